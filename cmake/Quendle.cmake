@@ -1,0 +1,50 @@
+# Build helpers shared by every folder: one static library per folder, its tests beside it.
+
+option(QUENDLE_WERROR "Treat warnings as errors" OFF)
+set(QUENDLE_SANITIZE "" CACHE STRING "Comma-separated sanitizers (address,undefined or thread)")
+
+find_program(QUENDLE_CCACHE ccache)
+if(QUENDLE_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QUENDLE_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${QUENDLE_CCACHE})
+endif()
+
+set(QUENDLE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual -Wnull-dereference)
+if(QUENDLE_WERROR)
+  list(APPEND QUENDLE_WARNINGS -Werror)
+endif()
+
+if(QUENDLE_SANITIZE)
+  add_compile_options(-fsanitize=${QUENDLE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${QUENDLE_SANITIZE})
+endif()
+
+# quendle_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# Includes are rooted at the repository root: #include "engine/log/Log.h".
+function(quendle_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
+endfunction()
+
+# quendle_test(<name> SOURCES ... [DEPS ...] [LABELS unit|integration ...] [TIMEOUT seconds])
+# One GoogleTest binary per library; every discovered test gets its labels and a timeout.
+function(quendle_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 60)
+  endif()
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()

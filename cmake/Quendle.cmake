@@ -48,3 +48,17 @@ function(quendle_test name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
+
+# quendle_benchmark(<name> SOURCES ... [DEPS ...])
+# Google Benchmark executables; not run by CTest. Measure with the release preset.
+find_package(benchmark QUIET)
+function(quendle_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
+endfunction()

@@ -1,0 +1,26 @@
+#include "engine/json/Json.h"
+
+namespace engine {
+
+JsonResult<JsonValue> Json::Parse(std::string_view text) {
+    try {
+        return JsonResult<JsonValue>::Success(JsonValue::parse(text));
+    } catch (const JsonValue::parse_error& error) {
+        // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where and why.
+        std::string_view message = error.what();
+        if (auto end = message.find("] "); message.starts_with("[json.exception") && end != message.npos) {
+            message.remove_prefix(end + 2);
+        }
+        return JsonResult<JsonValue>::Failure("invalid JSON: " + std::string(message));
+    }
+}
+
+std::string Json::Dump(const JsonValue& value) {
+    return value.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+std::string Json::DumpIndented(const JsonValue& value, int indent) {
+    return value.dump(indent, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+}  // namespace engine

@@ -1,0 +1,672 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int32 VelocityIterations = 8;
+constexpr int32 PositionIterations = 3;
+// Box2D recreates a re-typed body's contacts and may report them in this step or the next.
+constexpr int PromotionSuppressSteps = 2;
+// Longer rays gain nothing and would overflow the broad phase's arithmetic.
+constexpr float MaxRayLength = 1e6f;
+
+b2BodyType ToBox2D(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Static:
+            break;
+    }
+    return b2_staticBody;
+}
+
+class FixtureList final : public b2QueryCallback {
+public:
+    explicit FixtureList(std::vector<b2Fixture*>& found) : _found(found) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        _found.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& _found;
+};
+
+template <typename OnHit>
+class RayHits final : public b2RayCastCallback {
+public:
+    explicit RayHits(OnHit onHit) : _onHit(onHit) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        return _onHit(*fixture, point, normal, fraction);
+    }
+
+private:
+    OnHit _onHit;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(b2Vec2 gravity) : _recorder(_matrix), _sensorPass(_matrix), _world(gravity) {
+    _world.SetContactListener(&_recorder);
+    _world.SetContactFilter(&_recorder);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    _matrix.SetCollision(layerA, layerB, collide);
+    for (ColliderSlot& slot : _colliders) {
+        if (slot.fixture != nullptr) {
+            slot.fixture->Refilter();
+        }
+    }
+}
+
+PhysicsWorld::BodySlot* PhysicsWorld::Find(BodyId id) {
+    if (id.index >= _bodies.size()) {
+        return nullptr;
+    }
+    BodySlot& slot = _bodies[id.index];
+    return slot.body != nullptr && slot.generation == id.generation ? &slot : nullptr;
+}
+
+const PhysicsWorld::BodySlot* PhysicsWorld::Find(BodyId id) const {
+    return const_cast<PhysicsWorld*>(this)->Find(id);
+}
+
+PhysicsWorld::ColliderSlot* PhysicsWorld::Find(ColliderId id) {
+    if (id.index >= _colliders.size()) {
+        return nullptr;
+    }
+    ColliderSlot& slot = _colliders[id.index];
+    return slot.alive && slot.generation == id.generation ? &slot : nullptr;
+}
+
+const PhysicsWorld::ColliderSlot* PhysicsWorld::Find(ColliderId id) const {
+    return const_cast<PhysicsWorld*>(this)->Find(id);
+}
+
+BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
+    b2BodyDef b2Def;
+    b2Def.type = ToBox2D(def.type);
+    b2Def.position = ShapeGeometry::IsFinite(def.position) ? def.position : b2Vec2(0.0f, 0.0f);
+    b2Def.angle = std::isfinite(def.angle) ? def.angle : 0.0f;
+    b2Def.enabled = def.simulated;
+    b2Def.gravityScale = def.gravityScale;
+    b2Def.fixedRotation = def.fixedRotation;
+    b2Def.linearDamping = def.linearDamping;
+    b2Def.angularDamping = def.angularDamping;
+
+    std::uint32_t index;
+    if (_freeBodies.empty()) {
+        index = static_cast<std::uint32_t>(_bodies.size());
+        _bodies.emplace_back();
+    } else {
+        index = _freeBodies.back();
+        _freeBodies.pop_back();
+    }
+    BodySlot& slot = _bodies[index];
+    slot.body = _world.CreateBody(&b2Def);
+    slot.type = def.type;
+    slot.velocity = {0.0f, 0.0f};
+    slot.angularVelocity = 0.0f;
+    slot.hasTarget = false;
+    slot.colliders.clear();
+    slot.userData = def.userData;
+    return {index, slot.generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+    BodySlot* slot = Find(id);
+    if (slot == nullptr) {
+        return;
+    }
+    for (const ColliderId collider : std::vector<ColliderId>(slot->colliders)) {
+        DestroyCollider(collider);
+    }
+    _world.DestroyBody(slot->body);
+    slot->body = nullptr;
+    ++slot->generation;
+    std::erase(_targets, id);
+    _freeBodies.push_back(id.index);
+}
+
+bool PhysicsWorld::IsAlive(BodyId id) const {
+    return Find(id) != nullptr;
+}
+
+BodyType PhysicsWorld::GetType(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr ? slot->type : BodyType::Static;
+}
+
+void PhysicsWorld::SetType(BodyId id, BodyType type) {
+    BodySlot* slot = Find(id);
+    if (slot == nullptr || slot->type == type) {
+        return;
+    }
+    slot->type = type;
+    slot->body->SetType(ToBox2D(type));
+    if (type == BodyType::Kinematic) {
+        slot->body->SetLinearVelocity(slot->velocity);
+        slot->body->SetAngularVelocity(slot->angularVelocity);
+    }
+}
+
+void PhysicsWorld::SetSimulated(BodyId id, bool simulated) {
+    BodySlot* slot = Find(id);
+    if (slot == nullptr || slot->body->IsEnabled() == simulated) {
+        return;
+    }
+    if (!simulated) {
+        for (const ColliderId collider : slot->colliders) {
+            _sensorPass.Forget(collider);
+        }
+    }
+    slot->body->SetEnabled(simulated);
+}
+
+bool PhysicsWorld::IsSimulated(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr && slot->body->IsEnabled();
+}
+
+b2Vec2 PhysicsWorld::Position(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr ? slot->body->GetPosition() : b2Vec2(0.0f, 0.0f);
+}
+
+float PhysicsWorld::Angle(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr ? slot->body->GetAngle() : 0.0f;
+}
+
+void PhysicsWorld::SetPose(BodyId id, b2Vec2 position, float angle) {
+    BodySlot* slot = Find(id);
+    if (slot == nullptr || !ShapeGeometry::IsFinite(position) || !std::isfinite(angle)) {
+        return;
+    }
+    slot->hasTarget = false;
+    slot->body->SetTransform(position, angle);
+}
+
+void PhysicsWorld::MoveTo(BodyId id, b2Vec2 position, float angle) {
+    BodySlot* slot = Find(id);
+    if (slot == nullptr || !ShapeGeometry::IsFinite(position) || !std::isfinite(angle)) {
+        return;
+    }
+    if (slot->type == BodyType::Dynamic) {
+        SetPose(id, position, angle);
+        return;
+    }
+    if (!slot->hasTarget) {
+        _targets.push_back(id);
+    }
+    slot->hasTarget = true;
+    slot->targetPosition = position;
+    slot->targetAngle = angle;
+}
+
+b2Vec2 PhysicsWorld::LinearVelocity(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr ? slot->body->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
+}
+
+void PhysicsWorld::SetLinearVelocity(BodyId id, b2Vec2 velocity) {
+    BodySlot* slot = Find(id);
+    if (slot == nullptr || slot->type == BodyType::Static || !ShapeGeometry::IsFinite(velocity)) {
+        return;
+    }
+    slot->velocity = velocity;
+    slot->body->SetLinearVelocity(velocity);
+}
+
+float PhysicsWorld::AngularVelocity(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr ? slot->body->GetAngularVelocity() : 0.0f;
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyId id, float radiansPerSecond) {
+    BodySlot* slot = Find(id);
+    if (slot == nullptr || slot->type == BodyType::Static || !std::isfinite(radiansPerSecond)) {
+        return;
+    }
+    slot->angularVelocity = radiansPerSecond;
+    slot->body->SetAngularVelocity(radiansPerSecond);
+}
+
+void PhysicsWorld::SetGravityScale(BodyId id, float scale) {
+    if (BodySlot* slot = Find(id); slot != nullptr && std::isfinite(scale)) {
+        slot->body->SetGravityScale(scale);
+    }
+}
+
+void PhysicsWorld::SetFixedRotation(BodyId id, bool fixed) {
+    if (BodySlot* slot = Find(id)) {
+        slot->body->SetFixedRotation(fixed);
+    }
+}
+
+void* PhysicsWorld::UserData(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr ? slot->userData : nullptr;
+}
+
+ColliderId PhysicsWorld::CreateCollider(BodyId body, const ColliderDef& def) {
+    BodySlot* bodySlot = Find(body);
+    if (bodySlot == nullptr) {
+        Log::Error("Collider not created: its body no longer exists");
+        return {};
+    }
+    std::uint32_t index;
+    if (_freeColliders.empty()) {
+        index = static_cast<std::uint32_t>(_colliders.size());
+        _colliders.emplace_back();
+    } else {
+        index = _freeColliders.back();
+        _freeColliders.pop_back();
+    }
+    ColliderSlot& slot = _colliders[index];
+    const ColliderId id{index, slot.generation};
+    slot.alive = true;
+    slot.body = body;
+    slot.def = def;
+    if (!LayerTable::IsValid(def.layer)) {
+        Log::Error("Collider layer " + std::to_string(def.layer) + " is outside 0..31; using layer 0");
+        slot.def.layer = 0;
+    }
+    bodySlot->colliders.push_back(id);
+    if (def.isSensor) {
+        _sensors.insert(std::upper_bound(_sensors.begin(), _sensors.end(), id), id);
+    }
+    Rebuild(id, slot);
+    return id;
+}
+
+void PhysicsWorld::Rebuild(ColliderId id, ColliderSlot& slot) {
+    DestroyFixture(id, slot);
+    std::string error;
+    slot.shapeValid = ShapeGeometry::Build(slot.def.shape, slot.built, error);
+    if (!slot.shapeValid) {
+        Log::Error("Collider shape skipped: " + error);
+        return;
+    }
+    if (slot.def.enabled) {
+        CreateFixture(id, slot);
+    }
+}
+
+void PhysicsWorld::CreateFixture(ColliderId id, ColliderSlot& slot) {
+    BodySlot* body = Find(slot.body);
+    if (body == nullptr || slot.fixture != nullptr || !slot.shapeValid) {
+        return;
+    }
+    b2FixtureDef def;
+    def.shape = &ShapeGeometry::AsShape(slot.built);
+    def.friction = slot.def.friction;
+    def.restitution = slot.def.restitution;
+    def.restitutionThreshold = _restitutionThreshold;
+    def.density = slot.def.density;
+    def.isSensor = slot.def.isSensor;
+    def.filter.categoryBits = static_cast<uint16>(slot.def.layer);
+    def.userData.pointer = ContactRecorder::Encode(id);
+    slot.fixture = body->body->CreateFixture(&def);
+}
+
+void PhysicsWorld::DestroyFixture(ColliderId id, ColliderSlot& slot) {
+    _sensorPass.Forget(id);
+    if (slot.fixture == nullptr) {
+        return;
+    }
+    slot.fixture->GetBody()->DestroyFixture(slot.fixture);
+    slot.fixture = nullptr;
+}
+
+void PhysicsWorld::DestroyCollider(ColliderId id) {
+    ColliderSlot* slot = Find(id);
+    if (slot == nullptr) {
+        return;
+    }
+    DestroyFixture(id, *slot);
+    if (BodySlot* body = Find(slot->body)) {
+        std::erase(body->colliders, id);
+    }
+    std::erase(_sensors, id);
+    slot->alive = false;
+    ++slot->generation;
+    _freeColliders.push_back(id.index);
+}
+
+bool PhysicsWorld::IsAlive(ColliderId id) const {
+    return Find(id) != nullptr;
+}
+
+void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
+    ColliderSlot* slot = Find(id);
+    if (slot == nullptr || slot->def.enabled == enabled) {
+        return;
+    }
+    slot->def.enabled = enabled;
+    if (enabled) {
+        CreateFixture(id, *slot);
+    } else {
+        DestroyFixture(id, *slot);
+    }
+}
+
+bool PhysicsWorld::IsColliderEnabled(ColliderId id) const {
+    const ColliderSlot* slot = Find(id);
+    return slot != nullptr && slot->def.enabled;
+}
+
+void PhysicsWorld::SetShape(ColliderId id, const ShapeDef& shape) {
+    if (ColliderSlot* slot = Find(id)) {
+        slot->def.shape = shape;
+        // A new outline is not a disable: overlaps carry over and the next pass sees the change.
+        if (slot->fixture != nullptr) {
+            slot->fixture->GetBody()->DestroyFixture(slot->fixture);
+            slot->fixture = nullptr;
+        }
+        std::string error;
+        slot->shapeValid = ShapeGeometry::Build(slot->def.shape, slot->built, error);
+        if (!slot->shapeValid) {
+            Log::Error("Collider shape skipped: " + error);
+            _sensorPass.Forget(id);
+        } else if (slot->def.enabled) {
+            CreateFixture(id, *slot);
+        }
+    }
+}
+
+void PhysicsWorld::SetSensor(ColliderId id, bool sensor) {
+    ColliderSlot* slot = Find(id);
+    if (slot == nullptr || slot->def.isSensor == sensor) {
+        return;
+    }
+    slot->def.isSensor = sensor;
+    _sensorPass.Forget(id);
+    if (sensor) {
+        _sensors.insert(std::upper_bound(_sensors.begin(), _sensors.end(), id), id);
+    } else {
+        std::erase(_sensors, id);
+    }
+    if (slot->fixture != nullptr) {
+        slot->fixture->SetSensor(sensor);
+        slot->fixture->Refilter();
+    }
+}
+
+bool PhysicsWorld::IsSensor(ColliderId id) const {
+    const ColliderSlot* slot = Find(id);
+    return slot != nullptr && slot->def.isSensor;
+}
+
+void PhysicsWorld::SetLayer(ColliderId id, int layer) {
+    ColliderSlot* slot = Find(id);
+    if (slot == nullptr || !LayerTable::IsValid(layer) || slot->def.layer == layer) {
+        return;
+    }
+    slot->def.layer = layer;
+    if (slot->fixture != nullptr) {
+        b2Filter filter = slot->fixture->GetFilterData();
+        filter.categoryBits = static_cast<uint16>(layer);
+        slot->fixture->SetFilterData(filter);
+    }
+}
+
+int PhysicsWorld::Layer(ColliderId id) const {
+    const ColliderSlot* slot = Find(id);
+    return slot != nullptr ? slot->def.layer : 0;
+}
+
+void PhysicsWorld::SetFriction(ColliderId id, float friction) {
+    if (ColliderSlot* slot = Find(id)) {
+        slot->def.friction = friction;
+        if (slot->fixture != nullptr) {
+            slot->fixture->SetFriction(friction);
+        }
+    }
+}
+
+void PhysicsWorld::SetRestitution(ColliderId id, float restitution) {
+    if (ColliderSlot* slot = Find(id)) {
+        slot->def.restitution = restitution;
+        if (slot->fixture != nullptr) {
+            slot->fixture->SetRestitution(restitution);
+        }
+    }
+}
+
+BodyId PhysicsWorld::BodyOf(ColliderId id) const {
+    const ColliderSlot* slot = Find(id);
+    return slot != nullptr ? slot->body : BodyId{};
+}
+
+void* PhysicsWorld::UserData(ColliderId id) const {
+    const ColliderSlot* slot = Find(id);
+    return slot != nullptr ? slot->def.userData : nullptr;
+}
+
+void PhysicsWorld::Promote(BodySlot& slot) {
+    for (b2ContactEdge* edge = slot.body->GetContactList(); edge != nullptr; edge = edge->next) {
+        if (edge->contact->IsTouching()) {
+            _recorder.SuppressBegin(ContactRecorder::Decode(*edge->contact->GetFixtureA()),
+                                    ContactRecorder::Decode(*edge->contact->GetFixtureB()),
+                                    PromotionSuppressSteps);
+        }
+    }
+    slot.body->SetType(b2_kinematicBody);
+}
+
+void PhysicsWorld::ApplyTargets(float dt) {
+    for (const BodyId id : _targets) {
+        BodySlot& slot = _bodies[id.index];
+        b2Body& body = *slot.body;
+        if (!body.IsEnabled()) {
+            body.SetTransform(slot.targetPosition, slot.targetAngle);
+            continue;
+        }
+        // Static bodies that move become kinematic for good: Box2D cannot give velocity to static ones.
+        if (body.GetType() == b2_staticBody) {
+            Promote(slot);
+        }
+        const float turn = std::remainder(slot.targetAngle - body.GetAngle(), 2.0f * b2_pi);
+        body.SetLinearVelocity((1.0f / dt) * (slot.targetPosition - body.GetPosition()));
+        body.SetAngularVelocity(turn / dt);
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (_stepping || _dispatching) {
+        Log::Error("Physics step skipped: called from inside a step or an event handler");
+        return;
+    }
+    if (!std::isfinite(dt) || dt <= 0.0f) {
+        Log::Error("Physics step skipped: the time step must be above 0");
+        return;
+    }
+    _stepping = true;
+    ApplyTargets(dt);
+    _world.Step(dt, VelocityIterations, PositionIterations);
+    for (const BodyId id : _targets) {
+        BodySlot& slot = _bodies[id.index];
+        slot.hasTarget = false;
+        slot.body->SetLinearVelocity(slot.velocity);
+        slot.body->SetAngularVelocity(slot.angularVelocity);
+    }
+    _targets.clear();
+    _recorder.EndStep();
+
+    _sensorFixtures.clear();
+    for (const ColliderId id : _sensors) {
+        const ColliderSlot& slot = _colliders[id.index];
+        if (slot.fixture != nullptr && slot.fixture->GetBody()->IsEnabled()) {
+            _sensorFixtures.push_back(slot.fixture);
+        }
+    }
+    _sensorPass.Run(_world, _sensorFixtures, _recorder.Events());
+    _stepping = false;
+}
+
+void PhysicsWorld::DispatchEvents(const std::function<void(const PhysicsEvent&)>& handler) {
+    if (_dispatching) {
+        return;
+    }
+    std::vector<PhysicsEvent> events;
+    events.swap(_recorder.Events());
+    _dispatching = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{_dispatching};
+    for (const PhysicsEvent& event : events) {
+        if (IsAlive(event.a) && IsAlive(event.b)) {
+            handler(event);
+        }
+    }
+}
+
+bool PhysicsWorld::Accepts(b2Fixture& fixture, std::uint32_t layerMask) const {
+    return (layerMask & LayerTable::Bit(ContactRecorder::LayerOf(fixture))) != 0 &&
+           (_queriesHitTriggers || !fixture.IsSensor());
+}
+
+std::vector<ColliderId> PhysicsWorld::Containing(b2Vec2 point, std::uint32_t layerMask) const {
+    std::vector<b2Fixture*> candidates;
+    FixtureList callback(candidates);
+    b2AABB box;
+    box.lowerBound = point - b2Vec2(b2_epsilon, b2_epsilon);
+    box.upperBound = point + b2Vec2(b2_epsilon, b2_epsilon);
+    _world.QueryAABB(&callback, box);
+    std::vector<ColliderId> found;
+    for (b2Fixture* fixture : candidates) {
+        if (Accepts(*fixture, layerMask) && fixture->TestPoint(point)) {
+            found.push_back(ContactRecorder::Decode(*fixture));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(b2Vec2 origin, b2Vec2 direction, float maxDistance,
+                                            std::uint32_t layerMask) const {
+    if (!ShapeGeometry::IsFinite(origin) || !ShapeGeometry::IsFinite(direction) || std::isnan(maxDistance)) {
+        return std::nullopt;
+    }
+    const float length = direction.Normalize();
+    const std::vector<ColliderId> inside = Containing(origin, layerMask);
+    if (!inside.empty()) {
+        return RayHit{inside.front(), origin, -direction, 0.0f};
+    }
+    const float reach = std::min(maxDistance, MaxRayLength);
+    if (length < b2_epsilon || reach <= 0.0f) {
+        return std::nullopt;
+    }
+    std::optional<RayHit> best;
+    float bestFraction = 2.0f;
+    auto onHit = [&](b2Fixture& fixture, b2Vec2 point, b2Vec2 normal, float fraction) -> float {
+        if (!Accepts(fixture, layerMask)) {
+            return -1.0f;
+        }
+        const ColliderId id = ContactRecorder::Decode(fixture);
+        if (fraction < bestFraction || (fraction == bestFraction && id < best->collider)) {
+            bestFraction = fraction;
+            best = RayHit{id, point, normal, fraction * reach};
+        }
+        return fraction;
+    };
+    RayHits<decltype(onHit)> callback(onHit);
+    _world.RayCast(&callback, origin, origin + reach * direction);
+    return best;
+}
+
+std::vector<RayHit> PhysicsWorld::LinecastAll(b2Vec2 from, b2Vec2 to, std::uint32_t layerMask) const {
+    std::vector<RayHit> hits;
+    if (!ShapeGeometry::IsFinite(from) || !ShapeGeometry::IsFinite(to)) {
+        return hits;
+    }
+    b2Vec2 direction = to - from;
+    const float length = direction.Normalize();
+    const std::vector<ColliderId> inside = Containing(from, layerMask);
+    for (const ColliderId id : inside) {
+        hits.push_back({id, from, -direction, 0.0f});
+    }
+    if (length < b2_epsilon || length > MaxRayLength) {
+        return hits;
+    }
+    const std::size_t insideCount = hits.size();
+    auto onHit = [&](b2Fixture& fixture, b2Vec2 point, b2Vec2 normal, float fraction) -> float {
+        const ColliderId id = ContactRecorder::Decode(fixture);
+        if (Accepts(fixture, layerMask) && !std::binary_search(inside.begin(), inside.end(), id)) {
+            hits.push_back({id, point, normal, fraction * length});
+        }
+        return 1.0f;
+    };
+    RayHits<decltype(onHit)> callback(onHit);
+    _world.RayCast(&callback, from, to);
+    std::sort(hits.begin() + static_cast<std::ptrdiff_t>(insideCount), hits.end(),
+              [](const RayHit& l, const RayHit& r) {
+                  return l.distance < r.distance || (l.distance == r.distance && l.collider < r.collider);
+              });
+    return hits;
+}
+
+std::vector<ColliderId> PhysicsWorld::Overlapping(const b2DistanceProxy& proxy, const b2Transform& transform,
+                                                  std::uint32_t layerMask) const {
+    std::vector<b2Fixture*> candidates;
+    FixtureList callback(candidates);
+    _world.QueryAABB(&callback, ShapeGeometry::Bounds(proxy, transform));
+    std::vector<ColliderId> found;
+    for (b2Fixture* fixture : candidates) {
+        if (Accepts(*fixture, layerMask) &&
+            ShapeGeometry::Overlap(proxy, transform, ShapeGeometry::CoreProxy(*fixture->GetShape()),
+                                   fixture->GetBody()->GetTransform())) {
+            found.push_back(ContactRecorder::Decode(*fixture));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<ColliderId> PhysicsWorld::OverlapBox(b2Vec2 center, b2Vec2 size, float angle,
+                                                 std::uint32_t layerMask) const {
+    if (!ShapeGeometry::IsFinite(center) || !ShapeGeometry::IsFinite(size) || !std::isfinite(angle)) {
+        return {};
+    }
+    const float hx = 0.5f * std::fabs(size.x);
+    const float hy = 0.5f * std::fabs(size.y);
+    const b2Vec2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    b2DistanceProxy proxy;
+    proxy.Set(corners, 4, 0.0f);
+    return Overlapping(proxy, b2Transform(center, b2Rot(angle)), layerMask);
+}
+
+std::vector<ColliderId> PhysicsWorld::OverlapCircle(b2Vec2 center, float radius,
+                                                    std::uint32_t layerMask) const {
+    if (!ShapeGeometry::IsFinite(center) || !std::isfinite(radius)) {
+        return {};
+    }
+    const b2Vec2 middle(0.0f, 0.0f);
+    b2DistanceProxy proxy;
+    proxy.Set(&middle, 1, std::fabs(radius));
+    return Overlapping(proxy, b2Transform(center, b2Rot(0.0f)), layerMask);
+}
+
+std::vector<ColliderId> PhysicsWorld::OverlapPoint(b2Vec2 point, std::uint32_t layerMask) const {
+    return ShapeGeometry::IsFinite(point) ? Containing(point, layerMask) : std::vector<ColliderId>{};
+}
+
+}  // namespace engine

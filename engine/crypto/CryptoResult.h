@@ -28,7 +28,7 @@ public:
         RequireValue();
         return *_value;
     }
-    T&& Value() && {
+    T Value() && {
         RequireValue();
         return std::move(*_value);
     }

@@ -1,0 +1,148 @@
+#include "engine/prefs/Preferences.h"
+
+#include <atomic>
+#include <charconv>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+std::atomic<Preferences*> currentPreferences{nullptr};
+
+// The float's shortest text read as a double, so that a dump shows 0.1 for 0.1f.
+double ShortestAsDouble(float value) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double result = 0;
+    std::from_chars(buffer, end, result);
+    return result;
+}
+
+}  // namespace
+
+Preferences::Preferences() = default;
+
+Preferences::Preferences(std::filesystem::path databasePath)
+    : _database(std::make_unique<PreferencesDatabase>(std::move(databasePath))) {
+    _persistent = _database->Open(_values);
+}
+
+Preferences::~Preferences() {
+    Preferences* self = this;
+    currentPreferences.compare_exchange_strong(self, nullptr);
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    std::lock_guard lock(_mutex);
+    return _values.find(key) != _values.end();
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    const int* value = it == _values.end() ? nullptr : std::get_if<int>(&it->second);
+    return value != nullptr ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    const float* value = it == _values.end() ? nullptr : std::get_if<float>(&it->second);
+    return value != nullptr ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    const std::string* value = it == _values.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return value != nullptr ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void Preferences::Set(std::string_view key, PreferenceValue value) {
+    std::lock_guard lock(_mutex);
+    _values.insert_or_assign(std::string(key), value);
+    _changes.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    std::lock_guard lock(_mutex);
+    if (auto it = _values.find(key); it != _values.end()) {
+        _values.erase(it);
+        _changes.insert_or_assign(std::string(key), std::nullopt);
+    }
+}
+
+void Preferences::DeleteAll() {
+    std::lock_guard lock(_mutex);
+    _values.clear();
+    _changes.clear();
+    _cleared = true;
+}
+
+bool Preferences::Save() {
+    std::lock_guard lock(_mutex);
+    if (_database == nullptr) {
+        return true;
+    }
+    if (!_persistent) {
+        return false;
+    }
+    if (!_cleared && _changes.empty()) {
+        return true;
+    }
+    if (!_database->Write(_cleared, _changes, _values)) {
+        return false;
+    }
+    _changes.clear();
+    _cleared = false;
+    return true;
+}
+
+JsonValue Preferences::ToJson() const {
+    std::lock_guard lock(_mutex);
+    JsonValue dump = JsonValue::object();
+    for (const auto& [key, value] : _values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            dump[key] = *number;
+        } else if (const float* real = std::get_if<float>(&value)) {
+            dump[key] = ShortestAsDouble(*real);
+        } else {
+            dump[key] = std::get<std::string>(value);
+        }
+    }
+    return dump;
+}
+
+bool Preferences::IsPersistent() const {
+    std::lock_guard lock(_mutex);
+    return _persistent;
+}
+
+Preferences& Preferences::Current() {
+    if (Preferences* installed = currentPreferences.load()) {
+        return *installed;
+    }
+    static Preferences memoryOnly;
+    static std::once_flag warned;
+    std::call_once(warned, [] {
+        Log::Warning("No preferences store is installed; preferences are kept in memory only");
+    });
+    return memoryOnly;
+}
+
+void Preferences::SetCurrent(Preferences* preferences) {
+    currentPreferences.store(preferences);
+}
+
+}  // namespace engine

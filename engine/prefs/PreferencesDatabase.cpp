@@ -1,0 +1,277 @@
+#include "engine/prefs/PreferencesDatabase.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+constexpr const char* kKindInt = "int";
+constexpr const char* kKindFloat = "float";
+constexpr const char* kKindString = "string";
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text == nullptr ? std::string()
+                           : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Reads one row's value by its kind; nullopt (with the reason) for a row this store did not write.
+std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, const std::string& kind, std::string& reason) {
+    int type = sqlite3_column_type(row, 2);
+    if (kind == kKindInt && type == SQLITE_INTEGER) {
+        sqlite3_int64 number = sqlite3_column_int64(row, 2);
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(number);
+        }
+        reason = "int out of range";
+        return std::nullopt;
+    }
+    if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        return static_cast<float>(sqlite3_column_double(row, 2));
+    }
+    if (kind == kKindString && type == SQLITE_TEXT) {
+        return ColumnText(row, 2);
+    }
+    reason = "unknown kind '" + kind + "' or a value that does not match it";
+    return std::nullopt;
+}
+
+}  // namespace
+
+PreferencesDatabase::PreferencesDatabase(std::filesystem::path path) : _path(std::move(path)) {}
+
+PreferencesDatabase::~PreferencesDatabase() {
+    Close();
+}
+
+void PreferencesDatabase::Close() {
+    if (_db != nullptr) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+}
+
+PreferencesDatabase::Outcome PreferencesDatabase::Classify(int code) const {
+    int primary = code & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Outcome::Corrupt : Outcome::Failed;
+}
+
+PreferencesDatabase::Outcome PreferencesDatabase::Exec(const char* sql) {
+    char* message = nullptr;
+    int code = sqlite3_exec(_db, sql, nullptr, nullptr, &message);
+    if (code == SQLITE_OK) {
+        return Outcome::Ok;
+    }
+    _lastError = message != nullptr ? message : sqlite3_errstr(code);
+    sqlite3_free(message);
+    return Classify(code);
+}
+
+bool PreferencesDatabase::Open(PreferenceMap& values) {
+    Outcome outcome = TryOpen(values);
+    if (outcome == Outcome::Corrupt) {
+        values.clear();
+        Close();
+        if (!MoveAside(_lastError)) {
+            return false;
+        }
+        outcome = TryOpen(values);
+    }
+    if (outcome != Outcome::Ok) {
+        Log::Error("Preferences database " + _path.string() + " cannot be used (" + _lastError +
+                   "); preferences are kept in memory only");
+        values.clear();
+        Close();
+        return false;
+    }
+    return true;
+}
+
+PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values) {
+    std::error_code ignored;
+    if (_path.has_parent_path()) {
+        std::filesystem::create_directories(_path.parent_path(), ignored);
+    }
+    int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        _lastError = _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+        Close();
+        return Classify(code);
+    }
+    sqlite3_busy_timeout(_db, 5000);
+    if (auto outcome = Exec("PRAGMA synchronous = FULL"); outcome != Outcome::Ok) {
+        return outcome;
+    }
+
+    sqlite3_stmt* raw = nullptr;
+    code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &raw, nullptr);
+    Statement check(raw);
+    if (code != SQLITE_OK) {
+        _lastError = sqlite3_errmsg(_db);
+        return Classify(code);
+    }
+    code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) {
+        _lastError = sqlite3_errmsg(_db);
+        return Classify(code);
+    }
+    if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        // The check lists every damaged page, one per line; the first few say enough for the log.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        if (verdict.size() > 160) {
+            verdict = verdict.substr(0, 160) + " ...";
+        }
+        _lastError = "integrity check: " + verdict;
+        return Outcome::Corrupt;
+    }
+    check.reset();
+
+    if (auto outcome = Exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind "
+                            "TEXT NOT NULL, value)");
+        outcome != Outcome::Ok) {
+        return outcome;
+    }
+    code = sqlite3_prepare_v2(_db, "SELECT key, kind, value FROM preferences", -1, &raw, nullptr);
+    Statement select(raw);
+    if (code != SQLITE_OK) {
+        // A table of another shape: some other program's file, not ours to reuse.
+        _lastError = std::string("not a preferences database: ") + sqlite3_errmsg(_db);
+        return Outcome::Corrupt;
+    }
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(select.get(), 0);
+        std::string reason;
+        if (auto value = ReadValue(select.get(), ColumnText(select.get(), 1), reason)) {
+            values.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            Log::Warning("Skipping preference '" + key + "' in " + _path.string() + ": " + reason);
+        }
+    }
+    if (code != SQLITE_DONE) {
+        _lastError = sqlite3_errmsg(_db);
+        return Classify(code);
+    }
+    return Outcome::Ok;
+}
+
+bool PreferencesDatabase::MoveAside(const std::string& reason) {
+    std::filesystem::path target = _path.string() + ".corrupt";
+    for (int n = 2; std::filesystem::exists(target); ++n) {
+        target = _path.string() + ".corrupt." + std::to_string(n);
+    }
+    std::error_code error;
+    std::filesystem::rename(_path, target, error);
+    if (error) {
+        Log::Error("Preferences database " + _path.string() + " is unreadable (" + reason +
+                   ") and could not be moved aside (" + error.message() +
+                   "); preferences are kept in memory only");
+        return false;
+    }
+    // A journal left beside the bad file belongs to it; the fresh file must not replay it.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path side = _path.string() + suffix;
+        if (std::filesystem::exists(side)) {
+            std::filesystem::rename(side, target.string() + suffix, error);
+        }
+    }
+    Log::Error("Preferences database " + _path.string() + " is unreadable (" + reason + "); moved it to " +
+               target.string() + " and started a fresh one");
+    return true;
+}
+
+bool PreferencesDatabase::Write(bool clearAll, const Changes& changes, const PreferenceMap& everything) {
+    if (_db == nullptr) {
+        return false;
+    }
+    Outcome outcome = TryWrite(clearAll, changes);
+    if (outcome == Outcome::Corrupt) {
+        Close();
+        PreferenceMap ignored;
+        if (MoveAside(_lastError) && TryOpen(ignored) == Outcome::Ok) {
+            Changes all;
+            for (const auto& [key, value] : everything) {
+                all.emplace(key, value);
+            }
+            outcome = TryWrite(true, all);
+        }
+    }
+    if (outcome != Outcome::Ok) {
+        Log::Error("Preferences could not be saved to " + _path.string() + ": " + _lastError);
+        return false;
+    }
+    return true;
+}
+
+PreferencesDatabase::Outcome PreferencesDatabase::TryWrite(bool clearAll, const Changes& changes) {
+    if (_db == nullptr) {
+        return Outcome::Failed;
+    }
+    if (auto outcome = Exec("BEGIN IMMEDIATE"); outcome != Outcome::Ok) {
+        return outcome;
+    }
+    auto fail = [&](int code) {
+        _lastError = sqlite3_errmsg(_db);
+        Outcome outcome = Classify(code);
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return outcome;
+    };
+    if (clearAll) {
+        if (int code = sqlite3_exec(_db, "DELETE FROM preferences", nullptr, nullptr, nullptr);
+            code != SQLITE_OK) {
+            return fail(code);
+        }
+    }
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(
+        _db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)", -1, &raw, nullptr);
+    Statement upsert(raw);
+    if (code != SQLITE_OK) {
+        return fail(code);
+    }
+    code = sqlite3_prepare_v2(_db, "DELETE FROM preferences WHERE key = ?1", -1, &raw, nullptr);
+    Statement remove(raw);
+    if (code != SQLITE_OK) {
+        return fail(code);
+    }
+    for (const auto& [key, value] : changes) {
+        sqlite3_stmt* statement = value ? upsert.get() : remove.get();
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (value) {
+            if (const int* number = std::get_if<int>(&*value)) {
+                sqlite3_bind_text(statement, 2, kKindInt, -1, SQLITE_STATIC);
+                sqlite3_bind_int64(statement, 3, *number);
+            } else if (const float* real = std::get_if<float>(&*value)) {
+                sqlite3_bind_text(statement, 2, kKindFloat, -1, SQLITE_STATIC);
+                sqlite3_bind_double(statement, 3, static_cast<double>(*real));
+            } else {
+                const auto& text = std::get<std::string>(*value);
+                sqlite3_bind_text(statement, 2, kKindString, -1, SQLITE_STATIC);
+                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (code = sqlite3_step(statement); code != SQLITE_DONE) {
+            return fail(code);
+        }
+    }
+    upsert.reset();
+    remove.reset();
+    if (code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        return fail(code);
+    }
+    return Outcome::Ok;
+}
+
+}  // namespace engine

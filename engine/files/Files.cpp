@@ -1,0 +1,166 @@
+#include "engine/files/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+struct DataFolderState {
+    std::mutex mutex;
+    std::filesystem::path folder;
+};
+
+DataFolderState& State() {
+    static DataFolderState state;
+    return state;
+}
+
+std::string Reason(int error) {
+    return std::system_category().message(error);
+}
+
+std::string Failed(std::string_view what, const std::filesystem::path& path, int error) {
+    return "Cannot " + std::string(what) + " " + path.string() + ": " + Reason(error);
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr) {
+        return entry->pw_dir;
+    }
+    return std::filesystem::current_path();
+}
+
+bool WriteFully(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path Files::DefaultDataFolder() {
+    // The base directory rules say a relative XDG_DATA_HOME is to be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "quendle";
+    }
+    return HomeFolder() / ".local" / "share" / "quendle";
+}
+
+std::filesystem::path Files::DataFolder() {
+    {
+        std::lock_guard lock(State().mutex);
+        if (!State().folder.empty()) {
+            return State().folder;
+        }
+    }
+    return DefaultDataFolder();
+}
+
+void Files::SetDataFolder(std::filesystem::path folder) {
+    std::lock_guard lock(State().mutex);
+    State().folder = std::move(folder);
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+FileResult<std::string> Files::ReadAllText(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return FileResult<std::string>::Failure(Failed("read", path, errno));
+    }
+    std::string text;
+    char buffer[65536];
+    while (true) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            int error = errno;
+            ::close(fd);
+            return FileResult<std::string>::Failure(Failed("read", path, error));
+        }
+        if (count == 0) {
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    return FileResult<std::string>::Success(std::move(text));
+}
+
+FileStatus Files::WriteAllText(const std::filesystem::path& path, std::string_view text, FileAccess access) {
+    static std::atomic<unsigned> counter{0};
+    std::error_code folderError;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), folderError);
+        if (folderError) {
+            return FileStatus::Failure("Cannot write " + path.string() + ": " + folderError.message());
+        }
+    }
+    std::filesystem::path temporary =
+        path.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+    mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+        return FileStatus::Failure(Failed("write", path, errno));
+    }
+    // The umask can only narrow the mode; this makes 0600 exact whatever it is.
+    bool ok = (access != FileAccess::OwnerOnly || ::fchmod(fd, 0600) == 0) && WriteFully(fd, text) &&
+              ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return FileStatus::Failure(Failed("write", path, error));
+    }
+    SyncFolder(path.parent_path());
+    return FileStatus::Success();
+}
+
+FileStatus Files::Delete(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return FileStatus::Failure(Failed("delete", path, errno));
+    }
+    return FileStatus::Success();
+}
+
+}  // namespace engine

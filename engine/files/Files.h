@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/files/FileResult.h"
+#include "engine/files/FileStatus.h"
+
+namespace engine {
+
+enum class FileAccess {
+    // Readable by others as the umask allows.
+    Shared,
+    // Mode 0600: for files that hold credentials.
+    OwnerOnly,
+};
+
+// The application's data folder and whole-file reads and writes. Failures are returned with a
+// message that names the file and the reason, for the caller to log.
+class Files final {
+public:
+    // $XDG_DATA_HOME/quendle when XDG_DATA_HOME is an absolute path, else ~/.local/share/quendle.
+    static std::filesystem::path DefaultDataFolder();
+    // The folder set with SetDataFolder (the runner's --data-dir), else the default.
+    static std::filesystem::path DataFolder();
+    // An empty path goes back to the default.
+    static void SetDataFolder(std::filesystem::path folder);
+
+    static bool Exists(const std::filesystem::path& path);
+    static FileResult<std::string> ReadAllText(const std::filesystem::path& path);
+    // Replaces the file as a whole: the text goes to a temporary file beside it, which is flushed
+    // to disk and renamed over the old one, so a crash leaves the old text or the new, never a
+    // mix. Missing folders are created.
+    static FileStatus WriteAllText(const std::filesystem::path& path, std::string_view text,
+                                   FileAccess access = FileAccess::Shared);
+    // Deleting a file that is not there succeeds.
+    static FileStatus Delete(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/files/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_files_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(_dir); }
+
+    static mode_t ModeOf(const std::filesystem::path& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 0777;
+    }
+    // Everything in the folder: a failed or finished write leaves no temporary file behind.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(_dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::filesystem::path _dir;
+};
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) {
+            _old = old;
+        }
+        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { _old ? ::setenv(_name, _old->c_str(), 1) : ::unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST_F(FilesTest, DataFolderFollowsTheBaseDirectoryRulesAndTheOverride) {
+    struct Case {
+        std::optional<std::string> xdg;
+        std::string expected;
+    };
+    ScopedEnv home("HOME", "/home/player");
+    for (const auto& [xdg, expected] :
+         {Case{"/data/xdg", "/data/xdg/quendle"}, Case{"relative/xdg", "/home/player/.local/share/quendle"},
+          Case{"", "/home/player/.local/share/quendle"},
+          Case{std::nullopt, "/home/player/.local/share/quendle"}}) {
+        ScopedEnv env("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(Files::DataFolder(), expected) << xdg.value_or("(unset)");
+    }
+    Files::SetDataFolder(_dir / "custom");
+    EXPECT_EQ(Files::DataFolder(), _dir / "custom");
+    Files::SetDataFolder({});
+    EXPECT_EQ(Files::DataFolder(), Files::DefaultDataFolder());
+}
+
+TEST_F(FilesTest, WriteReplacesTheWholeFileAndReadGivesItBack) {
+    auto path = _dir / "deep" / "er" / "current_user";
+    const std::string binary("first\0line\n\xFF", 12);
+    ASSERT_TRUE(Files::WriteAllText(path, binary));
+    EXPECT_TRUE(Files::Exists(path));
+    EXPECT_EQ(Files::ReadAllText(path).Value(), binary);
+
+    ASSERT_TRUE(Files::WriteAllText(path, "short"));
+    EXPECT_EQ(Files::ReadAllText(path).Value(), "short");
+    ASSERT_TRUE(Files::WriteAllText(path, ""));
+    EXPECT_EQ(Files::ReadAllText(path).Value(), "");
+
+    std::string large(300000, 'z');
+    ASSERT_TRUE(Files::WriteAllText(_dir / "large", large));
+    EXPECT_EQ(Files::ReadAllText(_dir / "large").Value(), large);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"deep", "large"}));
+    EXPECT_FALSE(Files::Exists(_dir / "deep"));
+    EXPECT_FALSE(Files::Exists(_dir / "nothing"));
+}
+
+TEST_F(FilesTest, CredentialFilesAreOwnerOnlyWhateverTheUmask) {
+    mode_t old = ::umask(0);
+    auto path = _dir / "token";
+    ASSERT_TRUE(Files::WriteAllText(path, "open"));
+    EXPECT_EQ(ModeOf(path), 0666u);
+    ASSERT_TRUE(Files::WriteAllText(path, "secret", FileAccess::OwnerOnly));
+    EXPECT_EQ(ModeOf(path), 0600u);
+    ::umask(022);
+    ASSERT_TRUE(Files::WriteAllText(_dir / "shared", "x"));
+    EXPECT_EQ(ModeOf(_dir / "shared"), 0644u);
+    ::umask(old);
+}
+
+TEST_F(FilesTest, FailuresNameTheFileAndTheReason) {
+    auto missing = Files::ReadAllText(_dir / "missing");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Error(), "Cannot read " + (_dir / "missing").string() + ": No such file or directory");
+
+    ASSERT_TRUE(Files::WriteAllText(_dir / "plain", "x"));
+    auto underFile = Files::WriteAllText(_dir / "plain" / "child", "y");
+    ASSERT_FALSE(underFile);
+    EXPECT_NE(underFile.Error().find((_dir / "plain" / "child").string()), std::string::npos)
+        << underFile.Error();
+
+    // The rename over a folder fails: the temporary file must not be left behind.
+    std::filesystem::create_directories(_dir / "folder" / "inside");
+    auto overFolder = Files::WriteAllText(_dir / "folder", "z");
+    ASSERT_FALSE(overFolder);
+    EXPECT_TRUE(overFolder.Error().starts_with("Cannot write " + (_dir / "folder").string() + ": "))
+        << overFolder.Error();
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"folder", "plain"}));
+
+    EXPECT_TRUE(Files::Delete(_dir / "plain"));
+    EXPECT_FALSE(Files::Exists(_dir / "plain"));
+    EXPECT_TRUE(Files::Delete(_dir / "plain")) << "deleting what is not there succeeds";
+    auto folder = Files::Delete(_dir / "folder");
+    ASSERT_FALSE(folder);
+    EXPECT_TRUE(folder.Error().starts_with("Cannot delete " + (_dir / "folder").string())) << folder.Error();
+}
+
+}  // namespace
+}  // namespace engine

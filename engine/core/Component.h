@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// A behaviour attached to a GameObject. The frame loop calls the overridden callbacks in this
+// order (see World for the full rules):
+//  Awake      once, when the object is first active (inside AddComponent / Instantiate, or after
+//             the whole scene or template is built);
+//  OnEnable   each time the component becomes active and enabled, right after Awake the first time;
+//  Start      once, before the component's first FixedUpdate/Update, at the next start pass;
+//  FixedUpdate, Update, LateUpdate while active and enabled;
+//  OnDisable  on deactivation, on disabling and before destruction;
+//  OnDestroy  once, at destruction, when Awake had run.
+// Once the destruction of the component or its object is requested (even from its own Awake),
+// it gets no further calls but OnDisable and OnDestroy.
+class Component : public Object {
+public:
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    const std::string& Name() const;
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _live; }
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class World;
+
+    GameObject* _gameObject = nullptr;
+    std::size_t _slot = 0;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _awakePending = false;
+    bool _live = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyRequested = false;
+    bool _destroyCalled = false;
+};
+
+}  // namespace engine
+
+// The template members above need the complete GameObject; GameObject.h defines them.
+#include "engine/core/GameObject.h"

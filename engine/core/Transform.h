@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Placement and hierarchy of a GameObject. Positions and scales are 3D (z is depth); rotation
+// is an angle about the z axis in degrees, as on the 2D board. World values are composed from
+// the parents on each read: position = parent position + rotated (parent scale * local position).
+class Transform final {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+
+    Transform* Parent() const { return _parent; }
+    // Keeps the world placement by default; with worldPositionStays false the local values stay.
+    // Refuses (and logs) a parent inside this transform's own subtree.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform& GetChild(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by a path of child names, "Panel/Button"; nullptr when there is none.
+    Transform* Find(std::string_view path) const;
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+
+    float LocalAngle() const { return _localAngle; }
+    void SetLocalAngle(float degrees) { _localAngle = degrees; }
+    float Angle() const;
+    void SetAngle(float degrees);
+
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    // The product of the local scales up the hierarchy.
+    Vector3 LossyScale() const;
+
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
+    void Rotate(float degrees) { _localAngle += degrees; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+
+    GameObject* _gameObject;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition;
+    float _localAngle = 0.0f;
+    Vector3 _localScale = Vector3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/runtime/Engine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+template <class Callback>
+void Guarded(const char* what, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Log::Exception(std::string(what) + " failed: " + error.what());
+    } catch (...) {
+        Log::Exception(std::string(what) + " failed");
+    }
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : _options(options),
+      _realClock(options.realClock != nullptr ? options.realClock
+                 : options.headless           ? static_cast<const RealClock*>(&_manualClock)
+                                              : &_steadyClock),
+      _clock(_realClock->Now()),
+      _world(std::make_unique<World>()),
+      _scenes(std::make_unique<SceneManager>(*_world)),
+      _previousEngine(currentEngine),
+      _previousClock(FrameClock::SetCurrent(&_clock)),
+      _previousScenes(SceneManager::SetCurrent(_scenes.get())) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    _world->DestroyAll();
+    _scenes.reset();
+    _world.reset();
+    SceneManager::SetCurrent(_previousScenes);
+    FrameClock::SetCurrent(_previousClock);
+    currentEngine = _previousEngine;
+}
+
+Engine* Engine::Current() {
+    return currentEngine;
+}
+
+Engine::HookId Engine::AddFixedStepHook(Hook hook) {
+    _hooks.push_back({++_lastHookId, 0, std::move(hook)});
+    return _lastHookId;
+}
+
+Engine::HookId Engine::AddFrameHook(FramePhase phase, Hook hook) {
+    _hooks.push_back({++_lastHookId, 1 + static_cast<int>(phase), std::move(hook)});
+    return _lastHookId;
+}
+
+bool Engine::RemoveHook(HookId id) {
+    return std::erase_if(_hooks, [id](const HookEntry& entry) { return entry.id == id; }) > 0;
+}
+
+void Engine::RunHooks(int kind) {
+    // A snapshot: hooks added or removed by a hook take effect from the next run.
+    const std::vector<HookEntry> hooks = _hooks;
+    for (const HookEntry& entry : hooks) {
+        if (entry.kind == kind && entry.hook) {
+            Guarded("An engine hook", entry.hook);
+        }
+    }
+}
+
+void Engine::RunMainThreadQueue() {
+    Guarded("A main-thread action", [this] { _mainThread.RunPending(); });
+}
+
+void Engine::Boot(std::string_view firstScene) {
+    if (_booted) {
+        return;
+    }
+    _booted = true;
+    for (const Hook& hook : _beforeFirstScene) {
+        Guarded("A before-first-scene hook", hook);
+    }
+    if (!firstScene.empty()) {
+        Guarded("Loading the first scene", [&] { _scenes->LoadSceneNow(firstScene); });
+    }
+    for (const Hook& hook : _afterFirstScene) {
+        Guarded("An after-first-scene hook", hook);
+    }
+}
+
+void Engine::Step() {
+    if (!_booted) {
+        Boot();
+    }
+    Guarded("Loading a scene", [this] { _scenes->ApplyPendingLoad(); });
+    if (_realClock == &_manualClock) {
+        _manualClock.Advance(_options.frameTime);
+    }
+    _clock.BeginFrame(_realClock->Now());
+    RunMainThreadQueue();
+
+    World& world = *_world;
+    world.RunStarts();
+    while (_clock.BeginFixedStep()) {
+        world.RunFixedUpdate();
+        RunHooks(0);
+        _clock.EndFixedStep();
+    }
+    world.RunStarts();
+    world.RunUpdate();
+    RunHooks(1 + static_cast<int>(FramePhase::Update));
+    world.RunLateUpdate();
+    RunHooks(1 + static_cast<int>(FramePhase::LateUpdate));
+    RunHooks(1 + static_cast<int>(FramePhase::EndOfFrame));
+    world.ProcessDestroyed();
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Step();
+    }
+}
+
+void Engine::AdvanceRealTime(std::chrono::nanoseconds by) {
+    if (_realClock == &_manualClock) {
+        _manualClock.Advance(by);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (_paused == paused) {
+        return;
+    }
+    _paused = paused;
+    _world->BroadcastApplicationPause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (_focused == focused) {
+        return;
+    }
+    _focused = focused;
+    _world->BroadcastApplicationFocus(focused);
+}
+
+void Engine::Shutdown() {
+    if (_shutDown) {
+        return;
+    }
+    _shutDown = true;
+    _world->BroadcastApplicationQuit();
+    _world->DestroyAll();
+}
+
+}  // namespace engine

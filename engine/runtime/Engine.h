@@ -1,0 +1,125 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/main_thread/MainThreadQueue.h"
+#include "engine/runtime/EngineOptions.h"
+#include "engine/runtime/FramePhase.h"
+#include "engine/runtime/InputRouter.h"
+#include "engine/runtime/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/RealClock.h"
+
+namespace engine {
+
+// One run of the game: the clocks, the world of objects, the scenes, the main-thread queue and
+// the hooks of the engine services. One instance per run (tests make a fresh one each); while it
+// lives it is Engine::Current() and its clock and scenes are what Time and SceneManager read.
+//
+// A frame (Step), in order:
+//  1. a requested scene load is carried out;
+//  2. the clocks advance (headless: by exactly the frame time);
+//  3. the main-thread queue runs what was posted before the frame;
+//  4. start pass;
+//  5. each due fixed step: FixedUpdate, then the fixed-step hooks (physics), then the routines
+//     waiting for a fixed step;
+//  6. start pass (for what the fixed steps created), Update, the Update hooks;
+//  7. routines (next frame, game and real time waits, wait-until, async operations);
+//  8. LateUpdate, the LateUpdate hooks;
+//  9. end-of-frame routines, the EndOfFrame hooks, then deferred destruction.
+class Engine final {
+public:
+    using HookId = std::uint64_t;
+    using Hook = std::function<void()>;
+
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the run, or nullptr.
+    static Engine* Current();
+
+    World& GetWorld() { return *_world; }
+    FrameClock& Clock() { return _clock; }
+    SceneManager& Scenes() { return *_scenes; }
+    MainThreadQueue& MainThread() { return _mainThread; }
+    InputRouter& Input() { return _input; }
+    Screen& GetScreen() { return _screen; }
+    bool IsHeadless() const { return _options.headless; }
+
+    // Runs after each fixed step's FixedUpdate, with Time reading the fixed step.
+    HookId AddFixedStepHook(Hook hook);
+    HookId AddFrameHook(FramePhase phase, Hook hook);
+    bool RemoveHook(HookId id);
+
+    // Application hooks: run by Boot before the first scene loads, and after it has loaded (its
+    // objects awake, before their first frame).
+    void AddBeforeFirstSceneLoad(Hook hook) { _beforeFirstScene.push_back(std::move(hook)); }
+    void AddAfterFirstSceneLoad(Hook hook) { _afterFirstScene.push_back(std::move(hook)); }
+    // Runs the application hooks around loading `firstScene`; an empty name keeps the empty
+    // start scene. Step boots with no scene when Boot was not called.
+    void Boot(std::string_view firstScene = {});
+    bool IsBooted() const { return _booted; }
+
+    void Step();
+    void StepFrames(int frames);
+    // Headless: the real time a frame lasts.
+    void SetFrameTime(std::chrono::nanoseconds frameTime) { _options.frameTime = frameTime; }
+    std::chrono::nanoseconds FrameTime() const { return _options.frameTime; }
+    // Headless: lets real time pass without frames (the app in the background).
+    void AdvanceRealTime(std::chrono::nanoseconds by);
+
+    // Application state, forwarded to every active component when it changes.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    bool IsPaused() const { return _paused; }
+    bool IsFocused() const { return _focused; }
+
+    // Asks the run to end after the current frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+    // OnApplicationQuit to every active component, then everything is destroyed. Once only.
+    void Shutdown();
+
+private:
+    struct HookEntry {
+        HookId id;
+        int kind;  // 0: fixed step; 1 + FramePhase
+        Hook hook;
+    };
+    void RunHooks(int kind);
+    void RunMainThreadQueue();
+
+    EngineOptions _options;
+    ManualRealClock _manualClock;
+    SteadyRealClock _steadyClock;
+    const RealClock* _realClock;
+    FrameClock _clock;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneManager> _scenes;
+    MainThreadQueue _mainThread;
+    InputRouter _input;
+    Screen _screen;
+    std::vector<HookEntry> _hooks;
+    std::vector<Hook> _beforeFirstScene;
+    std::vector<Hook> _afterFirstScene;
+    HookId _lastHookId = 0;
+    Engine* _previousEngine;
+    FrameClock* _previousClock;
+    SceneManager* _previousScenes;
+    bool _booted = false;
+    bool _paused = false;
+    bool _focused = true;
+    bool _quitRequested = false;
+    bool _shutDown = false;
+};
+
+}  // namespace engine

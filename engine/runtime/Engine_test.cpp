@@ -1,0 +1,181 @@
+#include "engine/runtime/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Application.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+using Calls = std::vector<std::string>;
+using std::chrono::milliseconds;
+
+class Probe : public Component {
+public:
+    Probe(Calls& calls, std::string id) : _calls(calls), _id(std::move(id)) {}
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+private:
+    void Note(const char* what) { _calls.push_back(_id + "." + what); }
+    Calls& _calls;
+    std::string _id;
+};
+
+EngineOptions TenMillisecondFrames() {
+    EngineOptions options;
+    options.frameTime = milliseconds{10};
+    return options;
+}
+
+TEST(Engine, FrameOrderWithHooks) {
+    Calls calls;
+    Engine engine(TenMillisecondFrames());
+    engine.GetWorld().CreateObject("P").AddComponent<Probe>(calls, "p");
+    engine.AddFixedStepHook([&] { calls.push_back("physics dt=" + std::to_string(Time::DeltaTime())); });
+    engine.AddFrameHook(FramePhase::Update, [&] { calls.push_back("tweens"); });
+    engine.AddFrameHook(FramePhase::LateUpdate, [&] { calls.push_back("late hook"); });
+    engine.AddFrameHook(FramePhase::EndOfFrame, [&] { calls.push_back("end"); });
+    engine.MainThread().Post([&] { calls.push_back("queued"); });
+    calls.clear();
+
+    engine.Step();  // 0.01 s: no fixed step due yet
+    EXPECT_EQ(calls, (Calls{"queued", "p.Start", "p.Update", "tweens", "p.LateUpdate", "late hook", "end"}));
+    calls.clear();
+    engine.Step();  // 0.02 s: one fixed step
+    EXPECT_EQ(calls, (Calls{"p.FixedUpdate", "physics dt=0.020000", "p.Update", "tweens", "p.LateUpdate",
+                            "late hook", "end"}));
+    EXPECT_EQ(Time::FrameCount(), 2);
+}
+
+TEST(Engine, FixedStepsPerFrameFollowTheTimeScale) {
+    struct Case {
+        double scale;
+        int stepsInTenFrames;
+    };
+    for (const Case& c : {Case{0.0, 0}, Case{1.0, 5}, Case{2.0, 10}, Case{4.0, 20}}) {
+        SCOPED_TRACE(c.scale);
+        Engine engine(TenMillisecondFrames());
+        int steps = 0;
+        engine.AddFixedStepHook([&] { ++steps; });
+        Time::SetTimeScale(c.scale);
+        engine.StepFrames(10);
+        EXPECT_EQ(steps, c.stepsInTenFrames);
+        EXPECT_NEAR(Time::GameTime(), 0.1 * c.scale, 1e-12);
+        EXPECT_NEAR(Time::UnscaledTime(), 0.1, 1e-12);
+        EXPECT_NEAR(Time::RealtimeSinceStartup(), 0.1, 1e-12);
+    }
+}
+
+TEST(Engine, RemovedHookIsNotCalledAgain) {
+    Engine engine;
+    int calls = 0;
+    const auto id = engine.AddFrameHook(FramePhase::Update, [&] { ++calls; });
+    engine.Step();
+    EXPECT_TRUE(engine.RemoveHook(id));
+    engine.Step();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Engine, SceneLoadAtTheNextFrameBoundaryKeepsWhatIsMarkedToSurvive) {
+    Calls calls;
+    Engine engine;
+    engine.Scenes().Register("Menu", [&](World& world) {
+        world.CreateObject("Map").AddComponent<Probe>(calls, "map");
+        world.CreateObject("Ui").AddComponent<Probe>(calls, "ui");
+    });
+    engine.Scenes().Register("Starter", [&](World& world) {
+        GameObject& locator = world.CreateObject("Locator");
+        locator.AddComponent<Probe>(calls, "locator");
+        world.DontDestroyOnLoad(locator);
+        world.CreateObject("Starter").AddComponent<Probe>(calls, "starter");
+    });
+    engine.Scenes().SceneLoaded.Add(
+        [&](const Scene& scene, LoadSceneMode) { calls.push_back("loaded " + scene.name); });
+    engine.Scenes().ActiveSceneChanged.Add([&](const Scene& from, const Scene& to) {
+        calls.push_back("changed " + from.name + "->" + to.name);
+    });
+
+    engine.Boot("Starter");
+    EXPECT_EQ(calls, (Calls{"locator.Awake", "locator.OnEnable", "starter.Awake", "starter.OnEnable",
+                            "changed ->Starter", "loaded Starter"}));
+    engine.Step();
+    calls.clear();
+
+    ASSERT_TRUE(engine.Scenes().LoadScene("Menu"));
+    EXPECT_EQ(engine.Scenes().ActiveScene().name, "Starter");
+    engine.Step();
+    EXPECT_EQ(calls,
+              (Calls{"starter.OnDisable", "starter.OnDestroy", "map.Awake", "map.OnEnable", "ui.Awake",
+                     "ui.OnEnable", "changed Starter->Menu", "loaded Menu", "map.Start", "ui.Start",
+                     "locator.FixedUpdate", "map.FixedUpdate", "ui.FixedUpdate", "locator.Update",
+                     "map.Update", "ui.Update", "locator.LateUpdate", "map.LateUpdate", "ui.LateUpdate"}));
+    EXPECT_EQ(engine.Scenes().ActiveScene().name, "Menu");
+    EXPECT_FALSE(engine.Scenes().LoadScene("Nowhere"));
+}
+
+TEST(Engine, ApplicationHooksRunAroundTheFirstScene) {
+    Calls calls;
+    Engine engine;
+    engine.Scenes().Register(
+        "Boot", [&](World& world) { world.CreateObject("Root").AddComponent<Probe>(calls, "r"); });
+    engine.AddBeforeFirstSceneLoad([&] { calls.push_back("before"); });
+    engine.AddAfterFirstSceneLoad([&] { calls.push_back("after"); });
+    engine.Boot("Boot");
+    engine.Step();
+    EXPECT_EQ(calls,
+              (Calls{"before", "r.Awake", "r.OnEnable", "after", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST(Engine, PauseFocusAndQuitReachActiveComponents) {
+    Calls calls;
+    {
+        Engine engine;
+        engine.GetWorld().CreateObject("A").AddComponent<Probe>(calls, "a");
+        GameObject& hidden = engine.GetWorld().CreateObject("B");
+        hidden.AddComponent<Probe>(calls, "b");
+        hidden.SetActive(false);
+        engine.Step();
+        calls.clear();
+        engine.SetFocused(false);
+        engine.SetPaused(true);
+        engine.SetPaused(true);  // no change, no call
+        engine.SetPaused(false);
+        engine.SetFocused(true);
+        Application::Quit();
+        EXPECT_TRUE(engine.IsQuitRequested());
+        engine.Shutdown();
+    }
+    EXPECT_EQ(calls, (Calls{"a.Focus(false)", "a.Pause(true)", "a.Pause(false)", "a.Focus(true)", "a.Quit",
+                            "a.OnDisable", "a.OnDestroy", "b.OnDestroy"}));
+}
+
+TEST(Engine, StaticReadsFollowTheCurrentEngine) {
+    Engine outer;
+    Time::SetTimeScale(2.0);
+    {
+        Engine inner;
+        EXPECT_EQ(Engine::Current(), &inner);
+        EXPECT_DOUBLE_EQ(Time::TimeScale(), 1.0);
+        EXPECT_EQ(SceneManager::Current(), &inner.Scenes());
+    }
+    EXPECT_EQ(Engine::Current(), &outer);
+    EXPECT_DOUBLE_EQ(Time::TimeScale(), 2.0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Single: the loaded scene replaces every scene but the one kept across loads.
+enum class LoadSceneMode { Single };
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/scene/SceneManager.h"
+
+#include <exception>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+SceneManager* currentManager = nullptr;
+
+}  // namespace
+
+SceneManager::SceneManager(World& world) : _world(world) {}
+
+void SceneManager::Register(std::string name, Builder builder) {
+    _builders[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return _builders.find(name) != _builders.end();
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered");
+        return false;
+    }
+    _pending = std::string(name);
+    return true;
+}
+
+bool SceneManager::ApplyPendingLoad() {
+    if (!_pending) {
+        return false;
+    }
+    const std::string name = std::move(*_pending);
+    _pending.reset();
+    return LoadSceneNow(name);
+}
+
+bool SceneManager::LoadSceneNow(std::string_view name) {
+    const auto found = _builders.find(name);
+    if (found == _builders.end()) {
+        Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered");
+        return false;
+    }
+    const Builder builder = found->second;  // a builder may register scenes while it runs
+    const Scene previous = _world.ActiveScene();
+    for (const Scene& scene : _world.LoadedScenes()) {
+        if (scene != _world.DontDestroyOnLoadScene()) {
+            _world.UnloadScene(scene);
+            SceneUnloaded.Invoke(scene);
+        }
+    }
+    const Scene loaded = _world.CreateScene(std::string(name));
+    _world.SetActiveScene(loaded);
+    {
+        World::CreationBatch batch(_world);
+        try {
+            builder(_world);
+        } catch (const std::exception& error) {
+            Log::Exception("Building scene '" + std::string(name) + "' failed: " + error.what());
+        }
+    }
+    ActiveSceneChanged.Invoke(previous, loaded);
+    SceneLoaded.Invoke(loaded, LoadSceneMode::Single);
+    return true;
+}
+
+Scene SceneManager::ActiveScene() const {
+    return _world.ActiveScene();
+}
+
+SceneManager* SceneManager::Current() {
+    return currentManager;
+}
+
+SceneManager* SceneManager::SetCurrent(SceneManager* manager) {
+    SceneManager* previous = currentManager;
+    currentManager = manager;
+    return previous;
+}
+
+}  // namespace engine

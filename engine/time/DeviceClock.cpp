@@ -1,0 +1,42 @@
+#include "engine/time/DeviceClock.h"
+
+#include <atomic>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+std::atomic<const DeviceClock*> overrideClock{nullptr};
+
+}  // namespace
+
+UnixMilliseconds DeviceClock::LocalNowMilliseconds() const {
+    const auto offset = std::chrono::duration_cast<std::chrono::milliseconds>(UtcOffset());
+    return {UtcNowMilliseconds().value + offset.count()};
+}
+
+const DeviceClock& DeviceClock::Current() {
+    static const SystemDeviceClock system;
+    const DeviceClock* installed = overrideClock.load();
+    return installed != nullptr ? *installed : system;
+}
+
+const DeviceClock* DeviceClock::SetCurrent(const DeviceClock* clock) {
+    return overrideClock.exchange(clock);
+}
+
+UnixMilliseconds SystemDeviceClock::UtcNowMilliseconds() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return {std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()};
+}
+
+std::chrono::seconds SystemDeviceClock::UtcOffset() const {
+    const std::time_t now = UtcNowSeconds().value;
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) {
+        return std::chrono::seconds{0};
+    }
+    return std::chrono::seconds{local.tm_gmtoff};
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/event/Event.h"
+#include "engine/json/JsonStatus.h"
+#include "engine/json/JsonValue.h"
+
+namespace engine {
+
+// The engine's remote settings: typed reads with defaults over the members of one JSON object.
+// An update replaces every setting and then raises Updated; updates and the event belong to the
+// main thread (a fetch on another thread posts its result through the main-thread queue). Reads
+// are safe from any thread.
+class RemoteSettings final {
+public:
+    // Replace the settings with the members of a JSON object. On failure (logged as a warning and
+    // returned) the settings stay as they were and Updated is not raised.
+    JsonStatus LoadFile(const std::filesystem::path& path);
+    JsonStatus LoadText(std::string_view text);
+    JsonStatus Update(const JsonValue& settings);
+
+    bool HasKey(std::string_view key) const;
+    // A setting of another type (a text for an int, a fraction for an int) reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    bool GetBool(std::string_view key, bool fallback = false) const;
+    std::vector<std::string> Keys() const;
+
+    Event<> Updated;
+
+    // The game's remote settings.
+    static RemoteSettings& Current();
+
+private:
+    template <class T>
+    T Read(std::string_view key, T fallback) const;
+
+    mutable std::mutex _mutex;
+    JsonValue _settings = JsonValue::object();
+};
+
+}  // namespace engine

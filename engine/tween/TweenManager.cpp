@@ -3,6 +3,26 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+TweenManager*& CurrentManager() {
+    static TweenManager* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+TweenManager& TweenManager::Current() {
+    static TweenManager fallback;
+    TweenManager* current = CurrentManager();
+    return current != nullptr ? *current : fallback;
+}
+
+TweenManager* TweenManager::SetCurrent(TweenManager* manager) {
+    TweenManager* previous = CurrentManager();
+    CurrentManager() = manager;
+    return previous;
+}
 
 Tweener& TweenManager::Float(float from, float to, float duration, std::function<void(float)> onValue) {
     auto range = std::make_shared<std::pair<float, float>>(from, to);

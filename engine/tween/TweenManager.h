@@ -61,6 +61,11 @@ public:
     // Top-level tweens not yet dropped (running, or made and waiting for their first update).
     int ActiveCount() const;
 
+    // The manager the Tweens shortcuts use: the running engine's, or a process-wide one.
+    static TweenManager& Current();
+    // Returns the previous one; null goes back to the process-wide manager.
+    static TweenManager* SetCurrent(TweenManager* manager);
+
 private:
     template <typename T>
     T& Register(std::shared_ptr<T> tween) {

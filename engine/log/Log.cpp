@@ -37,10 +37,18 @@ std::string_view ToString(LogType type) {
     return "Log";
 }
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
-void Log::Exception(std::string_view message) { Write(LogType::Exception, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Log::Exception(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 void Log::Write(LogType type, std::string_view message) {
     std::map<int, Sink> sinks;
@@ -48,8 +56,8 @@ void Log::Write(LogType type, std::string_view message) {
         std::lock_guard lock(State().mutex);
         auto& state = State();
         if (state.stderrEnabled) {
-            std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()), ToString(type).data(),
-                         static_cast<int>(message.size()), message.data());
+            std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(type).size()),
+                         ToString(type).data(), static_cast<int>(message.size()), message.data());
         }
         if (state.file.is_open()) {
             state.file << '[' << ToString(type) << "] " << message << '\n';

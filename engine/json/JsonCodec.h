@@ -23,7 +23,11 @@ namespace engine {
 //   static void Zero(T& value);
 // A JSON null reads as the zero value, like a missing member.
 template <class T>
-struct JsonCodec;
+struct JsonCodec {
+    static_assert(sizeof(T) == 0,
+                  "this type has no JSON form: declare its fields with QUENDLE_JSON_FIELDS or specialise "
+                  "engine::JsonCodec for it");
+};
 
 namespace json_detail {
 

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -22,6 +23,44 @@ void Component::SetEnabled(bool enabled) {
     }
     _enabled = enabled;
     _gameObject->GetWorld().OnEnabledChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+    if (_destroyRequested || !_gameObject->ActiveInHierarchy()) {
+        Log::Error("Routine " + (name.empty() ? std::string() : "'" + name + "' ") +
+                   "not started: the object '" + Name() + "' is inactive or being destroyed");
+        return {};
+    }
+    return GetWorld().Routines().Start(this, std::move(routine), std::move(name));
+}
+
+RoutineHandle Component::StartRoutine(std::string_view name) {
+    const auto found = _namedRoutines.find(name);
+    if (found == _namedRoutines.end()) {
+        Log::Error("No routine named '" + std::string(name) + "' on '" + Name() + "'");
+        return {};
+    }
+    return StartRoutine(found->second(), std::string(name));
+}
+
+void Component::RegisterRoutine(std::string name, std::function<Routine()> factory) {
+    _namedRoutines[std::move(name)] = std::move(factory);
+}
+
+bool Component::StopRoutine(RoutineHandle routine) {
+    return GetWorld().Routines().Stop(routine);
+}
+
+int Component::StopRoutine(std::string_view name) {
+    return GetWorld().Routines().Stop(this, name);
+}
+
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAll(this);
+}
+
+bool Component::IsRoutineRunning(RoutineHandle routine) const {
+    return GetWorld().Routines().IsRunning(routine);
 }
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace engine {
 
@@ -22,6 +27,9 @@ class World;
 //  OnDestroy  once, at destruction, when Awake had run.
 // Once the destruction of the component or its object is requested (even from its own Awake),
 // it gets no further calls but OnDisable and OnDestroy.
+//
+// Routines started on a component run at once up to their first wait (see RoutineScheduler) and
+// end when the object is deactivated or destroyed (disabling the component alone keeps them).
 class Component : public Object {
 public:
     GameObject& GetGameObject() const { return *_gameObject; }
@@ -33,6 +41,16 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _live; }
     bool IsDestroyRequested() const { return _destroyRequested; }
+
+    // Refused with an error line (empty handle) while the object is inactive or being destroyed.
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    // Starts the routine registered under that name (stop it again by name).
+    RoutineHandle StartRoutine(std::string_view name);
+    void RegisterRoutine(std::string name, std::function<Routine()> factory);
+    bool StopRoutine(RoutineHandle routine);
+    int StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle routine) const;
 
     template <class T>
     T* GetComponent() const;
@@ -64,6 +82,7 @@ private:
     friend class World;
 
     GameObject* _gameObject = nullptr;
+    std::map<std::string, std::function<Routine()>, std::less<>> _namedRoutines;
     std::size_t _slot = 0;
     bool _enabled = true;
     bool _awoken = false;

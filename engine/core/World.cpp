@@ -210,6 +210,7 @@ void World::PropagateActivity(GameObject& root, bool nowActive) {
             if (nowActive) {
                 ActivateComponent(component);
             } else {
+                _routines.StopAll(&component);
                 DeactivateComponent(component);
             }
         }
@@ -308,6 +309,7 @@ void World::MarkDestroyRequested(GameObject& object) {
         member->_destroyRequested = true;
         for (auto& component : member->_components) {
             component->_destroyRequested = true;
+            _routines.StopAll(component.get());
         }
     }
 }
@@ -325,6 +327,7 @@ void World::Destroy(Component& component) {
         return;
     }
     component._destroyRequested = true;
+    _routines.StopAll(&component);
     _pendingDestroy.push_back({{}, ObjectRef<Component>(component)});
 }
 
@@ -357,6 +360,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     }
     for (const ObjectRef<Component>& ref : components) {
         if (Component* component = ref.Get()) {
+            _routines.StopAll(component);
             DeactivateComponent(*component);
         }
     }
@@ -381,6 +385,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
 }
 
 void World::DestroyNow(Component& component) {
+    _routines.StopAll(&component);
     DeactivateComponent(component);
     if (component._awoken && !component._destroyCalled) {
         component._destroyCalled = true;
@@ -389,6 +394,7 @@ void World::DestroyNow(Component& component) {
     if (!component.IsAlive()) {
         return;
     }
+    _routines.StopAll(&component);
     component.MarkDead();
     _components[component._slot] = nullptr;
     _needsCompaction = true;
@@ -405,6 +411,7 @@ void World::Bury(GameObject& object) {
     }
     for (auto& component : object._components) {
         if (component->IsAlive()) {
+            _routines.StopAll(component.get());
             component->MarkDead();
             _components[component->_slot] = nullptr;
         }

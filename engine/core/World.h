@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -30,7 +31,8 @@ namespace engine {
 //    before its Start. Passes run in component creation order.
 //  - Destroy is deferred to ProcessDestroyed (end of frame); DestroyImmediate acts at once. Both
 //    call OnDisable on the object's subtree, then OnDestroy on it, then free it; weak handles read
-//    null from then on. From the request on, the object and its components get no other calls.
+//    null from then on. From the request on, the object and its components get no other calls,
+//    and their routines have ended.
 //  - Every callback is guarded: an exception is logged with Log::Exception and the loop goes on.
 class World final {
 public:
@@ -46,6 +48,8 @@ public:
     }
 
     TemplateRegistry& Templates() { return _templates; }
+    // The routines of every component; they end with their component's activity.
+    RoutineScheduler& Routines() { return _routines; }
     // Builds the named template under `parent` (the object takes the last part of the name);
     // Awake and OnEnable of the whole copy run before it returns. nullptr (and an error line)
     // when no template has that name or its builder throws.
@@ -160,6 +164,7 @@ private:
     std::vector<std::pair<int, std::string>> _scenes;
     std::function<void(Component&)> _componentStopped;
     TemplateRegistry _templates;
+    RoutineScheduler _routines;
     int _batchDepth = 0;
     int _activeScene = 0;
     int _keptScene = 0;

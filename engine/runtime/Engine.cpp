@@ -110,13 +110,16 @@ void Engine::Step() {
     while (_clock.BeginFixedStep()) {
         world.RunFixedUpdate();
         RunHooks(0);
+        world.Routines().RunFixedStep();
         _clock.EndFixedStep();
     }
     world.RunStarts();
     world.RunUpdate();
     RunHooks(1 + static_cast<int>(FramePhase::Update));
+    world.Routines().RunFrame();
     world.RunLateUpdate();
     RunHooks(1 + static_cast<int>(FramePhase::LateUpdate));
+    world.Routines().RunEndOfFrame();
     RunHooks(1 + static_cast<int>(FramePhase::EndOfFrame));
     world.ProcessDestroyed();
 }

@@ -1,0 +1,36 @@
+#include "engine/routine/AsyncOperation.h"
+
+namespace engine {
+
+AsyncOperation::AsyncOperation() : _state(std::make_shared<State>()) {}
+
+AsyncOperation AsyncOperation::Completed() {
+    AsyncOperation operation;
+    operation._state->done = true;
+    return operation;
+}
+
+void AsyncOperation::Complete() {
+    if (_state->done) {
+        return;
+    }
+    _state->done = true;
+    std::vector<std::function<void()>> callbacks;
+    callbacks.swap(_state->callbacks);
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+void AsyncOperation::OnCompleted(std::function<void()> callback) {
+    if (!callback) {
+        return;
+    }
+    if (_state->done) {
+        callback();
+    } else {
+        _state->callbacks.push_back(std::move(callback));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/routine/Waits.h"
+
+#include <cmath>
+
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+namespace {
+
+std::chrono::nanoseconds ToNanoseconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0) {
+        return std::chrono::nanoseconds{0};
+    }
+    return std::chrono::nanoseconds{std::llround(seconds * 1e9)};
+}
+
+WaitAwaiter Make(WaitSpec::Kind kind) {
+    WaitSpec spec;
+    spec.kind = kind;
+    return WaitAwaiter(std::move(spec));
+}
+
+}  // namespace
+
+bool WaitAwaiter::await_ready() const {
+    switch (_spec.kind) {
+        case WaitSpec::Kind::Until:
+        case WaitSpec::Kind::Operation:
+            return !_spec.until || _spec.until();
+        default:
+            return false;
+    }
+}
+
+bool WaitAwaiter::await_suspend(Routine::Handle routine) {
+    return routine.promise().scheduler->Suspend(routine.promise().id, _spec);
+}
+
+WaitAwaiter NextFrame() {
+    return Make(WaitSpec::Kind::NextFrame);
+}
+
+WaitAwaiter WaitForSeconds(double gameSeconds) {
+    WaitSpec spec;
+    spec.kind = WaitSpec::Kind::GameSeconds;
+    spec.duration = ToNanoseconds(gameSeconds);
+    return WaitAwaiter(std::move(spec));
+}
+
+WaitAwaiter WaitForSecondsRealtime(double realSeconds) {
+    WaitSpec spec;
+    spec.kind = WaitSpec::Kind::RealSeconds;
+    spec.duration = ToNanoseconds(realSeconds);
+    return WaitAwaiter(std::move(spec));
+}
+
+WaitAwaiter WaitForFixedUpdate() {
+    return Make(WaitSpec::Kind::FixedStep);
+}
+
+WaitAwaiter WaitForEndOfFrame() {
+    return Make(WaitSpec::Kind::EndOfFrame);
+}
+
+WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    WaitSpec spec;
+    spec.kind = WaitSpec::Kind::Until;
+    spec.until = std::move(condition);
+    return WaitAwaiter(std::move(spec));
+}
+
+WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    if (!condition) {
+        return WaitUntil({});
+    }
+    return WaitUntil([condition = std::move(condition)] { return !condition(); });
+}
+
+WaitAwaiter WaitFor(AsyncOperation operation) {
+    WaitSpec spec;
+    spec.kind = WaitSpec::Kind::Operation;
+    spec.until = [operation = std::move(operation)] { return operation.IsDone(); };
+    return WaitAwaiter(std::move(spec));
+}
+
+WaitAwaiter WaitFor(RoutineHandle routine) {
+    WaitSpec spec;
+    spec.kind = WaitSpec::Kind::Routine;
+    spec.routine = routine.id;
+    return WaitAwaiter(std::move(spec));
+}
+
+}  // namespace engine

@@ -17,6 +17,9 @@ namespace engine {
 // scene change and on quit; nothing is written when the store is destroyed.
 class Preferences final {
 public:
+    // The store's file name in the data folder.
+    static constexpr const char* kFileName = "preferences.db";
+
     // A store kept in memory only.
     Preferences();
     // A store backed by the SQLite file at databasePath (created when missing).

@@ -500,7 +500,12 @@ void PhysicsWorld::Step(float dt) {
     }
     _stepping = true;
     ApplyTargets(dt);
+    const std::size_t earlier = _recorder.Events().size();
     _world.Step(dt, VelocityIterations, PositionIterations);
+    // Pair order, not Box2D's internal order, so that who hears first follows from the ids.
+    std::stable_sort(
+        _recorder.Events().begin() + static_cast<std::ptrdiff_t>(earlier), _recorder.Events().end(),
+        [](const PhysicsEvent& l, const PhysicsEvent& r) { return l.a < r.a || (l.a == r.a && l.b < r.b); });
     for (const BodyId id : _targets) {
         BodySlot& slot = _bodies[id.index];
         slot.hasTarget = false;

@@ -86,7 +86,8 @@ public:
 
     // One fixed step of `dt` seconds of game time. Events wait for DispatchEvents.
     void Step(float dt);
-    // Delivers the buffered events in order, skipping those whose colliders have died since
+    // Delivers the buffered events: each step's contact begins in pair order (a, then b), then
+    // its trigger exits and enters in pair order. Skips those whose colliders have died since
     // (also during this dispatch). Step cannot be called from a handler.
     void DispatchEvents(const std::function<void(const PhysicsEvent&)>& handler);
     std::size_t PendingEventCount() { return _recorder.Events().size(); }

@@ -215,6 +215,10 @@ struct SensorCase {
     int exits;
 };
 
+void PrintTo(const SensorCase& sensorCase, std::ostream* out) {
+    *out << sensorCase.name;
+}
+
 class SensorSequenceTest : public PhysicsWorldTest, public ::testing::WithParamInterface<SensorCase> {};
 
 TEST_P(SensorSequenceTest, CountsFollowEnableAndSimulationChanges) {

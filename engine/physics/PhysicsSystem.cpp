@@ -1,0 +1,253 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+PhysicsSystem* current = nullptr;
+
+template <class Call>
+void Tell(Collider& self, Call&& call) {
+    for (Component* component : self.GetGameObject().Components()) {
+        auto* listener = dynamic_cast<PhysicsListener*>(component);
+        if (listener == nullptr || !component->IsActiveAndEnabled() || component->IsDestroyRequested()) {
+            continue;
+        }
+        try {
+            call(*listener);
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Physics callback on '") + self.GetGameObject().Name() +
+                           "' threw: " + e.what());
+        }
+    }
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : _world({0.0f, -9.81f}), _previous(current) {
+    current = this;
+}
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : PhysicsSystem() {
+    _engine = &engine;
+    _hook = engine.AddFixedStepHook([this] { Step(static_cast<float>(Time::FixedDeltaTime())); });
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    for (Collider* collider : std::vector<Collider*>(_colliders)) {
+        collider->Leave();
+    }
+    for (RigidBody* body : std::vector<RigidBody*>(_bodies)) {
+        body->Release();
+    }
+    if (_engine != nullptr && Engine::Current() == _engine) {
+        _engine->RemoveHook(_hook);
+    }
+    if (current == this) {
+        current = _previous;
+    }
+}
+
+PhysicsSystem* PhysicsSystem::Current() {
+    return current;
+}
+
+void PhysicsSystem::SetGravity(Vector2 gravity) {
+    _world.SetGravity(ToBox2D(gravity));
+}
+
+Vector2 PhysicsSystem::Gravity() const {
+    return FromBox2D(_world.Gravity());
+}
+
+void PhysicsSystem::Remove(RigidBody& body) {
+    std::erase(_bodies, &body);
+}
+
+void PhysicsSystem::Remove(Collider& collider) {
+    std::erase(_colliders, &collider);
+}
+
+void PhysicsSystem::LeaveDestroyed() {
+    for (Collider* collider : _colliders) {
+        if (collider->IsDestroyRequested() && _world.IsColliderEnabled(collider->_id)) {
+            _world.SetColliderEnabled(collider->_id, false);
+        }
+    }
+    for (RigidBody* body : _bodies) {
+        if (body->IsDestroyRequested()) {
+            _world.SetSimulated(body->_link.body, false);
+        }
+    }
+}
+
+void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vector2>& position,
+                         const std::optional<float>& angle) {
+    const Transform& transform = link.object->GetTransform();
+    const Vector2 now = transform.Position().XY();
+    const float nowAngle = transform.Angle();
+    const bool transformMoved = now != link.position || nowAngle != link.angle;
+    const bool called = position.has_value() || angle.has_value();
+    // Dynamic bodies always move their transforms; kinematic ones unless their transform is
+    // driving them this step; static ones only when game code moved the body itself.
+    link.bringBack = type == BodyType::Dynamic || called || (type == BodyType::Kinematic && !transformMoved);
+    if (!transformMoved && !called) {
+        return;
+    }
+    link.position = now;
+    link.angle = nowAngle;
+    const b2Vec2 target = ToBox2D(position.value_or(now));
+    const float targetAngle = ToRadians(angle.value_or(nowAngle));
+    if (type == BodyType::Dynamic) {
+        _world.SetPose(link.body, target, targetAngle);
+        link.bodyPosition = target;
+        link.bodyAngle = targetAngle;
+    } else {
+        _world.MoveTo(link.body, target, targetAngle);
+    }
+}
+
+void PhysicsSystem::BringBack(BodyLink& link) {
+    const b2Vec2 position = _world.Position(link.body);
+    const float angle = _world.Angle(link.body);
+    if (!link.bringBack) {
+        // Sent by its transform: where it arrived is the agreed pose, rounding and all.
+        link.bodyPosition = position;
+        link.bodyAngle = angle;
+        return;
+    }
+    if (position == link.bodyPosition && angle == link.bodyAngle) {
+        return;
+    }
+    Transform& transform = link.object->GetTransform();
+    if (position != link.bodyPosition) {
+        transform.SetPosition({position.x, position.y, transform.Position().z});
+    }
+    if (angle != link.bodyAngle) {
+        transform.SetAngle(ToDegrees(angle));
+    }
+    link.bodyPosition = position;
+    link.bodyAngle = angle;
+    link.position = transform.Position().XY();
+    link.angle = transform.Angle();
+}
+
+void PhysicsSystem::Step(float dt) {
+    LeaveDestroyed();
+    for (Collider* collider : _colliders) {
+        collider->Refresh();
+    }
+    for (RigidBody* body : _bodies) {
+        Send(body->_link, body->_type, body->_movePosition, body->_moveAngle);
+        body->_movePosition.reset();
+        body->_moveAngle.reset();
+    }
+    for (Collider* collider : _colliders) {
+        if (collider->_ownBody != nullptr) {
+            Send(*collider->_ownBody, BodyType::Static, std::nullopt, std::nullopt);
+        }
+    }
+    _world.Step(dt);
+    for (RigidBody* body : _bodies) {
+        BringBack(body->_link);
+    }
+    Dispatch();
+}
+
+void PhysicsSystem::Dispatch() {
+    _world.DispatchEvents([this](const PhysicsEvent& event) {
+        auto* a = static_cast<Collider*>(_world.UserData(event.a));
+        auto* b = static_cast<Collider*>(_world.UserData(event.b));
+        // Nothing is told about a collider whose object is being destroyed.
+        if (a == nullptr || b == nullptr || a->IsDestroyRequested() || b->IsDestroyRequested()) {
+            return;
+        }
+        const b2Vec2 point = event.point;
+        const b2Vec2 normal = event.normal;
+        auto deliver = [&](Collider& self, Collider& other, b2Vec2 towardsOther) {
+            switch (event.type) {
+                case PhysicsEventType::ContactBegin: {
+                    const Collision collision{&other, &self, &other.GetGameObject(), FromBox2D(point),
+                                              FromBox2D(towardsOther)};
+                    Tell(self, [&](PhysicsListener& listener) { listener.OnContactBegin(collision); });
+                    break;
+                }
+                case PhysicsEventType::TriggerEnter:
+                    Tell(self, [&](PhysicsListener& listener) { listener.OnTriggerEnter(other); });
+                    break;
+                case PhysicsEventType::TriggerExit:
+                    Tell(self, [&](PhysicsListener& listener) { listener.OnTriggerExit(other); });
+                    break;
+            }
+        };
+        deliver(*a, *b, normal);
+        // A contact that happened reaches its second party even when the first one's handlers
+        // disabled or destroyed their own side; not when they destroyed the second party.
+        if (_world.IsAlive(event.a) && _world.IsAlive(event.b) && !b->IsDestroyRequested()) {
+            deliver(*b, *a, -normal);
+        }
+    });
+}
+
+std::vector<Collider*> PhysicsSystem::ToColliders(const std::vector<ColliderId>& ids) const {
+    std::vector<Collider*> colliders;
+    colliders.reserve(ids.size());
+    for (const ColliderId id : ids) {
+        colliders.push_back(static_cast<Collider*>(_world.UserData(id)));
+    }
+    return colliders;
+}
+
+RaycastHit PhysicsSystem::ToHit(const RayHit& hit) const {
+    return {static_cast<Collider*>(_world.UserData(hit.collider)), FromBox2D(hit.point),
+            FromBox2D(hit.normal), hit.distance};
+}
+
+std::optional<RaycastHit> PhysicsSystem::Raycast(Vector2 origin, Vector2 direction, float maxDistance,
+                                                 std::uint32_t layerMask) {
+    LeaveDestroyed();
+    const std::optional<RayHit> hit =
+        _world.Raycast(ToBox2D(origin), ToBox2D(direction), maxDistance, layerMask);
+    return hit.has_value() ? std::optional<RaycastHit>(ToHit(*hit)) : std::nullopt;
+}
+
+std::vector<RaycastHit> PhysicsSystem::LinecastAll(Vector2 from, Vector2 to, std::uint32_t layerMask) {
+    LeaveDestroyed();
+    std::vector<RaycastHit> hits;
+    for (const RayHit& hit : _world.LinecastAll(ToBox2D(from), ToBox2D(to), layerMask)) {
+        hits.push_back(ToHit(hit));
+    }
+    return hits;
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
+                                                    std::uint32_t layerMask) {
+    LeaveDestroyed();
+    return ToColliders(_world.OverlapBox(ToBox2D(center), ToBox2D(size), ToRadians(angleDegrees), layerMask));
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapCircleAll(Vector2 center, float radius,
+                                                       std::uint32_t layerMask) {
+    LeaveDestroyed();
+    return ToColliders(_world.OverlapCircle(ToBox2D(center), radius, layerMask));
+}
+
+Collider* PhysicsSystem::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
+    LeaveDestroyed();
+    const std::vector<ColliderId> found = _world.OverlapPoint(ToBox2D(point), layerMask);
+    return found.empty() ? nullptr : static_cast<Collider*>(_world.UserData(found.front()));
+}
+
+}  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if QUENDLE_HAVE_SDL_MIXER
+#include "engine/audio/SdlMixerAudioBackend.h"
+#endif
+
 namespace engine {
 namespace {
 
@@ -34,6 +38,16 @@ NullAudioBackend& AudioSystem::UseNull() {
     Shared().listenerVolume = 1.0f;
     Use(std::move(backend));
     return reference;
+}
+
+bool AudioSystem::UseDevice() {
+#if QUENDLE_HAVE_SDL_MIXER
+    if (auto device = SdlMixerAudioBackend::Open()) {
+        Use(std::move(device));
+        return true;
+    }
+#endif
+    return false;
 }
 
 float AudioSystem::ListenerVolume() {

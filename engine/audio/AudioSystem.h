@@ -16,6 +16,9 @@ public:
     static void Use(std::unique_ptr<AudioBackend> backend);
     // Installs a fresh recording backend and returns it; the listener volume goes back to 1.
     static NullAudioBackend& UseNull();
+    // Plays through the machine's sound device where the build has a playing backend and a
+    // device opens; otherwise keeps the recording one. True when sound now reaches a device.
+    static bool UseDevice();
 
     static float ListenerVolume();
     // Clamped to 0..1.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/LogCapture.h"
 
 namespace engine {
@@ -87,6 +88,17 @@ TEST_F(SdlMixerAudioBackendTest, ClipWithoutALoadableFilePlaysSilenceAndIsReport
     _backend->PlayOneShot(1, "UI", missing, 1.0f, 1.0f);
     EXPECT_FALSE(_backend->IsPlaying(1));
     EXPECT_EQ(capture.Count("\"Missing\" cannot be loaded"), 1);
+}
+
+TEST(AudioSystemDevice, UsesTheDeviceWhereOneOpensAndKeepsTheListenerVolume) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioSystem::UseNull();
+    AudioSystem::SetListenerVolume(0.0f);
+    ASSERT_TRUE(AudioSystem::UseDevice());
+    EXPECT_NE(dynamic_cast<SdlMixerAudioBackend*>(&AudioSystem::Backend()), nullptr);
+    EXPECT_FLOAT_EQ(AudioSystem::ListenerVolume(), 0.0f);
+    AudioSystem::UseNull();
+    EXPECT_NE(dynamic_cast<NullAudioBackend*>(&AudioSystem::Backend()), nullptr);
 }
 
 }  // namespace

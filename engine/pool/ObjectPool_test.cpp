@@ -8,6 +8,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/pool/Poolable.h"
+#include "engine/routine/Waits.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ public:
         ++despawns;
         armed = false;
     }
+    Routine ReturnTimer() {
+        co_await WaitForSeconds(0.2);
+        timerFired = true;
+    }
+    bool timerFired = false;
     int awakes = 0;
     int spawns = 0;
     int despawns = 0;
@@ -82,8 +88,11 @@ TEST_F(ObjectPoolTest, ReusesInstancesPlacedUnderTheirNewParent) {
     EXPECT_EQ(_pools.Pool("Blast").SpawnedCount(), 1);
 }
 
-TEST_F(ObjectPoolTest, DespawnCutsShortTweensAnimationsAndParticles) {
+TEST_F(ObjectPoolTest, DespawnCutsShortRoutinesTweensAnimationsAndParticles) {
     GameObject* blast = _pools.Spawn("Blast", Vector3::Zero());
+    auto* effect = blast->GetComponent<Effect>();
+    effect->StartRoutine(effect->ReturnTimer());
+    EXPECT_EQ(_world.Routines().CountOwnedBy(effect), 1);
     auto* animator = blast->GetComponent<Animator>();
     animator->Play("BombAnimation");
     auto* sparks = blast->GetComponentInChildren<ParticleSystem>();
@@ -93,7 +102,9 @@ TEST_F(ObjectPoolTest, DespawnCutsShortTweensAnimationsAndParticles) {
     Tweens::MoveX(blast->GetTransform(), 3.0f, 1.0f);
 
     _pools.Despawn(*blast);
+    EXPECT_EQ(_world.Routines().CountOwnedBy(effect), 0);
     Frame(2.0f);
+    EXPECT_FALSE(effect->timerFired);
     EXPECT_EQ(child.LocalScale(), Vector3::One());
     EXPECT_EQ(blast->GetTransform().LocalPosition().x, 0.0f);
     EXPECT_EQ(animator->CurrentState(), "");

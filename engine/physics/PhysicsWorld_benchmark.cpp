@@ -1,8 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BrickFieldScene.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {
@@ -12,7 +19,11 @@ constexpr int BallCount = 100;
 constexpr int BallLayer = 8;
 constexpr uint16 BallCategory = 0x0002;
 
-class CountingListener final : public b2ContactListener {
+Vector2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+class CountingBox2DListener final : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override {
         begins += contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor() ? 0 : 1;
@@ -41,7 +52,7 @@ void RawBox2D(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         b2World world(b2Vec2(0.0f, 0.0f));
-        CountingListener listener;
+        CountingBox2DListener listener;
         world.SetContactListener(&listener);
         for (const auto& wall : scene.walls) {
             Box2DBox(world, wall, false);
@@ -49,7 +60,9 @@ void RawBox2D(benchmark::State& state) {
         for (const auto& brick : scene.bricks) {
             Box2DBox(world, brick, false);
         }
-        Box2DBox(world, scene.failArea, true);
+        if (state.range(0) != 0) {
+            Box2DBox(world, scene.failArea, true);
+        }
         std::vector<b2Body*> balls;
         for (std::size_t i = 0; i < scene.ballPositions.size(); ++i) {
             b2BodyDef bodyDef;
@@ -81,7 +94,7 @@ void RawBox2D(benchmark::State& state) {
     state.counters["contacts"] =
         benchmark::Counter(static_cast<double>(contacts), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(RawBox2D)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawBox2D)->ArgName("area")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 ColliderId OurBox(PhysicsWorld& world, const BrickFieldScene::Box& box, bool sensor) {
     BodyDef body;
@@ -108,7 +121,9 @@ void OurWorld(benchmark::State& state) {
         for (const auto& brick : scene.bricks) {
             OurBox(world, brick, false);
         }
-        OurBox(world, scene.failArea, true);
+        if (state.range(0) != 0) {
+            OurBox(world, scene.failArea, true);
+        }
         std::vector<BodyId> balls;
         for (std::size_t i = 0; i < scene.ballPositions.size(); ++i) {
             BodyDef body;
@@ -136,7 +151,69 @@ void OurWorld(benchmark::State& state) {
     state.counters["contacts"] =
         benchmark::Counter(static_cast<double>(contacts), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(OurWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(OurWorld)->ArgName("area")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+class CountingListener final : public Component, public PhysicsListener {
+public:
+    explicit CountingListener(long& contacts) : _contacts(contacts) {}
+    void OnContactBegin(const Collision&) override { ++_contacts; }
+
+private:
+    long& _contacts;
+};
+
+GameObject& ComponentBox(World& world, const BrickFieldScene::Box& box, int layer) {
+    GameObject& object = world.CreateObject("Box");
+    object.GetTransform().SetPosition(FromB2(box.center));
+    object.SetLayer(layer);
+    object.AddComponent<BoxCollider>(FromB2(box.size)).SetMaterial({0.0f, 1.0f});
+    return object;
+}
+
+// The whole layer as the game uses it: objects, components, transform sync and listeners.
+void OurComponents(benchmark::State& state) {
+    const BrickFieldScene scene = BrickFieldScene::Make(BallCount);
+    long contacts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Engine engine;
+            PhysicsSystem physics;
+            physics.SetGravity({0.0f, 0.0f});
+            physics.SetLayerCollision(BallLayer, BallLayer, false);
+            World& world = engine.GetWorld();
+            for (const auto& wall : scene.walls) {
+                ComponentBox(world, wall, 9).AddComponent<CountingListener>(contacts);
+            }
+            for (const auto& brick : scene.bricks) {
+                ComponentBox(world, brick, 14).AddComponent<CountingListener>(contacts);
+            }
+            if (state.range(0) != 0) {
+                ComponentBox(world, scene.failArea, 0).GetComponent<BoxCollider>()->SetTrigger(true);
+            }
+            for (std::size_t i = 0; i < scene.ballPositions.size(); ++i) {
+                GameObject& ball = world.CreateObject("Ball");
+                ball.GetTransform().SetPosition(FromB2(scene.ballPositions[i]));
+                ball.SetLayer(BallLayer);
+                auto& body = ball.AddComponent<RigidBody>(BodyType::Dynamic);
+                body.SetFreezeRotation(true);
+                body.SetVelocity(FromB2(scene.ballVelocities[i]));
+                ball.AddComponent<CircleCollider>(BrickFieldScene::BallRadius).SetMaterial({0.0f, 1.0f});
+                ball.AddComponent<CountingListener>(contacts);
+            }
+            state.ResumeTiming();
+            for (int step = 0; step < Steps; ++step) {
+                physics.Step(BrickFieldScene::StepSeconds);
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    // Both parties hear each contact.
+    state.counters["contacts"] =
+        benchmark::Counter(static_cast<double>(contacts) / 2.0, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(OurComponents)->ArgName("area")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

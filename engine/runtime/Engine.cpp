@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 
 namespace engine {
 namespace {
@@ -158,6 +159,7 @@ void Engine::Shutdown() {
     }
     _shutDown = true;
     _world->BroadcastApplicationQuit();
+    Preferences::Current().Save();
     _world->DestroyAll();
 }
 

@@ -86,7 +86,8 @@ public:
     // Asks the run to end after the current frame.
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
-    // OnApplicationQuit to every active component, then everything is destroyed. Once only.
+    // OnApplicationQuit to every active component, a save of the preferences, then everything
+    // is destroyed. Once only.
     void Shutdown();
 
 private:

@@ -1,0 +1,63 @@
+#include "app/InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(InputScript, ReadsEachCommandSkippingCommentsAndBlankLines) {
+    const InputScriptResult script = ParseInputScript(
+        "# start of the menu\n"
+        "tap 540 960.5\n"
+        "\n"
+        "click Popup Canvas/Life Popup/Close   # names may hold spaces\n"
+        "wait 1.5\r\n"
+        "wait-frames 3\n"
+        "pause\nresume\nfocus-lost\nfocus-gained\n"
+        "  quit");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 9u);
+    const auto& c = script.commands;
+    EXPECT_EQ(c[0].kind, Kind::Tap);
+    EXPECT_EQ(c[0].point, (engine::Vector2{540, 960.5f}));
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].kind, Kind::Click);
+    EXPECT_EQ(c[1].path, "Popup Canvas/Life Popup/Close");
+    EXPECT_EQ(c[2].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[2].seconds, 1.5);
+    EXPECT_EQ(c[3].kind, Kind::WaitFrames);
+    EXPECT_EQ(c[3].frames, 3);
+    EXPECT_EQ(c[4].kind, Kind::Pause);
+    EXPECT_EQ(c[5].kind, Kind::Resume);
+    EXPECT_EQ(c[6].kind, Kind::FocusLost);
+    EXPECT_EQ(c[7].kind, Kind::FocusGained);
+    EXPECT_EQ(c[8].kind, Kind::Quit);
+    EXPECT_EQ(c[8].line, 11);
+    EXPECT_TRUE(ParseInputScript("").commands.empty());
+}
+
+TEST(InputScript, NamesTheFirstBadLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\njump\n", "line 2: unknown command 'jump'"},
+        {"tap 10\n", "line 1: 'tap' needs two numbers"},
+        {"tap ten 10\n", "line 1: 'tap' needs two numbers"},
+        {"click\n", "line 1: 'click' needs a widget path"},
+        {"wait -1\n", "line 1: 'wait' needs a number of seconds"},
+        {"wait-frames 1.5\n", "line 1: 'wait-frames' needs a whole number"},
+        {"\n\npause now\n", "line 3: 'pause' takes no arguments"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const InputScriptResult script = ParseInputScript(c.text);
+        EXPECT_EQ(script.error.rfind(c.error, 0), 0u) << script.error;
+        EXPECT_TRUE(script.commands.empty());
+    }
+}
+
+}  // namespace
+}  // namespace app

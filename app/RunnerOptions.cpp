@@ -1,0 +1,184 @@
+#include "app/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc{} && next == end && std::isfinite(out);
+}
+
+bool ParseInteger(const std::string& text, std::int64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc{} && next == end;
+}
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    std::int64_t w = 0;
+    std::int64_t h = 0;
+    if (x == std::string::npos || !ParseInteger(text.substr(0, x), w) ||
+        !ParseInteger(text.substr(x + 1), h) || w <= 0 || h <= 0 || w > 100000 || h > 100000) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments) {
+    RunnerOptionsResult result;
+    RunnerOptions& o = result.options;
+    using Setter = std::function<bool(const std::string&)>;
+    auto path = [](std::filesystem::path& target) {
+        return Setter([&target](const std::string& v) {
+            target = v;
+            return !v.empty();
+        });
+    };
+    auto positiveSeconds = [](std::optional<double>& target) {
+        return Setter([&target](const std::string& v) {
+            double seconds = 0;
+            if (!ParseDouble(v, seconds) || seconds <= 0) {
+                return false;
+            }
+            target = seconds;
+            return true;
+        });
+    };
+    const std::map<std::string, Setter> withValue = {
+        {"--data-dir", path(o.dataDir)},
+        {"--settings", path(o.settingsFile)},
+        {"--script", path(o.scriptFile)},
+        {"--dump-prefs", path(o.dumpPrefs)},
+        {"--dump-log", path(o.dumpLog)},
+        {"--dump-ui", path(o.dumpUi)},
+        {"--scene",
+         [&o](const std::string& v) {
+             o.scene = v;
+             return !v.empty();
+         }},
+        {"--frame-time",
+         [&o](const std::string& v) {
+             double seconds = 0;
+             if (!ParseDouble(v, seconds) || seconds <= 0 || seconds > 10) {
+                 return false;
+             }
+             o.frameTime = std::chrono::nanoseconds{std::llround(seconds * 1e9)};
+             return o.frameTime.count() > 0;
+         }},
+        {"--frames",
+         [&o](const std::string& v) {
+             std::int64_t frames = 0;
+             if (!ParseInteger(v, frames) || frames <= 0) {
+                 return false;
+             }
+             o.frames = frames;
+             return true;
+         }},
+        {"--game-seconds", positiveSeconds(o.gameSeconds)},
+        {"--real-seconds", positiveSeconds(o.realSeconds)},
+        {"--device-time",
+         [&o](const std::string& v) {
+             std::int64_t ms = 0;
+             if (!ParseInteger(v, ms)) {
+                 return false;
+             }
+             o.deviceTimeMs = ms;
+             return true;
+         }},
+        {"--screen", [&o](const std::string& v) { return ParseScreen(v, o.screenWidth, o.screenHeight); }},
+    };
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (name == "--headless" || name == "--help" || name == "-h") {
+            if (value) {
+                result.error = "option " + name + " takes no value";
+                return result;
+            }
+            (name == "--headless" ? o.headless : o.help) = true;
+            continue;
+        }
+        const auto setter = withValue.find(name);
+        if (setter == withValue.end()) {
+            result.error = "unknown option '" + name + "' (see --help)";
+            return result;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                result.error = "option " + name + " needs a value";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        if (!setter->second(*value)) {
+            result.error = "bad value '" + *value + "' for " + name;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string HelpText() {
+    return R"(Usage: quendle [options]
+
+Runs Quendle. With --headless (or where no window can be opened) it runs without a window on a
+fixed frame time, so the same options and script give the same run every time.
+
+Options:
+  --headless             run without a window
+  --data-dir DIR         the data folder (preferences, records, log); default
+                         $XDG_DATA_HOME/quendle, else ~/.local/share/quendle
+  --settings FILE        a settings override file (JSON); default settings.json in the data
+                         folder when there is one
+  --scene NAME           the first scene; default the starter scene when the game has one,
+                         else an empty scene
+  --frame-time SECONDS   real time one headless frame lasts (default 0.0166667, 60 per second)
+  --frames N             run N frames
+  --game-seconds S       run until S seconds of game time have passed
+  --real-seconds S       run until S seconds of real time have passed (headless: the frame
+                         time summed, not the wall clock)
+  --script FILE          play a script of inputs (below)
+  --device-time UNIX_MS  start the device calendar at this UTC instant (milliseconds); it then
+                         moves with the run's real time. Default: the system clock
+  --screen WxH           the screen size in pixels (default 1080x1920)
+  --dump-prefs FILE      at exit, write the preferences as one JSON object
+  --dump-log FILE        at exit, write every log line of the run
+  --dump-ui FILE         at exit, write the widget tree
+  --help, -h             print this text
+
+The first run length reached ends the run. Without any, a scripted run ends with its script and
+an unscripted one after 600 frames. Options also take the form --name=value.
+
+Script: one command a line; '#' starts a comment.
+  tap X Y         press and release at the screen point (pixels, origin at the bottom left)
+  click PATH      click the widget at the path of object names, e.g. Canvas/Menu/PlayButton
+  wait SECONDS    let that much real time pass: frames run, or none while the app is paused
+  wait-frames N   let N frames run
+  pause           the app goes to the background (OnApplicationPause(true))
+  resume          the app comes back (OnApplicationPause(false))
+  focus-lost      the app loses focus (OnApplicationFocus(false))
+  focus-gained    the app regains focus (OnApplicationFocus(true))
+  quit            end the run (OnApplicationQuit)
+
+Exit status: 0 after a run; 1 when a scripted tap or click found nothing to take it; 2 for a bad
+command line, script or settings file.
+)";
+}
+
+}  // namespace app

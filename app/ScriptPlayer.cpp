@@ -1,0 +1,79 @@
+#include "app/ScriptPlayer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
+
+namespace app {
+
+using engine::InputResult;
+using engine::Log;
+
+void ScriptPlayer::Run(engine::Engine& engine, std::chrono::nanoseconds now) {
+    while (!IsWaiting(now) && _next < _commands.size() && !engine.IsQuitRequested()) {
+        Execute(_commands[_next++], engine, now);
+    }
+}
+
+std::chrono::nanoseconds ScriptPlayer::PassWaitWhilePaused(std::chrono::nanoseconds now,
+                                                           std::chrono::nanoseconds frameTime) {
+    std::chrono::nanoseconds pass{0};
+    if (_framesLeft > 0) {
+        pass = frameTime * _framesLeft;
+        _framesLeft = 0;
+    }
+    if (now + pass < _realUntil) {
+        pass = _realUntil - now;
+    }
+    return pass;
+}
+
+void ScriptPlayer::Execute(const ScriptCommand& command, engine::Engine& engine,
+                           std::chrono::nanoseconds now) {
+    using Kind = ScriptCommand::Kind;
+    const std::string where = "Script line " + std::to_string(command.line) + ": ";
+    auto report = [&](const std::string& what, InputResult result) {
+        if (result == InputResult::Handled) {
+            Log::Info(where + what + " handled");
+        } else {
+            ++_failedInputs;
+            Log::Error(where + what + " not handled: " + std::string(engine::ToString(result)));
+        }
+    };
+    switch (command.kind) {
+        case Kind::Tap:
+            report(
+                "tap at (" + std::to_string(command.point.x) + ", " + std::to_string(command.point.y) + ")",
+                engine.Input().Tap(command.point));
+            break;
+        case Kind::Click:
+            report("click '" + command.path + "'", engine.Input().Click(command.path));
+            break;
+        case Kind::Wait:
+            _realUntil = now + std::chrono::nanoseconds{std::llround(command.seconds * 1e9)};
+            break;
+        case Kind::WaitFrames:
+            _framesLeft = command.frames;
+            break;
+        case Kind::Pause:
+            engine.SetPaused(true);
+            break;
+        case Kind::Resume:
+            engine.SetPaused(false);
+            break;
+        case Kind::FocusLost:
+            engine.SetFocused(false);
+            break;
+        case Kind::FocusGained:
+            engine.SetFocused(true);
+            break;
+        case Kind::Quit:
+            Log::Info(where + "quit");
+            engine.RequestQuit();
+            break;
+    }
+}
+
+}  // namespace app

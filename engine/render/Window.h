@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+namespace engine {
+
+// The game's window: an SDL window with an accelerated renderer (software when there is none),
+// sized from Screen. Its events become pointer, key and text input for the next frame; a close
+// request is remembered for the loop to act on.
+class Window final {
+public:
+    Window(const std::string& title, int width, int height);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool Valid() const { return _renderer != nullptr; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+    // Moves every pending SDL event into Input; returns false once the window was asked to close.
+    bool PumpEvents();
+    void Present();
+    bool CloseRequested() const { return _closeRequested; }
+
+private:
+    void HandlePointer(float x, float y, int action);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _videoStarted = false;
+    bool _closeRequested = false;
+};
+
+}  // namespace engine

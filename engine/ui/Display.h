@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Game-side reads and settings of the screen the game draws to. The size is the running
+// engine's screen (the window or the runner's --screen option sets it); without an engine, a
+// 1080 x 1920 portrait screen. The frame rate target is Time's.
+class Display final {
+public:
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+
+    static int Width();
+    static int Height();
+    static bool FullScreen();
+    // Sizes below one pixel are raised to one: a zero size would make every aspect and scale
+    // factor meaningless.
+    static void SetResolution(int width, int height, bool fullScreen);
+
+    static bool RunInBackground();
+    static void SetRunInBackground(bool run);
+    static int SleepTimeout();
+    static void SetSleepTimeout(int timeout);
+
+    // Nothing is launched on this machine: every URL is logged and kept, in order.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+
+    // Back to the default settings and no opened URLs (tests and runner start-up).
+    static void Reset();
+};
+
+}  // namespace engine

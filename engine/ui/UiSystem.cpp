@@ -1,0 +1,121 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/WidgetTree.h"
+
+namespace engine {
+
+namespace {
+
+bool TakesPresses(const GameObject* object) {
+    for (; object != nullptr; object = object->Parent()) {
+        for (const Component* component : object->Components()) {
+            if (component->IsActiveAndEnabled() &&
+                (dynamic_cast<const IPointerClickHandler*>(component) != nullptr ||
+                 dynamic_cast<const IPointerDownHandler*>(component) != nullptr)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+GameObject* FindClickHandler(GameObject* object) {
+    for (; object != nullptr; object = object->Parent()) {
+        for (const Component* component : object->Components()) {
+            if (component->IsActiveAndEnabled() &&
+                dynamic_cast<const IPointerClickHandler*>(component) != nullptr) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine)
+    : _engine(engine), _events(std::make_unique<EventSystem>(engine.GetWorld())) {
+    _inputHook = engine.AddFrameHook(FramePhase::EndOfFrame, [] { Input::BeginFrame(); });
+    _eventHook = engine.AddFrameHook(FramePhase::Update, [this] { _events->Process(); });
+    _layoutHook = engine.AddFrameHook(FramePhase::LateUpdate,
+                                      [this] { Canvas::ForceUpdateCanvases(_engine.GetWorld()); });
+    engine.Input().SetTarget(this);
+}
+
+UiSystem::~UiSystem() {
+    _engine.Input().ClearTarget(this);
+    _engine.RemoveHook(_inputHook);
+    _engine.RemoveHook(_eventHook);
+    _engine.RemoveHook(_layoutHook);
+}
+
+InputResult UiSystem::Tap(Vector2 screenPoint) {
+    Canvas::ForceUpdateCanvases(_engine.GetWorld());
+    const auto hits = _events->Raycast(screenPoint);
+    Input::QueuePointer(PointerAction::Down, screenPoint);
+    Input::QueuePointer(PointerAction::Up, screenPoint);
+    return !hits.empty() && TakesPresses(hits.front().gameObject) ? InputResult::Handled
+                                                                  : InputResult::NothingThere;
+}
+
+InputResult UiSystem::Click(std::string_view widgetPath) {
+    World& world = _engine.GetWorld();
+    GameObject* target = WidgetTree::Find(world, widgetPath);
+    const std::string path(widgetPath);
+    if (target == nullptr) {
+        Log::Warning("Click: no widget at '" + path + "'");
+        return InputResult::NothingThere;
+    }
+    if (!target->ActiveInHierarchy()) {
+        Log::Warning("Click: '" + path + "' is inactive");
+        return InputResult::NotInteractable;
+    }
+    if (const Selectable* selectable = target->GetComponent<Selectable>();
+        selectable != nullptr && !selectable->IsInteractable()) {
+        Log::Warning("Click: '" + path + "' is not interactable");
+        return InputResult::NotInteractable;
+    }
+    const RectTransform* rect = target->GetComponent<RectTransform>();
+    if (rect == nullptr) {
+        Log::Warning("Click: '" + path + "' is not a widget");
+        return InputResult::NothingThere;
+    }
+    Canvas::ForceUpdateCanvases(world);
+    const auto corners = rect->GetWorldCorners();
+    const Vector2 centre = ((corners[0] + corners[2]) * 0.5f).XY();
+    // The click must land on the target's own handler (the target itself, or the button a label
+    // sits in), with nothing on top of it.
+    GameObject* handler = FindClickHandler(target);
+    if (handler == nullptr) {
+        Log::Warning("Click: '" + path + "' takes no click");
+        return InputResult::NotInteractable;
+    }
+    const auto hits = _events->Raycast(centre);
+    if (hits.empty()) {
+        Log::Warning("Click: '" + path + "' does not take the pointer");
+        return InputResult::NotInteractable;
+    }
+    if (FindClickHandler(hits.front().gameObject) != handler) {
+        Log::Warning("Click: '" + path + "' is covered by '" + WidgetTree::PathOf(*hits.front().gameObject) +
+                     "'");
+        return InputResult::NotInteractable;
+    }
+    if (_events->Tap(centre) != handler) {
+        Log::Warning("Click: '" + path + "' took no click");
+        return InputResult::NotInteractable;
+    }
+    return InputResult::Handled;
+}
+
+std::string UiSystem::DescribeTree() const {
+    return WidgetTree::Dump(_engine.GetWorld()).dump(2);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vector2.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/PointerInputTarget.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+// Puts the widget toolkit into a running engine: the pointer and key input of a frame is applied
+// at the end of the frame before (so every Update of a frame sees the same input), the event
+// system turns it into widget events after the frame's updates, and layouts are rebuilt after
+// the late updates so what is drawn and hit is laid out. It is also the engine's pointer input
+// target for the runner's script and tests.
+class UiSystem final : public PointerInputTarget {
+public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    EventSystem& Events() { return *_events; }
+
+    // Queues a press and a release at the point, for game code and widgets alike; Handled when a
+    // widget that takes presses is there, else NothingThere (the game still gets the tap).
+    InputResult Tap(Vector2 screenPoint) override;
+    // A press and release at the widget's centre through the hit test, at once. NothingThere when
+    // no object has that path; NotInteractable when it is inactive, covered by another widget,
+    // let through by a canvas group or not interactable.
+    InputResult Click(std::string_view widgetPath) override;
+    std::string DescribeTree() const override;
+
+private:
+    Engine& _engine;
+    std::unique_ptr<EventSystem> _events;
+    Engine::HookId _inputHook = 0;
+    Engine::HookId _eventHook = 0;
+    Engine::HookId _layoutHook = 0;
+};
+
+}  // namespace engine

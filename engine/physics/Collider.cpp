@@ -43,7 +43,9 @@ void Collider::SetMaterial(const PhysicsMaterial& material) {
 
 void Collider::SetDensity(float density) {
     _density = std::max(0.0f, density);
-    ShapeChanged();
+    if (IsInWorld()) {
+        _system->Simulation().SetDensity(_id, _density);
+    }
 }
 
 bool Collider::IsInWorld() const {
@@ -75,7 +77,6 @@ void Collider::ShapeChanged() {
     if (!IsInWorld()) {
         return;
     }
-    // Density lives on the fixture: a change needs a fresh one, which the world makes on SetShape.
     _placement = CurrentPlacement();
     _system->Simulation().SetShape(_id, PlacedShape(_placement));
 }

@@ -311,6 +311,11 @@ TEST_F(PhysicsSceneTest, BoxOverlapIsExactAtACornerAndFollowsScale) {
         names.push_back(collider->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Diamond in", "Touching", "Wedge"}));
+    // Grown, the outer diamond reaches in once a step has carried the new scale over.
+    world.Find("Diamond out")->GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    EXPECT_EQ(physics.OverlapBoxAll({0.0f, 0.0f}, {1.6f, 1.6f}, 0.0f, 1u << BrickLayer).size(), 3u);
+    engine.Step();
+    EXPECT_EQ(physics.OverlapBoxAll({0.0f, 0.0f}, {1.6f, 1.6f}, 0.0f, 1u << BrickLayer).size(), 4u);
 }
 
 TEST_F(PhysicsSceneTest, DestroyedObjectsLeaveTheWorldAtOnceAndAreNeverReported) {

@@ -18,18 +18,26 @@ namespace {
 
 PhysicsSystem* current = nullptr;
 
+// Handlers may destroy components of the same object: hold them by weak handles.
 template <class Call>
 void Tell(Collider& self, Call&& call) {
+    std::vector<ObjectRef<Component>> listeners;
     for (Component* component : self.GetGameObject().Components()) {
-        auto* listener = dynamic_cast<PhysicsListener*>(component);
-        if (listener == nullptr || !component->IsActiveAndEnabled() || component->IsDestroyRequested()) {
+        if (dynamic_cast<PhysicsListener*>(component) != nullptr) {
+            listeners.emplace_back(component);
+        }
+    }
+    for (const ObjectRef<Component>& handle : listeners) {
+        Component* component = handle.Get();
+        if (component == nullptr || !component->IsActiveAndEnabled() || component->IsDestroyRequested()) {
             continue;
         }
         try {
-            call(*listener);
+            call(*dynamic_cast<PhysicsListener*>(component));
         } catch (const std::exception& e) {
-            Log::Exception(std::string("Physics callback on '") + self.GetGameObject().Name() +
-                           "' threw: " + e.what());
+            Log::Exception(std::string("Physics callback on '") + component->Name() + "' threw: " + e.what());
+        } catch (...) {
+            Log::Exception(std::string("Physics callback on '") + component->Name() + "' threw");
         }
     }
 }

@@ -381,9 +381,13 @@ void PhysicsWorld::SetShape(ColliderId id, const ShapeDef& shape) {
             slot->fixture = nullptr;
         }
         std::string error;
+        const bool wasValid = slot->shapeValid;
         slot->shapeValid = ShapeGeometry::Build(slot->def.shape, slot->built, error);
         if (!slot->shapeValid) {
-            Log::Error("Collider shape skipped: " + error);
+            // Once per breakage: an outline scaled through zero would otherwise log every step.
+            if (wasValid) {
+                Log::Error("Collider shape skipped: " + error);
+            }
             _sensorPass.Forget(id);
         } else if (slot->def.enabled) {
             CreateFixture(id, *slot);
@@ -447,6 +451,18 @@ void PhysicsWorld::SetRestitution(ColliderId id, float restitution) {
         if (slot->fixture != nullptr) {
             slot->fixture->SetRestitution(restitution);
         }
+    }
+}
+
+void PhysicsWorld::SetDensity(ColliderId id, float density) {
+    ColliderSlot* slot = Find(id);
+    if (slot == nullptr || !std::isfinite(density) || density < 0.0f) {
+        return;
+    }
+    slot->def.density = density;
+    if (slot->fixture != nullptr) {
+        slot->fixture->SetDensity(density);
+        slot->fixture->GetBody()->ResetMassData();
     }
 }
 

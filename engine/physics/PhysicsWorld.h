@@ -79,6 +79,7 @@ public:
     int Layer(ColliderId id) const;
     void SetFriction(ColliderId id, float friction);
     void SetRestitution(ColliderId id, float restitution);
+    void SetDensity(ColliderId id, float density);
     BodyId BodyOf(ColliderId id) const;
     void* UserData(ColliderId id) const;
     // Whether trigger `a` and collider `b` overlapped at the last step (order does not matter).

@@ -349,6 +349,8 @@ TEST_F(PhysicsWorldTest, InvalidShapesAreLoggedAndSkippedUntilRepaired) {
     def.shape = ShapeDef::Circle(-1.0f);
     const ColliderId repaired = world.CreateCollider(body, def);
     EXPECT_EQ(log.Count("Collider shape skipped"), 6);
+    world.SetShape(repaired, ShapeDef::Circle(0.0f));
+    EXPECT_EQ(log.Count("Collider shape skipped"), 6);  // still the same breakage
     world.SetShape(repaired, ShapeDef::Circle(1.0f));
     EXPECT_EQ(world.OverlapPoint({0.5f, 0.1f}, 0xFFFFFFFFu), std::vector<ColliderId>{repaired});
     Step(3);

@@ -369,17 +369,22 @@ TEST_F(PhysicsSceneTest, BallTakenOutOfTheSimulationFollowsItsTransformAndComesB
 TEST_F(PhysicsSceneTest, BodyOnAParentCarriesItsChildCollidersAndGameCodeTurnsIt) {
     GameObject& block = Object("Block", {0.0f, 0.0f});
     auto& body = block.AddComponent<RigidBody>(BodyType::Kinematic);
-    GameObject& arm = Object("Arm", {1.0f, 0.0f}, 0, &block);
+    GameObject& arm = Object("Arm", {1.0f, 0.0f}, BrickLayer, &block);
     arm.AddComponent<BoxCollider>(Vector2{0.2f, 0.2f});
+    Listen(block);
+    Listen(arm);
+    Listen(Area("Area", {1.0f, 0.0f}, {0.5f, 0.5f}));
     engine.Step();
-    EXPECT_EQ(physics.OverlapPoint({1.0f, 0.0f})->Name(), "Arm");
+    EXPECT_EQ(physics.OverlapPoint({1.0f, 0.0f}, 1u << BrickLayer)->Name(), "Arm");
+    // The body's object hears about the collider on its child, as the child does.
+    EXPECT_EQ(log, (std::vector<std::string>{"Arm enter Area", "Block enter Area", "Area enter Arm"}));
     // Rotating blocks add half a degree to the body each step.
     for (int i = 0; i < 180; ++i) {
         body.MoveRotation(body.Rotation() + 0.5f);
         engine.Step();
     }
     EXPECT_NEAR(block.GetTransform().Angle(), 90.0f, 1e-2f);
-    EXPECT_EQ(physics.OverlapPoint({1.0f, 0.0f}), nullptr);
+    EXPECT_EQ(physics.OverlapPoint({1.0f, 0.0f}, 1u << BrickLayer), nullptr);
     ASSERT_NE(physics.OverlapPoint({0.0f, 1.0f}), nullptr);
     EXPECT_EQ(physics.OverlapPoint({0.0f, 1.0f})->Name(), "Arm");
 }

@@ -18,11 +18,18 @@ namespace {
 
 PhysicsSystem* current = nullptr;
 
-// Handlers may destroy components of the same object: hold them by weak handles.
+// The collider's object hears, and so does its body's object when that is another one (a body
+// with colliders on child objects). Handlers may destroy components: hold them by weak handles.
 template <class Call>
 void Tell(Collider& self, Call&& call) {
     std::vector<ObjectRef<Component>> listeners;
-    for (Component* component : self.GetGameObject().Components()) {
+    std::vector<Component*> components = self.GetGameObject().Components();
+    if (const RigidBody* body = self.AttachedRigidBody();
+        body != nullptr && &body->GetGameObject() != &self.GetGameObject()) {
+        const std::vector<Component*> more = body->GetGameObject().Components();
+        components.insert(components.end(), more.begin(), more.end());
+    }
+    for (Component* component : components) {
         if (dynamic_cast<PhysicsListener*>(component) != nullptr) {
             listeners.emplace_back(component);
         }

@@ -21,6 +21,8 @@ struct BodyLink final {
     b2Vec2 bodyPosition{0.0f, 0.0f};
     float bodyAngle = 0.0f;  // radians, as Box2D has it
     bool bringBack = false;
+    // Until its first step a body jumps to wherever its object was put after it was made.
+    bool placed = false;
 };
 
 }  // namespace engine

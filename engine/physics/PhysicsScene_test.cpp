@@ -389,6 +389,23 @@ TEST_F(PhysicsSceneTest, BodyOnAParentCarriesItsChildCollidersAndGameCodeTurnsIt
     EXPECT_EQ(physics.OverlapPoint({0.0f, 1.0f})->Name(), "Arm");
 }
 
+TEST_F(PhysicsSceneTest, PlacementsJumpInsteadOfSweepingThroughTheBoard) {
+    GameObject& ball = Ball("Ball", {1.5f, 0.0f}, {0.0f, 0.0f});
+    // Made at the origin, then put in its slot before the first step.
+    GameObject& placed = Object("Placed", {0.0f, 0.0f}, BrickLayer);
+    placed.AddComponent<RigidBody>(BodyType::Kinematic);
+    placed.AddComponent<BoxCollider>(Vector2{0.65f, 0.65f});
+    placed.GetTransform().SetPosition(Vector2{3.0f, 0.0f});
+    engine.Step();
+    EXPECT_EQ(Body(placed).Position(), (Vector2{3.0f, 0.0f}));
+    EXPECT_EQ(Body(ball).Velocity(), (Vector2{0.0f, 0.0f}));
+    // Later, a five-unit jump in one frame lands exactly (a drive would stop at Box2D's limit).
+    placed.GetTransform().SetPosition(Vector2{3.0f, 5.0f});
+    engine.Step();
+    EXPECT_EQ(Body(placed).Position(), (Vector2{3.0f, 5.0f}));
+    EXPECT_EQ(physics.OverlapPoint({3.0f, 5.0f})->Name(), "Placed");
+}
+
 TEST_F(PhysicsSceneTest, InactiveListenersHearNothingAndAThrowingOneIsLogged) {
     LogCapture capture;
     Walls();

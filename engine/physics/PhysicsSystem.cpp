@@ -118,6 +118,8 @@ void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vect
     // Dynamic bodies always move their transforms; kinematic ones unless their transform is
     // driving them this step; static ones only when game code moved the body itself.
     link.bringBack = type == BodyType::Dynamic || called || (type == BodyType::Kinematic && !transformMoved);
+    const bool placing = !link.placed;
+    link.placed = true;
     if (!transformMoved && !called) {
         return;
     }
@@ -125,7 +127,7 @@ void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vect
     link.angle = nowAngle;
     const b2Vec2 target = ToBox2D(position.value_or(now));
     const float targetAngle = ToRadians(angle.value_or(nowAngle));
-    if (type == BodyType::Dynamic) {
+    if (type == BodyType::Dynamic || placing) {
         _world.SetPose(link.body, target, targetAngle);
         link.bodyPosition = target;
         link.bodyAngle = targetAngle;

@@ -19,6 +19,10 @@ constexpr int32 PositionIterations = 3;
 constexpr int PromotionSuppressSteps = 2;
 // Longer rays gain nothing and would overflow the broad phase's arithmetic.
 constexpr float MaxRayLength = 1e6f;
+// Moves beyond these in one step are placements, not motion: driving them would sweep through
+// everything on the way, and Box2D clamps a step's travel (b2_maxTranslation) short of the target.
+constexpr float MaxDriveDistance = 0.5f * b2_maxTranslation;
+constexpr float MaxDriveTurn = 0.5f * b2_maxRotation;
 
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
@@ -159,6 +163,11 @@ void PhysicsWorld::SetType(BodyId id, BodyType type) {
         return;
     }
     slot->type = type;
+    if (type == BodyType::Dynamic && slot->hasTarget) {
+        slot->hasTarget = false;
+        std::erase(_targets, id);
+        slot->body->SetTransform(slot->targetPosition, slot->targetAngle);
+    }
     slot->body->SetType(ToBox2D(type));
     if (type == BodyType::Kinematic) {
         slot->body->SetLinearVelocity(slot->velocity);
@@ -491,7 +500,9 @@ void PhysicsWorld::ApplyTargets(float dt) {
     for (const BodyId id : _targets) {
         BodySlot& slot = _bodies[id.index];
         b2Body& body = *slot.body;
-        if (!body.IsEnabled()) {
+        const float turn = std::remainder(slot.targetAngle - body.GetAngle(), 2.0f * b2_pi);
+        if (!body.IsEnabled() || b2Distance(slot.targetPosition, body.GetPosition()) > MaxDriveDistance ||
+            std::fabs(turn) > MaxDriveTurn) {
             body.SetTransform(slot.targetPosition, slot.targetAngle);
             continue;
         }
@@ -499,7 +510,6 @@ void PhysicsWorld::ApplyTargets(float dt) {
         if (body.GetType() == b2_staticBody) {
             Promote(slot);
         }
-        const float turn = std::remainder(slot.targetAngle - body.GetAngle(), 2.0f * b2_pi);
         body.SetLinearVelocity((1.0f / dt) * (slot.targetPosition - body.GetPosition()));
         body.SetAngularVelocity(turn / dt);
     }

@@ -55,7 +55,8 @@ public:
     float Angle(BodyId id) const;
     // Teleports: contacts do not see the way there.
     void SetPose(BodyId id, b2Vec2 position, float angle);
-    // Dynamic bodies teleport; others are driven to the pose during the next step.
+    // Dynamic bodies teleport; others are driven to the pose during the next step (or jump
+    // there when it is more than a unit or an eighth of a turn away: that is a placement).
     void MoveTo(BodyId id, b2Vec2 position, float angle);
     b2Vec2 LinearVelocity(BodyId id) const;
     void SetLinearVelocity(BodyId id, b2Vec2 velocity);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlLibraries.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+class World;
+
+// The game in a window: each frame, the window's input goes to Input, the world is drawn as the
+// offscreen screenshot would draw it, and the loop waits for the next frame of the target rate
+// (Time's target frame rate, 60 when unset).
+class GameWindow final {
+public:
+    GameWindow(const std::string& title, std::filesystem::path assetsRoot, std::filesystem::path fontFile);
+
+    bool Valid() const { return _window.Valid(); }
+    // False once the window was asked to close.
+    bool PumpEvents() { return _window.PumpEvents(); }
+    void Present(World& world);
+    void WaitForNextFrame();
+
+private:
+    SdlLibraries _libraries;
+    Window _window;
+    std::unique_ptr<SceneRenderer> _renderer;
+    std::uint64_t _lastFrame = 0;
+};
+
+}  // namespace engine

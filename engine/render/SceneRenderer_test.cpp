@@ -1,0 +1,188 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Screenshot.h"
+#include "engine/runtime/Engine.h"
+#include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
+
+namespace engine {
+namespace {
+
+const Color kBackground = Color::FromBytes(20, 24, 40);
+const Color kWall = Color::FromBytes(120, 120, 120);
+const Color kBrick = Color::FromBytes(200, 60, 60);
+const Color kBall = Color::White();
+const Color kButton = Color::FromBytes(40, 170, 80);
+
+// A PNG read back from disk, for checking what was written rather than what was drawn.
+class Png {
+public:
+    explicit Png(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Png() {
+        if (_surface != nullptr) {
+            SDL_FreeSurface(_surface);
+        }
+    }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool Valid() const { return _surface != nullptr; }
+    int Width() const { return _surface->w; }
+    int Height() const { return _surface->h; }
+    // y counted from the bottom, as the game counts screen rows.
+    SDL_Color At(float x, float y) const {
+        const int column = static_cast<int>(x);
+        const int row = _surface->h - 1 - static_cast<int>(y);
+        Uint32 pixel = 0;
+        SDL_memcpy(&pixel, static_cast<const Uint8*>(_surface->pixels) + row * _surface->pitch + column * 4,
+                   4);
+        SDL_Color color{};
+        SDL_GetRGBA(pixel, _surface->format, &color.r, &color.g, &color.b, &color.a);
+        return color;
+    }
+
+private:
+    SDL_Surface* _surface = nullptr;
+};
+
+::testing::AssertionResult Is(SDL_Color actual, Color expected) {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    if (near(actual.r, expected.RedByte()) && near(actual.g, expected.GreenByte()) &&
+        near(actual.b, expected.BlueByte())) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ") expected ("
+           << int(expected.RedByte()) << ", " << int(expected.GreenByte()) << ", " << int(expected.BlueByte())
+           << ")";
+}
+
+// How many pixels of a screen box (game coordinates) are close to white.
+int WhitePixels(const Png& png, float x0, float y0, float x1, float y1) {
+    int count = 0;
+    for (float y = y0; y < y1; y += 1.0f) {
+        for (float x = x0; x < x1; x += 1.0f) {
+            const SDL_Color c = png.At(x, y);
+            count += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+SpriteRenderer& Shape(World& world, const std::string& name, Vector3 position, Vector2 size, Color color,
+                      SpriteRenderer::Shape shape, int order) {
+    GameObject& object = world.CreateObject(name);
+    object.GetTransform().SetPosition(position);
+    SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.SetSize(size);
+    sprite.SetColor(color);
+    sprite.SetShape(shape);
+    sprite.SetSortingOrder(order);
+    return sprite;
+}
+
+// A board: two side walls, a row of bricks with their hit counts, two balls and a button.
+TEST(SceneRendererTest, AHeadlessScreenshotShowsTheBoardAndTheButton) {
+    Engine engine;
+    Display::SetResolution(540, 960, false);
+    World& world = engine.GetWorld();
+    GameObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetBackgroundColor(kBackground);
+
+    Shape(world, "LeftWall", {-3.0f, 0, 0}, {0.3f, 11}, kWall, SpriteRenderer::Shape::Square, 0);
+    Shape(world, "RightWall", {3.0f, 0, 0}, {0.3f, 11}, kWall, SpriteRenderer::Shape::Square, 0);
+    for (int i = 0; i < 3; ++i) {
+        SpriteRenderer& brick =
+            Shape(world, "Brick" + std::to_string(i), {-1.5f + 1.5f * static_cast<float>(i), 3, 0},
+                  {1.2f, 1.2f}, kBrick, SpriteRenderer::Shape::Square, 1);
+        WorldText& count = brick.GetGameObject().AddComponent<WorldText>();
+        count.SetText(std::to_string(10 + i));
+        count.SetFontSize(0.6f);
+        count.SetSortingOrder(2);
+    }
+    Shape(world, "Ball", {0, -1, 0}, {0.4f, 0.4f}, kBall, SpriteRenderer::Shape::Circle, 3);
+    Shape(world, "Ball2", {1, -1.5f, 0}, {0.4f, 0.4f}, kBall, SpriteRenderer::Shape::Circle, 3);
+
+    GameObject& canvasObject = world.CreateObject("Canvas");
+    canvasObject.AddComponent<Canvas>();
+    GameObject& buttonObject = world.CreateObject("Play", &canvasObject);
+    RectTransform& buttonRect = buttonObject.AddComponent<RectTransform>();
+    buttonRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    buttonRect.SetSizeDelta({240, 80});
+    buttonRect.SetAnchoredPosition({0, 100});
+    buttonObject.AddComponent<Image>().SetColor(kButton);
+    buttonObject.AddComponent<Button>();
+    GameObject& labelObject = world.CreateObject("Label", &buttonObject);
+    labelObject.AddComponent<RectTransform>().StretchToParent();
+    Text& label = labelObject.AddComponent<Text>();
+    label.SetText("PLAY");
+    label.SetFontSize(40);
+    label.SetAlignment(TextAnchor::MiddleCenter);
+    engine.Step();
+
+    const auto file = std::filesystem::path(testing::TempDir()) / "board.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(Screenshot::Capture(world, file));
+    const Png png(file);
+    ASSERT_TRUE(png.Valid());
+    EXPECT_EQ(png.Width(), 540);
+    EXPECT_EQ(png.Height(), 960);
+
+    const auto screen = [&camera](Vector3 world3) { return camera.WorldToScreenPoint(world3); };
+    EXPECT_TRUE(Is(png.At(100, 900), kBackground));
+    const Vector3 wall = screen({-3.0f, 0, 0});
+    EXPECT_TRUE(Is(png.At(wall.x, wall.y), kWall));
+    const Vector3 gap = screen({-2.4f, 0, 0});
+    EXPECT_TRUE(Is(png.At(gap.x, gap.y), kBackground));
+
+    // Each brick shows its colour at the edge and its white number in the middle.
+    for (int i = 0; i < 3; ++i) {
+        const float x = -1.5f + 1.5f * static_cast<float>(i);
+        const Vector3 edge = screen({x - 0.5f, 3.5f, 0});
+        EXPECT_TRUE(Is(png.At(edge.x, edge.y), kBrick)) << "brick " << i;
+        const Vector3 low = screen({x - 0.3f, 2.85f, 0});
+        const Vector3 high = screen({x + 0.3f, 3.15f, 0});
+        EXPECT_GT(WhitePixels(png, low.x, low.y, high.x, high.y), 20) << "brick " << i;
+    }
+    const Vector3 ball = screen({0, -1, 0});
+    EXPECT_TRUE(Is(png.At(ball.x, ball.y), kBall));
+    const Vector3 ballCorner = screen({-0.19f, -0.81f, 0});
+    EXPECT_TRUE(Is(png.At(ballCorner.x, ballCorner.y), kBackground));  // a circle, not a square
+
+    // The button: green at its rim, white letters in the middle, on top of the board.
+    EXPECT_TRUE(Is(png.At(270 - 110, 100 - 30), kButton));
+    EXPECT_GT(WhitePixels(png, 270 - 60, 100 - 15, 270 + 60, 100 + 15), 100);
+    EXPECT_TRUE(Is(png.At(270 + 130, 100), kBackground));
+    std::filesystem::remove(file);
+}
+
+TEST(SceneRendererTest, AnUnwritableFileIsReportedNotIgnored) {
+    Engine engine;
+    Display::SetResolution(64, 64, false);
+    EXPECT_FALSE(Screenshot::Capture(engine.GetWorld(), "/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace engine

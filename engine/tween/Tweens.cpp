@@ -2,7 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/tween/ShakePath.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldText.h"
 
 namespace engine {
 
@@ -126,8 +132,144 @@ Tweener& Tweens::ShakeScale(Transform& transform, float duration, float strength
     return tween;
 }
 
+namespace {
+
+// Colours blend per channel, unclamped, so that back eases overshoot as they do for positions.
+Color Blend(const Color& from, const Color& to, float progress) {
+    return {from.r + (to.r - from.r) * progress, from.g + (to.g - from.g) * progress,
+            from.b + (to.b - from.b) * progress, from.a + (to.a - from.a) * progress};
+}
+
+Tweener& OnColor(Object& part, const GameObject& owner, std::function<Color()> getter,
+                 std::function<void(const Color&)> setter, Color end, float duration) {
+    auto range = std::make_shared<std::pair<Color, Color>>();
+    Tweener& tween = Tweens::Manager().Create(
+        duration,
+        [range, getter = std::move(getter), end](bool relative) {
+            Color from = getter();
+            Color to = relative ? Color{from.r + end.r, from.g + end.g, from.b + end.b, from.a + end.a} : end;
+            *range = {from, to};
+        },
+        [range, setter = std::move(setter)](float progress) {
+            setter(Blend(range->first, range->second, progress));
+        });
+    tween.SetTarget(Tweens::Link(part, owner));
+    return tween;
+}
+
+}  // namespace
+
+Tweener& Tweens::SizeDelta(RectTransform& rect, Vector2 to, float duration) {
+    RectTransform* r = &rect;
+    return To<Vector2>(
+        rect, rect.GetGameObject(), [r] { return r->SizeDelta(); },
+        [r](const Vector2& v) { r->SetSizeDelta(v); }, to, duration);
+}
+
+Tweener& Tweens::AnchorPos(RectTransform& rect, Vector2 to, float duration) {
+    RectTransform* r = &rect;
+    return To<Vector2>(
+        rect, rect.GetGameObject(), [r] { return r->AnchoredPosition(); },
+        [r](const Vector2& v) { r->SetAnchoredPosition(v); }, to, duration);
+}
+
+Tweener& Tweens::AnchorPosX(RectTransform& rect, float to, float duration) {
+    RectTransform* r = &rect;
+    return To<float>(
+        rect, rect.GetGameObject(), [r] { return r->AnchoredPosition().x; },
+        [r](const float& x) {
+            r->SetAnchoredPosition({x, r->AnchoredPosition().y});
+        },
+        to, duration);
+}
+
+Tweener& Tweens::AnchorPosY(RectTransform& rect, float to, float duration) {
+    RectTransform* r = &rect;
+    return To<float>(
+        rect, rect.GetGameObject(), [r] { return r->AnchoredPosition().y; },
+        [r](const float& y) {
+            r->SetAnchoredPosition({r->AnchoredPosition().x, y});
+        },
+        to, duration);
+}
+
+Tweener& Tweens::ColorTo(Graphic& graphic, Color to, float duration) {
+    Graphic* g = &graphic;
+    return OnColor(
+        graphic, graphic.GetGameObject(), [g] { return g->GetColor(); },
+        [g](const Color& c) { g->SetColor(c); }, to, duration);
+}
+
+Tweener& Tweens::Fade(Graphic& graphic, float alpha, float duration) {
+    Graphic* g = &graphic;
+    return To<float>(
+        graphic, graphic.GetGameObject(), [g] { return g->Alpha(); }, [g](const float& a) { g->SetAlpha(a); },
+        alpha, duration);
+}
+
+Tweener& Tweens::ColorTo(SpriteRenderer& sprite, Color to, float duration) {
+    SpriteRenderer* s = &sprite;
+    return OnColor(
+        sprite, sprite.GetGameObject(), [s] { return s->GetColor(); },
+        [s](const Color& c) { s->SetColor(c); }, to, duration);
+}
+
+Tweener& Tweens::Fade(SpriteRenderer& sprite, float alpha, float duration) {
+    SpriteRenderer* s = &sprite;
+    return To<float>(
+        sprite, sprite.GetGameObject(), [s] { return s->Alpha(); }, [s](const float& a) { s->SetAlpha(a); },
+        alpha, duration);
+}
+
+Tweener& Tweens::Size(SpriteRenderer& sprite, Vector2 to, float duration) {
+    SpriteRenderer* s = &sprite;
+    return To<Vector2>(
+        sprite, sprite.GetGameObject(), [s] { return s->Size(); }, [s](const Vector2& v) { s->SetSize(v); },
+        to, duration);
+}
+
+Tweener& Tweens::ColorTo(WorldText& text, Color to, float duration) {
+    WorldText* t = &text;
+    return OnColor(
+        text, text.GetGameObject(), [t] { return t->GetColor(); }, [t](const Color& c) { t->SetColor(c); },
+        to, duration);
+}
+
+Tweener& Tweens::Fade(WorldText& text, float alpha, float duration) {
+    WorldText* t = &text;
+    return To<float>(
+        text, text.GetGameObject(), [t] { return t->GetColor().a; },
+        [t](const float& a) { t->SetColor(t->GetColor().WithAlpha(a)); }, alpha, duration);
+}
+
+Tweener& Tweens::Fade(CanvasGroup& group, float alpha, float duration) {
+    CanvasGroup* g = &group;
+    return To<float>(
+        group, group.GetGameObject(), [g] { return g->Alpha(); }, [g](const float& a) { g->SetAlpha(a); },
+        alpha, duration);
+}
+
+Tweener& Tweens::FillAmount(Image& image, float to, float duration) {
+    Image* i = &image;
+    return To<float>(
+        image, image.GetGameObject(), [i] { return i->FillAmount(); },
+        [i](const float& v) { i->SetFillAmount(v); }, to, duration);
+}
+
+int Tweens::Kill(const Transform& transform, bool complete) {
+    int killed = Kill(static_cast<const void*>(&transform), complete);
+    if (const auto* rect = transform.GetGameObject().GetComponent<RectTransform>()) {
+        killed += Kill(static_cast<const void*>(rect), complete);
+    }
+    return killed;
+}
+
+int Tweens::Kill(const RectTransform& rect, bool complete) {
+    return Kill(rect.GetTransform(), complete);
+}
+
 int Tweens::KillObject(const GameObject& object, bool children, bool complete) {
-    int killed = Kill(&object, complete);
+    int killed = Kill(static_cast<const void*>(&object), complete);
     if (children) {
         for (const Transform* child : object.GetTransform().Children()) {
             killed += KillObject(child->GetGameObject(), true, complete);

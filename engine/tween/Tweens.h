@@ -7,9 +7,16 @@
 
 namespace engine {
 
+class CanvasGroup;
 class GameObject;
+class Graphic;
+class Image;
 class Object;
+class RectTransform;
+class SpriteRenderer;
 class Transform;
+class WorldText;
+struct Color;
 
 // Shortcuts for the tweens game code makes, on TweenManager::Current(). Every tween of an
 // object's part is linked to it: its target key is the part (kill by it), its owner the object
@@ -44,6 +51,22 @@ public:
     static Tweener& ShakeScale(Transform& transform, float duration, float strength, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);
 
+    // Widgets: the rectangle's size and anchored position (its scale is its Transform's).
+    static Tweener& SizeDelta(RectTransform& rect, Vector2 to, float duration);
+    static Tweener& AnchorPos(RectTransform& rect, Vector2 to, float duration);
+    static Tweener& AnchorPosX(RectTransform& rect, float to, float duration);
+    static Tweener& AnchorPosY(RectTransform& rect, float to, float duration);
+    // Colours and alphas of images and texts, sprites and canvas groups; the fill of an image.
+    static Tweener& ColorTo(Graphic& graphic, Color to, float duration);
+    static Tweener& Fade(Graphic& graphic, float alpha, float duration);
+    static Tweener& ColorTo(SpriteRenderer& sprite, Color to, float duration);
+    static Tweener& Fade(SpriteRenderer& sprite, float alpha, float duration);
+    static Tweener& Size(SpriteRenderer& sprite, Vector2 to, float duration);
+    static Tweener& ColorTo(WorldText& text, Color to, float duration);
+    static Tweener& Fade(WorldText& text, float alpha, float duration);
+    static Tweener& Fade(CanvasGroup& group, float alpha, float duration);
+    static Tweener& FillAmount(Image& image, float to, float duration);
+
     // A generic tween of a value of `part` (any component, or an object) with getter and setter.
     template <typename T>
     static Tweener& To(Object& part, const GameObject& owner, std::function<T()> getter,
@@ -59,7 +82,12 @@ public:
 
     // Kills the tweens whose target is the part (or the object, for everything on it).
     static int Kill(const void* target, bool complete = false) { return Manager().Kill(target, complete); }
-    static int Kill(const Transform& transform, bool complete = false) { return Kill(&transform, complete); }
+    // A widget's tweens are those of its Transform and of its RectTransform alike.
+    static int Kill(const Transform& transform, bool complete = false);
+    static int Kill(const RectTransform& rect, bool complete = false);
+    static int Kill(const Object& part, bool complete = false) {
+        return Kill(static_cast<const void*>(&part), complete);
+    }
     // Everything on the object and, with `children`, on its whole subtree.
     static int KillObject(const GameObject& object, bool children = true, bool complete = false);
     static bool IsTweening(const void* target) { return Manager().IsTweening(target); }

@@ -74,10 +74,6 @@ HeadlessRunner::HeadlessRunner(RunnerOptions options, Installer installer)
 
 int HeadlessRunner::Run() {
     LogRecorder recorder;
-    if (!_options.headless) {
-        Log::Warning("This build opens no window yet; running headless");
-    }
-
     if (!_options.dataDir.empty()) {
         Files::SetDataFolder(_options.dataDir);
     }
@@ -134,7 +130,7 @@ int HeadlessRunner::Run() {
     engine::Preferences::SetCurrent(&preferences);
 
     engine::EngineOptions engineOptions;
-    engineOptions.headless = true;
+    engineOptions.headless = _options.headless;
     engineOptions.frameTime = _options.frameTime;
     auto engine = std::make_unique<engine::Engine>(engineOptions);
     engine->GetScreen().width = _options.screenWidth;
@@ -163,8 +159,9 @@ int HeadlessRunner::Run() {
 
     const std::optional<std::int64_t> frameLimit =
         _options.frames ? _options.frames
-                        : (!_options.HasRunLength() && !scripted ? std::optional<std::int64_t>(defaultFrames)
-                                                                 : std::nullopt);
+                        : (!_options.HasRunLength() && !scripted && _options.headless
+                               ? std::optional<std::int64_t>(defaultFrames)
+                               : std::nullopt);
     std::int64_t frames = 0;
     nanoseconds elapsed{0};
     const auto startMs = _options.deviceTimeMs.value_or(0);

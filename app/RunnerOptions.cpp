@@ -62,6 +62,7 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
         {"--dump-prefs", path(o.dumpPrefs)},
         {"--dump-log", path(o.dumpLog)},
         {"--dump-ui", path(o.dumpUi)},
+        {"--screenshot", path(o.screenshot)},
         {"--scene",
          [&o](const std::string& v) {
              o.scene = v;
@@ -137,8 +138,9 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
 std::string HelpText() {
     return R"(Usage: quendle [options]
 
-Runs Quendle. With --headless (or where no window can be opened) it runs without a window on a
-fixed frame time, so the same options and script give the same run every time.
+Runs Quendle in a window until it is closed. With --headless (or where no window can be opened)
+it runs without a window on a fixed frame time, so the same options and script give the same
+run every time.
 
 Options:
   --headless             run without a window
@@ -160,6 +162,7 @@ Options:
   --dump-prefs FILE      at exit, write the preferences as one JSON object
   --dump-log FILE        at exit, write every log line of the run
   --dump-ui FILE         at exit, write the widget tree
+  --screenshot FILE      at exit, write the last frame as PNG (drawn offscreen: no display needed)
   --help, -h             print this text
 
 The first run length reached ends the run. Without any, a scripted run ends with its script and

@@ -23,6 +23,7 @@ struct RunnerOptions final {
     std::filesystem::path dumpPrefs;
     std::filesystem::path dumpLog;
     std::filesystem::path dumpUi;
+    std::filesystem::path screenshot;
     std::string scene;
     std::optional<std::int64_t> deviceTimeMs;
     int screenWidth = 1080;

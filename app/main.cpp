@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "app/Presentation.h"
 #include "app/RunnerOptions.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,14 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    if (!parsed.options.headless && !app::CanOpenWindow()) {
+        std::fputs("quendle: no display to open a window on; running headless\n", stderr);
+        parsed.options.headless = true;
+    }
     // The game's scenes join here once they exist; until then the run has an empty scene.
-    app::HeadlessRunner runner(std::move(parsed.options), {});
+    const app::RunnerOptions options = parsed.options;
+    app::HeadlessRunner runner(std::move(parsed.options), [&options](engine::Engine& engine) {
+        app::InstallPresentation(engine, options);
+    });
     return runner.Run();
 }

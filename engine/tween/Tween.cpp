@@ -45,6 +45,11 @@ Tween& Tween::SetTarget(TweenTarget target) {
     return *this;
 }
 
+Tween& Tween::SetLink(const Object& object) {
+    _link = object.Life();
+    return *this;
+}
+
 Tween& Tween::OnStart(Callback callback) {
     _onStart = std::move(callback);
     return *this;
@@ -126,7 +131,7 @@ void Tween::Goto(float elapsed) {
     if (_killed) {
         return;
     }
-    if (!_target.Alive()) {
+    if (!_target.Alive() || (_link && !_link->alive)) {
         KillSilently();
         return;
     }

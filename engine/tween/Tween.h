@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Object.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTarget.h"
@@ -45,6 +46,9 @@ public:
     // A relative tween's end value is an offset added to the value it starts from.
     Tween& SetRelative(bool relative = true);
     Tween& SetTarget(TweenTarget target);
+    // Also ends quietly once `object` is destroyed: for tweens whose callbacks reach into an
+    // object other than their target (a controller that may be gone when the fade ends).
+    Tween& SetLink(const Object& object);
     Tween& OnStart(Callback callback);
     Tween& OnUpdate(Callback callback);
     Tween& OnComplete(Callback callback);
@@ -106,6 +110,7 @@ private:
     TweenClock _clock = TweenClock::Game;
     bool _relative = false;
     TweenTarget _target;
+    std::shared_ptr<const ObjectLife> _link;
     Callback _onStart;
     Callback _onUpdate;
     Callback _onComplete;

@@ -89,6 +89,19 @@ TEST_F(TweensTest, DestroyedObjectIsNeverTouchedAgain) {
     EXPECT_EQ(_tweens.ActiveCount(), 0);
 }
 
+TEST_F(TweensTest, LinkedTweenEndsWithTheObjectItsCallbacksReach) {
+    class Menu final : public Component {};
+    GameObject& popup = _world.CreateObject("Popup");
+    Menu& menu = _world.CreateObject("Menu").AddComponent<Menu>();
+    bool called = false;
+    Tweens::Scale(popup.GetTransform(), 0.0f, 0.2f).SetLink(menu).OnComplete([&] { called = true; });
+    Frame(0.1f);
+    _world.DestroyImmediate(menu.GetGameObject());
+    Frame(0.2f);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(_tweens.ActiveCount(), 0);
+}
+
 TEST_F(TweensTest, KillByPartOrByWholeObjectTree) {
     GameObject& root = _world.CreateObject("Root");
     GameObject& child = _world.CreateObject("Child", &root);

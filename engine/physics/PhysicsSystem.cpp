@@ -22,7 +22,7 @@ PhysicsSystem* current = nullptr;
 // with colliders on child objects). Handlers may destroy components: hold them by weak handles.
 template <class Call>
 void Tell(Collider& self, Call&& call) {
-    std::vector<ObjectRef<Component>> listeners;
+    std::vector<std::pair<ObjectRef<Component>, PhysicsListener*>> listeners;
     std::vector<Component*> components = self.GetGameObject().Components();
     if (const RigidBody* body = self.AttachedRigidBody();
         body != nullptr && &body->GetGameObject() != &self.GetGameObject()) {
@@ -30,17 +30,17 @@ void Tell(Collider& self, Call&& call) {
         components.insert(components.end(), more.begin(), more.end());
     }
     for (Component* component : components) {
-        if (dynamic_cast<PhysicsListener*>(component) != nullptr) {
-            listeners.emplace_back(component);
+        if (auto* listener = dynamic_cast<PhysicsListener*>(component)) {
+            listeners.emplace_back(component, listener);
         }
     }
-    for (const ObjectRef<Component>& handle : listeners) {
-        Component* component = handle.Get();
+    for (const auto& [handle, listener] : listeners) {
+        const Component* component = handle.Get();
         if (component == nullptr || !component->IsActiveAndEnabled() || component->IsDestroyRequested()) {
             continue;
         }
         try {
-            call(*dynamic_cast<PhysicsListener*>(component));
+            call(*listener);
         } catch (const std::exception& e) {
             Log::Exception(std::string("Physics callback on '") + component->Name() + "' threw: " + e.what());
         } catch (...) {

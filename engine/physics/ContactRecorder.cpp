@@ -17,6 +17,10 @@ bool ContactRecorder::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
+    // A fixture turned into a sensor keeps its contacts until the refilter drops them.
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) {
+        return;
+    }
     ColliderId a = Decode(*contact->GetFixtureA());
     ColliderId b = Decode(*contact->GetFixtureB());
     b2WorldManifold manifold;

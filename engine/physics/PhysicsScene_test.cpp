@@ -333,7 +333,6 @@ TEST_F(PhysicsSceneTest, DestroyedObjectsLeaveTheWorldAtOnceAndAreNeverReported)
     GameObject& late = Ball("Late", {0.0f, 1.3f}, {0.0f, 5.0f});
     Listen(late);
     engine.SetFrameTime(std::chrono::milliseconds{80});
-    Time::SetTimeScale(1.0);
     const ObjectRef<GameObject> brickRef(brick);
     while (brickRef && engine.Clock().FrameCount() < 20) {
         EXPECT_EQ(physics.OverlapPoint({0.0f, 2.0f}, 1u << BrickLayer) != nullptr,
@@ -347,6 +346,19 @@ TEST_F(PhysicsSceneTest, DestroyedObjectsLeaveTheWorldAtOnceAndAreNeverReported)
     EXPECT_EQ(Count("Late contact Brick (Untagged)"), 0);
     EXPECT_EQ(physics.OverlapPoint({0.0f, 2.0f}), nullptr);
     EXPECT_GT(Body(late).Velocity().y, 0.0f);
+}
+
+TEST_F(PhysicsSceneTest, StepsFollowGameTime) {
+    GameObject& ball = Ball("Ball", {0.0f, 0.0f}, {1.0f, 0.0f});
+    engine.StepFrames(10);
+    EXPECT_NEAR(ball.GetTransform().Position().x, 0.2f, 1e-5f);
+    Time::SetTimeScale(0.0);
+    engine.StepFrames(10);
+    EXPECT_NEAR(ball.GetTransform().Position().x, 0.2f, 1e-5f);
+    Time::SetTimeScale(4.0);
+    engine.StepFrames(10);
+    EXPECT_NEAR(ball.GetTransform().Position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(Body(ball).Velocity().x, 1.0f, 1e-6f);
 }
 
 TEST_F(PhysicsSceneTest, BallTakenOutOfTheSimulationFollowsItsTransformAndComesBackThere) {

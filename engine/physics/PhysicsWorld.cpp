@@ -24,6 +24,11 @@ constexpr float MaxRayLength = 1e6f;
 constexpr float MaxDriveDistance = 0.5f * b2_maxTranslation;
 constexpr float MaxDriveTurn = 0.5f * b2_maxRotation;
 
+// Box2D asserts on negative or non-finite material and damping values: they fall back instead.
+float NonNegative(float value, float fallback) {
+    return std::isfinite(value) && value >= 0.0f ? value : fallback;
+}
+
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
         case BodyType::Kinematic:
@@ -109,10 +114,10 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     b2Def.position = ShapeGeometry::IsFinite(def.position) ? def.position : b2Vec2(0.0f, 0.0f);
     b2Def.angle = std::isfinite(def.angle) ? def.angle : 0.0f;
     b2Def.enabled = def.simulated;
-    b2Def.gravityScale = def.gravityScale;
+    b2Def.gravityScale = std::isfinite(def.gravityScale) ? def.gravityScale : 1.0f;
     b2Def.fixedRotation = def.fixedRotation;
-    b2Def.linearDamping = def.linearDamping;
-    b2Def.angularDamping = def.angularDamping;
+    b2Def.linearDamping = NonNegative(def.linearDamping, 0.0f);
+    b2Def.angularDamping = NonNegative(def.angularDamping, 0.0f);
 
     std::uint32_t index;
     if (_freeBodies.empty()) {
@@ -325,10 +330,10 @@ void PhysicsWorld::CreateFixture(ColliderId id, ColliderSlot& slot) {
     }
     b2FixtureDef def;
     def.shape = &ShapeGeometry::AsShape(slot.built);
-    def.friction = slot.def.friction;
-    def.restitution = slot.def.restitution;
-    def.restitutionThreshold = _restitutionThreshold;
-    def.density = slot.def.density;
+    def.friction = NonNegative(slot.def.friction, 0.0f);
+    def.restitution = NonNegative(slot.def.restitution, 0.0f);
+    def.restitutionThreshold = NonNegative(_restitutionThreshold, 0.0f);
+    def.density = NonNegative(slot.def.density, 0.0f);
     def.isSensor = slot.def.isSensor;
     def.filter.categoryBits = static_cast<uint16>(slot.def.layer);
     def.userData.pointer = ContactRecorder::Encode(id);
@@ -449,7 +454,7 @@ void PhysicsWorld::SetFriction(ColliderId id, float friction) {
     if (ColliderSlot* slot = Find(id)) {
         slot->def.friction = friction;
         if (slot->fixture != nullptr) {
-            slot->fixture->SetFriction(friction);
+            slot->fixture->SetFriction(NonNegative(friction, 0.0f));
         }
     }
 }
@@ -458,7 +463,7 @@ void PhysicsWorld::SetRestitution(ColliderId id, float restitution) {
     if (ColliderSlot* slot = Find(id)) {
         slot->def.restitution = restitution;
         if (slot->fixture != nullptr) {
-            slot->fixture->SetRestitution(restitution);
+            slot->fixture->SetRestitution(NonNegative(restitution, 0.0f));
         }
     }
 }

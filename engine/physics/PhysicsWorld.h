@@ -33,7 +33,11 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void SetGravity(b2Vec2 gravity) { _world.SetGravity(gravity); }
+    void SetGravity(b2Vec2 gravity) {
+        if (ShapeGeometry::IsFinite(gravity)) {
+            _world.SetGravity(gravity);
+        }
+    }
     b2Vec2 Gravity() const { return _world.GetGravity(); }
     LayerTable& Layers() { return _layers; }
     const LayerTable& Layers() const { return _layers; }

@@ -372,6 +372,21 @@ TEST_F(PhysicsWorldTest, BadStepsAndDeadIdsAreHarmless) {
     world.SetLinearVelocity(body, {1.0f, 0.0f});
     world.SetColliderEnabled(collider, true);
     EXPECT_EQ(world.LinearVelocity(reused).LengthSquared(), 0.0f);
+    // Values Box2D would assert on fall back to harmless ones.
+    BodyDef def;
+    def.type = BodyType::Dynamic;
+    def.linearDamping = -1.0f;
+    def.angularDamping = NAN;
+    def.gravityScale = INFINITY;
+    ColliderDef material;
+    material.friction = -0.5f;
+    material.restitution = NAN;
+    material.density = -2.0f;
+    world.CreateCollider(world.CreateBody(def), material);
+    world.SetGravity({NAN, 0.0f});
+    world.SetFriction(collider, -1.0f);
+    Step(3);
+    EXPECT_EQ(world.Gravity().x, 0.0f);
 }
 
 }  // namespace

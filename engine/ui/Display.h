@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Rect.h"
+
 namespace engine {
 
 // Game-side reads and settings of the screen the game draws to. The size is the running
@@ -16,6 +18,8 @@ public:
     static int Width();
     static int Height();
     static bool FullScreen();
+    // The part of the screen clear of notches and rounded corners: all of it on this machine.
+    static Rect SafeArea();
     // Sizes below one pixel are raised to one: a zero size would make every aspect and scale
     // factor meaningless.
     static void SetResolution(int width, int height, bool fullScreen);

@@ -1,0 +1,40 @@
+#include "tools/LevelGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "game/board/LevelRecords.h"
+
+namespace quendle {
+namespace {
+
+class LevelGeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove_all(_root); }
+    void TearDown() override { std::filesystem::remove_all(_root); }
+    std::filesystem::path _root = std::filesystem::temp_directory_path() / "board-level-generator";
+};
+
+TEST_F(LevelGeneratorTest, GeneratingTwiceWritesIdenticalFiles) {
+    ASSERT_TRUE(LevelGenerator::WriteAll(_root / "first", 60));
+    ASSERT_TRUE(LevelGenerator::WriteAll(_root / "second", 60));
+    for (int level = 1; level <= 60; ++level) {
+        const auto first = engine::Files::ReadAllText(_root / "first" / LevelGenerator::FileName(level));
+        const auto second = engine::Files::ReadAllText(_root / "second" / LevelGenerator::FileName(level));
+        ASSERT_TRUE(first && second) << level;
+        EXPECT_EQ(*first, *second) << level;
+        EXPECT_EQ(*first, LevelRecords::Write(LevelGenerator::Generate(level))) << level;
+    }
+    EXPECT_FALSE(engine::Files::Exists(_root / "first" / LevelGenerator::FileName(61)));
+}
+
+TEST_F(LevelGeneratorTest, ALevelDependsOnTheSeedAndItsNumberOnly) {
+    EXPECT_EQ(LevelGenerator::Generate(500), LevelGenerator::Generate(500));
+    EXPECT_NE(LevelGenerator::Generate(500), LevelGenerator::Generate(500, LevelGenerator::DefaultSeed + 1));
+    EXPECT_NE(LevelGenerator::Generate(500).blocks, LevelGenerator::Generate(501).blocks);
+}
+
+}  // namespace
+}  // namespace quendle

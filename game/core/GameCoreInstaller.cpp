@@ -1,0 +1,36 @@
+#include "game/core/GameCoreInstaller.h"
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/TweenDriver.h"
+#include "game/core/StartupScenes.h"
+
+namespace quendle {
+namespace {
+
+// Keeps the run's tween driver on an object that survives every scene load; the engine's
+// shutdown ends it with the rest.
+class TweenDriverHost final : public engine::Component {
+public:
+    explicit TweenDriverHost(engine::Engine& engine)
+        : _driver(std::make_unique<engine::TweenDriver>(engine)) {}
+    void OnDestroy() override { _driver.reset(); }
+
+private:
+    std::unique_ptr<engine::TweenDriver> _driver;
+};
+
+}  // namespace
+
+void GameCoreInstaller::Install(engine::Engine& engine) {
+    engine::World& world = engine.GetWorld();
+    engine::GameObject& host = world.CreateObject("_TweenDriver");
+    host.AddComponent<TweenDriverHost>(engine);
+    world.DontDestroyOnLoad(host);
+    StartupScenes::Register(engine.Scenes());
+}
+
+}  // namespace quendle

@@ -1,0 +1,90 @@
+#include "game/core/StarterSceneController.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
+
+namespace quendle {
+namespace {
+
+constexpr std::string_view Caller = "StarterSceneController";
+
+}  // namespace
+
+void StarterSceneController::Start() {
+    if (ControllerManager* locator = ControllerManager::Instance()) {
+        _userController = locator->UserController;
+        _facebookController = locator->FacebookController;
+        _syncController = locator->SyncController;
+        _matchMakingController = locator->MatchMakingController;
+        _analyticsController = locator->AnalyticsController;
+        _timeController = locator->TimeController;
+        _configController = locator->ConfigController;
+        _tutorialController = locator->TutorialController;
+    } else {
+        engine::Log::Error("StarterSceneController: no ControllerManager has woken");
+    }
+    InitNetwork();
+    InitUser();
+}
+
+void StarterSceneController::InitNetwork() {
+    SkipPendingCall(Caller, "NetworkController.Init");
+}
+
+void StarterSceneController::InitUser() {
+    // Without the profile controller the sequence goes on as if the profile were ready.
+    SkipPendingCall(Caller, "UserController.InitUser");
+    OnUserReady();
+}
+
+void StarterSceneController::OnUserReady() {
+    // The menu is opened once per start sequence, however often the profile reports ready.
+    if (_userReady) {
+        return;
+    }
+    _userReady = true;
+    StartRoutine(OpenMenuWhenReady());
+}
+
+engine::Routine StarterSceneController::OpenMenuWhenReady() {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    InitSync();
+    CountSession();
+    // Memory is freed as it is released here, so only the asset unload is waited for.
+    co_await engine::WaitFor(UnloadUnusedAssets());
+    co_await engine::WaitForSeconds(MenuDelaySeconds);
+    OpenMenuScene();
+}
+
+void StarterSceneController::InitSync() {
+    SkipPendingCall(Caller, "SyncController.Init");
+}
+
+void StarterSceneController::CountSession() {
+    SkipPendingCall(Caller, "UserController.IncreaseSessionCount");
+    SkipPendingCall(Caller, "UserController.CheckMaxLevelChanged");
+}
+
+engine::AsyncOperation StarterSceneController::UnloadUnusedAssets() {
+    // The engine keeps no unreferenced assets: resources are read when asked for and released by
+    // their last owner.
+    return engine::AsyncOperation::Completed();
+}
+
+void StarterSceneController::OpenMenuScene() {
+    SkipPendingCall(Caller, "SceneLoadingController.OpenScene(\"MenuScene\")");
+    if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
+        engine::Log::Info("StarterSceneController: loading MenuScene through the engine");
+        scenes->LoadScene(MenuSceneName);
+    } else {
+        engine::Log::Error("StarterSceneController: no scene manager to open MenuScene with");
+    }
+}
+
+}  // namespace quendle

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenDriver.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/ControllerManager.h"
+#include "game/core/LoadingUI.h"
+#include "game/core/StarterSceneController.h"
+#include "game/core/StarterSceneFixture.h"
+#include "game/core/UpdateBlockerUI.h"
+#include "game/core/VersionProvider.h"
+
+namespace quendle {
+namespace {
+
+class StarterSceneTest : public testing::StarterSceneFixture {
+protected:
+    int MenuLoads() const { return _menuLoads; }
+    void CountMenuLoads() {
+        _connection =
+            engine.Scenes().SceneLoaded.Connect([this](const engine::Scene& scene, engine::LoadSceneMode) {
+                if (scene.name == "MenuScene") {
+                    ++_menuLoads;
+                }
+            });
+    }
+
+private:
+    int _menuLoads = 0;
+    engine::ScopedConnection _connection;
+};
+
+TEST_F(StarterSceneTest, TheStartSequenceOpensTheMenuOnceAfterTwoFramesAndAQuarterSecondOfGameTime) {
+    struct Case {
+        double timeScale;
+        int menuFrame;  // the frame whose start carries out the load
+    };
+    // Frame 1 starts the sequence; frames 2 and 3 end the two frame waits; the 0.25 s of game
+    // time counted from frame 3 end in frame 28 at scale 1 (16 at scale 2), which asks for the
+    // menu; the next frame loads it.
+    for (const Case& c : {Case{1.0, 29}, Case{2.0, 17}}) {
+        SCOPED_TRACE(c.timeScale);
+        engine::Engine local(TenMillisecondFrames());
+        StartupScenes::Register(local.Scenes());
+        int loads = 0;
+        auto counting =
+            local.Scenes().SceneLoaded.Connect([&](const engine::Scene& scene, engine::LoadSceneMode) {
+                loads += scene.name == "MenuScene" ? 1 : 0;
+            });
+        engine::Time::SetTimeScale(c.timeScale);
+        local.Boot("StarterScene");
+        int frame = 0;
+        while (local.Scenes().ActiveScene().name != "MenuScene" && frame < 200) {
+            local.Step();
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.menuFrame);
+        local.StepFrames(100);
+        EXPECT_EQ(loads, 1);
+    }
+}
+
+TEST_F(StarterSceneTest, TheBootLogsTheStartUpLinesAndEveryCallItSkips) {
+    CountMenuLoads();
+    engine.Boot("StarterScene");
+    ASSERT_GT(FramesUntilScene("MenuScene"), 0);
+    engine.StepFrames(600);  // past the segment report
+
+    EXPECT_TRUE(log.Contains("Original Resolution width: 1080, height 1920"));
+    EXPECT_TRUE(log.Contains("New Resolution width: 810, height 1440"));
+    EXPECT_TRUE(log.Contains("DeviceUniqueSegment: 437"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Optimization Completed!"));
+    for (const char* skipped : {"NetworkController.Init", "UserController.InitUser", "SyncController.Init",
+                                "UserController.IncreaseSessionCount", "UserController.CheckMaxLevelChanged",
+                                "SceneLoadingController.OpenScene", "AnalyticsController.SendSegment(437)"}) {
+        SCOPED_TRACE(skipped);
+        EXPECT_EQ(log.Count(skipped), 1);
+    }
+    EXPECT_EQ(MenuLoads(), 1);
+    // The locator and its controllers came along; the starter scene's own objects did not.
+    EXPECT_NE(ControllerManager::Instance(), nullptr);
+    EXPECT_EQ(engine.GetWorld().FindObjectOfType<StarterSceneController>(), nullptr);
+}
+
+TEST_F(StarterSceneTest, TheSegmentIsReportedFiveSecondsOfGameTimeAfterTheWakeUp) {
+    engine.Boot("StarterScene");
+    engine.StepFrames(499);
+    EXPECT_EQ(log.Count("AnalyticsController.SendSegment"), 0);
+    engine.StepFrames(1);
+    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(437)"), 1);
+}
+
+TEST_F(StarterSceneTest, TheUpdateBlockerOpensTheStorePageWithTheClickSound) {
+    engine::UiSystem ui(engine);
+    engine::NullAudioBackend& audio = engine::AudioSystem::UseNull();
+    preferences.SetInt("LastReceivedUpdateVersion", 91);
+    engine.Boot("StarterScene");
+    engine.Step();
+
+    engine::GameObject* blocker = engine.GetWorld().Find("Canvas/UpdateBlocker");
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_TRUE(blocker->ActiveInHierarchy());
+    EXPECT_EQ(ui.Click("Canvas/UpdateBlocker/UpdateButton"), engine::InputResult::Handled);
+    ASSERT_EQ(engine::Display::OpenedUrls().size(), 1u);
+    EXPECT_EQ(engine::Display::OpenedUrls()[0].rfind("market://details?id=", 0), 0u);
+    ASSERT_EQ(audio.Played().size(), 1u);
+    EXPECT_EQ(audio.Played()[0].clip, "Open");
+    EXPECT_EQ(audio.Played()[0].source, "UIAudioSource");
+}
+
+TEST_F(StarterSceneTest, TheSplashCoversTheCanvasWithoutDistortion) {
+    struct Case {
+        engine::Vector2 canvas;
+        float aspect;
+        engine::Vector2 expected;
+    };
+    for (const Case& c : {Case{{1080, 1920}, 1.0f, {1920, 1920}},  // wider: keeps the height
+                          Case{{1080, 1920}, 0.5f, {1080, 2160}},  // narrower: keeps the width
+                          Case{{1080, 1920}, 1080.0f / 1920.0f, {1080, 1920}}}) {  // same: the canvas
+        const engine::Vector2 size = LoadingUI::CoverSize(c.canvas, c.aspect);
+        EXPECT_NEAR(size.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(size.y, c.expected.y, 1e-3);
+    }
+}
+
+TEST(VersionProvider, MissingMembersKeepTheirDefaultsAndBadTextKeepsThemAll) {
+    const VersionProvider partial = VersionProvider::FromText(R"({"buildNumber":57})");
+    EXPECT_EQ(partial.VersionNumber(), 1);
+    EXPECT_EQ(partial.BuildNumber(), 57);
+    EXPECT_EQ(partial.Commit(), "none-auto");
+
+    engine::LogCapture capture;
+    const VersionProvider broken = VersionProvider::FromText("{not json");
+    EXPECT_EQ(broken.BuildNumber(), 1);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "VersionProvider"));
+    EXPECT_EQ(&VersionProvider::Instance(), &VersionProvider::Instance());
+}
+
+}  // namespace
+}  // namespace quendle

@@ -1,0 +1,143 @@
+#include "game/core/StartupScenes.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/AudioController.h"
+#include "game/core/ConfigController.h"
+#include "game/core/ControllerManager.h"
+#include "game/core/LoadingUI.h"
+#include "game/core/StarterOptimization.h"
+#include "game/core/StarterSceneController.h"
+#include "game/core/UpdateBlockerUI.h"
+
+namespace quendle {
+namespace {
+
+// The splash picture's own proportions (a portrait phone picture).
+constexpr engine::Vector2 SplashPictureSize{1242.0f, 2688.0f};
+
+std::shared_ptr<const engine::AudioClip> Clip(std::string name) {
+    return std::make_shared<const engine::AudioClip>(std::move(name));
+}
+
+engine::AudioSource& Source(engine::World& world, engine::GameObject& parent, std::string name) {
+    return world.CreateObject(std::move(name), &parent).AddComponent<engine::AudioSource>();
+}
+
+void BuildAudio(engine::World& world, engine::GameObject& parent, ControllerManager& locator) {
+    engine::GameObject& object = world.CreateObject("AudioController", &parent);
+    AudioController& audio = object.AddComponent<AudioController>();
+    audio.AudioBrickHit = Clip("BrickHit");
+    audio.AudioLaser = Clip("Laser");
+    audio.AudioFail = Clip("Fail");
+    audio.AudioWin = Clip("Win");
+    audio.AudioOpen = Clip("Open");
+    audio.BrickCollectAudioClip = Clip("BrickCollect");
+    audio.UIAudioSource = Source(world, object, "UIAudioSource");
+    audio.BallAudioSource = Source(world, object, "BallAudioSource");
+    audio.MusicAudioSource = Source(world, object, "MusicAudioSource");
+    audio.BrickAudioSource = Source(world, object, "BrickAudioSource");
+    locator.AudioController = audio;
+}
+
+std::string StorePageUrl() {
+    auto links = engine::Resources::LoadJson(StartupScenes::StoreLinksResource);
+    if (!links || !links->is_object() || !links->contains("updateStorePage") ||
+        !(*links)["updateStorePage"].is_string()) {
+        engine::Log::Error("StarterScene: no \"updateStorePage\" link in " +
+                           std::string(StartupScenes::StoreLinksResource));
+        return {};
+    }
+    return (*links)["updateStorePage"].get<std::string>();
+}
+
+engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {
+    return world.CreateObject(std::move(name), &parent).AddComponent<engine::RectTransform>();
+}
+
+engine::GameObject& BuildUpdateBlocker(engine::World& world, engine::GameObject& canvas) {
+    engine::RectTransform& screen = Widget(world, "UpdateBlocker", canvas);
+    screen.StretchToParent();
+    screen.GetGameObject().AddComponent<engine::Image>().SetColor(engine::Color::Black());
+    UpdateBlockerUI& blocker = screen.GetGameObject().AddComponent<UpdateBlockerUI>();
+    blocker.StorePageUrl = StorePageUrl();
+
+    engine::RectTransform& button = Widget(world, "UpdateButton", screen.GetGameObject());
+    button.SetSizeDelta({600.0f, 180.0f});
+    button.GetGameObject().AddComponent<engine::Image>();
+    button.GetGameObject().AddComponent<engine::Button>().OnClick().Add(
+        &blocker, &UpdateBlockerUI::OnUpdateButtonClicked);
+    // Shown by the configuration when it starts, only when an update is required.
+    screen.GetGameObject().SetActive(false);
+    return screen.GetGameObject();
+}
+
+void BuildScreens(engine::World& world, StarterSceneController& starter, ConfigController& config) {
+    engine::GameObject& canvasObject = world.CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::RectTransform* canvasRect = canvasObject.GetComponent<engine::RectTransform>();
+    if (canvasRect == nullptr) {
+        canvasRect = &canvasObject.AddComponent<engine::RectTransform>();
+    }
+
+    // Back to front: the warm-up's samples, the splash, then the update screen over both.
+    StarterOptimization& warmUp =
+        world.CreateObject("StarterOptimization").AddComponent<StarterOptimization>();
+    warmUp.TweenSample = world.CreateObject("TweenSample", &warmUp.GetGameObject());
+    engine::RectTransform& sample2 = Widget(world, "TweenSample2", canvasObject);
+    warmUp.TweenSample2 = sample2;
+    engine::Image& sample3 =
+        Widget(world, "TweenSample3", canvasObject).GetGameObject().AddComponent<engine::Image>();
+    sample3.SetRaycastTarget(false);
+    warmUp.TweenSample3 = sample3;
+    warmUp.TweenSample4 =
+        world.CreateObject("TweenSample4", &warmUp.GetGameObject()).AddComponent<engine::SpriteRenderer>();
+    warmUp.TweenSample5 = Widget(world, "TweenSample5", canvasObject);
+    engine::RectTransform& splash = Widget(world, "SplashImage", canvasObject);
+    splash.SetSizeDelta(SplashPictureSize);
+    splash.GetGameObject().AddComponent<engine::Image>();
+    LoadingUI& loading = canvasObject.AddComponent<LoadingUI>();
+    loading.Canvas = canvasRect;
+    loading.SplashImage = splash;
+    starter.LoadingUI = loading;
+
+    config.UpdateBlocker = BuildUpdateBlocker(world, canvasObject);
+}
+
+}  // namespace
+
+void StartupScenes::Register(engine::SceneManager& scenes) {
+    if (!scenes.IsRegistered(StarterSceneName)) {
+        scenes.Register(std::string(StarterSceneName), &BuildStarterScene);
+    }
+    if (!scenes.IsRegistered(MenuSceneName)) {
+        scenes.Register(std::string(MenuSceneName), &BuildMenuScene);
+    }
+}
+
+void StartupScenes::BuildStarterScene(engine::World& world) {
+    engine::GameObject& root = world.CreateObject("ControllerManager");
+    ControllerManager& locator = root.AddComponent<ControllerManager>();
+    ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
+    locator.ConfigController = config;
+    BuildAudio(world, root, locator);
+
+    StarterSceneController& starter =
+        world.CreateObject("StarterSceneController").AddComponent<StarterSceneController>();
+    BuildScreens(world, starter, config);
+}
+
+void StartupScenes::BuildMenuScene(engine::World&) {}
+
+}  // namespace quendle

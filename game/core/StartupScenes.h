@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class SceneManager;
+class World;
+}  // namespace engine
+
+namespace quendle {
+
+// The scenes of the game's start: "StarterScene" with the locator and its controllers, and,
+// until the menu is built, an empty "MenuScene" for the start sequence to end in.
+class StartupScenes final {
+public:
+    static constexpr std::string_view StarterSceneName = "StarterScene";
+    static constexpr std::string_view MenuSceneName = "MenuScene";
+    // The settings resource holding the store page link of the update screen.
+    static constexpr std::string_view StoreLinksResource = "config/StoreLinks";
+
+    // Registers both scenes; a scene already registered under that name is left as it is.
+    static void Register(engine::SceneManager& scenes);
+    static void BuildStarterScene(engine::World& world);
+    static void BuildMenuScene(engine::World& world);
+};
+
+}  // namespace quendle

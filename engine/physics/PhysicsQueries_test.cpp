@@ -81,6 +81,9 @@ TEST_F(PhysicsQueriesTest, NearestRayHonoursMaskDistanceAndDisabledColliders) {
     EXPECT_FALSE(world.Raycast({0.0f, 0.0f}, {0.0f, 1.0f}, 0.0f, All).has_value());
     EXPECT_FALSE(world.Raycast({NAN, 0.0f}, {0.0f, 1.0f}, 50.0f, All).has_value());
     EXPECT_TRUE(world.Raycast({0.0f, 0.0f}, {0.0f, 1.0f}, INFINITY, All).has_value());
+    EXPECT_FALSE(world.Raycast({0.0f, 0.0f}, {0.0f, 1.0f}, 1e-30f, All).has_value());
+    EXPECT_FALSE(world.Raycast({1e30f, 0.0f}, {0.0f, 1.0f}, 1.0f, All).has_value());
+    EXPECT_TRUE(world.LinecastAll({1e30f, 0.0f}, {1e30f, 0.0f}, All).empty());
 }
 
 TEST_F(PhysicsQueriesTest, LinecastAllCollectsEveryHitNearestFirst) {

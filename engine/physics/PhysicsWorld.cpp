@@ -608,7 +608,9 @@ std::optional<RayHit> PhysicsWorld::Raycast(b2Vec2 origin, b2Vec2 direction, flo
         return RayHit{inside.front(), origin, -direction, 0.0f};
     }
     const float reach = std::min(maxDistance, MaxRayLength);
-    if (length < b2_epsilon || reach <= 0.0f) {
+    const b2Vec2 end = origin + reach * direction;
+    // Box2D asserts on a segment of no length, which rounding can make of a short one far out.
+    if (length < b2_epsilon || reach <= 0.0f || (end - origin).LengthSquared() <= 0.0f) {
         return std::nullopt;
     }
     std::optional<RayHit> best;
@@ -625,7 +627,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(b2Vec2 origin, b2Vec2 direction, flo
         return fraction;
     };
     RayHits<decltype(onHit)> callback(onHit);
-    _world.RayCast(&callback, origin, origin + reach * direction);
+    _world.RayCast(&callback, origin, end);
     return best;
 }
 

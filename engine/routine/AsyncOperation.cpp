@@ -22,6 +22,14 @@ void AsyncOperation::Complete() {
     }
 }
 
+void AsyncOperation::Fail(std::string error) {
+    if (_state->done) {
+        return;
+    }
+    _state->error = error.empty() ? std::string("failed") : std::move(error);
+    Complete();
+}
+
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
     if (!callback) {
         return;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,14 +17,19 @@ public:
     bool IsDone() const { return _state->done; }
     float Progress() const { return _state->done ? 1.0f : _state->progress; }
     void SetProgress(float progress) { _state->progress = progress; }
-    // Marks it done once; later calls do nothing.
+    // Marks it done once; later calls (of either) do nothing.
     void Complete();
+    // Done, but without its result: waiters go on and read Succeeded() and Error().
+    void Fail(std::string error);
+    bool Succeeded() const { return _state->done && _state->error.empty(); }
+    const std::string& Error() const { return _state->error; }
     void OnCompleted(std::function<void()> callback);
 
 private:
     struct State {
         bool done = false;
         float progress = 0.0f;
+        std::string error;
         std::vector<std::function<void()>> callbacks;
     };
     std::shared_ptr<State> _state;

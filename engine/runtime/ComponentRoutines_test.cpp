@@ -6,6 +6,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/routine/Waits.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,34 @@ TEST_F(ComponentRoutines, ARunnerKeptAcrossScenesSeesDestroyedTargetsAsGone) {
     calls.clear();
     engine.StepFrames(10);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "target gone"), 1);
+}
+
+Routine LoadAndReport(Engine& engine, Calls& calls) {
+    AsyncOperation unload = engine.UnloadUnusedAssets();
+    co_await WaitFor(unload);
+    calls.push_back("unloaded @" + std::to_string(Time::FrameCount()));
+    AsyncOperation missing = engine.Scenes().LoadSceneAsync("Nowhere");
+    co_await WaitFor(missing);
+    calls.push_back(missing.Succeeded() ? "missing loaded" : "missing failed: " + missing.Error());
+    AsyncOperation replaced = engine.Scenes().LoadSceneAsync("Menu");
+    AsyncOperation load = engine.Scenes().LoadSceneAsync("Level");
+    co_await WaitFor(load);
+    calls.push_back("replaced: " + replaced.Error());
+    calls.push_back("loaded " + engine.Scenes().ActiveScene().name + " @" +
+                    std::to_string(Time::FrameCount()));
+}
+
+TEST_F(ComponentRoutines, RoutinesWaitForSceneLoadsAndAssetUnloads) {
+    engine.Scenes().Register("Level", [](World&) {});
+    engine.Scenes().Register("Menu", [](World&) {});
+    engine.GetWorld().DontDestroyOnLoad(object);
+    engine.Step();
+    calls.clear();
+    host.StartRoutine(LoadAndReport(engine, calls));
+    engine.StepFrames(4);
+    std::erase_if(calls, [](const std::string& call) { return call == "Update" || call == "LateUpdate"; });
+    EXPECT_EQ(calls, (Calls{"unloaded @3", "missing failed: no scene named 'Nowhere' is registered",
+                            "replaced: replaced by a load of 'Level'", "loaded Level @4"}));
 }
 
 }  // namespace

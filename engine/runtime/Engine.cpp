@@ -122,7 +122,30 @@ void Engine::Step() {
     RunHooks(1 + static_cast<int>(FramePhase::LateUpdate));
     world.Routines().RunEndOfFrame();
     RunHooks(1 + static_cast<int>(FramePhase::EndOfFrame));
+    CompleteUnloads();
     world.ProcessDestroyed();
+}
+
+AsyncOperation Engine::UnloadUnusedAssets() {
+    // Assets are owned by the objects that use them, so there is nothing to collect; the
+    // operation keeps the contract of finishing in a later frame.
+    AsyncOperation operation;
+    _unloads.emplace_back(_clock.FrameCount() + 1, operation);
+    return operation;
+}
+
+void Engine::CompleteUnloads() {
+    std::vector<AsyncOperation> due;
+    std::erase_if(_unloads, [&](const auto& entry) {
+        if (entry.first > _clock.FrameCount()) {
+            return false;
+        }
+        due.push_back(entry.second);
+        return true;
+    });
+    for (AsyncOperation& operation : due) {
+        Guarded("Completing an asset unload", [&] { operation.Complete(); });
+    }
 }
 
 void Engine::StepFrames(int frames) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/main_thread/MainThreadQueue.h"
+#include "engine/routine/AsyncOperation.h"
 #include "engine/runtime/EngineOptions.h"
 #include "engine/runtime/FramePhase.h"
 #include "engine/runtime/InputRouter.h"
@@ -33,7 +34,8 @@ namespace engine {
 //  6. start pass (for what the fixed steps created), Update, the Update hooks;
 //  7. routines (next frame, game and real time waits, wait-until, async operations);
 //  8. LateUpdate, the LateUpdate hooks;
-//  9. end-of-frame routines, the EndOfFrame hooks, then deferred destruction.
+//  9. end-of-frame routines, the EndOfFrame hooks, due asset unloads complete, then deferred
+//     destruction.
 class Engine final {
 public:
     using HookId = std::uint64_t;
@@ -83,6 +85,9 @@ public:
     bool IsPaused() const { return _paused; }
     bool IsFocused() const { return _focused; }
 
+    // Frees what nothing uses any more; completes at the end of the next frame.
+    AsyncOperation UnloadUnusedAssets();
+
     // Asks the run to end after the current frame.
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
@@ -98,6 +103,7 @@ private:
     };
     void RunHooks(int kind);
     void RunMainThreadQueue();
+    void CompleteUnloads();
 
     EngineOptions _options;
     ManualRealClock _manualClock;
@@ -112,6 +118,7 @@ private:
     std::vector<HookEntry> _hooks;
     std::vector<Hook> _beforeFirstScene;
     std::vector<Hook> _afterFirstScene;
+    std::vector<std::pair<std::int64_t, AsyncOperation>> _unloads;
     HookId _lastHookId = 0;
     Engine* _previousEngine;
     FrameClock* _previousClock;

@@ -27,8 +27,22 @@ bool SceneManager::LoadScene(std::string_view name) {
         Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered");
         return false;
     }
+    if (_pendingOperation) {
+        _pendingOperation->Fail("replaced by a load of '" + std::string(name) + "'");
+        _pendingOperation.reset();
+    }
     _pending = std::string(name);
     return true;
+}
+
+AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
+    AsyncOperation operation;
+    if (!LoadScene(name)) {
+        operation.Fail("no scene named '" + std::string(name) + "' is registered");
+        return operation;
+    }
+    _pendingOperation = operation;
+    return operation;
 }
 
 bool SceneManager::ApplyPendingLoad() {
@@ -37,7 +51,13 @@ bool SceneManager::ApplyPendingLoad() {
     }
     const std::string name = std::move(*_pending);
     _pending.reset();
-    return LoadSceneNow(name);
+    std::optional<AsyncOperation> operation = std::move(_pendingOperation);
+    _pendingOperation.reset();
+    const bool loaded = LoadSceneNow(name);
+    if (operation) {
+        operation->Complete();
+    }
+    return loaded;
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/event/Event.h"
+#include "engine/routine/AsyncOperation.h"
 #include "engine/scene/LoadSceneMode.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
 
     // False (with an error line) for a scene that has not been registered.
     bool LoadScene(std::string_view name);
+    // LoadScene with an operation that completes once the scene is loaded, and fails for an
+    // unknown scene or when a later request replaces this one before the frame boundary.
+    AsyncOperation LoadSceneAsync(std::string_view name);
     bool HasPendingLoad() const { return _pending.has_value(); }
     // Carries out a requested load; true when one was done.
     bool ApplyPendingLoad();
@@ -53,6 +57,7 @@ private:
     World& _world;
     std::map<std::string, Builder, std::less<>> _builders;
     std::optional<std::string> _pending;
+    std::optional<AsyncOperation> _pendingOperation;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/time/CalendarTime.h"
 #include "engine/time/UnixTime.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     // Local wall-clock time counted like a Unix time (UTC plus the offset).
     UnixMilliseconds LocalNowMilliseconds() const;
     UnixSeconds LocalNowSeconds() const { return LocalNowMilliseconds().ToSeconds(); }
+    CalendarTime UtcNow() const { return CalendarTime::FromUnix(UtcNowMilliseconds()); }
+    CalendarTime LocalNow() const { return CalendarTime::FromUnix(LocalNowMilliseconds()); }
 
     // The clock in use: the system clock unless a test installed another.
     static const DeviceClock& Current();

@@ -22,17 +22,20 @@ namespace {
 class PresentationHost final : public engine::Component {
 public:
     PresentationHost(engine::Engine& engine, const RunnerOptions& options)
-        : _engine(engine), _screenshot(options.screenshot), _ui(std::make_unique<engine::UiSystem>(engine)) {
+        : _engine(engine), _screenshot(options.screenshot) {
         if (!options.headless) {
             _window =
                 std::make_unique<engine::GameWindow>("Quendle", engine::SceneRenderer::DefaultAssetsRoot(),
                                                      engine::SceneRenderer::DefaultFontFile());
             if (_window->Valid()) {
+                // Added before the toolkit's hooks, so the window's events are queued before the
+                // end of the frame applies them.
                 _frameHook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { ShowFrame(); });
             } else {
                 _window.reset();
             }
         }
+        _ui = std::make_unique<engine::UiSystem>(engine);
     }
 
     void OnApplicationQuit() override {

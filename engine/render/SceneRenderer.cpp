@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Camera.h"
@@ -69,7 +70,7 @@ std::filesystem::path SceneRenderer::DefaultFontFile() {
 }
 
 std::filesystem::path SceneRenderer::DefaultAssetsRoot() {
-    return "assets";
+    return Resources::Root();
 }
 
 SDL_FPoint SceneRenderer::ToScreen(Vector3 screenPoint) const {
@@ -111,11 +112,24 @@ void SceneRenderer::Draw(World& world, int width, int height) {
         DrawWorld(world);
     }
     Canvas::ForceUpdateCanvases(world);
-    for (Canvas* canvas : Canvas::RootCanvases(world)) {
-        if (canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) {
-            DrawCanvas(canvas->GetGameObject(), 1.0f, nullptr);
+    // Root canvases and nested ones that override sorting each draw as a layer of their own.
+    std::vector<Canvas*> layers;
+    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+        if (canvas->IsActiveAndEnabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting()) &&
+            canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceOverlay) {
+            layers.push_back(canvas);
         }
     }
+    std::stable_sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
+        return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+    });
+    for (Canvas* canvas : layers) {
+        const GameObject* parent = canvas->GetGameObject().Parent();
+        const float alpha = parent != nullptr ? CanvasGroup::GroupAlpha(*parent) : 1.0f;
+        _layer = canvas;
+        DrawCanvas(canvas->GetGameObject(), alpha, nullptr);
+    }
+    _layer = nullptr;
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -180,6 +194,10 @@ void SceneRenderer::DrawWorld(World& world) {
 void SceneRenderer::DrawCanvas(GameObject& object, float alpha, const SDL_Rect* clip) {
     if (!object.ActiveSelf()) {
         return;
+    }
+    if (const Canvas* nested = object.GetComponent<Canvas>();
+        nested != nullptr && nested != _layer && nested->IsActiveAndEnabled() && nested->OverrideSorting()) {
+        return;  // a layer of its own
     }
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (group->IsEnabled()) {

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class GameObject;
 class Graphic;
 class Transform;
@@ -59,6 +60,7 @@ private:
     };
     std::map<const Texture*, Decoded> _decoded;
     int _height = 0;
+    const Canvas* _layer = nullptr;  // the canvas whose layer is being drawn
 };
 
 }  // namespace engine

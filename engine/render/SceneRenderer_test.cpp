@@ -178,6 +178,46 @@ TEST(SceneRendererTest, AHeadlessScreenshotShowsTheBoardAndTheButton) {
     std::filesystem::remove(file);
 }
 
+GameObject& Box(World& world, const std::string& name, GameObject& parent, Vector2 size, Color color) {
+    GameObject& object = world.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>().SetSizeDelta(size);
+    object.AddComponent<Image>().SetColor(color);
+    return object;
+}
+
+// Canvases draw by sorting order; a nested canvas that overrides sorting is a layer of its own.
+TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
+    Engine engine;
+    Display::SetResolution(100, 100, false);
+    World& world = engine.GetWorld();
+    GameObject& base = world.CreateObject("Base");
+    base.AddComponent<Canvas>();
+    Box(world, "Red", base, {80, 80}, Color::Red());
+    GameObject& nested = world.CreateObject("Nested", &base);
+    nested.AddComponent<RectTransform>().SetSizeDelta({100, 100});
+    Canvas& nestedCanvas = nested.AddComponent<Canvas>();
+    nestedCanvas.SetOverrideSorting(true);
+    nestedCanvas.SetSortingOrder(10);
+    Box(world, "Blue", nested, {20, 20}, Color::Blue());
+    GameObject& middle = world.CreateObject("Middle");
+    middle.AddComponent<Canvas>().SetSortingOrder(5);
+    Box(world, "Green", middle, {40, 40}, Color::Green());
+
+    const auto file = std::filesystem::path(testing::TempDir()) / "layers.png";
+    ASSERT_TRUE(Screenshot::Capture(world, file));
+    const Png png(file);
+    ASSERT_TRUE(png.Valid());
+    EXPECT_TRUE(Is(png.At(50, 50), Color::Blue()));
+    EXPECT_TRUE(Is(png.At(50, 35), Color::Green()));
+    EXPECT_TRUE(Is(png.At(50, 15), Color::Red()));
+    EXPECT_TRUE(Is(png.At(2, 2), Color::Black()));
+    nestedCanvas.SetOverrideSorting(false);  // now drawn with its root, under the green layer
+    ASSERT_TRUE(Screenshot::Capture(world, file));
+    const Png flat(file);
+    EXPECT_TRUE(Is(flat.At(50, 50), Color::Green()));
+    std::filesystem::remove(file);
+}
+
 TEST(SceneRendererTest, AnUnwritableFileIsReportedNotIgnored) {
     Engine engine;
     Display::SetResolution(64, 64, false);

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/SensorPass.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/WorldQueries.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ public:
     bool GetLayerCollision(int layerA, int layerB) const { return _matrix.Collides(layerA, layerB); }
     // Relative speed below which contacts do not bounce; applies to colliders made afterwards.
     void SetRestitutionThreshold(float speed) { _restitutionThreshold = speed; }
-    void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+    void SetQueriesHitTriggers(bool hit) { _queries.SetHitTriggers(hit); }
 
     BodyId CreateBody(const BodyDef& def);
     // Destroys the body's colliders with it; pending events that name them are dropped.
@@ -101,16 +102,24 @@ public:
     // Nearest hit within `maxDistance`; a collider containing the origin is hit first, at the
     // origin, with the normal against the ray.
     std::optional<RayHit> Raycast(b2Vec2 origin, b2Vec2 direction, float maxDistance,
-                                  std::uint32_t layerMask) const;
+                                  std::uint32_t layerMask) const {
+        return _queries.Raycast(origin, direction, maxDistance, layerMask);
+    }
     // Every collider the segment meets, nearest first; colliders containing `from` come first.
-    std::vector<RayHit> LinecastAll(b2Vec2 from, b2Vec2 to, std::uint32_t layerMask) const;
-    // Colliders whose outlines meet the box (exactly, not by bounds), in id order.
+    std::vector<RayHit> LinecastAll(b2Vec2 from, b2Vec2 to, std::uint32_t layerMask) const {
+        return _queries.LinecastAll(from, to, layerMask);
+    }
+    // Colliders whose outlines meet the shape (exactly, not by bounds), in id order.
     std::vector<ColliderId> OverlapBox(b2Vec2 center, b2Vec2 size, float angle,
-                                       std::uint32_t layerMask) const;
-    std::vector<ColliderId> OverlapCircle(b2Vec2 center, float radius, std::uint32_t layerMask) const;
-    std::vector<ColliderId> OverlapPoint(b2Vec2 point, std::uint32_t layerMask) const;
-
-    b2World& Box2D() { return _world; }
+                                       std::uint32_t layerMask) const {
+        return _queries.OverlapBox(center, size, angle, layerMask);
+    }
+    std::vector<ColliderId> OverlapCircle(b2Vec2 center, float radius, std::uint32_t layerMask) const {
+        return _queries.OverlapCircle(center, radius, layerMask);
+    }
+    std::vector<ColliderId> OverlapPoint(b2Vec2 point, std::uint32_t layerMask) const {
+        return _queries.OverlapPoint(point, layerMask);
+    }
 
 private:
     struct BodySlot {
@@ -145,16 +154,13 @@ private:
     void DestroyFixture(ColliderId id, ColliderSlot& slot);
     void Promote(BodySlot& slot);
     void ApplyTargets(float dt);
-    bool Accepts(b2Fixture& fixture, std::uint32_t layerMask) const;
-    std::vector<ColliderId> Containing(b2Vec2 point, std::uint32_t layerMask) const;
-    std::vector<ColliderId> Overlapping(const b2DistanceProxy& proxy, const b2Transform& transform,
-                                        std::uint32_t layerMask) const;
 
     LayerTable _layers;
     CollisionMatrix _matrix;
     ContactRecorder _recorder;
     SensorPass _sensorPass;
     b2World _world;
+    WorldQueries _queries{_world};
     std::vector<BodySlot> _bodies;
     std::vector<std::uint32_t> _freeBodies;
     std::vector<ColliderSlot> _colliders;
@@ -163,7 +169,6 @@ private:
     std::vector<BodyId> _targets;
     std::vector<b2Fixture*> _sensorFixtures;
     float _restitutionThreshold = 0.001f;
-    bool _queriesHitTriggers = true;
     bool _stepping = false;
     bool _dispatching = false;
 };

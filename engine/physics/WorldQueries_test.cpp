@@ -13,11 +13,11 @@ constexpr int TileLayer = 10;
 constexpr int BrickLayer = 14;
 constexpr std::uint32_t All = 0xFFFFFFFFu;
 
-class PhysicsQueriesTest : public ::testing::Test {
+class WorldQueriesTest : public ::testing::Test {
 protected:
     PhysicsWorld world{{0.0f, 0.0f}};
 
-    PhysicsQueriesTest() {
+    WorldQueriesTest() {
         world.Layers().SetName(WallLayer, "Wall");
         world.Layers().SetName(TileLayer, "EditorTile");
     }
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(PhysicsQueriesTest, RayFromInsideATileReportsThatTileFirst) {
+TEST_F(WorldQueriesTest, RayFromInsideATileReportsThatTileFirst) {
     // A 5 x 5 grid of touching 1 x 1 tiles; the designer's pick ray goes along (1, 1).
     std::vector<std::vector<ColliderId>> tiles(5);
     for (int x = 0; x < 5; ++x) {
@@ -61,7 +61,7 @@ TEST_F(PhysicsQueriesTest, RayFromInsideATileReportsThatTileFirst) {
         world.Raycast({2.0f, 2.0f}, {1.0f, 1.0f}, 100.0f, world.Layers().GetMask({"Wall"})).has_value());
 }
 
-TEST_F(PhysicsQueriesTest, NearestRayHonoursMaskDistanceAndDisabledColliders) {
+TEST_F(WorldQueriesTest, NearestRayHonoursMaskDistanceAndDisabledColliders) {
     const ColliderId brick = Add({0.0f, 3.0f}, ShapeDef::Box({1.0f, 1.0f}), BrickLayer);
     const ColliderId wall = Add({0.0f, 6.0f}, ShapeDef::Box({10.0f, 1.0f}), WallLayer);
     const std::uint32_t walls = world.Layers().GetMask({"Wall"});
@@ -86,7 +86,7 @@ TEST_F(PhysicsQueriesTest, NearestRayHonoursMaskDistanceAndDisabledColliders) {
     EXPECT_TRUE(world.LinecastAll({1e30f, 0.0f}, {1e30f, 0.0f}, All).empty());
 }
 
-TEST_F(PhysicsQueriesTest, LinecastAllCollectsEveryHitNearestFirst) {
+TEST_F(WorldQueriesTest, LinecastAllCollectsEveryHitNearestFirst) {
     const ColliderId first = Add({0.0f, 0.0f}, ShapeDef::Box({1.0f, 1.0f}), BrickLayer);
     const ColliderId third = Add({0.0f, 4.0f}, ShapeDef::Circle(0.5f), BrickLayer);
     const ColliderId second = Add({0.0f, 2.0f}, ShapeDef::Box({1.0f, 1.0f}), BrickLayer);
@@ -106,7 +106,7 @@ TEST_F(PhysicsQueriesTest, LinecastAllCollectsEveryHitNearestFirst) {
     EXPECT_EQ(world.LinecastAll({0.0f, 2.0f}, {0.0f, 2.0f}, All).size(), 1u);
 }
 
-TEST_F(PhysicsQueriesTest, BoxOverlapIsExactAtACorner) {
+TEST_F(WorldQueriesTest, BoxOverlapIsExactAtACorner) {
     // Query box spans (-0.8, -0.8) to (0.8, 0.8). Every shape below has bounds reaching into it
     // near the corner (0.8, 0.8); only those whose outline does are reported.
     const ColliderId circleOut =
@@ -134,7 +134,7 @@ TEST_F(PhysicsQueriesTest, BoxOverlapIsExactAtACorner) {
     EXPECT_EQ(world.OverlapPoint({1.305f, 0.4999f}, All), std::vector<ColliderId>{nearEdge});
 }
 
-TEST_F(PhysicsQueriesTest, TriggersAreFoundUnlessQueriesSkipThem) {
+TEST_F(WorldQueriesTest, TriggersAreFoundUnlessQueriesSkipThem) {
     const ColliderId area = Add({0.0f, 0.0f}, ShapeDef::Box({2.0f, 2.0f}), 0, 0.0f, true);
     EXPECT_EQ(world.OverlapPoint({0.0f, 0.0f}, All), std::vector<ColliderId>{area});
     world.SetQueriesHitTriggers(false);

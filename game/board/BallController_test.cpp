@@ -124,8 +124,8 @@ TEST_F(BallControllerTest, EveryContactFixesFlatAndSteepFlightAndRestoresTheSpee
          AtSpeed13({-12.924f, -1.4f})},
         {"steep, right half", {1.0f, 2.0f}, {0.1f, -12.9f}, false, {0.1f, 12.9f}, AtSpeed13({-0.15f, 12.9f})},
         {"steep, left half", {-1.0f, 2.0f}, {0.1f, -12.9f}, false, {0.1f, 12.9f}, AtSpeed13({0.15f, 12.9f})},
-        {"straight up: zero counts as positive",
-         {-1.0f, 2.0f},
+        {"straight up, right half: zero counts as positive",
+         {1.0f, 2.0f},
          {0.0f, -1.0f},
          false,
          {0.0f, 1.0f},
@@ -166,7 +166,9 @@ TEST(BallFixesTest, FixesRunInOrderSoAFixedFlatVelocityAlsoPassesTheSteepTest) {
         {{0.1f, 12.9f}, 0.0f, AtSpeed13({0.15f, 12.9f})},
         {{-0.15f, 12.9f}, 1.0f, AtSpeed13({-0.15f, 12.9f})},
         {{0.0f, -1.4f}, -1.0f, AtSpeed13({0.15f, -1.4f})},
+        {{0.0f, 1.0f}, 1.0f, AtSpeed13({12.924f, 1.4f})},
         {{5.0f, 5.0f}, 0.0f, AtSpeed13({5.0f, 5.0f})},
+        {{0.0f, 0.0f}, 0.0f, AtSpeed13({12.924f, 1.4f})},
     };
     for (const Case& c : cases) {
         ExpectNear(BallController::FixedVelocity(c.in, c.x, 13.0f), c.out,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/event/Event.h"
 #include "engine/log/LogCapture.h"
 
 namespace engine {
@@ -228,6 +229,24 @@ TEST_F(Lifecycle, WeakHandleReadsNullAndThrowsOnUseAfterDestroy) {
     EXPECT_FALSE(objectRef);
     EXPECT_THROW(objectRef->Name(), MissingObjectError);
     Object::Destroy(objectRef.Get());  // null-safe
+}
+
+TEST_F(Lifecycle, AnEventNeverCallsADestroyedComponentBoundByMember) {
+    struct Listener : Component {
+        int calls = 0;
+        void OnGold(int) { ++calls; }
+    };
+    Event<int> onGoldUpdated;
+    GameObject& object = world.CreateObject("Widget");
+    auto& listener = object.AddComponent<Listener>();
+    onGoldUpdated.Add(&listener, &Listener::OnGold);
+    onGoldUpdated.Invoke(5);
+    EXPECT_EQ(listener.calls, 1);
+    world.Destroy(object);
+    world.ProcessDestroyed();  // gone without unsubscribing
+    onGoldUpdated.Invoke(6);   // must not reach freed memory (the sanitizers would tell)
+    EXPECT_EQ(onGoldUpdated.Count(), 1);
+    EXPECT_TRUE(onGoldUpdated.Remove(&listener, &Listener::OnGold));
 }
 
 TEST_F(Lifecycle, ACallbacksExceptionIsLoggedAndTheFrameGoesOn) {

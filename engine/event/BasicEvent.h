@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,16 +37,16 @@ public:
 
     EventToken Add(Handler handler) { return Insert(HandlerKey{}, std::move(handler)); }
 
+    // A binding on an engine object (anything with Life(), as components have) is skipped once
+    // the object is destroyed, so a component that forgot to unsubscribe is never called dead.
     template <class T>
     EventToken Add(T* target, void (T::*method)(Args...)) {
-        return Insert(HandlerKey::Of(target, method),
-                      [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        return Insert(HandlerKey::Of(target, method), Bind(target, method));
     }
 
     template <class T>
     EventToken Add(const T* target, void (T::*method)(Args...) const) {
-        return Insert(HandlerKey::Of(target, method),
-                      [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); });
+        return Insert(HandlerKey::Of(target, method), Bind(target, method));
     }
 
     // Removes the entry with that token; false when there is none.
@@ -112,6 +113,21 @@ private:
         Lock lock;
         std::shared_ptr<const List> list = std::make_shared<List>();
     };
+
+    template <class T, class Method>
+    static Handler Bind(T* target, Method method) {
+        if constexpr (requires { target->Life()->alive; }) {
+            using Life = typename std::remove_cvref_t<decltype(target->Life())>::element_type;
+            std::weak_ptr<Life> life = target->Life();
+            return [target, method, life](Args... args) {
+                if (const auto alive = life.lock(); alive != nullptr && alive->alive) {
+                    (target->*method)(std::forward<Args>(args)...);
+                }
+            };
+        } else {
+            return [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        }
+    }
 
     std::shared_ptr<const List> Snapshot() const {
         std::lock_guard guard(_impl->lock);

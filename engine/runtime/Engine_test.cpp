@@ -128,6 +128,51 @@ TEST(Engine, SceneLoadAtTheNextFrameBoundaryKeepsWhatIsMarkedToSurvive) {
     EXPECT_FALSE(engine.Scenes().LoadScene("Nowhere"));
 }
 
+// The locator pattern: the first instance keeps itself across scenes, a later copy (the scene is
+// loaded again) destroys its own object in Awake and must get no Start or Update.
+class Locator final : public Component {
+public:
+    static inline ObjectRef<Locator> instance;
+    Locator(Calls& calls, std::string id) : _calls(calls), _id(std::move(id)) {}
+    void Awake() override {
+        _calls.push_back(_id + ".Awake");
+        if (instance) {
+            Destroy(&GetGameObject());
+            return;
+        }
+        instance = this;
+        DontDestroyOnLoad(this);
+    }
+    void Start() override { _calls.push_back(_id + ".Start"); }
+    void Update() override { _calls.push_back(_id + ".Update"); }
+    void OnDestroy() override { _calls.push_back(_id + ".OnDestroy"); }
+
+private:
+    Calls& _calls;
+    std::string _id;
+};
+
+TEST(Engine, ADuplicateDestroyedInItsAwakeDuringASceneLoadGetsNoFurtherCalls) {
+    Calls calls;
+    Engine engine;
+    int copies = 0;
+    engine.Scenes().Register("Starter", [&](World& world) {
+        world.CreateObject("Locator").AddComponent<Locator>(calls, "locator" + std::to_string(++copies));
+        world.CreateObject("Peer").AddComponent<Probe>(calls, "peer" + std::to_string(copies));
+    });
+    engine.Boot("Starter");
+    engine.Step();
+    calls.clear();
+    engine.Scenes().LoadScene("Starter");
+    engine.Step();
+    std::erase_if(calls, [](const std::string& c) { return c.find("Fixed") != std::string::npos; });
+    EXPECT_EQ(calls, (Calls{"peer1.OnDisable", "peer1.OnDestroy", "locator2.Awake", "peer2.Awake",
+                            "peer2.OnEnable", "peer2.Start", "locator1.Update", "peer2.Update",
+                            "peer2.LateUpdate", "locator2.OnDestroy"}));
+    EXPECT_EQ(engine.GetWorld().FindObjectsOfType<Locator>().size(), 1u);
+    Locator::instance.Reset();
+}
+
 TEST(Engine, ApplicationHooksRunAroundTheFirstScene) {
     Calls calls;
     Engine engine;

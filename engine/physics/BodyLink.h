@@ -21,7 +21,8 @@ struct BodyLink final {
     b2Vec2 bodyPosition{0.0f, 0.0f};
     float bodyAngle = 0.0f;  // radians, as Box2D has it
     bool bringBack = false;
-    // Until its first step a body jumps to wherever its object was put after it was made.
+    // Until its first step after being made, enabled or put back in the simulation, a body jumps
+    // to wherever its object is put.
     bool placed = false;
 };
 

@@ -56,6 +56,9 @@ void Collider::OnEnable() {
     // Back on the same body: the same collider, so events already buffered still reach it.
     if (IsInWorld() && NearestRigidBody() == _rigidBody.Get()) {
         _system->Simulation().SetColliderEnabled(_id, true);
+        if (_ownBody != nullptr) {
+            _ownBody->placed = false;
+        }
         Refresh();
     } else {
         Enter();

@@ -416,6 +416,16 @@ TEST_F(PhysicsSceneTest, PlacementsJumpInsteadOfSweepingThroughTheBoard) {
     engine.Step();
     EXPECT_EQ(Body(placed).Position(), (Vector2{3.0f, 5.0f}));
     EXPECT_EQ(physics.OverlapPoint({3.0f, 5.0f})->Name(), "Placed");
+    // Spawned again from a pool: activated, then put just under the ball (under a unit away,
+    // so only the activation tells that this is a placement).
+    Body(ball).SetPosition({3.0f, 4.55f});
+    placed.SetActive(false);
+    engine.Step();
+    placed.SetActive(true);
+    placed.GetTransform().SetPosition(Vector2{3.0f, 4.05f});
+    engine.Step();
+    EXPECT_EQ(Body(placed).Position(), (Vector2{3.0f, 4.05f}));
+    EXPECT_EQ(Body(ball).Velocity(), (Vector2{0.0f, 0.0f}));
 }
 
 TEST_F(PhysicsSceneTest, InactiveListenersHearNothingAndAThrowingOneIsLogged) {

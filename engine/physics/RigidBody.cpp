@@ -22,6 +22,9 @@ void RigidBody::SetBodyType(BodyType type) {
 }
 
 void RigidBody::SetSimulated(bool simulated) {
+    if (simulated && !_simulated) {
+        _link.placed = false;
+    }
     _simulated = simulated;
     ApplySimulated(_live);
 }
@@ -129,7 +132,10 @@ void RigidBody::Awake() {
     }
 }
 
+// Whatever moves the transform between now and the next step places the body, as a pool does
+// when it spawns an object.
 void RigidBody::OnEnable() {
+    _link.placed = false;
     ApplySimulated(true);
 }
 

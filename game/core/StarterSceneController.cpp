@@ -4,7 +4,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
@@ -73,9 +72,8 @@ void StarterSceneController::CountSession() {
 }
 
 engine::AsyncOperation StarterSceneController::UnloadUnusedAssets() {
-    if (engine::Engine* running = engine::Engine::Current()) {
-        return running->UnloadUnusedAssets();
-    }
+    // The engine keeps no unreferenced assets: resources are read when asked for and released by
+    // their last owner.
     return engine::AsyncOperation::Completed();
 }
 

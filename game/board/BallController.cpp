@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/random/Random.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "plugins/VeltoActionExtension.h"
 
@@ -124,7 +125,7 @@ void BallController::BottomCollided() {
 
 void BallController::SetRendererEnabled(bool enabled) {
     if (SpriteRenderer) {
-        SpriteRenderer->SetActive(enabled);
+        SpriteRenderer->SetEnabled(enabled);
     }
 }
 
@@ -135,7 +136,8 @@ void BallController::SetSimulated(bool simulated) {
 }
 
 bool BallController::IsSimulated() const {
-    return _rigidbody2D && _rigidbody2D->IsSimulated();
+    const engine::RigidBody* body = _rigidbody2D ? _rigidbody2D.Get() : GetComponent<engine::RigidBody>();
+    return body != nullptr && body->IsSimulated();
 }
 
 }  // namespace quendle

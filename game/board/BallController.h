@@ -9,6 +9,7 @@
 namespace engine {
 class Collider;
 class RigidBody;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace quendle {
@@ -33,8 +34,8 @@ public:
     engine::Event<BallController&> OnBallReturned;
     // Damage per hit: 1 for a small ball, 100 for a big one.
     int BallPower = 1;
-    // The object that draws the ball.
-    engine::ObjectRef<engine::GameObject> SpriteRenderer;
+    // The ball's sprite (scene data).
+    engine::ObjectRef<engine::SpriteRenderer> SpriteRenderer;
     // Speed in board units per second.
     float VelocityConstant = 13.0f;
 

@@ -14,6 +14,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sprite/SpriteRenderer.h"
 
 namespace quendle {
 namespace {
@@ -89,6 +90,17 @@ void ExpectNear(engine::Vector2 actual, engine::Vector2 expected, const std::str
 
 engine::Vector2 AtSpeed13(engine::Vector2 direction) {
     return direction.Normalized() * 13.0f;
+}
+
+TEST_F(BallControllerTest, RendererSwitchesTheSpriteOnly) {
+    BallController& ball = Ball({0.0f, 0.0f});
+    auto& sprite = ball.GetGameObject().AddComponent<engine::SpriteRenderer>();
+    ball.SpriteRenderer = &sprite;
+    ball.SetRendererEnabled(false);
+    EXPECT_FALSE(sprite.IsEnabled());
+    EXPECT_TRUE(ball.IsActiveAndEnabled());
+    ball.SetRendererEnabled(true);
+    EXPECT_TRUE(sprite.IsEnabled());
 }
 
 TEST_F(BallControllerTest, StartMovementFliesTheDirectionAtConstantSpeed) {

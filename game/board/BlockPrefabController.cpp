@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "game/board/BlockTemplates.h"
 
 namespace quendle {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::array<BlockType, 12> PlainBricks = {
 }  // namespace
 
 void BlockPrefabController::Start() {
+    if (BlockPrefabs.empty()) {
+        BlockPrefabs = BlockTemplates::LoadFromResources();
+    }
     for (std::size_t index = 0; index < BlockPrefabs.size(); ++index) {
         const BlockType type = BlockPrefabs[index].type;
         if (!_blockDictionary.emplace(type, index).second) {

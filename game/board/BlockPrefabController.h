@@ -14,7 +14,8 @@ namespace quendle {
 // A persistent controller of the service locator.
 class BlockPrefabController final : public engine::Component {
 public:
-    // Content data; the table is built from it when the component starts.
+    // Content data; the table is built from it when the component starts. Left empty by the
+    // scene, it is read from the shipped templates file.
     std::vector<BlockTemplate> BlockPrefabs;
 
     void Start() override;

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(BlockPrefabControllerTest, TemplatesAreFoundByKindAndAMissingKindIsLoggedOnce) {
-    auto& controller = Controller(BlockTemplates::LoadFromResources());
+    auto& controller = Controller({});  // takes the shipped templates
     for (int value = -1; value <= 34; ++value) {
         const BlockTemplate* found = controller.GetBlockPrefab(static_cast<BlockType>(value));
         ASSERT_NE(found, nullptr) << value;

@@ -1,9 +1,12 @@
 #include "game/core/GameCoreInstaller.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
+#include "engine/remote_settings/RemoteSettings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenDriver.h"
 #include "game/core/StartupScenes.h"
@@ -31,6 +34,12 @@ void GameCoreInstaller::Install(engine::Engine& engine) {
     host.AddComponent<TweenDriverHost>(engine);
     world.DontDestroyOnLoad(host);
     StartupScenes::Register(engine.Scenes());
+
+    const std::filesystem::path remote = engine::Files::DataFolder() / RemoteSettingsFileName;
+    if (engine::Files::Exists(remote)) {
+        // A file that cannot be read is reported by the settings and changes nothing.
+        engine.MainThread().Post([remote] { (void)engine::RemoteSettings::Current().LoadFile(remote); });
+    }
 }
 
 }  // namespace quendle

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
@@ -72,8 +73,9 @@ void StarterSceneController::CountSession() {
 }
 
 engine::AsyncOperation StarterSceneController::UnloadUnusedAssets() {
-    // The engine keeps no unreferenced assets: resources are read when asked for and released by
-    // their last owner.
+    if (engine::Engine* running = engine::Engine::Current()) {
+        return running->UnloadUnusedAssets();
+    }
     return engine::AsyncOperation::Completed();
 }
 

@@ -41,7 +41,7 @@ private:
     void InitSync();
     void CountSession();
     void OpenMenuScene();
-    // Unloads what nothing references any more; done once nothing is left to unload.
+    // The engine's unload of what nothing references any more.
     static engine::AsyncOperation UnloadUnusedAssets();
 
     engine::ObjectRef<UserController> _userController;

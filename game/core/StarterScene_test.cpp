@@ -38,10 +38,11 @@ TEST_F(StarterSceneTest, TheStartSequenceOpensTheMenuOnceAfterTwoFramesAndAQuart
         double timeScale;
         int menuFrame;  // the frame whose start carries out the load
     };
-    // Frame 1 starts the sequence; frames 2 and 3 end the two frame waits; the 0.25 s of game
-    // time counted from frame 3 end in frame 28 at scale 1 (16 at scale 2), which asks for the
-    // menu; the next frame loads it.
-    for (const Case& c : {Case{1.0, 29}, Case{2.0, 17}}) {
+    // Frame 1 starts the sequence; frames 2 and 3 end the two frame waits; the asset unload asked
+    // for in frame 3 completes at the end of frame 4, so the routine goes on in frame 5; the
+    // 0.25 s of game time from there end in frame 30 at scale 1 (18 at scale 2), which asks for
+    // the menu; the next frame loads it.
+    for (const Case& c : {Case{1.0, 31}, Case{2.0, 19}}) {
         SCOPED_TRACE(c.timeScale);
         engine::Engine local(TenMillisecondFrames());
         StartupScenes::Register(local.Scenes());

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
+// Scaling text animations ask for many sizes; past this many glyphs the cache starts over.
+constexpr size_t kMaxGlyphs = 4096;
 }  // namespace
 
 GlyphCache::GlyphCache(SDL_Renderer* renderer, std::filesystem::path fontFile)
@@ -48,6 +50,14 @@ SDL_Texture* GlyphCache::Glyph(char32_t codePoint, int pixelSize) {
     TTF_Font* font = Font(pixelSize);
     if (font == nullptr) {
         return nullptr;
+    }
+    if (_glyphs.size() >= kMaxGlyphs) {
+        _glyphs.clear();
+        _fonts.clear();
+        font = Font(pixelSize);
+        if (font == nullptr) {
+            return nullptr;
+        }
     }
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* surface =

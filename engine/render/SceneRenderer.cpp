@@ -104,6 +104,7 @@ SDL_Texture* SceneRenderer::TextureOf(const std::shared_ptr<const Texture>& text
 
 void SceneRenderer::Draw(World& world, int width, int height) {
     _height = height;
+    std::erase_if(_decoded, [](const auto& entry) { return entry.second.source.expired(); });
     SDL_RenderSetClipRect(_renderer, nullptr);
     const Camera* camera = Camera::Main(world);
     _painter.Clear(ToSdl(camera != nullptr ? camera->BackgroundColor() : Color::Black()));

@@ -122,7 +122,7 @@ void PagedScrollView::ShowOnPagination() const {
     if (group == nullptr) {
         return;
     }
-    const std::vector<Toggle*>& toggles = group->Toggles();
+    const std::vector<Toggle*> toggles = group->Toggles();
     if (_currentPage >= 0 && static_cast<size_t>(_currentPage) < toggles.size() &&
         !toggles[static_cast<size_t>(_currentPage)]->IsOn()) {
         toggles[static_cast<size_t>(_currentPage)]->SetIsOn(true);
@@ -149,7 +149,7 @@ void PagedScrollView::LateUpdate() {
     // A toggle switched on by the player picks its page; the current page's toggle is shown on
     // (also one that joined the group after the page became current).
     if (ToggleGroup* group = _pagination.Get()) {
-        const std::vector<Toggle*>& toggles = group->Toggles();
+        const std::vector<Toggle*> toggles = group->Toggles();
         int picked = -1;
         for (size_t i = 0; i < toggles.size() && static_cast<int>(i) < _pageCount; ++i) {
             if (toggles[i]->IsOn() && static_cast<int>(i) != _currentPage) {

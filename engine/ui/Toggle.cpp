@@ -7,21 +7,22 @@
 namespace engine {
 
 ToggleGroup* Toggle::Group() const {
-    return _group;
+    return _group.Get();
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (_group == group) {
+    ToggleGroup* current = _group.Get();
+    if (current == group) {
         return;
     }
-    if (_group != nullptr) {
-        _group->Unregister(*this);
+    if (current != nullptr) {
+        current->Unregister(*this);
     }
     _group = group;
-    if (_group != nullptr) {
-        _group->Register(*this);
+    if (group != nullptr) {
+        group->Register(*this);
         if (_isOn) {
-            _group->NotifyToggleOn(*this);
+            group->NotifyToggleOn(*this);
         }
     }
 }
@@ -48,9 +49,10 @@ void Toggle::Apply(bool on, bool notify) {
         return;
     }
     // The last toggle that is on in a group that must keep one stays on.
-    if (!on && _group != nullptr && !_group->AllowSwitchOff() && _group->FirstActiveToggle() == this) {
+    ToggleGroup* group = _group.Get();
+    if (!on && group != nullptr && !group->AllowSwitchOff() && group->FirstActiveToggle() == this) {
         bool another = false;
-        for (const Toggle* toggle : _group->Toggles()) {
+        for (const Toggle* toggle : group->Toggles()) {
             another = another || (toggle != this && toggle->IsOn());
         }
         if (!another) {
@@ -59,8 +61,8 @@ void Toggle::Apply(bool on, bool notify) {
     }
     _isOn = on;
     ShowGraphic();
-    if (on && _group != nullptr) {
-        _group->NotifyToggleOn(*this);
+    if (on && group != nullptr) {
+        group->NotifyToggleOn(*this);
     }
     if (notify) {
         _onValueChanged.Invoke(_isOn);

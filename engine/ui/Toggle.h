@@ -34,7 +34,7 @@ private:
     void ShowGraphic() const;
 
     bool _isOn = false;
-    ToggleGroup* _group = nullptr;
+    ObjectRef<ToggleGroup> _group;
     ObjectRef<Graphic> _graphic;
     Event<bool> _onValueChanged;
 };

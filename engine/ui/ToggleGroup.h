@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ class ToggleGroup final : public Component {
 public:
     bool AllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
-    const std::vector<Toggle*>& Toggles() const { return _toggles; }
+    // The live member toggles, in the order they joined.
+    std::vector<Toggle*> Toggles() const;
     bool AnyTogglesOn() const;
     Toggle* FirstActiveToggle() const;
     void SetAllTogglesOff();
@@ -29,7 +31,7 @@ private:
     void NotifyToggleOn(Toggle& toggle);
 
     bool _allowSwitchOff = false;
-    std::vector<Toggle*> _toggles;
+    std::vector<ObjectRef<Toggle>> _toggles;
 };
 
 }  // namespace engine

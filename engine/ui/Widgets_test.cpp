@@ -144,6 +144,17 @@ TEST_F(WidgetsTest, TogglesRaiseChangesFromCodeAndGroupsKeepOneOn) {
     // The player's click goes through the same path (the last toggle is the top-most one).
     EXPECT_EQ(scene.ui.Click("Canvas/Panel/Epic"), InputResult::Handled);
     EXPECT_FALSE(toggles[2]->IsOn());
+
+    // A member that goes away leaves the group; so does one that never woke.
+    GameObject& hidden = scene.world.CreateObject("Hidden", &panel->GetGameObject());
+    hidden.SetActive(false);
+    scene.world.CreateObject("Legendary", &hidden).AddComponent<Toggle>().SetGroup(&group);
+    EXPECT_EQ(group.Toggles().size(), 4u);
+    scene.world.DestroyImmediate(hidden);
+    scene.world.DestroyImmediate(toggles[0]->GetGameObject());
+    EXPECT_EQ(group.Toggles().size(), 2u);
+    toggles[1]->SetIsOn(true);
+    EXPECT_EQ(group.FirstActiveToggle(), toggles[1]);
 }
 
 TEST_F(WidgetsTest, InputFieldChangeEventsAreReentrantAndTheLimitCountsCharacters) {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
 namespace engine {
 
-// Shared between an object and its weak handles: false once the object is destroyed. Atomic,
-// because an event raised on a worker thread may test it while the main thread destroys.
+// Shared between an object and its weak handles: false once the object is destroyed.
 struct ObjectLife final {
-    std::atomic<bool> alive{true};
+    bool alive = true;
 };
 
 // The base of GameObject and Component: an instance id and the life flag that ObjectRef reads.

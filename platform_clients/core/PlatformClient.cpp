@@ -1,0 +1,258 @@
+#include "platform_clients/core/PlatformClient.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/time/DeviceClock.h"
+#include "platform_clients/core/OpenTransportRequestHandler.h"
+#include "platform_clients/core/TimeText.h"
+
+namespace platform_clients {
+
+PlatformClient::PlatformClient(PlatformConsole& console, Waits& waits, Texts texts)
+    : _console(console), _waits(waits), _texts(std::move(texts)) {}
+
+PlatformClient::~PlatformClient() {
+    Shutdown();
+}
+
+void PlatformClient::Shutdown() {
+    std::jthread mainWorker;
+    std::jthread queueWorker;
+    {
+        std::lock_guard lock(_workersMutex);
+        _shuttingDown = true;
+        _shutdown.request_stop();
+        mainWorker = std::move(_mainWorker);
+    }
+    // The main worker may start the request worker until it has ended, so it is joined first.
+    if (mainWorker.joinable()) {
+        mainWorker.request_stop();
+        mainWorker.join();
+    }
+    {
+        std::lock_guard lock(_workersMutex);
+        queueWorker = std::move(_queueWorker);
+    }
+    if (queueWorker.joinable()) {
+        queueWorker.request_stop();
+        queueWorker.join();
+    }
+}
+
+void PlatformClient::InitializeWorkers(bool debugMode,
+                                       const std::function<std::shared_ptr<ThriftServiceClient>()>& make) {
+    if (_initialized.load()) {
+        return;
+    }
+    {
+        std::lock_guard lock(_workersMutex);
+        if (!_shuttingDown && !_mainRunning.load()) {
+            if (_mainWorker.joinable()) {
+                _mainWorker.join();
+            }
+            _mainRunning.store(true);
+            _mainWorker = std::jthread([this](std::stop_token stop) { MainLoop(stop); });
+        }
+    }
+    {
+        std::lock_guard lock(_clientMutex);
+        if (_serviceClient == nullptr) {
+            _serviceClient = make();
+        }
+    }
+    _debugMode.store(debugMode);
+}
+
+void PlatformClient::OpenTransport() {
+    _mainRequestQueue.EnqueueUnlessQueued(typeid(OpenTransportRequestHandler), [this] {
+        return std::make_shared<OpenTransportRequestHandler>(*this, _texts.openTransportTypeName);
+    });
+    if (!_mainRunning.load()) {
+        std::string error;
+        {
+            std::lock_guard lock(_workersMutex);
+            error = _mainWorkerError;
+        }
+        Log("[MAIN LOOP] Main Loop is not processing. (Open Transport)\n Exception: " + error);
+    }
+}
+
+void PlatformClient::Close() {
+    {
+        std::lock_guard lock(_workersMutex);
+        _queueWorker.request_stop();
+        _mainWorker.request_stop();
+    }
+    std::shared_ptr<ThriftServiceClient> dropped;
+    {
+        std::lock_guard lock(_clientMutex);
+        dropped = std::move(_serviceClient);
+    }
+    try {
+        dropped.reset();
+    } catch (...) {
+        Log(_texts.disposeFailureLine);
+    }
+    Log("Client is disconnected");
+}
+
+engine::UnixMilliseconds PlatformClient::ServerTime() const {
+    return {engine::DeviceClock::Current().UtcNowMilliseconds().value - _deltaTimeWithServerMs.load()};
+}
+
+std::optional<int> PlatformClient::CurrentEventQueueTimeout() const {
+    const int seconds = _currentEventQueueTimeout.load();
+    return seconds < 0 ? std::nullopt : std::optional<int>(seconds);
+}
+
+std::shared_ptr<ThriftServiceClient> PlatformClient::ServiceClient() const {
+    std::lock_guard lock(_clientMutex);
+    return _serviceClient;
+}
+
+void PlatformClient::OnOpenTransportCompleted(bool success) {
+    OpenTransportCompletedEvent.Invoke(success);
+}
+
+void PlatformClient::CompleteLogin(RequestStatus status, std::optional<std::int64_t> serverTimeMs) {
+    if (status != RequestStatus::SuccessCompleted) {
+        Log("Logged In Failed");
+        LoginFailedEvent.Invoke(status);
+        return;
+    }
+    _loggedIn.store(true);
+    Log("Logged In Completed");
+    LoginSuccessfulEvent.Invoke();
+    StartQueueExecutorIfIdle();
+    // A reply without a server time counts as the epoch, as an unset number reads.
+    const std::int64_t server = serverTimeMs.value_or(0);
+    const std::int64_t delta = engine::DeviceClock::Current().UtcNowMilliseconds().value - server;
+    _deltaTimeWithServerMs.store(delta);
+    Log("Server Time: " + LongDateTimeText(server));
+    Log("Delta Time: " + TimeSpanText(delta));
+}
+
+void PlatformClient::StartQueueExecutorIfIdle() {
+    std::lock_guard lock(_workersMutex);
+    if (_shuttingDown || _queueRunning.load()) {
+        return;
+    }
+    if (_queueWorker.joinable()) {
+        _queueWorker.join();
+    }
+    _queueRunning.store(true);
+    _queueWorker = std::jthread([this](std::stop_token stop) { QueueExecutor(stop); });
+    Log("Queue Execution Started.");
+}
+
+void PlatformClient::RaiseOutcome(RequestHandler& handler) {
+    const RequestStatus status = handler.Status();
+    if (IsFailure(status)) {
+        RequestFailedEvent.Invoke(handler);
+    } else if (status == RequestStatus::SuccessCompleted) {
+        RequestSucceededEvent.Invoke(handler);
+    }
+}
+
+void PlatformClient::MainLoop(std::stop_token stop) {
+    try {
+        while (!stop.stop_requested()) {
+            const std::shared_ptr<RequestHandler> head = _mainRequestQueue.Front();
+            if (head == nullptr) {
+                _waits.WaitFor(PollInterval, stop);
+                continue;
+            }
+            head->SendRequest();
+            RaiseOutcome(*head);
+            // The main queue never retries: the request leaves whatever its status.
+            _mainRequestQueue.Dequeue(*head);
+            _waits.WaitFor(PollInterval, stop);
+        }
+    } catch (const std::exception& error) {
+        std::lock_guard lock(_workersMutex);
+        _mainWorkerError = error.what();
+        _mainRunning.store(false);
+        return;
+    }
+    Log("Main Loop Canceled!");
+    _mainRunning.store(false);
+    Log("Main Loop Halted!");
+    _initialized.store(false);
+    _loggedIn.store(false);
+}
+
+void PlatformClient::QueueExecutor(std::stop_token stop) {
+    constexpr int maxBackOffSeconds = 16;
+    bool backOffArmed = false;
+    try {
+        while (true) {
+            _waits.WaitFor(PollInterval, stop);
+            if (stop.stop_requested()) {
+                break;
+            }
+            if (!_loggedIn.load() || _requestQueue.Count() == 0) {
+                continue;
+            }
+            const int attempts = _failedQueueExecutionAttempts.load();
+            if (backOffArmed && attempts >= 1) {
+                const int seconds =
+                    attempts > 5 ? maxBackOffSeconds : std::min(1 << (attempts - 1), maxBackOffSeconds);
+                _currentEventQueueTimeout.store(seconds);
+                _waits.WaitFor(std::chrono::seconds(seconds), stop);
+                _currentEventQueueTimeout.store(-1);
+                backOffArmed = false;
+                if (stop.stop_requested()) {
+                    break;
+                }
+            }
+            const std::shared_ptr<RequestHandler> head = _requestQueue.Front();
+            if (head == nullptr) {
+                continue;
+            }
+            switch (head->Status()) {
+                case RequestStatus::ReadyToSend:
+                    head->SendRequest();
+                    break;
+                case RequestStatus::WaitingForAnswer:
+                    break;
+                case RequestStatus::SuccessCompleted:
+                    _failedQueueExecutionAttempts.store(0);
+                    Log("Request Completed Successfully");
+                    _requestQueue.Dequeue(*head);
+                    RequestSucceededEvent.Invoke(*head);
+                    break;
+                case RequestStatus::FailedTimeOut:
+                    Log("Request Time out");
+                    RequestFailedEvent.Invoke(*head);
+                    head->SetRequestStatus(RequestStatus::ReadyToSend);
+                    break;
+                case RequestStatus::FailedInvalidData:
+                    Log("Request Failed Due To Invalid Data");
+                    _requestQueue.Dequeue(*head);
+                    RequestFailedEvent.Invoke(*head);
+                    break;
+                case RequestStatus::FailedUnknown:
+                    Log("Request Failed Due To Unknown Error");
+                    ++_failedQueueExecutionAttempts;
+                    backOffArmed = true;
+                    RequestFailedEvent.Invoke(*head);
+                    head->SetRequestStatus(RequestStatus::ReadyToSend);
+                    break;
+                case RequestStatus::FailedSessionExpired:
+                    Log("Request Failed Due To Expired Session");
+                    ++_failedQueueExecutionAttempts;
+                    backOffArmed = true;
+                    RequestFailedEvent.Invoke(*head);
+                    head->SetRequestStatus(RequestStatus::ReadyToSend);
+                    _loggedIn.store(false);
+                    break;
+            }
+        }
+    } catch (const std::exception&) {
+        // A throwing listener ends this worker; the next successful login starts a new one.
+    }
+    _queueRunning.store(false);
+}
+
+}  // namespace platform_clients

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/event/ConcurrentEvent.h"
+#include "platform_clients/core/EnvironmentMode.h"
+#include "platform_clients/core/PlatformClient.h"
+#include "platform_clients/norvo/HadrelService.h"
+#include "platform_clients/norvo/NorvoPlatformClientSettings.h"
+
+namespace norvo {
+
+using platform_clients::EnvironmentMode;
+using platform_clients::RequestHandler;
+using platform_clients::RequestStatus;
+
+class TrackAnalyticsEventsRequestHandler;
+
+// The client of the publisher backend. Callers hand it requests from any thread; two workers
+// send them. The main queue carries the one-off requests (open transport, login, consent
+// applicability, data download and removal) and sends each once; the request queue carries the
+// analytics batches, retries them with back-off and runs only while logged in.
+class NorvoPlatformClient final : public platform_clients::PlatformClient {
+public:
+    static constexpr std::size_t DefaultMaxAnalyticsEventBatchCount = 10;
+
+    NorvoPlatformClient(NorvoPlatformClientSettings settings, platform_clients::PlatformConsole& console,
+                        platform_clients::Waits& waits);
+    ~NorvoPlatformClient() override;
+
+    engine::ConcurrentEvent<RequestStatus, bool> ConsentApplicabilityReceivedEvent;
+    engine::ConcurrentEvent<bool> DataDownloadRequestCompleted;
+    engine::ConcurrentEvent<bool> DataRemovalRequestCompleted;
+
+    // Starts the main worker and builds the service client for the environment's endpoint. In
+    // debug mode the client's console lines go to the engine log.
+    void Initialize(EnvironmentMode env, bool debugMode);
+    void Login(HadrelClient::LoginRequest request);
+    void RequestConsentApplicability();
+    void RequestDataDownload(std::string email, std::string phone);
+    void RequestDataRemoval(std::string email, std::string phone);
+    // Batches the events (the caller's list is emptied); returns the new batches.
+    std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> TrackAnalyticsEvent(
+        std::vector<HadrelClient::AnalyticsEvent>& events);
+
+    std::shared_ptr<const HadrelClient::LoginResponse> LoginResponse() const;
+    std::string Endpoint(EnvironmentMode env) const;
+    // The largest analytics batch: 10 until a login reply sets max(1, batchSize).
+    std::size_t MaxAnalyticsEventBatchCount() const { return _maxAnalyticsEventBatchCount.load(); }
+
+    // Entry points of the requests, on the worker that finished the send.
+    void SetLoginResponse(HadrelClient::LoginResponse response);
+    void OnLoginRequestCompleted(RequestStatus status);
+    bool TryBeginLogin();
+    void EndLogin();
+
+private:
+    NorvoPlatformClientSettings _settings;
+    mutable std::mutex _responseMutex;
+    std::shared_ptr<const HadrelClient::LoginResponse> _loginResponse;
+    std::atomic<std::size_t> _maxAnalyticsEventBatchCount{DefaultMaxAnalyticsEventBatchCount};
+    std::atomic<bool> _waitingForLogin{false};
+};
+
+}  // namespace norvo

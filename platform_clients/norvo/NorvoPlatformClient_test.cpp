@@ -1,0 +1,595 @@
+#include "platform_clients/norvo/NorvoPlatformClient.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "Hadrel.h"
+#include "engine/log/LogCapture.h"
+#include "engine/time/DeviceClock.h"
+#include "platform_clients/norvo/NorvoPlatformUtils.h"
+#include "platform_clients/norvo/TrackAnalyticsEventsRequestHandler.h"
+#include "platform_clients/testing/ConsoleCapture.h"
+#include "platform_clients/testing/ScaledWaits.h"
+#include "platform_clients/testing/ServerReady.h"
+#include "tests/peers/HttpsServer.h"
+#include "tests/peers/ThriftEndpoint.h"
+
+namespace norvo {
+namespace {
+
+using namespace std::chrono_literals;
+namespace wire = HadrelClient::wire;
+using platform_clients::AnalyticsEvent;
+
+constexpr std::int64_t deviceNow = 1'800'000'000'000;
+constexpr std::int64_t serverNow = deviceNow - 5'000;
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+std::vector<AnalyticsEvent> Events(int first, int count) {
+    std::vector<AnalyticsEvent> events;
+    for (int i = first; i < first + count; ++i) {
+        AnalyticsEvent event;
+        event.name = "event-" + std::to_string(i);
+        event.timestamp = std::int64_t{1000} + i;
+        event.data = platform_clients::OrderedStringMap{{"level", std::to_string(i)}};
+        event.replay_id = "replay-" + std::to_string(i);
+        events.push_back(event);
+    }
+    return events;
+}
+
+// The generated result classes declare their setters without defining them.
+template <class Result, class Value>
+void SetSuccess(Result& result, Value value) {
+    result.success = value;
+    result.__isset.success = true;
+}
+
+template <class Result>
+void SetError(Result& result, wire::HadrelError error) {
+    result.error = std::move(error);
+    result.__isset.error = true;
+}
+
+wire::HadrelError Error(wire::ErrorCode::type code) {
+    wire::HadrelError error;
+    error.__set_code(code);
+    error.__set_msg("rejected");
+    return error;
+}
+
+class NorvoPlatformClientTest : public ::testing::Test {
+protected:
+    NorvoPlatformClientTest() {
+        platform_clients::testing::WaitUntilServing(server);
+        ServeLogin([](wire::LoginResponse&) {});
+        ServeTrackEvents([](const std::vector<wire::AnalyticsEvent>&,
+                            wire::Hadrel_trackEvents_result& result) { SetSuccess(result, true); });
+        client = std::make_unique<NorvoPlatformClient>(
+            NorvoPlatformClientSettings{.domain = "127.0.0.1:" + std::to_string(server.Port()),
+                                        .caFile = peers::TestCertificates::Get().CaFile().string()},
+            console.Console(), waits);
+    }
+
+    void ServeLogin(std::function<void(wire::LoginResponse&)> adjust) {
+        endpoint.On<wire::Hadrel_login_args, wire::Hadrel_login_result>(
+            "login", [adjust](const wire::Hadrel_login_args&) {
+                wire::Hadrel_login_result result;
+                result.success.__set_sessionID("session-secret");
+                result.success.__set_authToken("token-secret");
+                result.success.__set_serverTime(serverNow);
+                adjust(result.success);
+                result.__isset.success = true;
+                return result;
+            });
+    }
+
+    // The handler fills the result for the events of each call; the calls are recorded.
+    void ServeTrackEvents(
+        std::function<void(const std::vector<wire::AnalyticsEvent>&, wire::Hadrel_trackEvents_result&)>
+            answer) {
+        endpoint.On<wire::Hadrel_trackEvents_args, wire::Hadrel_trackEvents_result>(
+            "trackEvents", [this, answer](const wire::Hadrel_trackEvents_args& args) {
+                {
+                    std::lock_guard lock(batchesMutex);
+                    batches.push_back(args.events);
+                }
+                wire::Hadrel_trackEvents_result result;
+                answer(args.events, result);
+                return result;
+            });
+    }
+
+    HadrelClient::LoginRequest StoredLogin() const {
+        HadrelClient::LoginRequest request;
+        request.apiKey = "api-key-secret";
+        request.norvoUserID.Set(NorvoPlatformUtils::NullifyIfEmpty(""));
+        request.authToken.Set(NorvoPlatformUtils::NullifyIfEmpty(""));
+        request.deviceToken.Set(NorvoPlatformUtils::NullifyIfEmpty(""));
+        HadrelClient::SessionProperties properties;
+        properties.os = 1;
+        properties.idfa = "idfa-secret";
+        properties.sdkVersion = "2.0.1";
+        request.properties = properties;
+        return request;
+    }
+
+    void StartAndLogIn() {
+        client->Initialize(EnvironmentMode::Live, false);
+        client->OpenTransport();
+        ASSERT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+        client->Login(StoredLogin());
+        ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn() && client->QueueWorkerRunning(); }));
+    }
+
+    std::vector<std::size_t> BatchSizes() {
+        std::lock_guard lock(batchesMutex);
+        std::vector<std::size_t> sizes;
+        for (const auto& batch : batches) {
+            sizes.push_back(batch.size());
+        }
+        return sizes;
+    }
+    std::size_t BatchCount() {
+        std::lock_guard lock(batchesMutex);
+        return batches.size();
+    }
+    std::vector<peers::ThriftCall> CallsOf(const std::string& method) const {
+        std::vector<peers::ThriftCall> calls;
+        for (const auto& call : endpoint.Calls()) {
+            if (call.name == method) {
+                calls.push_back(call);
+            }
+        }
+        return calls;
+    }
+
+    engine::ManualDeviceClock clock{engine::UnixMilliseconds{deviceNow}};
+    engine::ScopedDeviceClock scopedClock{clock};
+    peers::HttpsServer server;
+    peers::ThriftEndpoint endpoint{server};
+    platform_clients::testing::ConsoleCapture console;
+    platform_clients::testing::ScaledWaits waits{100};
+    std::mutex batchesMutex;
+    std::vector<std::vector<wire::AnalyticsEvent>> batches;
+    // Last, so it stops before the peer it talks to.
+    std::unique_ptr<NorvoPlatformClient> client;
+};
+
+TEST_F(NorvoPlatformClientTest, LoginSendsTheStoredFieldsWithTheExactHeadersAndSetsTheServerClock) {
+    engine::LogCapture log;
+    std::atomic<bool> consentNeeded{false};
+    std::atomic<int> consentAnswers{0};
+    client->ConsentApplicabilityReceivedEvent.Add([&](RequestStatus status, bool needed) {
+        consentNeeded = status == RequestStatus::SuccessCompleted && needed;
+        ++consentAnswers;
+    });
+    endpoint.On<wire::Hadrel_isConsentNeeded_args, wire::Hadrel_isConsentNeeded_result>(
+        "isConsentNeeded", [](const wire::Hadrel_isConsentNeeded_args&) {
+            wire::Hadrel_isConsentNeeded_result result;
+            SetSuccess(result, true);
+            return result;
+        });
+    EXPECT_EQ(client->ServerTime().value, deviceNow);
+
+    StartAndLogIn();
+    client->RequestConsentApplicability();
+    ASSERT_TRUE(WaitUntil([&] { return consentAnswers.load() == 1; }));
+
+    EXPECT_TRUE(consentNeeded.load());
+    EXPECT_EQ(client->ServerTime().value, serverNow);
+    const auto calls = endpoint.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].name, "login");
+    EXPECT_EQ(calls[0].seqid, 1);
+    EXPECT_EQ(calls[1].name, "isConsentNeeded");
+    EXPECT_EQ(calls[1].seqid, 2);
+    for (const auto& call : calls) {
+        EXPECT_EQ(call.http.method, "POST");
+        EXPECT_EQ(call.http.path, "/rpc");
+        EXPECT_EQ(call.http.Header("Content-Type"), "application/x-thrift");
+        EXPECT_EQ(call.http.Header("Accept"), "application/x-thrift");
+        EXPECT_EQ(call.http.Header("User-Agent"), "Thrift netstd THttpClient");
+        EXPECT_EQ(call.http.Header("Accept-Encoding"), "deflate, gzip");
+    }
+
+    // The login carries only the key and the properties: the empty stored values stay out.
+    wire::Hadrel_login_args args;
+    {
+        auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+        buffer->write(reinterpret_cast<const std::uint8_t*>(calls[0].http.body.data()),
+                      static_cast<std::uint32_t>(calls[0].http.body.size()));
+        apache::thrift::protocol::TBinaryProtocol in(buffer);
+        std::string name;
+        apache::thrift::protocol::TMessageType type;
+        std::int32_t seqid = 0;
+        in.readMessageBegin(name, type, seqid);
+        args.read(&in);
+    }
+    EXPECT_TRUE(args.req.__isset.apiKey);
+    EXPECT_EQ(args.req.apiKey, "api-key-secret");
+    EXPECT_FALSE(args.req.__isset.norvoUserID);
+    EXPECT_FALSE(args.req.__isset.authToken);
+    EXPECT_FALSE(args.req.__isset.deviceToken);
+    EXPECT_TRUE(args.req.__isset.properties);
+    EXPECT_FALSE(args.req.__isset.configState);
+    EXPECT_EQ(args.req.properties.os, wire::OS::Android);
+    EXPECT_EQ(args.req.properties.sdkVersion, "2.0.1");
+
+    ASSERT_NE(client->LoginResponse(), nullptr);
+    EXPECT_EQ(client->LoginResponse()->sessionID, "session-secret");
+    EXPECT_TRUE(console.Contains("Logged In Completed"));
+    for (const std::string secret : {"api-key-secret", "session-secret", "token-secret", "idfa-secret"}) {
+        EXPECT_FALSE(console.Contains(secret)) << secret;
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+    }
+    // Without debug mode the console lines stay out of the engine log.
+    EXPECT_FALSE(log.Contains("[CONSOLE] "));
+}
+
+TEST_F(NorvoPlatformClientTest, DebugModeSendsTheConsoleLinesToTheEngineLog) {
+    engine::LogCapture log;
+    client->Initialize(EnvironmentMode::Live, true);
+    client->OpenTransport();
+    ASSERT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+    EXPECT_TRUE(log.Contains("[CONSOLE] Platform Core Initialized"));
+    EXPECT_FALSE(console.Contains("Platform Core Initialized"));
+}
+
+TEST_F(NorvoPlatformClientTest, EndpointsFollowTheEnvironment) {
+    NorvoPlatformClientSettings settings;
+    settings.domain = "hadrel.example";
+    NorvoPlatformClient other(settings, console.Console(), waits);
+    EXPECT_EQ(other.Endpoint(EnvironmentMode::Sandbox), "https://sandbox-hadrel.example/rpc");
+    EXPECT_EQ(other.Endpoint(EnvironmentMode::Live), "https://hadrel.example/rpc");
+}
+
+TEST_F(NorvoPlatformClientTest, LoginQueuedTwiceBeforeItIsSentIsQueuedOnce) {
+    client->Login(StoredLogin());
+    client->Login(StoredLogin());
+    client->Initialize(EnvironmentMode::Live, false);
+    ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn(); }));
+    client->RequestConsentApplicability();
+    ASSERT_TRUE(WaitUntil([this] { return endpoint.Calls().size() >= 2; }));
+    EXPECT_EQ(CallsOf("login").size(), 1u);
+}
+
+struct BatchCase {
+    std::optional<int> replyBatchSize;
+    int events;
+    std::vector<std::size_t> expected;
+};
+
+class NorvoBatchTest : public NorvoPlatformClientTest, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(NorvoBatchTest, EventsTravelInBatchesOfTheSizeTheLoginReplyGives) {
+    const BatchCase& batchCase = GetParam();
+    ServeLogin([&batchCase](wire::LoginResponse& response) {
+        if (batchCase.replyBatchSize) {
+            response.__set_batchSize(*batchCase.replyBatchSize);
+        }
+    });
+    StartAndLogIn();
+
+    auto events = Events(0, batchCase.events);
+    const auto created = client->TrackAnalyticsEvent(events);
+
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(created.size(), batchCase.expected.size());
+    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == batchCase.expected.size(); }));
+    EXPECT_EQ(BatchSizes(), batchCase.expected);
+    const auto calls = CallsOf("trackEvents");
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].seqid, static_cast<int>(i) + 2);
+    }
+    std::lock_guard lock(batchesMutex);
+    EXPECT_EQ(batches.front().front().name, "event-0");
+    EXPECT_EQ(batches.back().back().name, "event-" + std::to_string(batchCase.events - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BatchSizes, NorvoBatchTest,
+                         ::testing::Values(BatchCase{std::nullopt, 25, {10, 10, 5}},
+                                           BatchCase{4, 9, {4, 4, 1}}, BatchCase{0, 2, {1, 1}}));
+
+TEST_F(NorvoPlatformClientTest, QueuedBatchesAreToppedUpBeforeNewOnesAreCut) {
+    auto first = Events(0, 7);
+    ASSERT_EQ(client->TrackAnalyticsEvent(first).size(), 1u);
+    auto more = Events(7, 5);
+    const auto created = client->TrackAnalyticsEvent(more);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]->Events().size(), 2u);
+
+    StartAndLogIn();
+    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
+    EXPECT_EQ(BatchSizes(), (std::vector<std::size_t>{10, 2}));
+    std::lock_guard lock(batchesMutex);
+    EXPECT_EQ(batches[0][9].name, "event-9");
+    EXPECT_EQ(batches[1][0].name, "event-10");
+}
+
+TEST_F(NorvoPlatformClientTest, UnknownFailuresBackOffDoublingAndASuccessResetsTheWait) {
+    std::atomic<int> calls{0};
+    ServeTrackEvents([&calls](const auto&, wire::Hadrel_trackEvents_result& result) {
+        const int call = ++calls;
+        // Calls 1-3 and 5 fail; 4 and 6 succeed.
+        if (call <= 3 || call == 5) {
+            SetError(result, Error(wire::ErrorCode::UnknownError));
+        } else {
+            SetSuccess(result, true);
+        }
+    });
+    std::atomic<int> failed{0};
+    std::atomic<int> succeeded{0};
+    client->RequestFailedEvent.Add([&](RequestHandler&) { ++failed; });
+    client->RequestSucceededEvent.Add([&](RequestHandler& handler) {
+        if (handler.RequestType() == std::optional<std::string>("TrackAnalyticsEvent")) {
+            ++succeeded;
+        }
+    });
+    StartAndLogIn();
+    waits.Clear();
+
+    auto events = Events(0, 3);
+    client->TrackAnalyticsEvent(events);
+    ASSERT_TRUE(WaitUntil([&] { return succeeded.load() == 1; }));
+    EXPECT_EQ(client->FailedQueueExecutionAttempts(), 0);
+    auto later = Events(3, 3);
+    client->TrackAnalyticsEvent(later);
+    ASSERT_TRUE(WaitUntil([&] { return succeeded.load() == 2; }));
+
+    EXPECT_EQ(failed.load(), 4);
+    EXPECT_EQ(waits.BackOffSeconds(), (std::vector<int>{1, 2, 4, 1}));
+    EXPECT_EQ(BatchCount(), 6u);
+}
+
+TEST_F(NorvoPlatformClientTest, AnExpiredSessionStopsTheQueueUntilTheNextLogin) {
+    std::atomic<int> calls{0};
+    ServeTrackEvents([&calls](const auto&, wire::Hadrel_trackEvents_result& result) {
+        if (++calls == 1) {
+            SetError(result, Error(wire::ErrorCode::InvalidSession));
+        } else {
+            SetSuccess(result, true);
+        }
+    });
+    std::atomic<int> expired{0};
+    client->RequestFailedEvent.Add([&](RequestHandler& handler) {
+        if (handler.Status() == RequestStatus::FailedSessionExpired) {
+            ++expired;
+        }
+    });
+    StartAndLogIn();
+    waits.Clear();
+    auto events = Events(0, 2);
+    client->TrackAnalyticsEvent(events);
+    ASSERT_TRUE(WaitUntil([&] { return expired.load() == 1; }));
+    EXPECT_FALSE(client->LoggedIn());
+
+    // Ten seconds of client time: nothing more goes out while logged out.
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(BatchCount(), 1u);
+
+    client->Login(StoredLogin());
+    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; })) << console.Text();
+    std::lock_guard lock(batchesMutex);
+    EXPECT_EQ(batches[1][0].replay_id, batches[0][0].replay_id);
+    EXPECT_EQ(waits.BackOffSeconds(), (std::vector<int>{1}));
+}
+
+TEST_F(NorvoPlatformClientTest, InvalidDataDropsTheBatchWithoutBackOff) {
+    std::atomic<int> calls{0};
+    ServeTrackEvents([&calls](const auto&, wire::Hadrel_trackEvents_result& result) {
+        if (++calls == 1) {
+            SetError(result, Error(wire::ErrorCode::InvalidSDKAPIKey));
+        } else {
+            SetSuccess(result, true);
+        }
+    });
+    std::vector<RequestStatus> failures;
+    std::mutex failuresMutex;
+    client->RequestFailedEvent.Add([&](RequestHandler& handler) {
+        std::lock_guard lock(failuresMutex);
+        failures.push_back(handler.Status());
+    });
+    StartAndLogIn();
+    waits.Clear();
+    auto first = Events(0, 10);
+    auto second = Events(10, 1);
+    client->TrackAnalyticsEvent(first);
+    client->TrackAnalyticsEvent(second);
+    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
+
+    EXPECT_EQ(BatchSizes(), (std::vector<std::size_t>{10, 1}));
+    std::lock_guard lock(failuresMutex);
+    EXPECT_EQ(failures, (std::vector<RequestStatus>{RequestStatus::FailedInvalidData}));
+    EXPECT_TRUE(waits.BackOffSeconds().empty());
+}
+
+TEST_F(NorvoPlatformClientTest, ConsentQuestionTimesOutAfterTenSecondsAndIsNotSentAgain) {
+    endpoint.On<wire::Hadrel_isConsentNeeded_args, wire::Hadrel_isConsentNeeded_result>(
+        "isConsentNeeded", [](const wire::Hadrel_isConsentNeeded_args&) {
+            // Ten seconds of the client's scaled time are 100 ms.
+            std::this_thread::sleep_for(400ms);
+            wire::Hadrel_isConsentNeeded_result result;
+            SetSuccess(result, true);
+            return result;
+        });
+    std::atomic<int> answers{0};
+    std::atomic<bool> answer{true};
+    std::atomic<RequestStatus> status{RequestStatus::ReadyToSend};
+    client->ConsentApplicabilityReceivedEvent.Add([&](RequestStatus s, bool needed) {
+        status = s;
+        answer = needed;
+        ++answers;
+    });
+    client->Initialize(EnvironmentMode::Live, false);
+    client->RequestConsentApplicability();
+    ASSERT_TRUE(WaitUntil([&] { return answers.load() == 1; }));
+
+    EXPECT_EQ(status.load(), RequestStatus::FailedUnknown);
+    EXPECT_FALSE(answer.load());
+    const auto requested = waits.Requested();
+    EXPECT_NE(std::find(requested.begin(), requested.end(), 10000ms), requested.end());
+    const std::size_t timedOut = console.Find("ConsentApplicabilityRequestHandler is timed out at: ");
+    const std::size_t cancelled = console.Find("Request Cancelled", timedOut);
+    const std::size_t failed =
+        console.Find("ConsentApplicabilityRequestHandler is failed for unknown reason", cancelled);
+    EXPECT_NE(timedOut, std::string::npos);
+    EXPECT_NE(cancelled, std::string::npos);
+    EXPECT_NE(failed, std::string::npos);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(CallsOf("isConsentNeeded").size(), 1u);
+}
+
+TEST_F(NorvoPlatformClientTest, ATimedOutBatchIsSentAgain) {
+    std::atomic<int> calls{0};
+    ServeTrackEvents([&calls](const auto&, wire::Hadrel_trackEvents_result& result) {
+        if (++calls == 1) {
+            // Thirty seconds of scaled client time are 300 ms.
+            std::this_thread::sleep_for(900ms);
+        }
+        SetSuccess(result, true);
+    });
+    StartAndLogIn();
+    waits.Clear();
+    auto events = Events(0, 1);
+    const auto created = client->TrackAnalyticsEvent(events);
+    ASSERT_TRUE(WaitUntil([&] { return created[0]->Status() == RequestStatus::SuccessCompleted; }));
+    EXPECT_EQ(created[0]->RetryCount(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
+    const auto requested = waits.Requested();
+    EXPECT_EQ(std::count(requested.begin(), requested.end(), 30000ms), 2);
+}
+
+struct BadReplyCase {
+    const char* name;
+    std::function<void(peers::ThriftEndpoint&)> script;
+    const char* logged;
+};
+
+class NorvoBadReplyTest : public NorvoPlatformClientTest,
+                          public ::testing::WithParamInterface<BadReplyCase> {};
+
+TEST_P(NorvoBadReplyTest, ABadReplyFailsTheLoginAndTheWorkerGoesOn) {
+    GetParam().script(endpoint);
+    std::vector<RequestStatus> failures;
+    std::mutex failuresMutex;
+    client->LoginFailedEvent.Add([&](RequestStatus status) {
+        std::lock_guard lock(failuresMutex);
+        failures.push_back(status);
+    });
+    client->Initialize(EnvironmentMode::Live, false);
+    client->Login(StoredLogin());
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard lock(failuresMutex);
+        return !failures.empty();
+    }));
+    EXPECT_EQ(failures.front(), RequestStatus::FailedUnknown);
+    EXPECT_TRUE(console.Contains(GetParam().logged)) << console.Text();
+
+    // The failed login leaves the main queue after its send; only then is a new one taken.
+    ASSERT_TRUE(WaitUntil([this] { return client->MainQueueCount() == 0; }));
+    ServeLogin([](wire::LoginResponse&) {});
+    client->Login(StoredLogin());
+    EXPECT_TRUE(WaitUntil([&] { return client->LoggedIn(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NorvoBadReplyTest,
+    ::testing::Values(
+        BadReplyCase{"ErrorStatus",
+                     [](peers::ThriftEndpoint& e) { e.OnHttp("login", {.status = 500, .body = "down"}); },
+                     "[WX] Couldn't connect to server: "},
+        BadReplyCase{"Garbage",
+                     [](peers::ThriftEndpoint& e) {
+                         e.OnHttp("login",
+                                  {.contentType = "application/x-thrift", .body = "\x80\x01\x00\x02garbage"});
+                     },
+                     "[LOGIN] Login Failed with unknown error. Exception: "},
+        BadReplyCase{"Oversized",
+                     [](peers::ThriftEndpoint& e) {
+                         e.OnHttp("login", {.contentType = "application/x-thrift",
+                                            .body = std::string(5 * 1024 * 1024, 'x')});
+                     },
+                     "[EX] "},
+        BadReplyCase{"HugeAnnouncedString",
+                     [](peers::ThriftEndpoint& e) {
+                         // A reply header whose name claims 2 GB.
+                         e.OnHttp("login", {.contentType = "application/x-thrift",
+                                            .body = std::string("\x80\x01\x00\x02\x7f\xff\xff\xf0", 8)});
+                     },
+                     "[LOGIN] Login Failed with unknown error. Exception: "},
+        BadReplyCase{"MissingResult",
+                     [](peers::ThriftEndpoint& e) {
+                         e.OnMessage("login", [](const peers::ThriftCall& call, auto& in, auto& out) {
+                             wire::Hadrel_login_args args;
+                             args.read(&in);
+                             out.writeMessageBegin("login", apache::thrift::protocol::T_REPLY, call.seqid);
+                             out.writeStructBegin("login_result");
+                             out.writeFieldStop();
+                             out.writeStructEnd();
+                             out.writeMessageEnd();
+                         });
+                     },
+                     "login failed: unknown result"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(NorvoPlatformClientTest, DataRequestsNeedASessionAndReportTheAnswer) {
+    std::atomic<int> downloads{0};
+    std::atomic<bool> lastDownload{true};
+    client->DataDownloadRequestCompleted.Add([&](bool success) {
+        lastDownload = success;
+        ++downloads;
+    });
+    client->Initialize(EnvironmentMode::Live, false);
+    client->RequestDataDownload("player@example.com", "555");
+    ASSERT_TRUE(WaitUntil([&] { return downloads.load() == 1; }));
+    EXPECT_FALSE(lastDownload.load());
+    EXPECT_TRUE(CallsOf("dataDownloadRequest").empty());
+
+    endpoint.On<wire::Hadrel_dataDownloadRequest_args, wire::Hadrel_dataDownloadRequest_result>(
+        "dataDownloadRequest", [](const wire::Hadrel_dataDownloadRequest_args& args) {
+            wire::Hadrel_dataDownloadRequest_result result;
+            result.success.__set_ok(args.sessionID == "session-secret" &&
+                                    args.params.email == "player@example.com");
+            result.__isset.success = true;
+            return result;
+        });
+    client->Login(StoredLogin());
+    ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn(); }));
+    client->RequestDataDownload("player@example.com", "555");
+    ASSERT_TRUE(WaitUntil([&] { return downloads.load() == 2; }));
+    EXPECT_TRUE(lastDownload.load());
+    EXPECT_FALSE(console.Contains("player@example.com"));
+}
+
+TEST_F(NorvoPlatformClientTest, CloseStopsTheMainWorkerAndOpenTransportThenWaitsInTheQueue) {
+    client->Initialize(EnvironmentMode::Live, false);
+    client->OpenTransport();
+    ASSERT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+    client->Close();
+    ASSERT_TRUE(WaitUntil([this] { return !client->MainWorkerRunning(); }));
+    EXPECT_FALSE(client->Initialized());
+    EXPECT_TRUE(console.Contains("Client is disconnected"));
+
+    client->OpenTransport();
+    EXPECT_TRUE(console.Contains("[MAIN LOOP] Main Loop is not processing. (Open Transport)\n Exception: "));
+    client->Initialize(EnvironmentMode::Live, false);
+    EXPECT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+}
+
+}  // namespace
+}  // namespace norvo

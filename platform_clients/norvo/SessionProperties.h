@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <thrift/protocol/TProtocol.h>
+
+#include "platform_clients/core/Presence.h"
+
+namespace HadrelClient {
+
+using platform_clients::Presence;
+
+// The device and application facts sent with every publisher login.
+struct SessionProperties {
+    Presence<std::int32_t> os;  // OS: Android 1, iOS 2
+    Presence<std::string> idfa;
+    Presence<std::string> idfv;
+    Presence<std::string> sdkVersion;
+    Presence<std::string> appVersion;
+    Presence<bool> analyticsConsent;
+    Presence<bool> adConsent;
+    Presence<std::string> bundleID;
+    Presence<std::int32_t> build;
+    Presence<std::int64_t> installTime;
+    Presence<std::string> deviceModel;
+    Presence<std::string> osVersion;
+
+    void Write(apache::thrift::protocol::TProtocol& protocol) const;
+    // Leaves out the advertising id and the device's unique id.
+    std::string ToString() const;
+
+    friend bool operator==(const SessionProperties&, const SessionProperties&) = default;
+};
+
+}  // namespace HadrelClient

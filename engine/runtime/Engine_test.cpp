@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/Waits.h"
 #include "engine/runtime/Application.h"
 #include "engine/time/Time.h"
 
@@ -42,10 +43,20 @@ EngineOptions TenMillisecondFrames() {
     return options;
 }
 
+Routine Waiter(Calls& calls, WaitAwaiter (*wait)(), std::string name) {
+    for (;;) {
+        co_await wait();
+        calls.push_back(name);
+    }
+}
+
 TEST(Engine, FrameOrderWithHooks) {
     Calls calls;
     Engine engine(TenMillisecondFrames());
-    engine.GetWorld().CreateObject("P").AddComponent<Probe>(calls, "p");
+    Probe& probe = engine.GetWorld().CreateObject("P").AddComponent<Probe>(calls, "p");
+    probe.StartRoutine(Waiter(calls, &WaitForFixedUpdate, "after-step routine"));
+    probe.StartRoutine(Waiter(calls, &NextFrame, "frame routine"));
+    probe.StartRoutine(Waiter(calls, &WaitForEndOfFrame, "end-of-frame routine"));
     engine.AddFixedStepHook([&] { calls.push_back("physics dt=" + std::to_string(Time::DeltaTime())); });
     engine.AddFrameHook(FramePhase::Update, [&] { calls.push_back("tweens"); });
     engine.AddFrameHook(FramePhase::LateUpdate, [&] { calls.push_back("late hook"); });
@@ -54,11 +65,13 @@ TEST(Engine, FrameOrderWithHooks) {
     calls.clear();
 
     engine.Step();  // 0.01 s: no fixed step due yet
-    EXPECT_EQ(calls, (Calls{"queued", "p.Start", "p.Update", "tweens", "p.LateUpdate", "late hook", "end"}));
+    EXPECT_EQ(calls, (Calls{"queued", "p.Start", "p.Update", "tweens", "frame routine", "p.LateUpdate",
+                            "late hook", "end-of-frame routine", "end"}));
     calls.clear();
     engine.Step();  // 0.02 s: one fixed step
-    EXPECT_EQ(calls, (Calls{"p.FixedUpdate", "physics dt=0.020000", "p.Update", "tweens", "p.LateUpdate",
-                            "late hook", "end"}));
+    EXPECT_EQ(calls,
+              (Calls{"p.FixedUpdate", "physics dt=0.020000", "after-step routine", "p.Update", "tweens",
+                     "frame routine", "p.LateUpdate", "late hook", "end-of-frame routine", "end"}));
     EXPECT_EQ(Time::FrameCount(), 2);
 }
 

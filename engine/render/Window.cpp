@@ -93,6 +93,10 @@ Window::~Window() {
     }
     if (_videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // With nothing else of SDL running, release what video left behind (hints, the bus).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 }
 

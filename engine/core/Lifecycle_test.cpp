@@ -201,6 +201,27 @@ TEST_F(Lifecycle, DestroyImmediateActsInsideTheCall) {
     EXPECT_EQ(TakeCalls(), (Calls{"a.Update", "b.OnDisable", "b.OnDestroy", "gone", "a.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, DestroyImmediateOfItselfInsideItsOwnCallbacksIsSafe) {
+    world.Templates().Register("SelfDestroying", [this](GameObject& root) {
+        auto& recorder = root.AddComponent<Recorder>(calls, "awake");
+        recorder.onAwake = [this](Recorder& self) { world.DestroyImmediate(self.GetGameObject()); };
+        root.AddComponent<Recorder>(calls, "sibling");
+    });
+    ObjectRef<GameObject> copy = world.Instantiate("SelfDestroying");
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(TakeCalls(), (Calls{"awake.Awake", "awake.OnDestroy"}));
+
+    GameObject& object = world.CreateObject("Updating");
+    auto& recorder = object.AddComponent<Recorder>(calls, "update");
+    object.AddComponent<Recorder>(calls, "next");
+    recorder.onUpdate = [this](Recorder& self) { world.DestroyImmediate(self.GetGameObject()); };
+    Frame(world);
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"update.Awake", "update.OnEnable", "next.Awake", "next.OnEnable",
+                                  "update.Start", "next.Start", "update.Update", "update.OnDisable",
+                                  "next.OnDisable", "update.OnDestroy", "next.OnDestroy"}));
+}
+
 TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
     GameObject& object = world.CreateObject("Panel");
     auto& layout = object.AddComponent<Recorder>(calls, "layout");

@@ -160,9 +160,6 @@ void World::DeactivateComponent(Component& component) {
         return;
     }
     component._live = false;
-    if (_componentStopped) {
-        _componentStopped(component);
-    }
     Guard(component, "OnDisable", [&] { component.OnDisable(); });
 }
 

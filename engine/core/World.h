@@ -117,12 +117,6 @@ public:
     // Destroys every object of every scene, with their callbacks.
     void DestroyAll();
 
-    // Called with each component as it stops being active and enabled (before OnDisable), so
-    // owners of per-component work (routines) can end it.
-    void SetComponentStoppedListener(std::function<void(Component&)> listener) {
-        _componentStopped = std::move(listener);
-    }
-
 private:
     friend class GameObject;
     friend class Component;
@@ -162,7 +156,6 @@ private:
     std::vector<ObjectRef<Component>> _pendingStart;
     std::vector<PendingDestroy> _pendingDestroy;
     std::vector<std::pair<int, std::string>> _scenes;
-    std::function<void(Component&)> _componentStopped;
     TemplateRegistry _templates;
     RoutineScheduler _routines;
     int _batchDepth = 0;

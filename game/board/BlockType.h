@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace quendle {
@@ -60,7 +59,6 @@ struct BlockTypes final {
     static bool IsLaser(BlockType type) { return CategoryOf(type) == BlockCategory::Laser; }
     // The enumeration member's name; empty for a value outside -1 to 34.
     static std::string_view NameOf(BlockType type);
-    static std::optional<BlockType> FromName(std::string_view name);
 };
 
 }  // namespace quendle

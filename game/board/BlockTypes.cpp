@@ -73,13 +73,4 @@ std::string_view BlockTypes::NameOf(BlockType type) {
     return Names[static_cast<std::size_t>(index)];
 }
 
-std::optional<BlockType> BlockTypes::FromName(std::string_view name) {
-    for (std::size_t index = 0; index < Names.size(); ++index) {
-        if (Names[index] == name) {
-            return static_cast<BlockType>(static_cast<int>(index) - 1);
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace quendle

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
@@ -12,19 +14,6 @@
 namespace engine {
 
 namespace {
-
-bool TakesPresses(const GameObject* object) {
-    for (; object != nullptr; object = object->Parent()) {
-        for (const Component* component : object->Components()) {
-            if (component->IsActiveAndEnabled() &&
-                (dynamic_cast<const IPointerClickHandler*>(component) != nullptr ||
-                 dynamic_cast<const IPointerDownHandler*>(component) != nullptr)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 GameObject* FindClickHandler(GameObject* object) {
     for (; object != nullptr; object = object->Parent()) {
@@ -57,12 +46,16 @@ UiSystem::~UiSystem() {
 }
 
 InputResult UiSystem::Tap(Vector2 screenPoint) {
-    Canvas::ForceUpdateCanvases(_engine.GetWorld());
-    const auto hits = _events->Raycast(screenPoint);
+    const Screen& screen = _engine.GetScreen();
+    if (screenPoint.x < 0.0f || screenPoint.y < 0.0f || screenPoint.x > static_cast<float>(screen.width) ||
+        screenPoint.y > static_cast<float>(screen.height)) {
+        Log::Warning("Tap: (" + std::to_string(screenPoint.x) + ", " + std::to_string(screenPoint.y) +
+                     ") is off the screen");
+        return InputResult::NothingThere;
+    }
     Input::QueuePointer(PointerAction::Down, screenPoint);
     Input::QueuePointer(PointerAction::Up, screenPoint);
-    return !hits.empty() && TakesPresses(hits.front().gameObject) ? InputResult::Handled
-                                                                  : InputResult::NothingThere;
+    return InputResult::Handled;
 }
 
 InputResult UiSystem::Click(std::string_view widgetPath) {

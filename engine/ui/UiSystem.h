@@ -25,8 +25,9 @@ public:
 
     EventSystem& Events() { return *_events; }
 
-    // Queues a press and a release at the point, for game code and widgets alike; Handled when a
-    // widget that takes presses is there, else NothingThere (the game still gets the tap).
+    // Queues a press and a release at the point for the coming frames, where widgets and game
+    // code alike see them (a tap on the board is taken by the game, not by a widget): Handled for
+    // a point on the screen, NothingThere (and nothing queued) for one off it.
     InputResult Tap(Vector2 screenPoint) override;
     // A press and release at the widget's centre through the hit test, at once. NothingThere when
     // no object has that path; NotInteractable when it is inactive, covered by another widget,

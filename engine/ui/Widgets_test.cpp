@@ -103,9 +103,17 @@ TEST_F(WidgetsTest, CoveringWidgetsAndCanvasGroupsDecideWhoGetsThePointer) {
 
 TEST_F(WidgetsTest, TapsReachWidgetsThroughFramesAndReleasingElsewhereCancels) {
     EXPECT_EQ(scene.ui.Tap(kCentre), InputResult::Handled);
-    EXPECT_EQ(scene.ui.Tap({10, 10}), InputResult::NothingThere);
-    scene.engine.StepFrames(4);
+    EXPECT_EQ(scene.ui.Tap({-5, 10}), InputResult::NothingThere);
+    EXPECT_EQ(scene.ui.Tap({10, 10}), InputResult::Handled);  // the board's: game code sees it
+    bool gameSawTap = false;
+    const Engine::HookId watch = scene.engine.AddFrameHook(FramePhase::Update, [&gameSawTap] {
+        gameSawTap =
+            gameSawTap || (Input::GetMouseButtonDown(0) && Input::MousePosition() == Vector3(10, 10, 0));
+    });
+    scene.engine.StepFrames(6);
+    scene.engine.RemoveHook(watch);
     EXPECT_EQ(playClicks, 1);
+    EXPECT_TRUE(gameSawTap);
 
     // Press on the button, release outside it: no click.
     Input::QueuePointer(PointerAction::Down, kCentre);

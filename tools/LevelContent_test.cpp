@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "game/board/BlockTemplates.h"
+#include "game/board/BlockTypes.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/LevelRecords.h"
 #include "tools/LevelContentRules.h"

@@ -7,6 +7,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/random/RandomGenerator.h"
+#include "game/board/BlockTypes.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/LevelRecords.h"
 #include "tools/LevelContentRules.h"

@@ -17,6 +17,7 @@
 #include "game/board/BallController.h"
 #include "game/board/BlockBodyBuilder.h"
 #include "game/board/BlockTemplates.h"
+#include "game/board/BlockTypes.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/LevelRecords.h"
 

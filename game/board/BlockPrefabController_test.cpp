@@ -9,6 +9,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
 #include "game/board/BlockTemplates.h"
+#include "game/board/BlockTypes.h"
 
 namespace quendle {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/json/JsonFields.h"
 #include "game/board/BlockColliderData.h"
 #include "game/board/BlockPoint.h"
-#include "game/board/BlockType.h"
+#include "game/board/BlockTypes.h"
 #include "game/board/BoardCell.h"
 #include "game/meta/MoveAxis.h"
 

@@ -5,6 +5,7 @@
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/board/BlockTypes.h"
 
 namespace quendle {
 namespace {

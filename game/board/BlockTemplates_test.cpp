@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Engine.h"
 #include "game/board/BlockBodyBuilder.h"
+#include "game/board/BlockTypes.h"
 #include "game/board/BoardGrid.h"
 
 namespace quendle {

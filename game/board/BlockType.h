@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace quendle {
 
 // The block kinds of the board, as stored in level records.
@@ -42,23 +40,6 @@ enum class BlockType : int {
     FullCircleBrick2By2 = 32,
     SquareBlockFixed = 33,
     UltimateBomb2By2 = 34,
-};
-
-// What a kind's template carries: a brick has hit points and counts toward completion.
-enum class BlockCategory { None, Brick, Laser, Randomizer, Fixed };
-
-struct BlockTypes final {
-    static constexpr int FirstPlaced = 0;
-    static constexpr int LastPlaced = 34;
-    static constexpr int PlacedCount = LastPlaced - FirstPlaced + 1;
-
-    // Kinds a record may place (0 to 34); Empty is the designer's eraser, never a block.
-    static bool IsPlaced(int value) { return value >= FirstPlaced && value <= LastPlaced; }
-    static BlockCategory CategoryOf(BlockType type);
-    static bool IsBrick(BlockType type) { return CategoryOf(type) == BlockCategory::Brick; }
-    static bool IsLaser(BlockType type) { return CategoryOf(type) == BlockCategory::Laser; }
-    // The enumeration member's name; empty for a value outside -1 to 34.
-    static std::string_view NameOf(BlockType type);
 };
 
 }  // namespace quendle

@@ -1,6 +1,6 @@
-#include <array>
+#include "game/board/BlockTypes.h"
 
-#include "game/board/BlockType.h"
+#include <array>
 
 namespace quendle {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/board/BlockType.h"
+#include "game/board/BlockTypes.h"
 
 namespace quendle {
 namespace {

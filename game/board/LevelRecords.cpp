@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "game/board/BlockTypes.h"
 
 namespace quendle {
 namespace {

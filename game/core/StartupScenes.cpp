@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
@@ -26,6 +27,7 @@ namespace {
 
 // The splash picture's own proportions (a portrait phone picture).
 constexpr engine::Vector2 SplashPictureSize{1242.0f, 2688.0f};
+constexpr engine::Color SplashColor{0.09f, 0.11f, 0.22f, 1.0f};
 
 std::shared_ptr<const engine::AudioClip> Clip(std::string name) {
     return std::make_shared<const engine::AudioClip>(std::move(name));
@@ -73,9 +75,26 @@ engine::GameObject& BuildUpdateBlocker(engine::World& world, engine::GameObject&
     UpdateBlockerUI& blocker = screen.GetGameObject().AddComponent<UpdateBlockerUI>();
     blocker.StorePageUrl = StorePageUrl();
 
+    engine::RectTransform& message = Widget(world, "Message", screen.GetGameObject());
+    message.SetSizeDelta({900.0f, 300.0f});
+    message.SetAnchoredPosition({0.0f, 300.0f});
+    engine::Text& messageText = message.GetGameObject().AddComponent<engine::Text>();
+    messageText.SetText("A new version of Quendle is available. Please update to keep playing.");
+    messageText.SetFontSize(56.0f);
+    messageText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    messageText.SetRaycastTarget(false);
+
     engine::RectTransform& button = Widget(world, "UpdateButton", screen.GetGameObject());
     button.SetSizeDelta({600.0f, 180.0f});
     button.GetGameObject().AddComponent<engine::Image>();
+    engine::RectTransform& label = Widget(world, "Label", button.GetGameObject());
+    label.StretchToParent();
+    engine::Text& labelText = label.GetGameObject().AddComponent<engine::Text>();
+    labelText.SetText("Update");
+    labelText.SetFontSize(64.0f);
+    labelText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    labelText.SetColor(engine::Color::Black());
+    labelText.SetRaycastTarget(false);
     button.GetGameObject().AddComponent<engine::Button>().OnClick().Add(
         &blocker, &UpdateBlockerUI::OnUpdateButtonClicked);
     // Shown by the configuration when it starts, only when an update is required.
@@ -106,7 +125,14 @@ void BuildScreens(engine::World& world, StarterSceneController& starter, ConfigC
     warmUp.TweenSample5 = Widget(world, "TweenSample5", canvasObject);
     engine::RectTransform& splash = Widget(world, "SplashImage", canvasObject);
     splash.SetSizeDelta(SplashPictureSize);
-    splash.GetGameObject().AddComponent<engine::Image>();
+    splash.GetGameObject().AddComponent<engine::Image>().SetColor(SplashColor);
+    engine::RectTransform& title = Widget(world, "Title", splash.GetGameObject());
+    title.SetSizeDelta({900.0f, 240.0f});
+    engine::Text& titleText = title.GetGameObject().AddComponent<engine::Text>();
+    titleText.SetText("Quendle");
+    titleText.SetFontSize(160.0f);
+    titleText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    titleText.SetRaycastTarget(false);
     LoadingUI& loading = canvasObject.AddComponent<LoadingUI>();
     loading.Canvas = canvasRect;
     loading.SplashImage = splash;

@@ -50,6 +50,33 @@ SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
+// The largest part of the quad, centred, with the given width to height ratio.
+Painter::Quad FitAspect(const Painter::Quad& quad, float aspect) {
+    const float width = std::hypot(quad[3].x - quad[0].x, quad[3].y - quad[0].y);
+    const float height = std::hypot(quad[1].x - quad[0].x, quad[1].y - quad[0].y);
+    if (width <= 0.0f || height <= 0.0f) {
+        return quad;
+    }
+    float u = 1.0f;
+    float v = 1.0f;
+    if (width / height > aspect) {
+        u = height * aspect / width;
+    } else {
+        v = width / aspect / height;
+    }
+    const SDL_FPoint centre{(quad[0].x + quad[2].x) * 0.5f, (quad[0].y + quad[2].y) * 0.5f};
+    Painter::Quad fitted;
+    for (size_t i = 0; i < 4; ++i) {
+        // Corners move toward the centre along the quad's own axes.
+        const SDL_FPoint across{(quad[3].x - quad[0].x) * 0.5f, (quad[3].y - quad[0].y) * 0.5f};
+        const SDL_FPoint up{(quad[1].x - quad[0].x) * 0.5f, (quad[1].y - quad[0].y) * 0.5f};
+        const float sx = (i == 2 || i == 3) ? u : -u;
+        const float sy = (i == 1 || i == 2) ? v : -v;
+        fitted[i] = {centre.x + across.x * sx + up.x * sy, centre.y + across.y * sx + up.y * sy};
+    }
+    return fitted;
+}
+
 struct WorldDrawable {
     int sortingOrder;
     SpriteRenderer* sprite;
@@ -267,6 +294,10 @@ void SceneRenderer::DrawGraphic(Graphic& graphic, float alpha) {
     } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
         if (image->GetSprite() != nullptr) {
             texture = TextureOf(image->GetSprite()->GetTexture());
+            const Vector2 pixels = image->GetSprite()->PixelSize();
+            if (image->PreserveAspect() && pixels.x > 0.0f && pixels.y > 0.0f) {
+                quad = FitAspect(quad, pixels.x / pixels.y);
+            }
         }
         if (image->GetType() == Image::Type::Filled) {
             const float amount = image->FillAmount();

@@ -7,8 +7,12 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SdlLibraries.h"
+#include "engine/render/SurfaceTarget.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -216,6 +220,40 @@ TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
     const Png flat(file);
     EXPECT_TRUE(Is(flat.At(50, 50), Color::Green()));
     std::filesystem::remove(file);
+}
+
+// Sprite images come from files under the assets root; a missing file draws the plain colour.
+TEST(SceneRendererTest, SpriteImagesAreDrawnFromTheirFilesKeepingTheirAspectWhenAsked) {
+    SdlLibraries libraries;
+    const auto root = std::filesystem::path(testing::TempDir()) / "render-assets";
+    std::filesystem::create_directories(root / "sprites");
+    {
+        SurfaceTarget picture(20, 10);
+        Painter(picture.Renderer()).Clear(SDL_Color{0, 0, 255, 255});
+        ASSERT_TRUE(picture.SavePng(root / "sprites" / "wide.png"));
+    }
+    Engine engine;
+    Display::SetResolution(100, 300, false);
+    World& world = engine.GetWorld();
+    GameObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& wide = Box(world, "Wide", canvas, {100, 100}, Color::White());
+    wide.GetComponent<RectTransform>()->SetAnchoredPosition({0, 100});
+    Image& image = *wide.GetComponent<Image>();
+    image.SetSprite(Sprite::FromAsset("sprites/wide.png", 20, 10));
+    image.SetPreserveAspect(true);
+    GameObject& missing = Box(world, "Missing", canvas, {100, 100}, Color::Green());
+    missing.GetComponent<RectTransform>()->SetAnchoredPosition({0, -100});
+    missing.GetComponent<Image>()->SetSprite(Sprite::FromAsset("sprites/none.png", 20, 10));
+
+    const auto file = root / "shot.png";
+    ASSERT_TRUE(Screenshot::Capture(world, file, root, SceneRenderer::DefaultFontFile()));
+    const Png png(file);
+    ASSERT_TRUE(png.Valid());
+    EXPECT_TRUE(Is(png.At(50, 250), Color::Blue()));   // the picture, 100 x 50 in the middle
+    EXPECT_TRUE(Is(png.At(50, 290), Color::Black()));  // above it, inside the rectangle
+    EXPECT_TRUE(Is(png.At(50, 50), Color::Green()));
+    std::filesystem::remove_all(root);
 }
 
 TEST(SceneRendererTest, AnUnwritableFileIsReportedNotIgnored) {

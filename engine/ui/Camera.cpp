@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sprite/RenderTexture.h"
 #include "engine/ui/Display.h"
 
 namespace engine {
@@ -60,7 +61,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
 
 Camera* Camera::Main(const World& world) {
     for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-        if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag("MainCamera")) {
+        if (camera->IsActiveAndEnabled() && camera->GetGameObject().CompareTag("MainCamera") &&
+            camera->TargetTexture() == nullptr) {
             return camera;
         }
     }

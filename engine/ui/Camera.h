@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/sprite/Color.h"
 
 namespace engine {
 
+class RenderTexture;
 class World;
 
 // The view onto the world: it looks along +z from its transform (turned by the transform's
@@ -24,6 +28,10 @@ public:
     Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
     float Aspect() const;
+    // A camera with a target texture draws into it instead of the screen (so it is never the
+    // main view).
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
 
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
@@ -32,7 +40,8 @@ public:
     // Half the visible height at a distance in front of the camera.
     float HalfHeightAt(float depth) const;
 
-    // The first active, enabled camera tagged "MainCamera" in the world (of the running engine).
+    // The first active, enabled camera tagged "MainCamera", drawing to the screen, in the world
+    // (of the running engine).
     static Camera* Main(const World& world);
     static Camera* Main();
 
@@ -41,6 +50,7 @@ private:
     float _fieldOfView = 60.0f;
     float _orthographicSize = 5.0f;
     Color _background = Color::Black();
+    std::shared_ptr<RenderTexture> _targetTexture;
 };
 
 }  // namespace engine

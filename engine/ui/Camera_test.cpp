@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sprite/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -43,8 +44,16 @@ TEST(CameraTest, ScreenPointsAtADepthAndViewportPointsAreInverse) {
     camera.SetFieldOfView(70.5f);
     EXPECT_LT(camera.WorldToViewportPoint({0, 3, 0}).y, before);
 
+    // Drawing into a texture, it is not the screen's camera.
+    auto texture = std::make_shared<RenderTexture>(1080, 1920, 24);
+    EXPECT_TRUE(texture->Create());
+    camera.SetTargetTexture(texture);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(texture->AsTexture()->width, 1080);
+    camera.SetTargetTexture(nullptr);
     object.SetTag("Untagged");
     EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_FALSE(RenderTexture(0, 10, 24).Create());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/files/Files.h"
 #include "game/board/LevelRecords.h"
@@ -14,7 +17,9 @@ class LevelGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::remove_all(_root); }
     void TearDown() override { std::filesystem::remove_all(_root); }
-    std::filesystem::path _root = std::filesystem::temp_directory_path() / "board-level-generator";
+    // Tests run in parallel processes: each writes under a folder of its own.
+    std::filesystem::path _root =
+        std::filesystem::temp_directory_path() / ("board-level-generator-" + std::to_string(::getpid()));
 };
 
 TEST_F(LevelGeneratorTest, GeneratingTwiceWritesIdenticalFiles) {
@@ -30,7 +35,7 @@ TEST_F(LevelGeneratorTest, GeneratingTwiceWritesIdenticalFiles) {
     EXPECT_FALSE(engine::Files::Exists(_root / "first" / LevelGenerator::FileName(61)));
 }
 
-TEST_F(LevelGeneratorTest, ALevelDependsOnTheSeedAndItsNumberOnly) {
+TEST(LevelGeneratorSeedTest, ALevelDependsOnTheSeedAndItsNumberOnly) {
     EXPECT_EQ(LevelGenerator::Generate(500), LevelGenerator::Generate(500));
     EXPECT_NE(LevelGenerator::Generate(500), LevelGenerator::Generate(500, LevelGenerator::DefaultSeed + 1));
     EXPECT_NE(LevelGenerator::Generate(500).blocks, LevelGenerator::Generate(501).blocks);

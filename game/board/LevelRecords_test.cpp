@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,9 +22,8 @@ constexpr const char* Example =
 class LevelRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _root =
-            std::filesystem::temp_directory_path() /
-            ("board-levels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Tests run in parallel processes: each has a folder of its own.
+        _root = std::filesystem::temp_directory_path() / ("board-levels-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_root);
         engine::Resources::SetRoot(_root);
         engine::Preferences::SetCurrent(&_preferences);

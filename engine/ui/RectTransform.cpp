@@ -29,41 +29,34 @@ RectTransform* RectTransform::ParentRect() const {
     return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Vector2 RectTransform::ParentSize() const {
-    const RectTransform* parent = ParentRect();
-    return parent != nullptr ? parent->GetRect().Size() : Vector2::Zero();
-}
-
 // Where the anchors put the pivot in the parent's local space, before the anchored position.
-Vector2 RectTransform::AnchorOffset() const {
-    const RectTransform* parent = ParentRect();
-    if (parent == nullptr) {
-        return Vector2::Zero();
-    }
-    const Rect parentRect = parent->GetRect();
+Vector2 RectTransform::AnchorOffset(const Rect& parentRect) const {
     const Vector2 reference = Mix(_anchorMin, _anchorMax, _pivot);
     return {parentRect.x + parentRect.width * reference.x, parentRect.y + parentRect.height * reference.y};
 }
 
-void RectTransform::Sync() const {
-    if (ParentRect() == nullptr) {
-        if (const Canvas* canvas = GetComponent<Canvas>()) {
-            canvas->FitToScreen(const_cast<RectTransform&>(*this));
-        }
+// Brings the bookkeeping in step with the transform and the parent; returns the parent's
+// rectangle (empty without a parent), read once so a query costs one walk up the tree.
+Rect RectTransform::Sync() const {
+    Rect parentRect;
+    if (const RectTransform* parent = ParentRect()) {
+        parentRect = parent->GetRect();
+    } else if (const Canvas* canvas = GetComponent<Canvas>()) {
+        canvas->FitToScreen(const_cast<RectTransform&>(*this));
     }
-    const Vector2 offset = AnchorOffset();
     const Vector2 local = GetTransform().LocalPosition().XY();
     if (!_adopted || local != _writtenLocal) {
         // First sight, or the transform was moved directly: the transform wins.
-        _anchoredPosition = local - offset;
+        _anchoredPosition = local - AnchorOffset(parentRect);
         _adopted = true;
     }
     _writtenLocal = local;
-    WriteLocal();
+    WriteLocal(parentRect);
+    return parentRect;
 }
 
-void RectTransform::WriteLocal() const {
-    const Vector2 desired = _anchoredPosition + AnchorOffset();
+void RectTransform::WriteLocal(const Rect& parentRect) const {
+    const Vector2 desired = _anchoredPosition + AnchorOffset(parentRect);
     Transform& transform = GetTransform();
     const Vector3 local = transform.LocalPosition();
     if (local.XY() != desired) {
@@ -78,45 +71,44 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
-    Sync();
+    const Rect parent = Sync();
     _anchoredPosition = position;
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
-    Sync();
+    const Rect parent = Sync();
     _anchorMin = anchor;
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
-    Sync();
+    const Rect parent = Sync();
     _anchorMax = anchor;
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax) {
-    Sync();
+    const Rect parent = Sync();
     _anchorMin = anchorMin;
     _anchorMax = anchorMax;
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
-    Sync();
+    const Rect parent = Sync();
     _pivot = pivot;
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
-    Sync();
+    const Rect parent = Sync();
     _sizeDelta = size;
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 Rect RectTransform::GetRect() const {
-    Sync();
-    const Vector2 parentSize = ParentSize();
+    const Vector2 parentSize = Sync().Size();
     const Vector2 size{parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                        parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
@@ -134,36 +126,38 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 max = OffsetMax();
+    const Rect parent = Sync();
     _sizeDelta = max - offset;
     _anchoredPosition = {offset.x + _sizeDelta.x * _pivot.x, offset.y + _sizeDelta.y * _pivot.y};
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 min = OffsetMin();
+    const Rect parent = Sync();
     _sizeDelta = offset - min;
     _anchoredPosition = {min.x + _sizeDelta.x * _pivot.x, min.y + _sizeDelta.y * _pivot.y};
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-    const Vector2 parentSize = ParentSize();
-    Vector2 delta = _sizeDelta;
+    const Rect parent = Sync();
+    const Vector2 parentSize = parent.Size();
     if (axis == Axis::Horizontal) {
-        delta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+        _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
     } else {
-        delta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+        _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
     }
-    SetSizeDelta(delta);
+    WriteLocal(parent);
 }
 
 void RectTransform::StretchToParent() {
-    Sync();
+    const Rect parent = Sync();
     _anchorMin = Vector2::Zero();
     _anchorMax = Vector2::One();
     _sizeDelta = Vector2::Zero();
     _anchoredPosition = Vector2::Zero();
-    WriteLocal();
+    WriteLocal(parent);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -59,10 +59,9 @@ public:
 
 private:
     friend class Canvas;
-    Vector2 ParentSize() const;
-    Vector2 AnchorOffset() const;
-    void Sync() const;
-    void WriteLocal() const;
+    Vector2 AnchorOffset(const Rect& parentRect) const;
+    Rect Sync() const;
+    void WriteLocal(const Rect& parentRect) const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -1,5 +1,7 @@
 // The publisher backend's service contract. Every field is optional: a writer sends a field only
-// when it was set, so the backend can tell "not sent" from an empty value.
+// when it was set, so the backend can tell "not sent" from an empty value. Enumerations travel
+// as i32; fields that carry one are declared i32, so a reader keeps a value without a name as its
+// number instead of forcing it into the enumeration.
 
 namespace cpp HadrelClient.wire
 
@@ -19,7 +21,7 @@ enum OS {
 }
 
 struct SessionProperties {
-  1: optional OS os
+  1: optional i32 os  // OS
   2: optional string idfa
   3: optional string idfv
   4: optional string sdkVersion
@@ -140,7 +142,7 @@ struct DataAccessResponse {
 }
 
 exception HadrelError {
-  1: optional ErrorCode code
+  1: optional i32 code  // ErrorCode
   2: optional string msg
   3: optional map<string, string> params
 }

@@ -1,5 +1,7 @@
 // The web3 backend's service contract. Every field is optional: a writer sends a field only when
-// it was set, so the backend can tell "not sent" from an empty value.
+// it was set, so the backend can tell "not sent" from an empty value. Enumerations travel as
+// i32; fields that carry one are declared i32, so a reader keeps a value without a name as its
+// number instead of forcing it into the enumeration.
 
 namespace cpp OvoClient.wire
 
@@ -21,7 +23,7 @@ enum OS {
 }
 
 struct SessionProperties {
-  1: optional OS os
+  1: optional i32 os  // OS
   2: optional string idfa
   3: optional string sdkVersion
   4: optional string appVersion
@@ -61,7 +63,7 @@ struct AnalyticsEvent {
 }
 
 struct TokenBalance {
-  1: optional ContractType ct
+  1: optional i32 ct  // ContractType
   2: optional string nftID
   3: optional string tokens
 }
@@ -72,7 +74,7 @@ struct RewardingWindow {
 }
 
 exception ServiceError {
-  1: optional ErrorCode code
+  1: optional i32 code  // ErrorCode
   2: optional string msg
   3: optional map<string, string> params
 }

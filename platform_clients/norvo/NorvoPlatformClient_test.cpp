@@ -13,6 +13,7 @@
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
 #include "platform_clients/norvo/TrackAnalyticsEventsRequestHandler.h"
 #include "platform_clients/testing/ConsoleCapture.h"
+#include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
 #include "platform_clients/testing/ServerReady.h"
 #include "tests/peers/HttpsServer.h"
@@ -239,6 +240,20 @@ TEST_F(NorvoPlatformClientTest, LoginSendsTheStoredFieldsWithTheExactHeadersAndS
     }
     // Without debug mode the console lines stay out of the engine log.
     EXPECT_FALSE(log.Contains("[CONSOLE] "));
+}
+
+TEST_F(NorvoPlatformClientTest, PythonsThriftReadsTheLoginAsWeMeanIt) {
+    StartAndLogIn();
+    const auto calls = CallsOf("login");
+    ASSERT_EQ(calls.size(), 1u);
+    const std::string decoded = platform_clients::testing::DecodeLoginWithPython(
+        std::string(QUENDLE_PLATFORM_CLIENTS_DIR) + "/Hadrel.thrift", calls[0].http.body);
+    EXPECT_EQ(decoded,
+              "message login 1 1\n"
+              "req.apiKey='api-key-secret'\n"
+              "req.properties.idfa='idfa-secret'\n"
+              "req.properties.os=1\n"
+              "req.properties.sdkVersion='2.0.1'\n");
 }
 
 TEST_F(NorvoPlatformClientTest, DebugModeSendsTheConsoleLinesToTheEngineLog) {

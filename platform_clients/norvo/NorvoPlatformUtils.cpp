@@ -10,12 +10,10 @@ std::optional<std::string> NorvoPlatformUtils::NullifyIfEmpty(const std::string&
 
 std::string NorvoPlatformUtils::ToPrettyString(const platform_clients::AnalyticsEvent& event) {
     std::string text = "[AnalyticsEvent] " + (event.name.HasValue() ? event.name.Value() : std::string());
-    text += "\ntimestamp: " +
-            (event.timestamp.HasValue() ? std::to_string(event.timestamp.Value()) : std::string());
-    text += "\noffline: " + (event.isOffline.HasValue() ? platform_clients::BoolText(event.isOffline.Value())
-                                                        : std::string());
+    text += "\ntimestamp: " + std::to_string(event.timestamp.HasValue() ? event.timestamp.Value() : 0);
+    text += "\noffline: " + platform_clients::BoolText(event.isOffline.HasValue() && event.isOffline.Value());
     text += "\ngameSessionId: " +
-            (event.gameSessionID.HasValue() ? std::to_string(event.gameSessionID.Value()) : std::string());
+            std::to_string(event.gameSessionID.HasValue() ? event.gameSessionID.Value() : 0);
     if (event.data.HasValue()) {
         for (const auto& [key, value] : event.data.Value()) {
             text += "\n\"" + key + "\":\"" + value + "\"";

@@ -1,0 +1,452 @@
+#include "platform_clients/ostra/OstraPlatformClient.h"
+
+#include <gtest/gtest.h>
+
+#include <thrift/TApplicationException.h>
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "Service.h"
+#include "engine/log/LogCapture.h"
+#include "engine/time/DeviceClock.h"
+#include "platform_clients/ostra/OstraPlatformUtils.h"
+#include "platform_clients/ostra/TrackAnalyticsEventsRequestHandler.h"
+#include "platform_clients/testing/ConsoleCapture.h"
+#include "platform_clients/testing/PythonThriftReader.h"
+#include "platform_clients/testing/ScaledWaits.h"
+#include "platform_clients/testing/ServerReady.h"
+#include "tests/peers/HttpsServer.h"
+#include "tests/peers/ThriftEndpoint.h"
+
+namespace ostra {
+namespace {
+
+using namespace std::chrono_literals;
+namespace wire = OvoClient::wire;
+using apache::thrift::protocol::TBinaryProtocol;
+using apache::thrift::transport::TMemoryBuffer;
+using platform_clients::AnalyticsEvent;
+
+constexpr std::int64_t deviceNow = 1'800'000'000'000;
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char c : bytes) {
+        text += digits[c >> 4];
+        text += digits[c & 15];
+    }
+    return text;
+}
+
+// An in-memory channel: records each request body and answers with the next scripted reply.
+class ScriptedChannel final : public platform_clients::RpcChannel {
+public:
+    std::string Exchange(const std::string& body, std::stop_token) override {
+        bodies.push_back(body);
+        std::string reply = replies.front();
+        replies.erase(replies.begin());
+        return reply;
+    }
+    std::vector<std::string> bodies;
+    std::vector<std::string> replies;
+};
+
+// A reply message as a server would write it, with the result struct written by the callback.
+std::string Reply(const std::string& method, std::int32_t seqid,
+                  const std::function<void(TBinaryProtocol&)>& result) {
+    auto buffer = std::make_shared<TMemoryBuffer>();
+    TBinaryProtocol out(buffer);
+    out.writeMessageBegin(method, apache::thrift::protocol::T_REPLY, seqid);
+    result(out);
+    out.writeMessageEnd();
+    return buffer->getBufferAsString();
+}
+
+TEST(OvoServiceTest, AFirstRewardingWindowCallIsTheFortySixBytesOfTheContract) {
+    auto channel = std::make_shared<ScriptedChannel>();
+    channel->replies.push_back(Reply("getRewardingWindow", 77, [](TBinaryProtocol& out) {
+        wire::Service_getRewardingWindow_result result;
+        result.success.__set_nftID("7");
+        result.success.__set_secs(3600);
+        result.__isset.success = true;
+        result.write(&out);
+    }));
+    platform_clients::ThriftServiceClient client(channel, 1 << 20);
+
+    const auto window = OvoClient::OvoService(client).getRewardingWindow(std::string(), "7", {});
+
+    EXPECT_EQ(window.secs, 3600);
+    ASSERT_EQ(channel->bodies.size(), 1u);
+    EXPECT_EQ(Hex(channel->bodies[0]),
+              "80010001"
+              "00000012" +
+                  Hex("getRewardingWindow") + "00000001" +
+                  "0b000100000000"
+                  "0b0002000000013700");
+    EXPECT_EQ(channel->bodies[0].size(), 46u);
+}
+
+TEST(OvoServiceTest, SequenceIdsCountFromOneWhateverTheRepliesCarryAndEmptyResultsFail) {
+    auto channel = std::make_shared<ScriptedChannel>();
+    const auto accepted = [](bool value) {
+        return [value](TBinaryProtocol& out) {
+            wire::Service_trackEvents_result result;
+            result.success = value;
+            result.__isset.success = true;
+            result.write(&out);
+        };
+    };
+    channel->replies.push_back(Reply("other", 42, accepted(true)));
+    channel->replies.push_back(Reply("trackEvents", 0, accepted(false)));
+    channel->replies.push_back(Reply("trackEvents", 3, [](TBinaryProtocol& out) {
+        out.writeStructBegin("trackEvents_result");
+        out.writeFieldStop();
+        out.writeStructEnd();
+    }));
+    platform_clients::ThriftServiceClient client(channel, 1 << 20);
+    OvoClient::OvoService service(client);
+
+    EXPECT_TRUE(service.trackEvents("s", {}, {}));
+    EXPECT_FALSE(service.trackEvents("s", {}, {}));
+    try {
+        service.trackEvents("s", {}, {});
+        ADD_FAILURE() << "an empty result completed the call";
+    } catch (const apache::thrift::TApplicationException& error) {
+        EXPECT_EQ(error.getType(), apache::thrift::TApplicationException::MISSING_RESULT);
+        EXPECT_STREQ(error.what(), "trackEvents failed: unknown result");
+    }
+    for (int call = 0; call < 3; ++call) {
+        const std::string& body = channel->bodies[static_cast<std::size_t>(call)];
+        EXPECT_EQ(Hex(body.substr(4 + 4 + 11, 4)), "0000000" + std::to_string(call + 1));
+    }
+}
+
+TEST(OvoStructTest, FieldsSetToNothingStayOutAndMapsKeepTheirOrder) {
+    OvoClient::LoginRequest request;
+    request.apiKey = "key";
+    request.authToken = std::nullopt;
+    AnalyticsEvent event;
+    event.name = "Level_Completed";
+    event.timestamp = std::int64_t{5};
+    event.data = platform_clients::OrderedStringMap{{"zeta", "1"}, {"alpha", "2"}};
+    event.replay_id = "r";
+
+    auto buffer = std::make_shared<TMemoryBuffer>();
+    TBinaryProtocol out(buffer);
+    request.Write(out);
+    event.Write(out);
+    const std::string bytes = buffer->getBufferAsString();
+
+    wire::LoginRequest readRequest;
+    wire::AnalyticsEvent readEvent;
+    auto in = std::make_shared<TMemoryBuffer>();
+    in->write(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()));
+    TBinaryProtocol reader(in);
+    readRequest.read(&reader);
+    readEvent.read(&reader);
+
+    EXPECT_TRUE(request.authToken.IsSet());
+    EXPECT_FALSE(readRequest.__isset.authToken);
+    EXPECT_FALSE(readRequest.__isset.properties);
+    EXPECT_TRUE(readEvent.__isset.replay_id);
+    EXPECT_FALSE(readEvent.__isset.gameSessionID);
+    EXPECT_FALSE(readEvent.__isset.isOffline);
+    EXPECT_LT(bytes.find("zeta"), bytes.find("alpha"));
+}
+
+TEST(OvoStructTest, TextFormsLeaveOutCredentialsAndPersonalIds) {
+    OvoClient::LoginRequest request;
+    request.apiKey = "key-secret";
+    request.ovoUserID = "user-secret";
+    request.authToken = "token-secret";
+    request.deviceToken = "device-secret";
+    OvoClient::SessionProperties properties;
+    properties.os = 1;
+    properties.idfa = "idfa-secret";
+    request.properties = properties;
+    EXPECT_EQ(request.ToString(), "LoginRequest(Properties: SessionProperties(Os: Android))");
+
+    wire::LoginResponse response;
+    response.__set_sessionID("session-secret");
+    response.__set_ovoUserID("user-secret");
+    response.__set_newUser(true);
+    EXPECT_EQ(OvoClient::ToString(response), "LoginResponse(NewUser: True)");
+
+    wire::TokenBalance balance;
+    EXPECT_EQ(OvoClient::ToString(balance), "TokenBalance()");
+    balance.__set_ct(wire::ContractType::KRO);
+    EXPECT_EQ(OvoClient::ToString(balance), "TokenBalance(Ct: KRO)");
+
+    wire::ServiceError error;
+    error.__set_code(9);
+    error.__set_msg("odd");
+    EXPECT_EQ(OvoClient::ToString(error), "ServiceError(Code: 9, Msg: odd)");
+}
+
+TEST(OstraPlatformUtilsTest, PrettyTextOfAnEvent) {
+    AnalyticsEvent event;
+    event.name = "Level_Completed";
+    event.replay_id = "r-1";
+    event.timestamp = std::int64_t{12};
+    EXPECT_EQ(OstraPlatformUtils::ToPrettyString(event),
+              "[AnalyticsEvent] Level_Completed r-1:\ntimestamp: 12\noffline: False\ngameSessionId: 0\n");
+    event.data = platform_clients::OrderedStringMap{{"level", "3"}};
+    EXPECT_EQ(OstraPlatformUtils::ToPrettyString(event),
+              "[AnalyticsEvent] Level_Completed r-1:\ntimestamp: 12\noffline: False\ngameSessionId: 0\n"
+              "\"level\" : \"3\"\n");
+}
+
+class OstraPlatformClientTest : public ::testing::Test {
+protected:
+    OstraPlatformClientTest() {
+        platform_clients::testing::WaitUntilServing(server);
+        endpoint.On<wire::Service_login_args, wire::Service_login_result>(
+            "login", [](const wire::Service_login_args&) {
+                wire::Service_login_result result;
+                result.success.__set_sessionID("session-secret");
+                result.success.__set_authToken("token-secret");
+                result.success.__set_ovoUserID("user-secret");
+                result.success.__set_newUser(true);
+                result.success.__set_serverTime(deviceNow - 60'000);
+                result.__isset.success = true;
+                return result;
+            });
+        client = std::make_unique<OstraPlatformClient>(
+            OstraPlatformClientSettings{.domain = "127.0.0.1:" + std::to_string(server.Port()),
+                                        .caFile = peers::TestCertificates::Get().CaFile().string()},
+            console.Console(), waits);
+    }
+
+    OvoClient::LoginRequest Request() const {
+        OvoClient::LoginRequest request;
+        request.apiKey = "api-key-secret";
+        request.ovoUserID = "user-secret";
+        request.authToken = "token-secret";
+        request.deviceToken = "device-secret";
+        OvoClient::SessionProperties properties;
+        properties.os = 1;
+        properties.idfa = "idfa-secret";
+        properties.sdkVersion = "0.1.2";
+        request.properties = properties;
+        return request;
+    }
+
+    void StartAndLogIn(bool debugMode = false) {
+        client->Initialize(EnvironmentMode::Sandbox, debugMode);
+        client->OpenTransport();
+        ASSERT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+        client->Login(Request());
+        ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn(); }));
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        const std::string text = console.Text();
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return lines;
+    }
+
+    engine::ManualDeviceClock clock{engine::UnixMilliseconds{deviceNow}};
+    engine::ScopedDeviceClock scopedClock{clock};
+    peers::HttpsServer server;
+    peers::ThriftEndpoint endpoint{server};
+    platform_clients::testing::ConsoleCapture console;
+    platform_clients::testing::ScaledWaits waits{100};
+    std::unique_ptr<OstraPlatformClient> client;
+};
+
+TEST_F(OstraPlatformClientTest, WritesItsFixedLinesInOrderAndNoCredential) {
+    engine::LogCapture log;
+    endpoint.On<wire::Service_getTokenBalance_args, wire::Service_getTokenBalance_result>(
+        "getTokenBalance", [](const wire::Service_getTokenBalance_args& args) {
+            wire::Service_getTokenBalance_result result;
+            result.success.__set_nftID(args.nftID);
+            result.success.__set_tokens(args.sessionID == "session-secret" ? "12.5" : "0");
+            result.__isset.success = true;
+            return result;
+        });
+    std::atomic<int> results{0};
+    client->TokenBalanceRequestResulted.Add(
+        [&](const std::string&, const std::string&, RequestStatus) { ++results; });
+
+    StartAndLogIn();
+    client->GetTokenBalances("0xwallet", "7");
+    ASSERT_TRUE(WaitUntil([&] { return results.load() == 1 && client->RequestQueueCount() == 0; }));
+
+    const std::string at = " at: " + std::to_string(deviceNow);
+    const std::string serverAt = " at: " + std::to_string(deviceNow - 60'000);
+    const std::vector<std::string> expected = {
+        "Ostra.Platform.RequestHandlers.OpenTransportRequestHandler is ready to be sent" + at,
+        "Ostra.Platform.RequestHandlers.OpenTransportRequestHandler is waiting for answer" + at,
+        "Open Transport Request Success",
+        "Ostra.Platform.RequestHandlers.OpenTransportRequestHandler is completed successfully" + at,
+        "Platform Core Initialized",
+        "OnRequestCompletedCallback is called with True",
+        "Ostra.Platform.RequestHandlers.LoginRequestHandler is ready to be sent" + at,
+        "[LOGIN] Attempting Login.",
+        "Ostra.Platform.RequestHandlers.LoginRequestHandler is waiting for answer" + at,
+        "Ostra.Platform.RequestHandlers.LoginRequestHandler is completed successfully" + at,
+        "Logged In Completed",
+        "Queue Execution Started.",
+        "Server Time: Friday, January 15, 2027 7:59:00 AM",
+        "Delta Time: 00:01:00.000",
+        "Ostra.Platform.RequestHandlers.TokenBalanceRequestHandler is ready to be sent" + serverAt,
+        "Ostra.Platform.RequestHandlers.TokenBalanceRequestHandler is waiting for answer" + serverAt,
+        "Reading Token Balances Succeeded. KRO balance:12.5, nft id:7",
+        "Ostra.Platform.RequestHandlers.TokenBalanceRequestHandler is completed successfully" + serverAt,
+        "Request Completed Successfully",
+    };
+    const auto lines = Lines();
+    std::size_t next = 0;
+    for (const std::string& line : lines) {
+        if (next < expected.size() && line == expected[next]) {
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, expected.size()) << "missing: " << (next < expected.size() ? expected[next] : "") << "\n"
+                                     << console.Text();
+    EXPECT_EQ(client->ServerTime().value, deviceNow - 60'000);
+    for (const std::string secret : {"api-key-secret", "session-secret", "token-secret", "user-secret",
+                                     "device-secret", "idfa-secret"}) {
+        EXPECT_FALSE(console.Contains(secret)) << secret;
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+    }
+}
+
+TEST_F(OstraPlatformClientTest, RequestsQueuedBeforeLoginReportTheirOwnNftsInOrder) {
+    endpoint.On<wire::Service_getTokenBalance_args, wire::Service_getTokenBalance_result>(
+        "getTokenBalance", [](const wire::Service_getTokenBalance_args& args) {
+            wire::Service_getTokenBalance_result result;
+            result.success.__set_nftID(args.nftID);
+            result.success.__set_tokens(args.walletAddr + "-" + args.nftID);
+            result.__isset.success = true;
+            return result;
+        });
+    endpoint.On<wire::Service_getRewardingWindow_args, wire::Service_getRewardingWindow_result>(
+        "getRewardingWindow", [](const wire::Service_getRewardingWindow_args&) {
+            wire::Service_getRewardingWindow_result result;
+            wire::ServiceError error;
+            error.__set_code(wire::ErrorCode::InvalidCredentials);
+            error.__set_msg("nope");
+            result.error = error;
+            result.__isset.error = true;
+            return result;
+        });
+    std::mutex mutex;
+    std::vector<std::string> reports;
+    client->TokenBalanceRequestResulted.Add(
+        [&](const std::string& nft, const std::string& balance, RequestStatus s) {
+            std::lock_guard lock(mutex);
+            reports.push_back(nft + "=" + balance + "/" + std::string(platform_clients::ToString(s)));
+        });
+    client->RewardingWindowRequestResulted.Add(
+        [&](const std::string& nft, std::int64_t secs, RequestStatus s) {
+            std::lock_guard lock(mutex);
+            reports.push_back(nft + "=" + std::to_string(secs) + "/" +
+                              std::string(platform_clients::ToString(s)));
+        });
+    client->GetTokenBalances("0xa", "1");
+    client->GetTokenBalances("0xb", "2");
+    client->GetRewardingWindow("3");
+
+    StartAndLogIn();
+    ASSERT_TRUE(WaitUntil([&] { return client->RequestQueueCount() == 0; }));
+
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(reports, (std::vector<std::string>{"1=0xa-1/SuccessCompleted", "2=0xb-2/SuccessCompleted",
+                                                 "3=0/FailedInvalidData"}));
+    EXPECT_TRUE(console.Contains(
+        "RewardingWindowRequestHandler Failed with lanterix error: nope - InvalidCredentials"));
+    const auto calls = endpoint.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].seqid, static_cast<int>(i) + 1);
+        EXPECT_EQ(calls[i].http.path, "/rpc");
+    }
+}
+
+TEST_F(OstraPlatformClientTest, InDebugModeAFailedStatusIsReportedBeforeTheFailure) {
+    endpoint.OnHttp("login", {.status = 500, .body = "down"});
+    std::atomic<int> failures{0};
+    client->LoginFailedEvent.Add([&](RequestStatus) { ++failures; });
+    client->Initialize(EnvironmentMode::Live, true);
+    client->Login(Request());
+    ASSERT_TRUE(WaitUntil([&] { return failures.load() == 1; }));
+
+    const std::size_t report = console.Find(
+        "A response didn't return with 200.\nRequest: POST\nStatus Code: InternalServerError\n"
+        "Response does not have a B3 header.\n");
+    EXPECT_NE(report, std::string::npos) << console.Text();
+    EXPECT_NE(console.Find("[WX] Couldn't connect to server: ", report), std::string::npos);
+    EXPECT_TRUE(console.Contains("Logged In Failed"));
+}
+
+TEST_F(OstraPlatformClientTest, BatchesHoldAtMostTenEventsAndGoOutAfterLogin) {
+    std::mutex mutex;
+    std::vector<std::size_t> sizes;
+    endpoint.On<wire::Service_trackEvents_args, wire::Service_trackEvents_result>(
+        "trackEvents", [&](const wire::Service_trackEvents_args& args) {
+            {
+                std::lock_guard lock(mutex);
+                sizes.push_back(args.events.size());
+            }
+            wire::Service_trackEvents_result result;
+            result.success = true;
+            result.__isset.success = true;
+            return result;
+        });
+    std::vector<AnalyticsEvent> events(25);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        events[i].name = "event";
+        events[i].replay_id = std::to_string(i);
+    }
+    EXPECT_EQ(client->TrackAnalyticsEvent(events).size(), 3u);
+    EXPECT_TRUE(events.empty());
+    StartAndLogIn();
+    ASSERT_TRUE(WaitUntil([&] { return client->RequestQueueCount() == 0; }));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{10, 10, 5}));
+    EXPECT_TRUE(console.Contains(
+        "[TrackAnalyticsEvent Result] [SUCCESS]\n[TrackAnalyticsEvent Result] [AnalyticsEvent] event 0:\n"));
+}
+
+TEST_F(OstraPlatformClientTest, PythonsThriftReadsTheLoginAsWeMeanIt) {
+    StartAndLogIn();
+    const auto calls = endpoint.Calls();
+    ASSERT_FALSE(calls.empty());
+    const std::string decoded = platform_clients::testing::DecodeLoginWithPython(
+        std::string(QUENDLE_PLATFORM_CLIENTS_DIR) + "/OvoClient.thrift", calls[0].http.body);
+    EXPECT_EQ(decoded,
+              "message login 1 1\n"
+              "req.apiKey='api-key-secret'\n"
+              "req.authToken='token-secret'\n"
+              "req.deviceToken='device-secret'\n"
+              "req.ovoUserID='user-secret'\n"
+              "req.properties.idfa='idfa-secret'\n"
+              "req.properties.os=1\n"
+              "req.properties.sdkVersion='0.1.2'\n");
+}
+
+}  // namespace
+}  // namespace ostra

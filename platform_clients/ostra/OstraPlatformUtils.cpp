@@ -1,0 +1,27 @@
+#include "platform_clients/ostra/OstraPlatformUtils.h"
+
+#include "platform_clients/core/TextForm.h"
+
+namespace ostra {
+
+std::string OstraPlatformUtils::ToPrettyString(const platform_clients::AnalyticsEvent& event) {
+    const auto text = [](const platform_clients::Presence<std::string>& field) {
+        return field.HasValue() ? field.Value() : std::string();
+    };
+    std::string pretty = "[AnalyticsEvent] " + text(event.name) + " " + text(event.replay_id) + ":\n";
+    pretty += "timestamp: " + std::to_string(event.timestamp.HasValue() ? event.timestamp.Value() : 0) + "\n";
+    pretty +=
+        "offline: " + platform_clients::BoolText(event.isOffline.HasValue() && event.isOffline.Value()) +
+        "\n";
+    pretty +=
+        "gameSessionId: " + std::to_string(event.gameSessionID.HasValue() ? event.gameSessionID.Value() : 0) +
+        "\n";
+    if (event.data.HasValue()) {
+        for (const auto& [key, value] : event.data.Value()) {
+            pretty += "\"" + key + "\" : \"" + value + "\"\n";
+        }
+    }
+    return pretty;
+}
+
+}  // namespace ostra

@@ -23,6 +23,8 @@ void GameWindow::Present(World& world) {
     if (_renderer == nullptr) {
         return;
     }
+    // The game may change its resolution at any time (it lowers it at start-up on some screens).
+    _window.SetLogicalSize(Display::Width(), Display::Height());
     _renderer->Draw(world, Display::Width(), Display::Height());
     _window.Present();
 }

@@ -80,7 +80,7 @@ Window::Window(const std::string& title, int width, int height) {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // Draw in the game's screen size whatever the window's pixel size turns out to be.
-    SDL_RenderSetLogicalSize(_renderer, width, height);
+    SetLogicalSize(width, height);
     SDL_StartTextInput();
 }
 
@@ -161,6 +161,15 @@ bool Window::PumpEvents() {
         }
     }
     return !_closeRequested;
+}
+
+void Window::SetLogicalSize(int width, int height) {
+    if (_renderer == nullptr || (width == _logicalWidth && height == _logicalHeight)) {
+        return;
+    }
+    SDL_RenderSetLogicalSize(_renderer, width, height);
+    _logicalWidth = width;
+    _logicalHeight = height;
 }
 
 void Window::Present() {

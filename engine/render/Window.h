@@ -22,6 +22,8 @@ public:
     // Moves every pending SDL event into Input; returns false once the window was asked to close.
     bool PumpEvents();
     void Present();
+    // The size the game draws in; the window keeps its own size and scales the picture.
+    void SetLogicalSize(int width, int height);
     bool CloseRequested() const { return _closeRequested; }
 
 private:
@@ -31,6 +33,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     bool _videoStarted = false;
     bool _closeRequested = false;
+    int _logicalWidth = 0;
+    int _logicalHeight = 0;
 };
 
 }  // namespace engine

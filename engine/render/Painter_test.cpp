@@ -3,7 +3,10 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/log/LogCapture.h"
 #include "engine/render/GlyphCache.h"
@@ -12,6 +15,11 @@
 
 namespace engine {
 namespace {
+
+// Apart per process, so runs of these tests from several build trees at once never share files.
+std::filesystem::path UniqueTempPath(const std::string& name) {
+    return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name);
+}
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kRed{255, 0, 0, 255};
@@ -45,7 +53,7 @@ TEST(PainterTest, ShapesLandOnTheirPixelsAndSurviveAPngRoundTrip) {
     EXPECT_TRUE(Same(target.PixelAt(22, 45), kRed));
     EXPECT_TRUE(Same(target.PixelAt(8, 45), kBlack));
 
-    const auto file = std::filesystem::path(testing::TempDir()) / "painter_test.png";
+    const auto file = UniqueTempPath("painter_test.png");
     ASSERT_TRUE(target.SavePng(file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr);

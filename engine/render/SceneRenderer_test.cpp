@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -25,6 +27,11 @@
 
 namespace engine {
 namespace {
+
+// Apart per process, so runs of these tests from several build trees at once never share files.
+std::filesystem::path UniqueTempPath(const std::string& name) {
+    return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name);
+}
 
 const Color kBackground = Color::FromBytes(20, 24, 40);
 const Color kWall = Color::FromBytes(120, 120, 120);
@@ -146,7 +153,7 @@ TEST(SceneRendererTest, AHeadlessScreenshotShowsTheBoardAndTheButton) {
     label.SetAlignment(TextAnchor::MiddleCenter);
     engine.Step();
 
-    const auto file = std::filesystem::path(testing::TempDir()) / "board.png";
+    const auto file = UniqueTempPath("board.png");
     std::filesystem::remove(file);
     ASSERT_TRUE(Screenshot::Capture(world, file));
     const Png png(file);
@@ -207,7 +214,7 @@ TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
     middle.AddComponent<Canvas>().SetSortingOrder(5);
     Box(world, "Green", middle, {40, 40}, Color::Green());
 
-    const auto file = std::filesystem::path(testing::TempDir()) / "layers.png";
+    const auto file = UniqueTempPath("layers.png");
     ASSERT_TRUE(Screenshot::Capture(world, file));
     const Png png(file);
     ASSERT_TRUE(png.Valid());
@@ -225,7 +232,7 @@ TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
 // Sprite images come from files under the assets root; a missing file draws the plain colour.
 TEST(SceneRendererTest, SpriteImagesAreDrawnFromTheirFilesKeepingTheirAspectWhenAsked) {
     SdlLibraries libraries;
-    const auto root = std::filesystem::path(testing::TempDir()) / "render-assets";
+    const auto root = UniqueTempPath("render-assets");
     std::filesystem::create_directories(root / "sprites");
     {
         SurfaceTarget picture(20, 10);

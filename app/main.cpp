@@ -5,6 +5,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Presentation.h"
 #include "app/RunnerOptions.h"
+#include "game/core/GameCoreInstaller.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,10 +22,10 @@ int main(int argc, char** argv) {
         std::fputs("quendle: no display to open a window on; running headless\n", stderr);
         parsed.options.headless = true;
     }
-    // The game's scenes join here once they exist; until then the run has an empty scene.
     const app::RunnerOptions options = parsed.options;
     app::HeadlessRunner runner(std::move(parsed.options), [&options](engine::Engine& engine) {
         app::InstallPresentation(engine, options);
+        quendle::GameCoreInstaller::Install(engine);
     });
     return runner.Run();
 }

@@ -17,7 +17,11 @@ namespace engine {
 
 namespace {
 
-EventSystem* gCurrent = nullptr;
+// Live event systems, oldest first; the newest is current.
+std::vector<EventSystem*>& LiveSystems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
 
 // The nearest object from `start` up whose enabled component implements the handler.
 template <class Handler>
@@ -89,18 +93,16 @@ struct Walk {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : _world(world), _previous(gCurrent) {
-    gCurrent = this;
+EventSystem::EventSystem(World& world) : _world(world) {
+    LiveSystems().push_back(this);
 }
 
 EventSystem::~EventSystem() {
-    if (gCurrent == this) {
-        gCurrent = _previous;
-    }
+    std::erase(LiveSystems(), this);
 }
 
 EventSystem* EventSystem::Current() {
-    return gCurrent;
+    return LiveSystems().empty() ? nullptr : LiveSystems().back();
 }
 
 std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) const {

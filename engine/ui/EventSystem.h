@@ -46,7 +46,6 @@ public:
 
 private:
     World& _world;
-    EventSystem* _previous;
     PointerEventData _data;
     ObjectRef<GameObject> _press;
     ObjectRef<GameObject> _drag;

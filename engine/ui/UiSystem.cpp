@@ -31,6 +31,11 @@ GameObject* FindClickHandler(GameObject* object) {
 
 UiSystem::UiSystem(Engine& engine)
     : _engine(engine), _events(std::make_unique<EventSystem>(engine.GetWorld())) {
+    // A second toolkit would apply each frame's input twice and lose its presses.
+    if (dynamic_cast<const UiSystem*>(engine.Input().Target()) != nullptr) {
+        Log::Error("The widget toolkit is already installed in this engine; this second one stays idle");
+        return;
+    }
     _inputHook = engine.AddFrameHook(FramePhase::EndOfFrame, [] { Input::BeginFrame(); });
     _eventHook = engine.AddFrameHook(FramePhase::Update, [this] { _events->Process(); });
     _layoutHook = engine.AddFrameHook(FramePhase::LateUpdate,
@@ -40,9 +45,11 @@ UiSystem::UiSystem(Engine& engine)
 
 UiSystem::~UiSystem() {
     _engine.Input().ClearTarget(this);
-    _engine.RemoveHook(_inputHook);
-    _engine.RemoveHook(_eventHook);
-    _engine.RemoveHook(_layoutHook);
+    for (const Engine::HookId hook : {_inputHook, _eventHook, _layoutHook}) {
+        if (hook != 0) {
+            _engine.RemoveHook(hook);
+        }
+    }
 }
 
 InputResult UiSystem::Tap(Vector2 screenPoint) {

@@ -102,6 +102,11 @@ TEST_F(WidgetsTest, CoveringWidgetsAndCanvasGroupsDecideWhoGetsThePointer) {
 }
 
 TEST_F(WidgetsTest, TapsReachWidgetsThroughFramesAndReleasingElsewhereCancels) {
+    {
+        UiSystem second(scene.engine);  // refused: input would be applied twice a frame
+        EXPECT_TRUE(log.Contains(LogType::Error, "already installed"));
+    }
+    EXPECT_EQ(scene.engine.Input().Target(), &scene.ui);
     EXPECT_EQ(scene.ui.Tap(kCentre), InputResult::Handled);
     EXPECT_EQ(scene.ui.Tap({-5, 10}), InputResult::NothingThere);
     EXPECT_EQ(scene.ui.Tap({10, 10}), InputResult::Handled);  // the board's: game code sees it

@@ -1,5 +1,8 @@
 #include "engine/render/GameWindow.h"
 
+#include <algorithm>
+
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Display.h"
 
@@ -17,6 +20,30 @@ GameWindow::GameWindow(const std::string& title, std::filesystem::path assetsRoo
             std::make_unique<SceneRenderer>(_window.Renderer(), std::move(assetsRoot), std::move(fontFile));
     }
     _lastFrame = SDL_GetPerformanceCounter();
+    if (_window.Valid()) {
+        Display::SetUrlOpener([](const std::string& url) {
+            if (!IsOpenableUrl(url)) {
+                Log::Warning("Not opening " + url + ": only web and mail links go to the desktop");
+            } else if (SDL_OpenURL(url.c_str()) != 0) {
+                Log::Warning(std::string("Could not open the link: ") + SDL_GetError());
+            }
+        });
+    }
+}
+
+GameWindow::~GameWindow() {
+    if (_window.Valid()) {
+        Display::SetUrlOpener(nullptr);
+    }
+}
+
+bool GameWindow::IsOpenableUrl(const std::string& url) {
+    const bool web = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x21 || byte == 0x7F || c == '"' || c == '\'' || c == '`' || c == '\\';
+    });
+    return web && clean;
 }
 
 void GameWindow::Present(World& world) {

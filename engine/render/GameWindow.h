@@ -21,6 +21,13 @@ class World;
 class GameWindow final {
 public:
     GameWindow(const std::string& title, std::filesystem::path assetsRoot, std::filesystem::path fontFile);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Web and mail links go to the desktop; anything else (store links, odd characters) is only
+    // logged.
+    static bool IsOpenableUrl(const std::string& url);
 
     bool Valid() const { return _window.Valid(); }
     // False once the window was asked to close.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/GameWindow.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlLibraries.h"
 #include "engine/render/SurfaceTarget.h"
@@ -74,6 +75,22 @@ TEST(WindowTest, TheWindowShowsWhatTheOffscreenFrameShows) {
     EXPECT_LT(differing, 40);
     EXPECT_FALSE(window.CloseRequested());
     Input::Reset();
+}
+
+TEST(GameWindowTest, OnlyPlainWebAndMailLinksGoToTheDesktop) {
+    struct Case {
+        const char* url;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://example.com/terms", true},        {"mailto:support@example.com", true},
+        {"market://details?id=com.example", false}, {"file:///etc/passwd", false},
+        {"https://example.com/a b", false},         {"https://example.com/\"; rm -rf ~", false},
+        {"https://example.com/\n", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameWindow::IsOpenableUrl(c.url), c.openable) << c.url;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct DisplayState {
     bool runInBackground = true;
     int sleepTimeout = Display::SystemSetting;
     std::vector<std::string> openedUrls;
+    Display::UrlOpener opener;
 };
 
 DisplayState& State() {
@@ -62,6 +63,13 @@ void Display::SetSleepTimeout(int timeout) {
 void Display::OpenURL(const std::string& url) {
     Log::Info("Open URL: " + url);
     State().openedUrls.push_back(url);
+    if (State().opener) {
+        State().opener(url);
+    }
+}
+
+void Display::SetUrlOpener(UrlOpener opener) {
+    State().opener = std::move(opener);
 }
 
 const std::vector<std::string>& Display::OpenedUrls() {

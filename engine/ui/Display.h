@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,12 @@ public:
     static int SleepTimeout();
     static void SetSleepTimeout(int timeout);
 
-    // Nothing is launched on this machine: every URL is logged and kept, in order.
+    // Every URL is logged and kept, in order. Headless nothing is launched; with a window the
+    // opener set by it hands web and mail links to the desktop.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
+    using UrlOpener = std::function<void(const std::string&)>;
+    static void SetUrlOpener(UrlOpener opener);
 
     // Back to the default settings and no opened URLs (tests and runner start-up).
     static void Reset();

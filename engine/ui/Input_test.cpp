@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/Display.h"
 
 namespace engine {
@@ -81,9 +84,12 @@ TEST(DisplayTest, ResolutionStaysPositiveAndUrlsAreRecorded) {
     Display::SetResolution(0, -5, false);
     EXPECT_EQ(Display::Width(), 1);
     EXPECT_EQ(Display::Height(), 1);
+    std::vector<std::string> handed;
+    Display::SetUrlOpener([&handed](const std::string& url) { handed.push_back(url); });
     Display::OpenURL("market://details?id=x");
     ASSERT_EQ(Display::OpenedUrls().size(), 1u);
     EXPECT_EQ(Display::OpenedUrls()[0], "market://details?id=x");
+    EXPECT_EQ(handed, Display::OpenedUrls());
     Display::Reset();
     EXPECT_EQ(Display::Width(), 1080);
     EXPECT_TRUE(Display::OpenedUrls().empty());

@@ -5,7 +5,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Presentation.h"
 #include "app/RunnerOptions.h"
-#include "game/core/GameCoreInstaller.h"
+#include "game/startup/GameInstaller.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const app::RunnerOptions options = parsed.options;
     app::HeadlessRunner runner(std::move(parsed.options), [&options](engine::Engine& engine) {
         app::InstallPresentation(engine, options);
-        quendle::GameCoreInstaller::Install(engine);
+        quendle::GameInstaller::Install(engine);
     });
     return runner.Run();
 }

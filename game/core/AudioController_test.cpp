@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
-#include "game/core/StarterSceneFixture.h"
+#include "game/startup/StarterSceneFixture.h"
 
 namespace quendle {
 namespace {

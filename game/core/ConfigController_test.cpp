@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/core/StarterSceneFixture.h"
+#include "game/startup/StarterSceneFixture.h"
 
 namespace quendle {
 namespace {

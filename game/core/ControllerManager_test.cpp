@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Display.h"
 #include "game/core/ConfigController.h"
-#include "game/core/StarterSceneFixture.h"
+#include "game/startup/StarterSceneFixture.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {

@@ -11,7 +11,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/StarterSceneFixture.h"
+#include "game/startup/StarterSceneFixture.h"
 
 namespace quendle {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/StarterOptimization.h"
+#include "game/startup/StarterOptimization.h"
 
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"

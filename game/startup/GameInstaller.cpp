@@ -1,4 +1,4 @@
-#include "game/core/GameCoreInstaller.h"
+#include "game/startup/GameInstaller.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "engine/remote_settings/RemoteSettings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenDriver.h"
-#include "game/core/StartupScenes.h"
+#include "game/startup/StartupScenes.h"
 
 namespace quendle {
 namespace {
@@ -28,7 +28,7 @@ private:
 
 }  // namespace
 
-void GameCoreInstaller::Install(engine::Engine& engine) {
+void GameInstaller::Install(engine::Engine& engine) {
     engine::World& world = engine.GetWorld();
     engine::GameObject& host = world.CreateObject("_TweenDriver");
     host.AddComponent<TweenDriverHost>(engine);

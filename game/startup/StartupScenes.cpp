@@ -1,4 +1,4 @@
-#include "game/core/StartupScenes.h"
+#include "game/startup/StartupScenes.h"
 
 #include <memory>
 #include <string>
@@ -17,10 +17,10 @@
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
-#include "game/core/LoadingUI.h"
-#include "game/core/StarterOptimization.h"
-#include "game/core/StarterSceneController.h"
-#include "game/core/UpdateBlockerUI.h"
+#include "game/startup/LoadingUI.h"
+#include "game/startup/StarterOptimization.h"
+#include "game/startup/StarterSceneController.h"
+#include "game/startup/UpdateBlockerUI.h"
 
 namespace quendle {
 namespace {

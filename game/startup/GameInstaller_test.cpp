@@ -1,4 +1,4 @@
-#include "game/core/GameCoreInstaller.h"
+#include "game/startup/GameInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include "engine/files/Files.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
-#include "game/core/StarterSceneFixture.h"
+#include "game/startup/StarterSceneFixture.h"
 
 namespace quendle {
 namespace {
 
-class GameCoreInstallerTest : public testing::StarterSceneFixture {
+class GameInstallerTest : public testing::StarterSceneFixture {
 protected:
-    GameCoreInstallerTest() {
+    GameInstallerTest() {
         folder = std::filesystem::temp_directory_path() /
                  ("quendle-installer-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -22,7 +22,7 @@ protected:
         std::filesystem::create_directories(folder);
         engine::Files::SetDataFolder(folder);
     }
-    ~GameCoreInstallerTest() override {
+    ~GameInstallerTest() override {
         engine::Files::SetDataFolder({});
         std::filesystem::remove_all(folder);
     }
@@ -31,9 +31,9 @@ protected:
     ConfigController& BootWithRemoteFile(const char* text) {
         if (text != nullptr) {
             EXPECT_TRUE(
-                engine::Files::WriteAllText(folder / GameCoreInstaller::RemoteSettingsFileName, text));
+                engine::Files::WriteAllText(folder / GameInstaller::RemoteSettingsFileName, text));
         }
-        GameCoreInstaller::Install(engine);
+        GameInstaller::Install(engine);
         engine.Boot("StarterScene");
         engine.Step();
         return *ControllerManager::Instance()->ConfigController;
@@ -42,7 +42,7 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(GameCoreInstallerTest, TheRemoteFileArrivesOnceTheConfigurationListens) {
+TEST_F(GameInstallerTest, TheRemoteFileArrivesOnceTheConfigurationListens) {
     ConfigController& config =
         BootWithRemoteFile(R"({"Timeout":30,"ConnectionTimeout":"x","AbTestValue":2})");
     EXPECT_EQ(config.Timeout(), 30);
@@ -51,14 +51,14 @@ TEST_F(GameCoreInstallerTest, TheRemoteFileArrivesOnceTheConfigurationListens) {
     EXPECT_GT(FramesUntilScene("MenuScene"), 0);
 }
 
-TEST_F(GameCoreInstallerTest, AnUnreadableRemoteFileIsReportedOnceAndChangesNothing) {
+TEST_F(GameInstallerTest, AnUnreadableRemoteFileIsReportedOnceAndChangesNothing) {
     ConfigController& config = BootWithRemoteFile("{\"Timeout\": 30,");
     EXPECT_EQ(config.Timeout(), 15);
     EXPECT_EQ(log.Count("Remote settings not updated"), 1);
     EXPECT_GT(FramesUntilScene("MenuScene"), 0);
 }
 
-TEST_F(GameCoreInstallerTest, WithoutARemoteFileTheDefaultsStand) {
+TEST_F(GameInstallerTest, WithoutARemoteFileTheDefaultsStand) {
     ConfigController& config = BootWithRemoteFile(nullptr);
     EXPECT_EQ(config.Timeout(), 15);
     EXPECT_EQ(log.Count("Remote settings"), 0);

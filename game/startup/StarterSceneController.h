@@ -6,7 +6,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/routine/AsyncOperation.h"
 #include "engine/routine/Routine.h"
-#include "game/core/LoadingUI.h"
+#include "game/startup/LoadingUI.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "game/core/UpdateBlockerUI.h"
+#include "game/startup/UpdateBlockerUI.h"
 
 #include "engine/log/Log.h"
 #include "engine/ui/Display.h"

@@ -6,10 +6,10 @@ class Engine;
 
 namespace quendle {
 
-// What the game's core needs in a running engine: its start-up scenes, a tween driver that lives
+// What the game needs in a running engine: its start-up scenes, a tween driver that lives
 // as long as the run, and the engine's remote settings. The application calls it from its
 // installer, before booting.
-class GameCoreInstaller final {
+class GameInstaller final {
 public:
     // The remote settings of a run on this machine, in the data folder. Like a fetch answer they
     // arrive in the first frame, once the configuration has woken and listens.

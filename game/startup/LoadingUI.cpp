@@ -1,4 +1,4 @@
-#include "game/core/LoadingUI.h"
+#include "game/startup/LoadingUI.h"
 
 #include "engine/log/Log.h"
 

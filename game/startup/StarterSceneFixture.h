@@ -12,7 +12,7 @@
 #include "engine/tween/TweenDriver.h"
 #include "engine/ui/Display.h"
 #include "game/core/QuendleUtil.h"
-#include "game/core/StartupScenes.h"
+#include "game/startup/StartupScenes.h"
 
 namespace quendle::testing {
 

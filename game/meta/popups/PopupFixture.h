@@ -1,0 +1,154 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/crash_log/CrashLog.h"
+#include "engine/log/LogCapture.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/TweenDriver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ControllerManager.h"
+#include "game/meta/popups/MessagePopupArgs.h"
+#include "game/meta/popups/Popup.h"
+#include "game/meta/popups/PopupController.h"
+
+namespace quendle::testing {
+
+// A popup that records what the controller and its animations do to it, in one shared journal.
+class JournalPopup final : public Popup {
+public:
+    static inline std::vector<std::string>* Journal = nullptr;
+
+    std::string Message;
+
+    void Awake() override { Note("awake:" + Message); }
+    void Start() override { Note("start:" + Message); }
+    void ArrangePopup(PopupArgs& popupArgs) override {
+        if (auto* message = dynamic_cast<MessagePopupArgs*>(&popupArgs)) {
+            Message = message->Message;
+        }
+        Note("arrange:" + Message);
+        if (OnArrange) {
+            OnArrange();
+        }
+    }
+    void OnPopupScaleCompleted() override { Note("scaled:" + Message); }
+    void OnPopupHideStarted() override { Note("hiding:" + Message); }
+    void OnDestroy() override { Note("destroyed:" + Message); }
+
+    float Alpha() const { return _canvasGroup ? _canvasGroup->Alpha() : -1.0f; }
+
+    std::function<void()> OnArrange;
+
+private:
+    static void Note(std::string line) {
+        if (Journal != nullptr) {
+            Journal->push_back(std::move(line));
+        }
+    }
+};
+
+// A headless engine with 10 ms frames and tweens, a locator holding a popup controller with its
+// safe area and backdrop, and one popup template "JournalPopup" that every kind can point at.
+class PopupFixture : public ::testing::Test {
+protected:
+    static constexpr const char* TemplateName = "JournalPopup";
+
+    PopupFixture() {
+        JournalPopup::Journal = &journal;
+        engine::CrashLog::Current().Clear();
+        engine::World& world = engine.GetWorld();
+        world.Templates().Register(TemplateName, [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<engine::CanvasGroup>();
+            root.AddComponent<JournalPopup>();
+        });
+        engine::GameObject& root = world.CreateObject("ControllerManager");
+        locator = &root.AddComponent<ControllerManager>();
+        world.DontDestroyOnLoad(root);
+        engine::GameObject& canvas = world.CreateObject("PopupCanvas", &root);
+        controller = &canvas.AddComponent<PopupController>();
+        controller->PopupCanvas = canvas.AddComponent<engine::Canvas>();
+        controller->SafeArea = world.CreateObject("SafeArea", &canvas).AddComponent<engine::RectTransform>();
+        engine::GameObject& dark = world.CreateObject("DarkImage", &canvas);
+        controller->DarkImage = dark.AddComponent<engine::Image>();
+        dark.SetActive(false);
+        locator->PopupController = *controller;
+        engine.Step();
+    }
+    ~PopupFixture() override { JournalPopup::Journal = nullptr; }
+
+    static engine::EngineOptions TenMillisecondFrames() {
+        engine::EngineOptions options;
+        options.frameTime = std::chrono::milliseconds{10};
+        return options;
+    }
+
+    void StepSeconds(double seconds) { engine.StepFrames(static_cast<int>(std::lround(seconds / 0.01))); }
+
+    // Points every template field at the journal popup.
+    void GiveEveryKindATemplate() {
+        for (std::string* field : {&controller->RateUsPopup,
+                                   &controller->SuggestionPopup,
+                                   &controller->NicknamePopup,
+                                   &controller->NoConnectionPopup,
+                                   &controller->SettingsPopup,
+                                   &controller->LeaderboardPopup,
+                                   &controller->TournamentPopup,
+                                   &controller->GuildPopup,
+                                   &controller->RankInfoPopup,
+                                   &controller->SocialPopup,
+                                   &controller->FacebookAlertPopup,
+                                   &controller->GDPRPopup,
+                                   &controller->NoGoldWarningPopup,
+                                   &controller->PurchaseValidatingPopup,
+                                   &controller->PurchaseResponsePopup,
+                                   &controller->BrickPopup,
+                                   &controller->LevelFailedPopup,
+                                   &controller->LevelSuccessPopup,
+                                   &controller->NewLevelsComingSoonPopup,
+                                   &controller->PauseGamePopup,
+                                   &controller->MessagePopup,
+                                   &controller->RewardedPopup,
+                                   &controller->InfinityLevelEndPopup,
+                                   &controller->StorePopup,
+                                   &controller->StorePage,
+                                   &controller->BuyPowerUpPopup,
+                                   &controller->LifePopup,
+                                   &controller->QuestRewardPopup,
+                                   &controller->SubscriptionRewardPopup,
+                                   &controller->SubscriptionBasicOfferPopup,
+                                   &controller->SubscriptionAdvancedOfferPopup,
+                                   &controller->LaserRushProgressPopup,
+                                   &controller->LaserRushLevelEndPopup}) {
+            *field = TemplateName;
+        }
+    }
+
+    void ShowMessage(const std::string& text, std::function<void()> onClose = nullptr) {
+        controller->ShowMessagePopup(std::make_shared<MessagePopupArgs>(text, nullptr, std::move(onClose)));
+    }
+
+    JournalPopup* Active() const { return dynamic_cast<JournalPopup*>(controller->GetCurrentActivePopup()); }
+    std::string ActiveMessage() const { return Active() != nullptr ? Active()->Message : "(none)"; }
+    bool DarkOn() const { return controller->DarkImage->GetGameObject().ActiveSelf(); }
+    int PopupCount() { return static_cast<int>(engine.GetWorld().FindObjectsOfType<JournalPopup>().size()); }
+
+    std::vector<std::string> journal;
+    engine::LogCapture log;
+    engine::Engine engine{TenMillisecondFrames()};
+    engine::TweenDriver tweens{engine};
+    ControllerManager* locator = nullptr;
+    PopupController* controller = nullptr;
+};
+
+}  // namespace quendle::testing

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace quendle {
+
+// Waits `seconds` of game time, then returns the object to its pool (or, with no pools, leaves
+// it inactive); a routine of the effect, so it ends early when the effect is returned first.
+engine::Routine DespawnTimer(engine::GameObject& effect, float seconds);
+
+}  // namespace quendle

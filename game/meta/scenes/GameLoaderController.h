@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace quendle {
+
+// The whole of the boot scene: one frame after it wakes it loads "StarterScene", which replaces
+// the boot scene.
+class GameLoaderController final : public engine::Component {
+public:
+    static constexpr std::string_view BootSceneName = "BootScene";
+
+    void Awake() override;
+
+private:
+    engine::Routine LoadStarterScene();
+
+    static constexpr std::string_view _starterSceneName = "StarterScene";
+};
+
+}  // namespace quendle

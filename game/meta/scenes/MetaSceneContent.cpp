@@ -1,0 +1,76 @@
+#include "game/meta/scenes/MetaSceneContent.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sprite/Color.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/meta/popups/PopupController.h"
+#include "game/meta/scenes/GameLoaderController.h"
+#include "game/meta/scenes/SceneLoadingController.h"
+
+namespace quendle {
+namespace {
+
+constexpr engine::Color BackdropColor{0.0f, 0.0f, 0.0f, 0.7f};
+
+engine::Canvas& OverlayCanvas(engine::World& world, engine::GameObject& parent, std::string name, int order) {
+    engine::GameObject& object = world.CreateObject(std::move(name), &parent);
+    engine::Canvas& canvas = object.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(order);
+    return canvas;
+}
+
+engine::RectTransform& FullScreen(engine::World& world, engine::GameObject& parent, std::string name) {
+    engine::RectTransform& rect =
+        world.CreateObject(std::move(name), &parent).AddComponent<engine::RectTransform>();
+    rect.StretchToParent();
+    return rect;
+}
+
+}  // namespace
+
+void MetaSceneContent::RegisterTransitionScenes(engine::SceneManager& scenes) {
+    scenes.Register(std::string(GameLoaderController::BootSceneName), &BuildBootScene);
+    scenes.Register(std::string(SceneLoadingController::EmptySceneName), &BuildEmptyScene);
+}
+
+void MetaSceneContent::BuildBootScene(engine::World& world) {
+    world.CreateObject("GameLoader").AddComponent<GameLoaderController>();
+}
+
+void MetaSceneContent::BuildEmptyScene(engine::World&) {}
+
+PopupController& MetaSceneContent::AddPopupController(engine::World& world, engine::GameObject& parent) {
+    engine::Canvas& canvas = OverlayCanvas(world, parent, "PopupCanvas", PopupCanvasSortingOrder);
+    engine::GameObject& canvasObject = canvas.GetGameObject();
+    PopupController& controller = canvasObject.AddComponent<PopupController>();
+    controller.PopupCanvas = canvas;
+    // Behind the safe area, so the backdrop is drawn under the popup.
+    engine::RectTransform& dark = FullScreen(world, canvasObject, "DarkImage");
+    engine::Image& darkImage = dark.GetGameObject().AddComponent<engine::Image>();
+    darkImage.SetColor(BackdropColor);
+    controller.DarkImage = darkImage;
+    dark.GetGameObject().SetActive(false);
+    controller.SafeArea = FullScreen(world, canvasObject, "SafeArea");
+    return controller;
+}
+
+SceneLoadingController& MetaSceneContent::AddSceneLoadingController(engine::World& world,
+                                                                    engine::GameObject& parent) {
+    engine::GameObject& object = world.CreateObject("SceneLoadingController", &parent);
+    SceneLoadingController& controller = object.AddComponent<SceneLoadingController>();
+    engine::Canvas& canvas =
+        OverlayCanvas(world, object, "SceneLoadingCanvas", SceneLoadingCanvasSortingOrder);
+    engine::RectTransform& dark = FullScreen(world, canvas.GetGameObject(), "DarkImage");
+    engine::Image& darkImage = dark.GetGameObject().AddComponent<engine::Image>();
+    controller.DarkImage = darkImage;
+    dark.GetGameObject().SetActive(false);
+    return controller;
+}
+
+}  // namespace quendle

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/event/ScopedConnection.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "game/meta/popups/PopupFixture.h"
+#include "game/meta/scenes/GameLoaderController.h"
+#include "game/meta/scenes/MetaSceneContent.h"
+#include "game/meta/scenes/SceneLoadingController.h"
+
+namespace quendle {
+namespace {
+
+// Opens a scene through the loader when it starts: the stand-in for a start sequence.
+class OpenSceneOnStart final : public engine::Component {
+public:
+    std::string Target;
+    void Start() override { ControllerManager::Instance()->SceneLoadingController->OpenScene(Target); }
+};
+
+// A preferences file in a folder of its own, with a second reader that sees only what was saved.
+class PreferencesFile {
+public:
+    PreferencesFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_scenes_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            _folder = pattern;
+        }
+    }
+    ~PreferencesFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    std::filesystem::path Path() const { return _folder / engine::Preferences::kFileName; }
+    int Saved(const char* key) const { return engine::Preferences(Path()).GetInt(key, -1); }
+
+private:
+    std::filesystem::path _folder;
+};
+
+// The popup fixture's locator with a scene loader beside the popup controller, the two transition
+// scenes, and stand-in game scenes "MenuScene" and "GameplayScene".
+class SceneLoadingTest : public testing::PopupFixture {
+protected:
+    SceneLoadingTest() : _previousPreferences(&engine::Preferences::Current()) {
+        engine::Preferences::SetCurrent(&preferences);
+        controller->MessagePopup = TemplateName;
+        loader = &MetaSceneContent::AddSceneLoadingController(engine.GetWorld(), locator->GetGameObject());
+        locator->SceneLoadingController = *loader;
+        MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
+        for (const char* name : {"MenuScene", "GameplayScene"}) {
+            engine.Scenes().Register(
+                name, [name](engine::World& world) { world.CreateObject(std::string(name) + "Root"); });
+        }
+        _activeChanges = engine.Scenes().ActiveSceneChanged.Connect(
+            [this](const engine::Scene&, const engine::Scene& next) { activeScenes.push_back(next.name); });
+        _changed =
+            loader->SceneChanged.Connect([this](const engine::Scene& previous, const engine::Scene& next) {
+                changes.push_back(previous.name + "->" + next.name);
+                changedAt = engine::Time::UnscaledTime();
+                changedWithTargetActive = engine.Scenes().ActiveScene().name == next.name;
+            });
+        engine.Step();
+    }
+    ~SceneLoadingTest() override { engine::Preferences::SetCurrent(_previousPreferences); }
+
+    bool OverlayOn() const { return loader->DarkImage->GetGameObject().ActiveSelf(); }
+
+    // Steps until the active scene has that name; the unscaled time then, or nothing after `limit`.
+    std::optional<double> StepUntilActive(std::string_view name, int limit = 300) {
+        for (int frame = 0; frame < limit; ++frame) {
+            engine.Step();
+            if (engine.Scenes().ActiveScene().name == name) {
+                return engine::Time::UnscaledTime();
+            }
+        }
+        return std::nullopt;
+    }
+
+    PreferencesFile file;
+    engine::Preferences preferences{file.Path()};
+    SceneLoadingController* loader = nullptr;
+    std::vector<std::string> activeScenes;
+    std::vector<std::string> changes;
+    double changedAt = -1.0;
+    bool changedWithTargetActive = false;
+
+private:
+    engine::Preferences* _previousPreferences;
+    engine::ScopedConnection _activeChanges;
+    engine::ScopedConnection _changed;
+};
+
+TEST_F(SceneLoadingTest, EachFadeLastsHalfASecondOfRealTimeAlsoFromTimeScaleFour) {
+    for (double scale : {1.0, 4.0}) {
+        SCOPED_TRACE(scale);
+        changes.clear();
+        engine::Time::SetTimeScale(scale);
+        const double start = engine::Time::UnscaledTime();
+        loader->OpenScene("GameplayScene");
+        EXPECT_EQ(engine::Time::TimeScale(), 1.0);
+        EXPECT_TRUE(OverlayOn());
+
+        const std::optional<double> emptyAt = StepUntilActive("EmptyScene");
+        ASSERT_TRUE(emptyAt);
+        // The fade's 0.5 s, then the frame boundary at which the transition scene loads.
+        EXPECT_NEAR(*emptyAt - start, 0.51, 0.015);
+        EXPECT_FLOAT_EQ(loader->DarkImage->Alpha(), 1.0f);
+        // Whatever changes the scale while the screen is dark, the fade out runs at 1 again.
+        engine::Time::SetTimeScale(scale);
+        const std::optional<double> targetAt = StepUntilActive("GameplayScene", 5);
+        ASSERT_TRUE(targetAt);
+        EXPECT_TRUE(OverlayOn());
+        while (changes.empty() && engine::Time::UnscaledTime() < *targetAt + 2.0) {
+            engine.Step();
+        }
+        ASSERT_EQ(changes, (std::vector<std::string>{"EmptyScene->GameplayScene"}));
+        EXPECT_TRUE(changedWithTargetActive);
+        EXPECT_FALSE(OverlayOn());
+        EXPECT_NEAR(changedAt - *targetAt, 0.5, 0.015);
+        EXPECT_FALSE(loader->IsChangingScene());
+    }
+    engine::Time::SetTimeScale(1.0);
+}
+
+TEST_F(SceneLoadingTest, ThePreferencesAreWrittenOncePerChangeInTheTransitionScenesOneFrame) {
+    for (int change = 1; change <= 2; ++change) {
+        SCOPED_TRACE(change);
+        const char* target = change == 1 ? "GameplayScene" : "MenuScene";
+        preferences.SetInt("change", change);
+        loader->OpenScene(target);
+        int savedWhileOldSceneLoaded = -2;
+        for (int frame = 0; frame < 100 && engine.Scenes().ActiveScene().name != "EmptyScene"; ++frame) {
+            savedWhileOldSceneLoaded = file.Saved("change");
+            engine.Step();
+        }
+        ASSERT_EQ(engine.Scenes().ActiveScene().name, "EmptyScene");
+        EXPECT_EQ(savedWhileOldSceneLoaded, change == 1 ? -1 : 1) << "written before the old scene was gone";
+        // The transition scene's one frame writes the store; the target loads as the next begins.
+        EXPECT_EQ(file.Saved("change"), change);
+        engine.Step();
+        EXPECT_EQ(engine.Scenes().ActiveScene().name, target);
+        // Nothing later in the same change writes again.
+        preferences.SetInt("late", change);
+        engine.StepFrames(80);
+        EXPECT_EQ(file.Saved("late"), change == 1 ? -1 : 1);
+        EXPECT_EQ(changes.size(), static_cast<size_t>(change));
+    }
+}
+
+TEST_F(SceneLoadingTest, AChangeKeepsThePopupUpWhileDarkeningThenEmptiesTheQueueAndDestroysIt) {
+    ShowMessage("shown");
+    ShowMessage("queued 1");
+    ShowMessage("queued 2");
+    StepSeconds(0.3);
+    loader->OpenScene("GameplayScene");
+    StepSeconds(0.45);
+    EXPECT_EQ(ActiveMessage(), "shown");
+    EXPECT_EQ(controller->QueuedCount(), 2);
+
+    bool popupGoneBeforeEmptyScene = false;
+    auto watch = engine.Scenes().SceneLoaded.Connect([&](const engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name == "EmptyScene") {
+            popupGoneBeforeEmptyScene = !controller->IsPopupActive() && controller->QueuedCount() == 0;
+        }
+    });
+    ASSERT_TRUE(StepUntilActive("GameplayScene"));
+    EXPECT_TRUE(popupGoneBeforeEmptyScene);
+    EXPECT_FALSE(DarkOn());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "hiding:shown"), 0);
+    StepSeconds(1.0);
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_FALSE(controller->IsPopupActive());
+}
+
+TEST_F(SceneLoadingTest, ARequestDuringAChangeOrForAnUnknownSceneIsRefused) {
+    loader->OpenScene("NoSuchScene");
+    EXPECT_FALSE(OverlayOn());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no scene \"NoSuchScene\""));
+
+    loader->OpenScene("MenuScene");
+    StepSeconds(0.2);
+    loader->OpenScene("GameplayScene");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"GameplayScene\" is not opened"));
+    StepSeconds(2.0);
+    EXPECT_EQ(activeScenes, (std::vector<std::string>{"EmptyScene", "MenuScene"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"EmptyScene->MenuScene"}));
+}
+
+// The whole start: the boot scene's loader, a starter scene with the persistent controllers whose
+// start sequence opens the menu through the loader, the transition scene, the menu.
+TEST(BootTest, TheBootGoesThroughTheStarterAndEmptyScenesToTheMenu) {
+    engine::LogCapture log;
+    engine::Preferences preferences;
+    engine::Preferences* previous = &engine::Preferences::Current();
+    engine::Preferences::SetCurrent(&preferences);
+    {
+        engine::Engine engine;
+        engine::TweenDriver tweens(engine);
+        MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
+        engine.Scenes().Register("StarterScene", [](engine::World& world) {
+            engine::GameObject& root = world.CreateObject("ControllerManager");
+            ControllerManager& locator = root.AddComponent<ControllerManager>();
+            locator.PopupController = MetaSceneContent::AddPopupController(world, root);
+            locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
+            world.CreateObject("StarterSceneController").AddComponent<OpenSceneOnStart>().Target =
+                "MenuScene";
+        });
+        engine.Scenes().Register("MenuScene", [](engine::World&) {});
+        std::vector<std::string> scenes;
+        auto watch = engine.Scenes().ActiveSceneChanged.Connect(
+            [&scenes](const engine::Scene&, const engine::Scene& next) { scenes.push_back(next.name); });
+
+        engine.Boot(GameLoaderController::BootSceneName);
+        engine.StepFrames(150);
+
+        EXPECT_EQ(scenes, (std::vector<std::string>{"BootScene", "StarterScene", "EmptyScene", "MenuScene"}));
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Starter Scene Loading!"));
+        EXPECT_EQ(log.Count("Starter Scene Loaded!"), 1);
+        ControllerManager* locator = ControllerManager::Instance();
+        ASSERT_NE(locator, nullptr);
+        EXPECT_FALSE(locator->SceneLoadingController->IsChangingScene());
+        EXPECT_FALSE(locator->PopupController->DarkImage->GetGameObject().ActiveSelf());
+    }
+    engine::Preferences::SetCurrent(previous);
+}
+
+}  // namespace
+}  // namespace quendle

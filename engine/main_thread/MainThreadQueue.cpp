@@ -1,5 +1,10 @@
 #include "engine/main_thread/MainThreadQueue.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
+
 namespace engine {
 
 void MainThreadQueue::Post(Action action) {
@@ -13,8 +18,15 @@ int MainThreadQueue::RunPending() {
         std::lock_guard lock(_mutex);
         batch.swap(_pending);
     }
+    // One failing action must not cost the others their turn.
     for (auto& action : batch) {
-        action();
+        try {
+            action();
+        } catch (const std::exception& error) {
+            Log::Exception(std::string("Main-thread action failed: ") + error.what());
+        } catch (...) {
+            Log::Exception("Main-thread action failed");
+        }
     }
     return static_cast<int>(batch.size());
 }

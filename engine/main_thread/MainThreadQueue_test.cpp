@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/LogCapture.h"
+
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -22,6 +25,18 @@ TEST(MainThreadQueue, RunsInPostOrderAndDefersWorkPostedWhileRunning) {
     EXPECT_FALSE(queue.Empty());
     EXPECT_EQ(queue.RunPending(), 1);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MainThreadQueue, AFailingActionIsLoggedAndTheRestStillRun) {
+    MainThreadQueue queue;
+    LogCapture log;
+    bool after = false;
+    queue.Post([] { throw std::runtime_error("boom"); });
+    queue.Post([&] { after = true; });
+
+    EXPECT_EQ(queue.RunPending(), 2);
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "boom"));
 }
 
 TEST(MainThreadQueue, KeepsEveryPostFromManyThreads) {

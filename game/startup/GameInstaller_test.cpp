@@ -30,8 +30,7 @@ protected:
     // A run of the installed game: boots "StarterScene" and steps one frame.
     ConfigController& BootWithRemoteFile(const char* text) {
         if (text != nullptr) {
-            EXPECT_TRUE(
-                engine::Files::WriteAllText(folder / GameInstaller::RemoteSettingsFileName, text));
+            EXPECT_TRUE(engine::Files::WriteAllText(folder / GameInstaller::RemoteSettingsFileName, text));
         }
         GameInstaller::Install(engine);
         engine.Boot("StarterScene");

@@ -7,11 +7,11 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/VersionProvider.h"
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterSceneController.h"
 #include "game/startup/StarterSceneFixture.h"
 #include "game/startup/UpdateBlockerUI.h"
-#include "game/core/VersionProvider.h"
 
 namespace quendle {
 namespace {

@@ -105,6 +105,7 @@ void Engine::Step() {
     }
     _clock.BeginFrame(_realClock->Now());
     RunMainThreadQueue();
+    RunHooks(1 + static_cast<int>(FramePhase::BeginFrame));
 
     World& world = *_world;
     world.RunStarts();

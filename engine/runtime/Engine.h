@@ -28,13 +28,14 @@ namespace engine {
 //  1. a requested scene load is carried out;
 //  2. the clocks advance (headless: by exactly the frame time);
 //  3. the main-thread queue runs what was posted before the frame;
-//  4. start pass;
-//  5. each due fixed step: FixedUpdate, then the fixed-step hooks (physics), then the routines
+//  4. the BeginFrame hooks (the input queued before the frame is applied);
+//  5. start pass;
+//  6. each due fixed step: FixedUpdate, then the fixed-step hooks (physics), then the routines
 //     waiting for a fixed step;
-//  6. start pass (for what the fixed steps created), Update, the Update hooks;
-//  7. routines (next frame, game and real time waits, wait-until, async operations);
-//  8. LateUpdate, the LateUpdate hooks;
-//  9. end-of-frame routines, the EndOfFrame hooks, due asset unloads complete, then deferred
+//  7. start pass (for what the fixed steps created), Update, the Update hooks;
+//  8. routines (next frame, game and real time waits, wait-until, async operations);
+//  9. LateUpdate, the LateUpdate hooks;
+// 10. end-of-frame routines, the EndOfFrame hooks, due asset unloads complete, then deferred
 //     destruction.
 class Engine final {
 public:

@@ -58,6 +58,7 @@ TEST(Engine, FrameOrderWithHooks) {
     probe.StartRoutine(Waiter(calls, &NextFrame, "frame routine"));
     probe.StartRoutine(Waiter(calls, &WaitForEndOfFrame, "end-of-frame routine"));
     engine.AddFixedStepHook([&] { calls.push_back("physics dt=" + std::to_string(Time::DeltaTime())); });
+    engine.AddFrameHook(FramePhase::BeginFrame, [&] { calls.push_back("input"); });
     engine.AddFrameHook(FramePhase::Update, [&] { calls.push_back("tweens"); });
     engine.AddFrameHook(FramePhase::LateUpdate, [&] { calls.push_back("late hook"); });
     engine.AddFrameHook(FramePhase::EndOfFrame, [&] { calls.push_back("end"); });
@@ -65,13 +66,13 @@ TEST(Engine, FrameOrderWithHooks) {
     calls.clear();
 
     engine.Step();  // 0.01 s: no fixed step due yet
-    EXPECT_EQ(calls, (Calls{"queued", "p.Start", "p.Update", "tweens", "frame routine", "p.LateUpdate",
-                            "late hook", "end-of-frame routine", "end"}));
+    EXPECT_EQ(calls, (Calls{"queued", "input", "p.Start", "p.Update", "tweens", "frame routine",
+                            "p.LateUpdate", "late hook", "end-of-frame routine", "end"}));
     calls.clear();
     engine.Step();  // 0.02 s: one fixed step
     EXPECT_EQ(calls,
-              (Calls{"p.FixedUpdate", "physics dt=0.020000", "after-step routine", "p.Update", "tweens",
-                     "frame routine", "p.LateUpdate", "late hook", "end-of-frame routine", "end"}));
+              (Calls{"input", "p.FixedUpdate", "physics dt=0.020000", "after-step routine", "p.Update",
+                     "tweens", "frame routine", "p.LateUpdate", "late hook", "end-of-frame routine", "end"}));
     EXPECT_EQ(Time::FrameCount(), 2);
 }
 

@@ -36,7 +36,7 @@ UiSystem::UiSystem(Engine& engine)
         Log::Error("The widget toolkit is already installed in this engine; this second one stays idle");
         return;
     }
-    _inputHook = engine.AddFrameHook(FramePhase::EndOfFrame, [] { Input::BeginFrame(); });
+    _inputHook = engine.AddFrameHook(FramePhase::BeginFrame, [] { Input::BeginFrame(); });
     _eventHook = engine.AddFrameHook(FramePhase::Update, [this] { _events->Process(); });
     _layoutHook = engine.AddFrameHook(FramePhase::LateUpdate,
                                       [this] { Canvas::ForceUpdateCanvases(_engine.GetWorld()); });

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Puts the widget toolkit into a running engine: the pointer and key input of a frame is applied
-// at the end of the frame before (so every Update of a frame sees the same input), the event
+// Puts the widget toolkit into a running engine: the pointer and key input queued before a frame
+// is applied at its beginning (so every Update of that frame sees the same input), the event
 // system turns it into widget events after the frame's updates, and layouts are rebuilt after
 // the late updates so what is drawn and hit is laid out. It is also the engine's pointer input
 // target for the runner's script and tests.

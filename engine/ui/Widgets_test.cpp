@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Transform.h"
 #include "engine/log/LogCapture.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -128,6 +132,37 @@ TEST_F(WidgetsTest, TapsReachWidgetsThroughFramesAndReleasingElsewhereCancels) {
     scene.engine.StepFrames(2);
     EXPECT_EQ(playClicks, 1);
     EXPECT_FALSE(scene.ui.Events().IsPointerOverGameObject());
+}
+
+// Notes, in each Update, whether this frame holds the press of the space key and of the pointer.
+class InputWatcher final : public Component {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            keyDownFrames.push_back(Time::FrameCount());
+        }
+        if (Input::GetMouseButtonDown(0)) {
+            pointerDownFrames.push_back(Time::FrameCount());
+        }
+    }
+    std::vector<std::int64_t> keyDownFrames;
+    std::vector<std::int64_t> pointerDownFrames;
+};
+
+TEST_F(WidgetsTest, InputQueuedBeforeAFrameIsSeenByThatFramesUpdates) {
+    InputWatcher& watcher = scene.world.CreateObject("Watcher").AddComponent<InputWatcher>();
+    scene.engine.Step();
+    Input::QueueKey(KeyCode::Space, true);
+    Input::QueueKey(KeyCode::Space, false);
+    scene.engine.Step();
+    const std::int64_t keyFrame = Time::FrameCount();
+    scene.engine.Step();  // the release
+    EXPECT_EQ(scene.ui.Tap({10, 10}), InputResult::Handled);
+    scene.engine.Step();
+    const std::int64_t tapFrame = Time::FrameCount();
+    scene.engine.StepFrames(3);
+    EXPECT_EQ(watcher.keyDownFrames, (std::vector<std::int64_t>{keyFrame}));
+    EXPECT_EQ(watcher.pointerDownFrames, (std::vector<std::int64_t>{tapFrame}));
 }
 
 TEST_F(WidgetsTest, TogglesRaiseChangesFromCodeAndGroupsKeepOneOn) {

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/RigidBody.h"
+#include "engine/time/Time.h"
+#include "engine/ui/WorldText.h"
+#include "game/board/BallController.h"
+#include "game/gameplay/GameplayFixture.h"
+
+namespace quendle {
+namespace {
+
+struct BallSetCase {
+    int power;
+    int big;
+    int small;
+};
+
+TEST(BallSetTest, BigAndSmallBallsOfABallPower) {
+    const std::vector<BallSetCase> cases{{1, 0, 1},    {50, 0, 50},  {99, 0, 99},  {100, 1, 0},
+                                         {150, 1, 50}, {250, 2, 50}, {1200, 12, 0}};
+    for (const BallSetCase& c : cases) {
+        EXPECT_EQ(GamePlaySceneController::BigBallCountOf(c.power), c.big) << c.power;
+        EXPECT_EQ(GamePlaySceneController::SmallBallCountOf(c.power), c.small) << c.power;
+    }
+}
+
+class BallVolleyTest : public GameplayFixture {
+protected:
+    // Every ball's x when it reports its return, in order of return.
+    void RecordReturns(GamePlaySceneController& scene) {
+        for (const auto& ball : scene.Balls()) {
+            ball->OnBallReturned.Add(
+                [this](BallController& back) { returns.push_back(back.GetTransform().Position().x); });
+        }
+    }
+    bool VolleyOver(GamePlaySceneController& scene) { return !scene.IsShooting && !scene.IsBallsGliding(); }
+
+    std::vector<float> returns;
+};
+
+TEST_F(BallVolleyTest, LevelSetsAreBuiltBigFirstAndCounted) {
+    GamePlaySceneController& scene = Boot(250);
+    ASSERT_EQ(scene.BallCount(), 52);
+    EXPECT_EQ(scene.Balls()[0]->BallPower, 100);
+    EXPECT_EQ(scene.Balls()[1]->BallPower, 100);
+    EXPECT_EQ(scene.Balls()[2]->BallPower, 1);
+    EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x250");
+    for (const auto& ball : scene.Balls()) {
+        EXPECT_NEAR(ball->GetTransform().Position().y, BallController::BottomY, 1e-4f);
+    }
+}
+
+TEST_F(BallVolleyTest, BallsLeaveOneEveryTenPhysicsSteps) {
+    GamePlaySceneController& scene = Boot(5);
+    int steps = 0;
+    Engine().AddFixedStepHook([&steps] { ++steps; });
+    std::vector<int> launchedAt;
+    scene.StartBallShooting({0.3f, 1.0f});
+    launchedAt.push_back(steps);
+    int launched = scene.ShootedBallCount();
+    for (int frame = 0; frame < 60; ++frame) {
+        Engine().Step();
+        if (scene.ShootedBallCount() != launched) {
+            launched = scene.ShootedBallCount();
+            launchedAt.push_back(steps);
+        }
+    }
+    ASSERT_EQ(launchedAt.size(), 5u);
+    for (std::size_t index = 1; index < launchedAt.size(); ++index) {
+        EXPECT_EQ(launchedAt[index] - launchedAt[index - 1], GamePlaySceneController::LaunchSpacingSteps);
+    }
+}
+
+TEST_F(BallVolleyTest, FirstBallBackSetsTheLeaderAndTheOthersJoinIt) {
+    GamePlaySceneController& scene = Boot(4);
+    RecordReturns(scene);
+    int allBack = 0;
+    int finished = 0;
+    scene.OnAllBallsReturned.Add([&allBack] { ++allBack; });
+    scene.OnShootingFinish.Add([&finished] { ++finished; });
+    scene.StartBallShooting({0.35f, 1.0f});
+    ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 2000));
+    ASSERT_EQ(returns.size(), 4u);
+    EXPECT_GT(std::fabs(returns.front()), 0.2f);
+    const engine::Vector3 leader = scene.GetLeaderBallPosition();
+    EXPECT_FLOAT_EQ(leader.x, returns.front());
+    EXPECT_NEAR(leader.y, BallController::BottomY, 1e-4f);
+    for (const auto& ball : scene.Balls()) {
+        EXPECT_NEAR(engine::Vector3::Distance(ball->GetTransform().Position(), leader), 0.0f, 1e-3f);
+    }
+    EXPECT_EQ(scene.ReturnedBallCount(), 4);
+    EXPECT_EQ(allBack, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x4");
+}
+
+TEST_F(BallVolleyTest, OneSmallBallEndsTheVolleyWhenItIsBack) {
+    GamePlaySceneController& scene = Boot(1);
+    scene.StartBallShooting({-0.4f, 1.0f});
+    EXPECT_TRUE(scene.IsShooting);
+    ASSERT_TRUE(StepUntil([&] { return !scene.IsShooting; }, 2000));
+    EXPECT_FALSE(scene.IsBallsGliding());
+    EXPECT_EQ(scene.ReturnedBallCount(), 1);
+}
+
+TEST_F(BallVolleyTest, TimeScaleRampsAtItsBoundariesAndAPauseAtFourRestoresFour) {
+    GamePlaySceneController& scene = Boot(2);
+    // Without the bottom line the balls never come back, so the volley runs on.
+    World().Find("Board/Bottom")->SetActive(false);
+    std::vector<float> scales;
+    scene.OnTimeScaleUpdated.Add([&scales](float scale) { scales.push_back(scale); });
+    scene.StartBallShooting({0.3f, 1.0f});
+    // 7.5 s of game time at 20 ms a frame.
+    Engine().StepFrames(370);
+    EXPECT_DOUBLE_EQ(engine::Time::TimeScale(), 1.0);
+    Engine().StepFrames(10);
+    EXPECT_DOUBLE_EQ(engine::Time::TimeScale(), 2.0);
+    // 15 s more of game time pass in 7.5 s of real time.
+    Engine().StepFrames(360);
+    EXPECT_DOUBLE_EQ(engine::Time::TimeScale(), 2.0);
+    Engine().StepFrames(20);
+    EXPECT_DOUBLE_EQ(engine::Time::TimeScale(), 4.0);
+
+    scene.SetIsGamePaused(true);
+    scene.SetIsGamePaused(true);
+    EXPECT_DOUBLE_EQ(engine::Time::TimeScale(), 0.0);
+    scene.SetIsGamePaused(false);
+    EXPECT_DOUBLE_EQ(engine::Time::TimeScale(), 4.0);
+    EXPECT_EQ(scales, (std::vector<float>{2.0f, 4.0f}));
+
+    scene.CollectBalls();
+    EXPECT_DOUBLE_EQ(engine::Time::TimeScale(), 1.0);
+    ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 200));
+    EXPECT_EQ(scene.ReturnedBallCount(), 2);
+}
+
+TEST_F(BallVolleyTest, RecallAfterThreeOfTwentyEndsWhenThoseThreeAreBack) {
+    GamePlaySceneController& scene = Boot(20);
+    World().Find("Board/Bottom")->SetActive(false);
+    scene.StartBallShooting({0.2f, 1.0f});
+    Engine().StepFrames(21);
+    ASSERT_EQ(scene.ShootedBallCount(), 3);
+    scene.CollectBalls();
+    ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 200));
+    EXPECT_EQ(scene.ShootedBallCount(), 3);
+    EXPECT_EQ(scene.ReturnedBallCount(), 3);
+    EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x20");
+    const engine::Vector3 leader = scene.GetLeaderBallPosition();
+    for (const auto& ball : scene.Balls()) {
+        EXPECT_FALSE(ball->IsMoving());
+        EXPECT_TRUE(ball->IsSimulated());
+        EXPECT_NEAR(engine::Vector3::Distance(ball->GetTransform().Position(), leader), 0.0f, 1e-3f);
+    }
+    // Nothing launched later: the launching stopped with the recall.
+    Engine().StepFrames(30);
+    EXPECT_EQ(scene.ShootedBallCount(), 3);
+}
+
+TEST_F(BallVolleyTest, AShotWhileBallsStillGlideWaitsForThem) {
+    GamePlaySceneController& scene = Boot(3);
+    bool heldWhileGliding = false;
+    bool shotOnce = false;
+    scene.OnShootingFinish.Add([&] {
+        if (!shotOnce && scene.IsBallsGliding()) {
+            shotOnce = true;
+            scene.StartBallShooting({-0.3f, 1.0f});
+            heldWhileGliding = scene.ShootedBallCount() == 0;
+        }
+    });
+    scene.StartBallShooting({0.3f, 1.0f});
+    ASSERT_TRUE(StepUntil([&] { return shotOnce; }, 2000));
+    EXPECT_TRUE(heldWhileGliding);
+    EXPECT_TRUE(scene.IsShooting);
+    ASSERT_TRUE(StepUntil([&] { return scene.ShootedBallCount() > 0; }, 40));
+    ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 2000));
+    EXPECT_EQ(scene.ShootedBallCount(), 3);
+    EXPECT_EQ(scene.ReturnedBallCount(), 3);
+}
+
+TEST_F(BallVolleyTest, DoubleBallsAlternatesAndIsUndoneWhenAllAreBack) {
+    GamePlaySceneController& scene = Boot(3);
+    scene.DoubleBalls();
+    EXPECT_EQ(scene.ExtraBallCount(), 3);
+    EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x6");
+    scene.StartBallShooting({0.3f, 1.0f});
+    EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x5");
+    Engine().StepFrames(10);
+    EXPECT_EQ(scene.ShootedBallCount(), 2);
+    ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 3000));
+    EXPECT_EQ(scene.ReturnedBallCount(), 6);
+    EXPECT_EQ(scene.ExtraBallCount(), 0);
+    Engine().Step();
+    EXPECT_EQ(World().FindObjectsOfType<BallController>().size(), 3u);
+    EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x3");
+}
+
+}  // namespace
+}  // namespace quendle

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/event/Event.h"
+#include "engine/event/EventToken.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "game/gameplay/LevelResultChoice.h"
+
+namespace engine {
+class GameObject;
+class WorldText;
+}  // namespace engine
+
+namespace quendle {
+
+class AudioController;
+class BallController;
+class OmnaraTopSideWidget;
+
+// Drives one play of the gameplay scene: builds the level and its ball set, runs the volleys
+// (launching, the time-scale ramp, returns, the leader position, the recall, the doubled set),
+// reacts to the field's ends of a level with the win, fail and endless flows, and pauses the game
+// through the time scale.
+class GamePlaySceneController final : public engine::Component {
+public:
+    static constexpr int MaxLevel = 1200;
+    static constexpr int EndlessBallPower = 50;
+    static constexpr int AnalyticsLevelVersion = 25;
+    static constexpr int LaunchSpacingSteps = 10;
+    static constexpr double FirstSpeedUpSeconds = 7.5;
+    static constexpr double SecondSpeedUpSeconds = 15.0;
+    static constexpr float GlideSeconds = 0.4f;
+    static constexpr float CountTextOffsetY = 0.3f;
+    static constexpr int SmallBallPower = 1;
+    static constexpr int BigBallPower = 100;
+    static constexpr double FailPopupDelaySeconds = 0.15;
+
+    // The designer's level under test; 0 in normal play.
+    inline static int EditorLevel = 0;
+
+    engine::Event<> OnShootingStart;
+    engine::Event<> OnShootingFinish;
+    engine::Event<> OnAllBallsReturned;
+    engine::Event<float> OnTimeScaleUpdated;
+
+    bool IsLevelStarted = false;
+    bool IsShooting = false;
+    bool IsGameEnd = false;
+
+    // Scene data.
+    std::string SmallBallPrefab = "SmallBall";
+    std::string BigBallPrefab = "BigBall";
+    engine::ObjectRef<engine::WorldText> ShootingBallCountText;
+    engine::ObjectRef<engine::WorldText> ReturningBallCountText;
+    engine::ObjectRef<engine::GameObject> FailArea;
+    engine::ObjectRef<engine::GameObject> BallParent;
+    engine::ObjectRef<::quendle::OmnaraTopSideWidget> OmnaraTopSideWidget;
+
+    bool IsGamePaused() const { return _isGamePaused; }
+    // Acts only when the state changes, so a second pause cannot overwrite the scale to restore.
+    void SetIsGamePaused(bool paused);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The volley.
+    void StartBallShooting(engine::Vector2 direction);
+    void CollectBalls();
+    engine::Vector3 GetLeaderBallPosition() const;
+    void UpdateTimeScale(float scale);
+    void DoubleBalls();
+    void StopBallShooting();
+    // Balls still gliding to the leader position; the next shot waits for them.
+    bool IsBallsGliding() const { return _glidingBallCount > 0; }
+
+    // The field's ends of a level.
+    void OnLevelCompleted();
+    void OnLevelFailed();
+    void OnInfiniteLevelEnd(int score, float time);
+
+    int CurrentLevel() const { return _currentLevel; }
+    int TotalBallPower() const { return _totalBallPower; }
+    int BallCount() const { return _ballCount; }
+    int ExtraBallCount() const { return _extraBallCount; }
+    int ShootedBallCount() const { return _shootedBallCount; }
+    int ReturnedBallCount() const { return _returnedBallCount; }
+    int ReturnedBallPower() const { return _returnedBallPower; }
+    int ConsecutiveFailAmountInLevel() const { return _consecutiveFailAmountInLevel; }
+    const std::vector<engine::ObjectRef<BallController>>& Balls() const { return _ballControllers; }
+    // Whole seconds since the scene started, in unscaled time.
+    int PlayTimeSeconds() const;
+    // The choice made by the last finished level; none before.
+    const std::optional<LevelResultChoice>& LastResultChoice() const { return _lastResultChoice; }
+
+    // Big and small balls of a ball power: power / 100 big ones and power % 100 small ones.
+    static int BigBallCountOf(int ballPower);
+    static int SmallBallCountOf(int ballPower);
+
+private:
+    void SceneStart();
+    // False when the level has no playable record; nothing is built then.
+    bool LoadCampaignLevel(int level);
+    void LeaveToMenu();
+    void ReloadScene();
+
+    void InitBalls();
+    void CreateBallSet(std::vector<engine::ObjectRef<BallController>>& into, int ballPower,
+                       engine::Vector2 position);
+    void Launch(BallController& ball, engine::Vector2 direction);
+    engine::Routine BallShootingEnumerator(engine::Vector2 direction);
+    engine::Routine TimeScaleEnumerator();
+    void OnBallReturned(BallController& ball);
+    void GlideToLeader(BallController& ball, bool recalled);
+    void CountReturned(BallController& ball);
+    void EndVolley();
+    void RevertDoubleBalls();
+    void UpdateBallCountTexts();
+    engine::Vector3 GetBallCountTextPos() const;
+
+    void FinishLevel();
+    engine::Routine FinishLevelEnumerator();
+    void ShowResultPopup();
+
+    engine::ObjectRef<AudioController> _audioController;
+
+    std::vector<engine::ObjectRef<BallController>> _ballControllers;
+    std::vector<engine::ObjectRef<BallController>> _extraBallControllers;
+    std::vector<std::pair<engine::ObjectRef<BallController>, engine::EventToken>> _returnTokens;
+    engine::Vector2 _leaderBallPosition{0.0f, -4.458f};
+    int _ballCount = 0;
+    int _extraBallCount = 0;
+    int _totalBallPower = 0;
+    int _extraBallPower = 0;
+    int _shootedBallCount = 0;
+    int _shootedBallPower = 0;
+    int _returnedBallCount = 0;
+    int _returnedBallPower = 0;
+    bool _collectClicked = false;
+    int _glidingBallCount = 0;
+    std::optional<engine::Vector2> _heldShot;
+    engine::RoutineHandle _ballShootingCoroutine;
+    engine::RoutineHandle _timeScaleCoroutine;
+    engine::EventToken _revertToken;
+    engine::EventToken _finishToken;
+
+    bool _isGamePaused = false;
+    float _previousTimeScale = 1.0f;
+    int _currentLevel = 0;
+    int _consecutiveFailAmountInLevel = 0;
+    double _levelStartTime = 0.0;
+    std::optional<LevelResultChoice> _lastResultChoice;
+};
+
+}  // namespace quendle

@@ -1,0 +1,129 @@
+#include "game/gameplay/GameplayHud.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/GamePlaySceneController.h"
+#include "game/gameplay/GameplayProgressBar.h"
+#include "game/gameplay/GameplayUI.h"
+
+namespace quendle {
+namespace {
+
+constexpr engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
+constexpr engine::Color PanelColor{0.13f, 0.15f, 0.3f, 1.0f};
+constexpr engine::Color ButtonColor{0.95f, 0.75f, 0.2f, 1.0f};
+constexpr engine::Color FillColor{0.3f, 0.85f, 0.45f, 1.0f};
+
+engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent,
+                              engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position) {
+    auto& rect = world.CreateObject(std::move(name), &parent).AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text& Label(engine::World& world, engine::GameObject& parent, std::string text, float size) {
+    auto& rect = world.CreateObject("Label", &parent).AddComponent<engine::RectTransform>();
+    rect.StretchToParent();
+    auto& label = rect.GetGameObject().AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button& ButtonWidget(engine::World& world, std::string name, engine::GameObject& parent,
+                             engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
+                             std::string text) {
+    engine::RectTransform& rect = Widget(world, std::move(name), parent, anchor, size, position);
+    rect.GetGameObject().AddComponent<engine::Image>().SetColor(ButtonColor);
+    Label(world, rect.GetGameObject(), std::move(text), 48.0f).SetColor(engine::Color::Black());
+    return rect.GetGameObject().AddComponent<engine::Button>();
+}
+
+}  // namespace
+
+void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene) {
+    engine::GameObject& canvasObject = world.CreateObject("GameplayCanvas");
+    canvasObject.AddComponent<engine::RectTransform>();
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(ReferenceResolution);
+    auto& ui = canvasObject.AddComponent<GameplayUI>();
+    ui._gamePlaySceneController = scene;
+
+    engine::Button& pause = ButtonWidget(world, "PauseButton", canvasObject, {0.0f, 1.0f}, {120.0f, 120.0f},
+                                         {28.0f, -28.0f}, "II");
+    pause.OnClick().Add(&ui, &GameplayUI::OnPauseButtonClicked);
+    ui._pauseButtonRectTransform = pause.GetComponent<engine::RectTransform>();
+
+    // The progress bar's mask is laid out at a fifth of its reference size.
+    engine::RectTransform& progress =
+        Widget(world, "GameplayProgressBar", canvasObject, {0.5f, 1.0f}, {760.0f, 64.0f}, {0.0f, -28.0f});
+    progress.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
+    auto& bar = progress.GetGameObject().AddComponent<GameplayProgressBar>();
+    engine::RectTransform& mask = Widget(world, "ProgressMask", progress.GetGameObject(), {0.0f, 0.5f},
+                                         GameplayProgressBar::MaskSize(1, 1), {0.0f, 0.0f});
+    mask.GetTransform().SetLocalScale({0.2f, 0.25f, 1.0f});
+    mask.GetGameObject().AddComponent<engine::Image>().SetColor(FillColor);
+    bar.ProgressMask = mask;
+    bar.CurrentLevelText = Label(world,
+                                 Widget(world, "CurrentLevel", progress.GetGameObject(), {0.0f, 0.5f},
+                                        {120.0f, 64.0f}, {-130.0f, 0.0f})
+                                     .GetGameObject(),
+                                 "", 44.0f);
+    bar.NextLevelText = Label(
+        world,
+        Widget(world, "NextLevel", progress.GetGameObject(), {1.0f, 0.5f}, {120.0f, 64.0f}, {130.0f, 0.0f})
+            .GetGameObject(),
+        "", 44.0f);
+    engine::Image& nextBall =
+        Widget(world, "NextLevelBall", progress.GetGameObject(), {1.0f, 0.5f}, {64.0f, 64.0f}, {0.0f, 0.0f})
+            .GetGameObject()
+            .AddComponent<engine::Image>();
+    nextBall.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    bar.NextLevelBall = nextBall;
+    ui._progressBarRectTransform = progress;
+
+    engine::RectTransform& brickBar =
+        Widget(world, "GameplayBrickBar", canvasObject, {1.0f, 1.0f}, {180.0f, 90.0f}, {-28.0f, -24.0f});
+    brickBar.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
+    Label(world, brickBar.GetGameObject(), "0", 44.0f);
+    ui._brickBarRectTransform = brickBar;
+
+    engine::RectTransform& speed =
+        Widget(world, "TimeSpeed", canvasObject, {0.5f, 1.0f}, {200.0f, 70.0f}, {0.0f, -110.0f});
+    Label(world, speed.GetGameObject(), ">>", 56.0f).SetColor(ButtonColor);
+    speed.GetGameObject().SetActive(false);
+    ui._timeSpeedAnimator = speed.GetGameObject();
+
+    engine::RectTransform& mechanics =
+        Widget(world, "GameMechanicButtons", canvasObject, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});
+    ui._gameMechanicButtonsCanvasGroup = mechanics.GetGameObject().AddComponent<engine::CanvasGroup>();
+    engine::Button& recall = ButtonWidget(world, "CollectBallButton", mechanics.GetGameObject(), {0.0f, 0.5f},
+                                          {400.0f, 140.0f}, {0.0f, 0.0f}, "Recall");
+    recall.OnClick().Add(&ui, &GameplayUI::OnCollectBallButtonClicked);
+    ui._collectBallButton = recall;
+    engine::Button& speedUp = ButtonWidget(world, "SpeedButton", mechanics.GetGameObject(), {1.0f, 0.5f},
+                                           {400.0f, 140.0f}, {0.0f, 0.0f}, "Speed x2");
+    speedUp.OnClick().Add(&ui, &GameplayUI::OnSpeedButtonClicked);
+    ui._speedButton = speedUp;
+
+    engine::RectTransform& powerUps =
+        Widget(world, "PowerUpButtons", canvasObject, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});
+    ui._powerUpButtonsCanvasGroup = powerUps.GetGameObject().AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace quendle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace quendle {
+
+// The bar at the top of a campaign level: the level and the next one, and a mask that widens as
+// the level's hit points are knocked off; the next-level ball lights up when none is left.
+class GameplayProgressBar final : public engine::Component {
+public:
+    static constexpr float MaskFullWidth = 3716.0f;
+    static constexpr float MaskMinWidth = 107.0f;
+    static constexpr float MaskHeight = 252.0f;
+    static constexpr float TweenSeconds = 0.2f;
+
+    engine::ObjectRef<engine::Text> CurrentLevelText;
+    engine::ObjectRef<engine::Text> NextLevelText;
+    engine::ObjectRef<engine::RectTransform> ProgressMask;
+    engine::ObjectRef<engine::Image> NextLevelBall;
+
+    // Shows the bar for the level.
+    void Init(int level);
+    // The field's hit points: `total` at the start, `current` now.
+    void OnHealthUpdated(int total, int current);
+
+    static engine::Vector2 MaskSize(int total, int current);
+};
+
+}  // namespace quendle

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class SceneManager;
+class World;
+}  // namespace engine
+
+namespace quendle {
+
+// "GameplayScene": the camera, the walls, the bottom line, the fail and warning areas, the field,
+// the scene controller with aiming and the ball counters, and the HUD canvas; and the templates
+// of its balls and aim dots.
+class GameplayScene final {
+public:
+    // Board units: the inner faces of the side walls and of the top wall.
+    static constexpr float WallInnerX = 3.2175f;
+    static constexpr float WallInnerTopY = 4.43f;
+    static constexpr float WallThickness = 0.4f;
+    static constexpr float BallRadius = 0.1f;
+    static constexpr float CameraY = -0.45f;
+    static constexpr float CameraDistance = 10.0f;
+    static constexpr float CameraFieldOfView = 60.0f;
+    static constexpr int AreaLayer = 10;
+
+    // Registers the scene (unless a scene of that name is there) and the templates, names the
+    // layers and makes sure the run has physics and object pools.
+    static void Install(engine::Engine& engine);
+    static void RegisterTemplates(engine::World& world);
+    static void Build(engine::World& world);
+};
+
+}  // namespace quendle

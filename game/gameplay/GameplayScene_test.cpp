@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "engine/scene/SceneManager.h"
+#include "game/board/BallController.h"
+#include "game/gameplay/GameplayFixture.h"
+
+namespace quendle {
+namespace {
+
+class GameplaySceneTest : public GameplayFixture {
+protected:
+    // Boots the level, aims through the pointer and plays one volley; the frames it took and the
+    // new leader position.
+    std::pair<int, float> PlayOneVolley(int level) {
+        GamePlaySceneController& scene = Boot(level);
+        const engine::Vector2 aim = ScreenPointOf({-1.3f, 0.5f});
+        engine::Input::QueuePointer(engine::PointerAction::Down, aim);
+        engine::Input::QueuePointer(engine::PointerAction::Up, aim);
+        Engine().StepFrames(3);
+        EXPECT_TRUE(scene.IsShooting);
+        int frames = 0;
+        while ((scene.IsShooting || scene.IsBallsGliding()) && frames < 5000) {
+            Engine().Step();
+            ++frames;
+        }
+        EXPECT_EQ(scene.ReturnedBallCount(), scene.BallCount());
+        return {frames, scene.GetLeaderBallPosition().x};
+    }
+};
+
+TEST_F(GameplaySceneTest, AShippedLevelPlaysAVolleyFromTapToRestTheSameEachRun) {
+    const auto first = PlayOneVolley(12);
+    EXPECT_GT(first.first, 20);
+    EXPECT_LT(first.first, 5000);
+    TearDown();
+    SetUp();
+    const auto second = PlayOneVolley(12);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(GameplaySceneTest, TheSceneHasItsWallsBottomAndAreas) {
+    Boot(1);
+    EXPECT_NE(World().FindWithTag("Bottom"), nullptr);
+    EXPECT_NE(World().FindWithTag("FailArea"), nullptr);
+    EXPECT_NE(World().FindWithTag("WarningArea"), nullptr);
+    EXPECT_NE(engine::Camera::Main(), nullptr);
+    EXPECT_EQ(World().Find("Board/TopWall")->Layer(), 9);
+}
+
+TEST_F(GameplaySceneTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu) {
+    GamePlaySceneController::EditorLevel = 5000;
+    Engine().Boot(GameplaySceneName);
+    Engine().StepFrames(2);
+    EXPECT_EQ(Engine().Scenes().ActiveScene().name, MenuSceneName);
+    EXPECT_TRUE(_log.Contains("not playable"));
+    EXPECT_TRUE(World().FindObjectsOfType<BallController>().empty());
+}
+
+TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {
+    GamePlaySceneController& scene = Boot(2);
+    scene.SetIsGamePaused(true);
+    scene.OnLevelCompleted();
+    scene.OnLevelFailed();
+    EXPECT_FALSE(scene.IsGameEnd);
+    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 0);
+    scene.SetIsGamePaused(false);
+    // A designer's level under test reloads the scene on a fail, without popups.
+    scene.OnLevelFailed();
+    EXPECT_TRUE(scene.IsGameEnd);
+    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_TRUE(Engine().Scenes().HasPendingLoad());
+}
+
+}  // namespace
+}  // namespace quendle

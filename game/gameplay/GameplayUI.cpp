@@ -1,0 +1,201 @@
+#include "game/gameplay/GameplayUI.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweener.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/AudioController.h"
+#include "game/core/ControllerManager.h"
+#include "game/core/QuendleUtil.h"
+#include "game/gameplay/GamePlaySceneController.h"
+#include "game/gameplay/GameplaySceneNames.h"
+
+namespace quendle {
+namespace {
+
+void SetAnchoredY(engine::RectTransform* rect, float y) {
+    if (rect != nullptr) {
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+    }
+}
+
+void ScaleBy(engine::RectTransform* rect, float factor) {
+    if (rect != nullptr) {
+        rect->GetTransform().SetLocalScale(rect->GetTransform().LocalScale() * factor);
+    }
+}
+
+}  // namespace
+
+bool GameplayUI::IsBannerShowAvailable() const {
+    // Needs the profile (ads removed, level above 10); without it no banner is assumed.
+    return false;
+}
+
+float GameplayUI::BottomPanelRestY() const {
+    return IsBannerShowAvailable() ? BottomPanelInitialPosYWithAds : BottomPanelInitialPosYWithoutAds;
+}
+
+bool GameplayUI::IsEndless() const {
+    return _gamePlaySceneController && _gamePlaySceneController->CurrentLevel() == 0;
+}
+
+void GameplayUI::Start() {
+    if (ControllerManager* locator = ControllerManager::Instance()) {
+        _audioController = locator->AudioController;
+    }
+    if (_gameMechanicButtonsCanvasGroup) {
+        _gameMechanicButtonsTransform =
+            _gameMechanicButtonsCanvasGroup->GetComponent<engine::RectTransform>();
+    }
+    if (_powerUpButtonsCanvasGroup) {
+        _powerUpButtonsTransform = _powerUpButtonsCanvasGroup->GetComponent<engine::RectTransform>();
+    }
+    const float mechanicHeight =
+        _gameMechanicButtonsTransform ? _gameMechanicButtonsTransform->Height() : 0.0f;
+    _bottomPanelCanvasGroupMoveStartPos = {0.0f, -mechanicHeight};
+    if (QuendleUtil::IsUltraWide() && !IsEndless()) {
+        ScaleBy(_pauseButtonRectTransform.Get(), UltraWideScale);
+        ScaleBy(_progressBarRectTransform.Get(), UltraWideScale);
+        ScaleBy(_brickBarRectTransform.Get(), UltraWideScale);
+    }
+    if (_gamePlaySceneController) {
+        _shootingStartToken =
+            _gamePlaySceneController->OnShootingStart.Add([this] { ArrangeButtons(false, false); });
+        _shootingFinishToken =
+            _gamePlaySceneController->OnShootingFinish.Add([this] { ArrangeButtons(true, false); });
+        _timeScaleToken = _gamePlaySceneController->OnTimeScaleUpdated.Add(
+            [this](float scale) { OnTimeScaleUpdated(scale); });
+    }
+    SetAnchoredY(_pauseButtonRectTransform.Get(), -28.0f);
+    SetAnchoredY(_progressBarRectTransform.Get(), -28.0f);
+    SetAnchoredY(_brickBarRectTransform.Get(), -24.0f);
+    SetAnchoredY(_highScorePanelRectTransform.Get(), 3.0f);
+    SetAnchoredY(_gameMechanicButtonsTransform.Get(), BottomPanelRestY());
+    SetAnchoredY(_powerUpButtonsTransform.Get(), BottomPanelRestY());
+    ArrangeButtons(true, true);
+}
+
+void GameplayUI::OnDestroy() {
+    if (_gamePlaySceneController) {
+        _gamePlaySceneController->OnShootingStart.Remove(_shootingStartToken);
+        _gamePlaySceneController->OnShootingFinish.Remove(_shootingFinishToken);
+        _gamePlaySceneController->OnTimeScaleUpdated.Remove(_timeScaleToken);
+    }
+}
+
+void GameplayUI::SetFaderActive(engine::CanvasGroup& group, bool active) {
+    group.SetInteractable(active);
+    engine::Tweens::Fade(group, active ? 1.0f : InactiveAlpha, FadeSeconds).SetEase(engine::Ease::OutQuad);
+}
+
+void GameplayUI::ArrangeButtons(bool isAiming, bool firstTime) {
+    engine::CanvasGroup* mechanics = _gameMechanicButtonsCanvasGroup.Get();
+    engine::CanvasGroup* powerUps = _powerUpButtonsCanvasGroup.Get();
+    if (mechanics == nullptr || powerUps == nullptr) {
+        return;
+    }
+    if (IsEndless()) {
+        mechanics->GetGameObject().SetActive(true);
+        powerUps->GetGameObject().SetActive(false);
+        SetFaderActive(*mechanics, !isAiming);
+        return;
+    }
+    if (firstTime) {
+        powerUps->GetGameObject().SetActive(true);
+        mechanics->GetGameObject().SetActive(false);
+        return;
+    }
+    if (isAiming) {
+        FadeOut(*mechanics, &GameplayUI::SlideInPowerUps);
+    } else {
+        FadeOut(*powerUps, &GameplayUI::SlideInGameMechanics);
+    }
+}
+
+void GameplayUI::FadeOut(engine::CanvasGroup& group, void (GameplayUI::*followUp)()) {
+    group.SetInteractable(false);
+    engine::ObjectRef<engine::CanvasGroup> handle(group);
+    engine::Tweens::Fade(group, 0.0f, FadeOutSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .SetLink(*this)
+        .OnComplete([this, handle, followUp] {
+            if (engine::CanvasGroup* faded = handle.Get()) {
+                faded->GetGameObject().SetActive(false);
+                faded->SetInteractable(true);
+                faded->SetAlpha(1.0f);
+            }
+            (this->*followUp)();
+        });
+}
+
+void GameplayUI::SlideIn(engine::CanvasGroup& group) {
+    auto* rect = group.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        group.GetGameObject().SetActive(true);
+        return;
+    }
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, _bottomPanelCanvasGroupMoveStartPos.y});
+    group.GetGameObject().SetActive(true);
+    engine::Tweens::AnchorPosY(*rect, BottomPanelRestY(), SlideSeconds).SetEase(engine::Ease::OutQuad);
+}
+
+void GameplayUI::SlideInPowerUps() {
+    if (_powerUpButtonsCanvasGroup) {
+        SlideIn(*_powerUpButtonsCanvasGroup);
+    }
+}
+
+void GameplayUI::SlideInGameMechanics() {
+    if (_gameMechanicButtonsCanvasGroup) {
+        SlideIn(*_gameMechanicButtonsCanvasGroup);
+    }
+}
+
+void GameplayUI::OnCollectBallButtonClicked() {
+    if (_gameMechanicButtonsCanvasGroup) {
+        SetFaderActive(*_gameMechanicButtonsCanvasGroup, false);
+    }
+    if (_gamePlaySceneController) {
+        _gamePlaySceneController->CollectBalls();
+    }
+}
+
+void GameplayUI::OnSpeedButtonClicked() {
+    // Straight to the engine: the speed indicator keeps showing what the ramp set.
+    engine::Time::SetTimeScale(2.0);
+}
+
+void GameplayUI::OnPauseButtonClicked() {
+    if (GamePlaySceneController::EditorLevel != 0) {
+        if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
+            scenes->LoadScene(LevelDesignerSceneName);
+        }
+        return;
+    }
+    if (!_gamePlaySceneController || _gamePlaySceneController->IsGameEnd) {
+        return;
+    }
+    // The pause popup is the only way out of a pause; without it the game is not paused.
+    engine::Log::Info("GameplayScene: pausing is skipped: the pause popup is not in this build");
+}
+
+void GameplayUI::OnTimeScaleUpdated(float timeScale) {
+    engine::GameObject* indicator = _timeSpeedAnimator.Get();
+    if (indicator == nullptr) {
+        return;
+    }
+    indicator->SetActive(timeScale > 1.0f);
+    if (timeScale > 1.0f) {
+        if (auto* animator = indicator->GetComponent<engine::Animator>()) {
+            animator->Play("TimeSpeedAnim");
+        }
+    }
+}
+
+}  // namespace quendle

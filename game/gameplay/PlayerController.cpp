@@ -1,0 +1,80 @@
+#include "game/gameplay/PlayerController.h"
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Input.h"
+#include "game/gameplay/GamePlaySceneController.h"
+#include "game/gameplay/GameplayLayers.h"
+#include "game/gameplay/TargetLineDisplayer.h"
+
+namespace quendle {
+
+bool PlayerController::CanAim() const {
+    const quendle::GamePlaySceneController* scene = GamePlaySceneController.Get();
+    // The popup controller's open-popup test joins here once popups exist in this build.
+    return scene != nullptr && !scene->IsShooting && scene->IsLevelStarted && !scene->IsGameEnd &&
+           !scene->IsGamePaused() && !scene->IsBallsGliding();
+}
+
+void PlayerController::TouchBegin() {
+    if (CanAim()) {
+        _showTarget = true;
+    }
+}
+
+void PlayerController::Update() {
+    if (_showTarget && TargetLineDisplayer && GamePlaySceneController) {
+        TargetLineDisplayer->ShowTarget(GamePlaySceneController->GetLeaderBallPosition(),
+                                        GetTargetPosition());
+    }
+}
+
+void PlayerController::TouchEnd() {
+    if (!_showTarget || !TargetLineDisplayer || !TargetLineDisplayer->IsShowing()) {
+        _showTarget = false;
+        if (TargetLineDisplayer) {
+            TargetLineDisplayer->HideTarget();
+        }
+        return;
+    }
+    _showTarget = false;
+    TargetLineDisplayer->HideTarget();
+    if (GamePlaySceneController && !GamePlaySceneController->IsShooting) {
+        const engine::Vector3 leader = GamePlaySceneController->GetLeaderBallPosition();
+        const engine::Vector3 target = TargetLineDisplayer->ShowingTargetPosition();
+        GamePlaySceneController->StartBallShooting((target - leader).XY());
+    }
+}
+
+void PlayerController::TouchCancel() {
+    if (_showTarget) {
+        _showTarget = false;
+        if (TargetLineDisplayer) {
+            TargetLineDisplayer->HideTarget();
+        }
+    }
+}
+
+engine::Vector3 PlayerController::GetTargetPosition() const {
+    return GetTargetPosition(engine::Input::MousePosition());
+}
+
+engine::Vector3 PlayerController::GetTargetPosition(engine::Vector3 screenPoint) const {
+    engine::Camera* camera = engine::Camera::Main();
+    engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
+    if (camera == nullptr || physics == nullptr || !GamePlaySceneController) {
+        return engine::Vector3::Zero();
+    }
+    const engine::Vector2 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, AimDepth}).XY();
+    const engine::Vector2 leader = GamePlaySceneController->GetLeaderBallPosition().XY();
+    const auto hit = physics->Raycast(leader, world - leader, AimDistance,
+                                      physics->Layers().GetMask({GameplayLayers::Wall}));
+    if (!hit) {
+        return engine::Vector3::Zero();
+    }
+    return {hit->point.x, std::max(hit->point.y, MinShootPos), 0.0f};
+}
+
+}  // namespace quendle

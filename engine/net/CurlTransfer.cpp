@@ -1,6 +1,8 @@
 #include "engine/net/CurlTransfer.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -38,6 +40,8 @@ HttpError Classify(CURLcode code) {
         case CURLE_SSL_CRL_BADFILE:
             return HttpError::Tls;
         case CURLE_FILESIZE_EXCEEDED:
+        // libcurl's answer to a reply header block over its 100 KB limit.
+        case CURLE_OUT_OF_MEMORY:
             return HttpError::TooLarge;
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_PARTIAL_FILE:
@@ -61,6 +65,7 @@ CurlTransfer::CurlTransfer(HttpRequest request, const HttpClientSettings& settin
       _maxBytes(_request.maxResponseBytes != 0 ? _request.maxResponseBytes : settings.maxResponseBytes) {
     if (_handle == nullptr) {
         _invalid = true;
+        _invalidReason = "libcurl could not make a transfer";
         return;
     }
     Configure(settings);
@@ -73,10 +78,30 @@ CurlTransfer::~CurlTransfer() {
     curl_slist_free_all(_headerList);
 }
 
+namespace {
+
+bool HasWebScheme(std::string_view url) {
+    const auto startsWith = [url](std::string_view prefix) {
+        return url.size() >= prefix.size() &&
+               std::equal(prefix.begin(), prefix.end(), url.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+}  // namespace
+
 void CurlTransfer::Configure(const HttpClientSettings& settings) {
+    // libcurl would guess a scheme for "example.com" and go out in plain http.
+    if (!HasWebScheme(_request.url)) {
+        _invalid = true;
+        _invalidReason = "not an http:// or https:// URL";
+        return;
+    }
     const auto set = [this](CURLoption option, auto value) {
         if (curl_easy_setopt(_handle, option, value) != CURLE_OK) {
             _invalid = true;
+            _invalidReason = "libcurl refused the request's settings";
         }
     };
     set(CURLOPT_URL, _request.url.c_str());
@@ -151,6 +176,11 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
     if (line.starts_with("HTTP/")) {
         // A new status line (after "100 Continue", say): only the final reply's headers count.
         transfer._response.headers.clear();
+        transfer._headersEnded = false;
+        return bytes;
+    }
+    if (line == "\r\n" || line == "\n") {
+        transfer._headersEnded = true;
         return bytes;
     }
     const auto colon = line.find(':');
@@ -162,6 +192,17 @@ std::size_t CurlTransfer::OnHeader(char* data, std::size_t size, std::size_t cou
 
 HttpResponse CurlTransfer::Finish(CURLcode code) {
     HttpResponse response = std::move(_response);
+    if (code == CURLE_OK && !_headersEnded) {
+        // libcurl takes a connection closed inside the header block for the end of the reply.
+        code = CURLE_PARTIAL_FILE;
+        std::snprintf(_errorText, sizeof(_errorText), "the reply's headers were cut short");
+    }
+    curl_off_t connected = 0;
+    curl_easy_getinfo(_handle, CURLINFO_CONNECT_TIME_T, &connected);
+    if (code == CURLE_UNSUPPORTED_PROTOCOL && connected > 0) {
+        // The server answered in something other than HTTP.
+        code = CURLE_WEIRD_SERVER_REPLY;
+    }
     if (code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
@@ -169,9 +210,14 @@ HttpResponse CurlTransfer::Finish(CURLcode code) {
         return response;
     }
     response.error = _overCap ? HttpError::TooLarge : Classify(code);
-    response.errorMessage = _overCap ? "response body over " + std::to_string(_maxBytes) + " bytes"
-                            : _errorText[0] != '\0' ? std::string(_errorText)
-                                                    : std::string(curl_easy_strerror(code));
+    const std::string curlText = _errorText[0] != '\0' ? _errorText : curl_easy_strerror(code);
+    if (_overCap) {
+        response.errorMessage = "response body over " + std::to_string(_maxBytes) + " bytes";
+    } else if (code == CURLE_OUT_OF_MEMORY) {
+        response.errorMessage = "reply over libcurl's size limits (" + curlText + ")";
+    } else {
+        response.errorMessage = curlText;
+    }
     response.status = 0;
     response.headers.clear();
     response.body.clear();

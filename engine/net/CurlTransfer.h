@@ -23,6 +23,7 @@ public:
     CURL* Handle() const { return _handle; }
     // Set when the request could not be turned into a transfer at all.
     bool Invalid() const { return _invalid; }
+    const std::string& InvalidReason() const { return _invalidReason; }
     // The finished reply (or failure) for libcurl's result code.
     HttpResponse Finish(CURLcode code);
     // What a log line may show of the request: method and URL without its query.
@@ -39,7 +40,9 @@ private:
     std::string _cookieLine;
     std::size_t _maxBytes;
     bool _invalid = false;
+    std::string _invalidReason;
     bool _overCap = false;
+    bool _headersEnded = false;
     HttpResponse _response;
     char _errorText[CURL_ERROR_SIZE] = {};
 };

@@ -121,7 +121,7 @@ private:
         if (transfer->Invalid()) {
             HttpResponse response;
             response.error = HttpError::InvalidRequest;
-            response.errorMessage = "the request could not be set up";
+            response.errorMessage = transfer->InvalidReason();
             Complete(submission.id, *transfer, std::move(submission.completion), std::move(response));
             return;
         }

@@ -60,12 +60,9 @@ public:
 
     void Close(std::uint16_t code, std::string reason) override {
         asio::post(_io, [self = this->shared_from_this(), code, reason = std::move(reason)] {
-            websocket::close_reason close;
-            close.code = code;
             // A close frame holds at most 123 bytes of reason.
-            const std::size_t length = std::min(reason.size(), close.reason.max_size());
-            close.reason.assign(reason.data(), length);
-            self->_closeRequest = close;
+            self->_closeRequest = websocket::close_reason(static_cast<websocket::close_code>(code),
+                                                          beast::string_view(reason).substr(0, 123));
             self->Flush();
         });
     }
@@ -230,7 +227,8 @@ private:
     // The closing handshake is over: report the server's close frame.
     void Finish() {
         _finished = true;
-        _events.closed(_ws->reason().code, std::string(_ws->reason().reason.c_str()));
+        const websocket::close_reason& close = _ws->reason();
+        _events.closed(close.code, std::string(close.reason.data(), close.reason.size()));
     }
 
     void Fail(WebSocketError error) {

@@ -1,5 +1,6 @@
 #include "tests/peers/WebSocketServer.h"
 
+#include <algorithm>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -47,21 +48,16 @@ public:
                                          });
     }
 
-    void Send(WebSocketFrame frame) {
-        _outgoing.push_back(std::move(frame));
-        Flush();
-    }
+    // Frames, raw bytes and the close go out in the order the test asked for them, once the
+    // upgrade is done.
+    void Send(WebSocketFrame frame) { Queue({.kind = Outgoing::Kind::Frame, .frame = std::move(frame)}); }
 
     void SendRaw(std::string bytes) {
-        auto data = std::make_shared<std::string>(std::move(bytes));
-        asio::async_write(_ws.next_layer(), asio::buffer(*data), [data](ErrorCode, std::size_t) {});
+        Queue({.kind = Outgoing::Kind::Raw, .frame = {.binary = true, .data = std::move(bytes)}});
     }
 
     void Close(std::uint16_t code, std::string reason) {
-        websocket::close_reason close;
-        close.code = code;
-        close.reason = reason;
-        _ws.async_close(close, [](ErrorCode) {});
+        Queue({.kind = Outgoing::Kind::Close, .frame = {.data = std::move(reason)}, .code = code});
     }
 
     void Stop() { beast::get_lowest_layer(_ws).close(); }
@@ -102,10 +98,13 @@ private:
             return;
         }
         _ws.read_message_max(64 * 1024 * 1024);
+        // Current from here on, so what the test sends right after the client opens is queued.
+        _server._io->current = shared_from_this();
         _ws.async_accept(_request, [self = shared_from_this()](ErrorCode error) {
             if (!error) {
-                self->_server._io->current = self;
+                self->_open = true;
                 self->Read();
+                self->Flush();
             }
         });
     }
@@ -142,20 +141,47 @@ private:
         Read();
     }
 
+    struct Outgoing {
+        enum class Kind { Frame, Raw, Close };
+        Kind kind = Kind::Frame;
+        WebSocketFrame frame{};
+        std::uint16_t code = 0;
+    };
+
+    void Queue(Outgoing item) {
+        _outgoing.push_back(std::move(item));
+        Flush();
+    }
+
     void Flush() {
-        if (_writing || _outgoing.empty()) {
+        if (!_open || _writing || _outgoing.empty()) {
             return;
         }
         _writing = true;
-        _ws.binary(_outgoing.front().binary);
-        _ws.async_write(asio::buffer(_outgoing.front().data),
-                        [self = shared_from_this()](ErrorCode error, std::size_t) {
-                            self->_writing = false;
-                            self->_outgoing.pop_front();
-                            if (!error) {
-                                self->Flush();
-                            }
-                        });
+        const auto done = [self = shared_from_this()](ErrorCode error, std::size_t = 0) {
+            self->_writing = false;
+            self->_outgoing.pop_front();
+            if (!error) {
+                self->Flush();
+            }
+        };
+        Outgoing& item = _outgoing.front();
+        switch (item.kind) {
+            case Outgoing::Kind::Frame:
+                _ws.binary(item.frame.binary);
+                _ws.async_write(asio::buffer(item.frame.data), done);
+                break;
+            case Outgoing::Kind::Raw:
+                asio::async_write(_ws.next_layer(), asio::buffer(item.frame.data), done);
+                break;
+            case Outgoing::Kind::Close: {
+                const beast::string_view reason(item.frame.data);
+                const websocket::close_reason close(static_cast<websocket::close_code>(item.code),
+                                                    reason.substr(0, 123));
+                _ws.async_close(close, [done](ErrorCode error) { done(error); });
+                break;
+            }
+        }
     }
 
     WebSocketServer& _server;
@@ -163,7 +189,8 @@ private:
     beast::flat_buffer _buffer;
     beast::flat_buffer _frame;
     http::request<http::string_body> _request;
-    std::deque<WebSocketFrame> _outgoing;
+    std::deque<Outgoing> _outgoing;
+    bool _open = false;
     bool _writing = false;
 };
 

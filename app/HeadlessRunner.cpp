@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/EngineServices.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 
@@ -135,8 +136,10 @@ int HeadlessRunner::Run() {
     auto engine = std::make_unique<engine::Engine>(engineOptions);
     engine->GetScreen().width = _options.screenWidth;
     engine->GetScreen().height = _options.screenHeight;
+    auto services = std::make_unique<engine::EngineServices>(
+        *engine, _options.headless ? engine::AudioOutput::Recording : engine::AudioOutput::Device);
     if (_installer) {
-        _installer(*engine);
+        _installer(*engine, *services);
     }
 
     std::string scene = _options.scene;
@@ -217,6 +220,7 @@ int HeadlessRunner::Run() {
     const double gameTime = engine::Time::GameTime();
     const std::string uiTree = engine->Input().DescribeTree();
     engine->Shutdown();
+    services.reset();
     engine.reset();
 
     Log::Info("Run ended (" + reason + ") after " + std::to_string(frames) + " frames: " + Seconds(gameTime) +

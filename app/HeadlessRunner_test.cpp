@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Input.h"
 
 namespace app {
 namespace {
@@ -52,6 +53,11 @@ public:
         _calls.push_back(std::string(paused ? "pause" : "resume") + " @" + Frame() +
                          " utc=" + std::to_string(engine::DeviceClock::Current().UtcNowSeconds().value));
     }
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+            _calls.push_back("escape @" + Frame());
+        }
+    }
     void OnApplicationFocus(bool focused) override { _calls.push_back(focused ? "focus" : "blur"); }
     void OnApplicationQuit() override { _calls.push_back("quit @" + Frame()); }
 
@@ -82,12 +88,14 @@ protected:
     }
 
     int RunWithUi(bool withUi) {
-        HeadlessRunner runner(options, [this, withUi](engine::Engine& engine) {
+        HeadlessRunner runner(options, [this, withUi](engine::Engine& engine, engine::EngineServices&) {
             engine.Scenes().Register("StarterScene", [this](engine::World& world) {
                 world.CreateObject("Watcher").AddComponent<AppWatcher>(calls);
             });
             if (withUi) {
                 engine.Input().SetTarget(&ui);
+                // Queued keys are applied as each frame begins, as the widget toolkit does.
+                engine.AddFrameHook(engine::FramePhase::BeginFrame, [] { engine::Input::BeginFrame(); });
             }
         });
         return runner.Run();
@@ -109,6 +117,7 @@ TEST_F(HeadlessRun, PlaysTheScriptFrameByFrameAndDumpsAtExit) {
         "wait 3600\n"  // an hour in the background: no frames run
         "resume\n"
         "focus-lost\nfocus-gained\n"
+        "key Escape\n"  // seen by the next frame's updates
         "wait-frames 1\n"
         "quit\n"
         "tap 1 1\n");  // never reached
@@ -119,7 +128,7 @@ TEST_F(HeadlessRun, PlaysTheScriptFrameByFrameAndDumpsAtExit) {
 
     EXPECT_EQ(RunWithUi(true), 0);
     EXPECT_EQ(calls, (Calls{"tap 540,960 @0", "click Menu/Play @5", "pause @7 utc=1700000000",
-                            "resume @7 utc=1700003600", "blur", "focus", "quit @8"}));
+                            "resume @7 utc=1700003600", "blur", "focus", "escape @8", "quit @8"}));
 
     const auto prefs = engine::Files::ReadAllText(options.dumpPrefs);
     ASSERT_TRUE(prefs.Ok());
@@ -177,6 +186,9 @@ TEST_F(HeadlessRun, RefusesABadScriptSettingsFileOrScene) {
     options.scriptFile = Script("tap here\n");
     EXPECT_EQ(RunWithUi(true), 2);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "line 1: 'tap' needs two numbers"));
+    options.scriptFile = Script("wait-frames 1\nkey Enter\n");
+    EXPECT_EQ(RunWithUi(true), 2);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "line 2: unknown key 'Enter'"));
 
     options.scriptFile.clear();
     options.settingsFile = Script("{ not json");

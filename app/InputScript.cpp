@@ -58,6 +58,18 @@ std::string ReadCommand(const std::vector<std::string>& words, std::string_view 
         command.path = std::string(rest);
         return "";
     }
+    if (name == "key") {
+        if (arguments != 1) {
+            return "'key' needs one key name, e.g. key Space";
+        }
+        command.key = engine::KeyCodeFromName(words[1]);
+        if (command.key == engine::KeyCode::None) {
+            return "unknown key '" + words[1] + "'";
+        }
+        command.kind = Kind::Key;
+        command.path = words[1];
+        return "";
+    }
     if (name == "wait") {
         if (arguments != 1 || !ToDouble(words[1], command.seconds) || command.seconds < 0) {
             return "'wait' needs a number of seconds, 0 or more";

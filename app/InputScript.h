@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/KeyCode.h"
 
 namespace app {
 
 // One line of a runner script.
 struct ScriptCommand final {
-    enum class Kind { Tap, Click, Wait, WaitFrames, Pause, Resume, FocusLost, FocusGained, Quit };
+    enum class Kind { Tap, Click, Key, Wait, WaitFrames, Pause, Resume, FocusLost, FocusGained, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;
     engine::Vector2 point;
+    // The widget path of a click; the key's name for a key.
     std::string path;
+    engine::KeyCode key = engine::KeyCode::None;
     double seconds = 0.0;
     std::int64_t frames = 0;
 };

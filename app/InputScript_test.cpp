@@ -13,28 +13,31 @@ TEST(InputScript, ReadsEachCommandSkippingCommentsAndBlankLines) {
         "tap 540 960.5\n"
         "\n"
         "click Popup Canvas/Life Popup/Close   # names may hold spaces\n"
+        "key Space\n"
         "wait 1.5\r\n"
         "wait-frames 3\n"
         "pause\nresume\nfocus-lost\nfocus-gained\n"
         "  quit");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.commands.size(), 9u);
+    ASSERT_EQ(script.commands.size(), 10u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].kind, Kind::Tap);
     EXPECT_EQ(c[0].point, (engine::Vector2{540, 960.5f}));
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[1].kind, Kind::Click);
     EXPECT_EQ(c[1].path, "Popup Canvas/Life Popup/Close");
-    EXPECT_EQ(c[2].kind, Kind::Wait);
-    EXPECT_DOUBLE_EQ(c[2].seconds, 1.5);
-    EXPECT_EQ(c[3].kind, Kind::WaitFrames);
-    EXPECT_EQ(c[3].frames, 3);
-    EXPECT_EQ(c[4].kind, Kind::Pause);
-    EXPECT_EQ(c[5].kind, Kind::Resume);
-    EXPECT_EQ(c[6].kind, Kind::FocusLost);
-    EXPECT_EQ(c[7].kind, Kind::FocusGained);
-    EXPECT_EQ(c[8].kind, Kind::Quit);
-    EXPECT_EQ(c[8].line, 11);
+    EXPECT_EQ(c[2].kind, Kind::Key);
+    EXPECT_EQ(c[2].key, engine::KeyCode::Space);
+    EXPECT_EQ(c[3].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[3].seconds, 1.5);
+    EXPECT_EQ(c[4].kind, Kind::WaitFrames);
+    EXPECT_EQ(c[4].frames, 3);
+    EXPECT_EQ(c[5].kind, Kind::Pause);
+    EXPECT_EQ(c[6].kind, Kind::Resume);
+    EXPECT_EQ(c[7].kind, Kind::FocusLost);
+    EXPECT_EQ(c[8].kind, Kind::FocusGained);
+    EXPECT_EQ(c[9].kind, Kind::Quit);
+    EXPECT_EQ(c[9].line, 12);
     EXPECT_TRUE(ParseInputScript("").commands.empty());
 }
 
@@ -50,6 +53,10 @@ TEST(InputScript, NamesTheFirstBadLine) {
         {"wait -1\n", "line 1: 'wait' needs a number of seconds"},
         {"wait-frames 1.5\n", "line 1: 'wait-frames' needs a whole number"},
         {"\n\npause now\n", "line 3: 'pause' takes no arguments"},
+        {"key Spacebar\n", "line 1: unknown key 'Spacebar'"},
+        {"key None\n", "line 1: unknown key 'None'"},
+        {"key\n", "line 1: 'key' needs one key name"},
+        {"key A B\n", "line 1: 'key' needs one key name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -28,8 +28,8 @@ public:
                 std::make_unique<engine::GameWindow>("Quendle", engine::SceneRenderer::DefaultAssetsRoot(),
                                                      engine::SceneRenderer::DefaultFontFile());
             if (_window->Valid()) {
-                // Added before the toolkit's hooks, so the window's events are queued before the
-                // end of the frame applies them.
+                // The window's events are queued at the end of a frame and applied as the next
+                // one begins.
                 _frameHook = engine.AddFrameHook(engine::FramePhase::EndOfFrame, [this] { ShowFrame(); });
             } else {
                 _window.reset();

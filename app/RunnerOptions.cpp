@@ -171,6 +171,9 @@ an unscripted one after 600 frames. Options also take the form --name=value.
 Script: one command a line; '#' starts a comment.
   tap X Y         press and release at the screen point (pixels, origin at the bottom left)
   click PATH      click the widget at the path of object names, e.g. Canvas/Menu/PlayButton
+  key NAME        press and release a key: A-Z, Alpha0-Alpha9, Space, Return, Escape, Backspace,
+                  Tab, Delete, LeftArrow, RightArrow, UpArrow, DownArrow, LeftShift, RightShift,
+                  LeftControl, RightControl, F1-F12
   wait SECONDS    let that much real time pass: frames run, or none while the app is paused
   wait-frames N   let N frames run
   pause           the app goes to the background (OnApplicationPause(true))

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Input.h"
 
 namespace app {
 
@@ -50,6 +51,12 @@ void ScriptPlayer::Execute(const ScriptCommand& command, engine::Engine& engine,
             break;
         case Kind::Click:
             report("click '" + command.path + "'", engine.Input().Click(command.path));
+            break;
+        case Kind::Key:
+            // Pressed in one frame and released in the next, like a tap.
+            Log::Info(where + "key " + command.path);
+            engine::Input::QueueKey(command.key, true);
+            engine::Input::QueueKey(command.key, false);
             break;
         case Kind::Wait:
             _realUntil = now + std::chrono::nanoseconds{std::llround(command.seconds * 1e9)};

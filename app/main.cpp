@@ -5,6 +5,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Presentation.h"
 #include "app/RunnerOptions.h"
+#include "engine/services/EngineServices.h"
 #include "game/startup/GameInstaller.h"
 
 int main(int argc, char** argv) {
@@ -23,9 +24,10 @@ int main(int argc, char** argv) {
         parsed.options.headless = true;
     }
     const app::RunnerOptions options = parsed.options;
-    app::HeadlessRunner runner(std::move(parsed.options), [&options](engine::Engine& engine) {
-        app::InstallPresentation(engine, options);
-        quendle::GameInstaller::Install(engine);
-    });
+    app::HeadlessRunner runner(std::move(parsed.options),
+                               [&options](engine::Engine& engine, engine::EngineServices& services) {
+                                   app::InstallPresentation(engine, options);
+                                   quendle::GameInstaller::Install(engine, services);
+                               });
     return runner.Run();
 }

@@ -2,43 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/files/Files.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
-#include "game/startup/StarterSceneFixture.h"
+#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
 
-class GameInstallerTest : public testing::StarterSceneFixture {
+class GameInstallerTest : public ::testing::Test, public testing::GameHarness {
 protected:
-    GameInstallerTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quendle-installer-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::Files::SetDataFolder(folder);
-    }
-    ~GameInstallerTest() override {
-        engine::Files::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
-
     // A run of the installed game: boots "StarterScene" and steps one frame.
     ConfigController& BootWithRemoteFile(const char* text) {
         if (text != nullptr) {
-            EXPECT_TRUE(engine::Files::WriteAllText(folder / GameInstaller::RemoteSettingsFileName, text));
+            EXPECT_TRUE(
+                engine::Files::WriteAllText(DataFolder() / GameInstaller::RemoteSettingsFileName, text));
         }
-        GameInstaller::Install(engine);
+        InstallGame();
         engine.Boot("StarterScene");
         engine.Step();
         return *ControllerManager::Instance()->ConfigController;
     }
-
-    std::filesystem::path folder;
 };
 
 TEST_F(GameInstallerTest, TheRemoteFileArrivesOnceTheConfigurationListens) {

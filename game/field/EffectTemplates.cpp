@@ -1,0 +1,129 @@
+#include "game/field/EffectTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/sprite/SpriteRenderer.h"
+#include "game/field/AdjacentDestroyer.h"
+#include "game/field/Laser.h"
+#include "game/field/LevelDestroyer.h"
+#include "game/field/LineDestroyer.h"
+#include "game/field/ParticleSpawner.h"
+
+namespace quendle {
+namespace {
+
+constexpr float BeamWidth = 0.15f;
+constexpr float BombSize = 2.1f;
+constexpr float ParticleSeconds = 1.0f;
+constexpr const char* VisualAppear = "OnAnimationVisualAppear";
+
+// An idle state first, so enabling a pooled effect plays nothing until it is started.
+std::shared_ptr<const engine::AnimatorController> Controller(std::shared_ptr<engine::AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 0.0f));
+    controller->AddState(clip->Name(), std::move(clip));
+    return controller;
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, float visualAppear) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, length);
+    clip->AddEvent(visualAppear, VisualAppear);
+    return clip;
+}
+
+engine::GameObject& Child(engine::GameObject& root, const char* name, engine::Vector2 localPosition) {
+    engine::GameObject& child = root.GetWorld().CreateObject(name, &root);
+    child.GetTransform().SetLocalPosition(localPosition);
+    return child;
+}
+
+engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::Vector2 size, engine::Color color) {
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.SetSize(size);
+    sprite.SetColor(color);
+    sprite.SetSortingOrder(20);
+    return sprite;
+}
+
+// A beam along its own x axis, reaching the board's far side whichever cell it starts from.
+template <class Beam>
+void BuildBeam(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
+               engine::Color color) {
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    Sprite(Child(root, "Beam", {0.0f, 0.0f}), {2.0f * EffectTemplates::BeamHalfLength, BeamWidth}, color);
+    auto& beam = root.AddComponent<Beam>();
+    beam.Animator = &animator;
+    beam.RaycastStartPos = &Child(root, "RaycastStartPos", {-EffectTemplates::BeamHalfLength, 0.0f});
+    beam.RaycastEndPos = &Child(root, "RaycastEndPos", {EffectTemplates::BeamHalfLength, 0.0f});
+}
+
+void BuildParticle(engine::GameObject& root, engine::Color color) {
+    auto& system = root.AddComponent<engine::ParticleSystem>();
+    system.SetDuration(ParticleSeconds);
+    auto& sprite = Sprite(root, {0.5f, 0.5f}, color);
+    sprite.SetShape(engine::SpriteRenderer::Shape::Circle);
+    root.AddComponent<ParticleSpawner>().ParticleSystem = &system;
+}
+
+}  // namespace
+
+void EffectTemplates::Register(engine::TemplateRegistry& templates) {
+    const auto laser = Controller(Clip("LaserAnimation", Laser::LifeSeconds, BeamVisualAppearSeconds));
+    templates.Register("Laser", [laser](engine::GameObject& root) {
+        BuildBeam<Laser>(root, laser, engine::Color::FromBytes(255, 64, 64));
+    });
+    templates.Register("LineDestroyer", [laser](engine::GameObject& root) {
+        BuildBeam<LineDestroyer>(root, laser, engine::Color::FromBytes(255, 220, 90));
+    });
+
+    const auto bomb =
+        Controller(Clip("BombAnimation", AdjacentDestroyer::LifeSeconds, BombVisualAppearSeconds));
+    templates.Register("AdjacentDestroyer", [bomb](engine::GameObject& root) {
+        auto& animator = root.AddComponent<engine::Animator>();
+        animator.SetController(bomb);
+        Sprite(root, {BombSize, BombSize}, engine::Color::FromBytes(255, 160, 40, 200))
+            .SetShape(engine::SpriteRenderer::Shape::Circle);
+        auto& blast = root.AddComponent<AdjacentDestroyer>();
+        blast._animator = &animator;
+        blast._raycastStartPos = &root;
+    });
+
+    auto ultimateClip =
+        Clip("UltimateBombAnimation", LevelDestroyer::LifeSeconds, UltimateVisualAppearSeconds);
+    const auto grow =
+        engine::AnimationCurve::Linear(0.0f, UltimateStartScale, UltimateGrowSeconds, UltimateEndScale);
+    ultimateClip->AddCurve("Sprite", engine::AnimatedProperty::LocalScaleX, grow);
+    ultimateClip->AddCurve("Sprite", engine::AnimatedProperty::LocalScaleY, grow);
+    const auto ultimate = Controller(std::move(ultimateClip));
+    templates.Register("LevelDestroyer", [ultimate](engine::GameObject& root) {
+        auto& animator = root.AddComponent<engine::Animator>();
+        animator.SetController(ultimate);
+        engine::GameObject& spriteObject = Child(root, "Sprite", {0.0f, 0.0f});
+        auto& sprite = Sprite(spriteObject, {1.0f, 1.0f}, engine::Color::FromBytes(255, 120, 30, 180));
+        sprite.SetShape(engine::SpriteRenderer::Shape::Circle);
+        auto& blast = root.AddComponent<LevelDestroyer>();
+        blast._animator = &animator;
+        blast._spriteRenderer = &sprite;
+        blast._raycastStartPos = &root;
+    });
+
+    templates.Register("GreenExplodeParticle", [](engine::GameObject& root) {
+        BuildParticle(root, engine::Color::FromBytes(130, 188, 51));
+    });
+    templates.Register("PurpleExplodeParticle", [](engine::GameObject& root) {
+        BuildParticle(root, engine::Color::FromBytes(126, 77, 164));
+    });
+    templates.Register("RedExplodeParticle", [](engine::GameObject& root) {
+        BuildParticle(root, engine::Color::FromBytes(255, 49, 88));
+    });
+}
+
+}  // namespace quendle

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+// What the fixture's tests have always reached through it.
+#include "engine/remote_settings/RemoteSettings.h"
+#include "engine/tween/TweenDriver.h"
+#include "engine/ui/Display.h"
+#include "game/core/QuendleUtil.h"
 #include "game/startup/StartupScenes.h"
 #include "tests/harness/GameHarness.h"
 

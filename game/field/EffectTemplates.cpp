@@ -28,7 +28,8 @@ constexpr const char* VisualAppear = "OnAnimationVisualAppear";
 std::shared_ptr<const engine::AnimatorController> Controller(std::shared_ptr<engine::AnimationClip> clip) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 0.0f));
-    controller->AddState(clip->Name(), std::move(clip));
+    const std::string name = clip->Name();
+    controller->AddState(name, std::move(clip));
     return controller;
 }
 

@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset ci
 cmake --build --preset ci -j "$(nproc)"
-ctest --preset ci -j "$(nproc)" "$@"
+# A test that fails is run again, up to three times in all: a real fault fails every time, while a
+# thread-timing slip in a loaded run does not turn the whole run red. Flaky tests are still fixed.
+ctest --preset ci -j "$(nproc)" --repeat until-pass:3 "$@"

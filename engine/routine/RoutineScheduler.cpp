@@ -88,8 +88,8 @@ bool RoutineScheduler::StartNested(std::uint64_t parentId, Routine child) {
         return true;  // stopped by the child: suspend, and the resume loop ends it
     }
     if (State* running = Find(childId)) {
-        parent->wait = WaitSpec{};
-        parent->wait.kind = WaitSpec::Kind::Routine;
+        parent->wait = WaitRequest{};
+        parent->wait.kind = WaitRequest::Kind::Routine;
         parent->wait.routine = childId;
         parent->waiting = true;
         running->waiters.push_back(parentId);
@@ -109,7 +109,7 @@ std::exception_ptr RoutineScheduler::TakePassedError(std::uint64_t id) {
     return error;
 }
 
-bool RoutineScheduler::Suspend(std::uint64_t id, const WaitSpec& spec) {
+bool RoutineScheduler::Suspend(std::uint64_t id, const WaitRequest& spec) {
     State* state = Find(id);
     if (state == nullptr) {
         return true;
@@ -120,25 +120,25 @@ bool RoutineScheduler::Suspend(std::uint64_t id, const WaitSpec& spec) {
     state->waiting = true;
     state->waitFrame = frame;
     switch (spec.kind) {
-        case WaitSpec::Kind::GameSeconds:
+        case WaitRequest::Kind::GameSeconds:
             if (spec.duration.count() <= 0) {
-                state->wait.kind = WaitSpec::Kind::NextFrame;
+                state->wait.kind = WaitRequest::Kind::NextFrame;
             }
             state->targetTime = clock.GameTimeExact() + spec.duration;
             break;
-        case WaitSpec::Kind::RealSeconds:
+        case WaitRequest::Kind::RealSeconds:
             if (spec.duration.count() <= 0) {
-                state->wait.kind = WaitSpec::Kind::NextFrame;
+                state->wait.kind = WaitRequest::Kind::NextFrame;
             }
             state->targetTime = clock.RealTimeExact() + spec.duration;
             break;
-        case WaitSpec::Kind::FixedStep:
+        case WaitRequest::Kind::FixedStep:
             state->targetStep = clock.FixedStepCount() + 1;
             break;
-        case WaitSpec::Kind::EndOfFrame:
+        case WaitRequest::Kind::EndOfFrame:
             state->targetFrame = _endOfFrameRanFor == frame ? frame + 1 : frame;
             break;
-        case WaitSpec::Kind::Routine: {
+        case WaitRequest::Kind::Routine: {
             State* awaited = Find(spec.routine);
             if (awaited == nullptr || awaited == state) {
                 state->waiting = false;
@@ -150,7 +150,7 @@ bool RoutineScheduler::Suspend(std::uint64_t id, const WaitSpec& spec) {
         default:
             break;
     }
-    state->targetFrame = spec.kind == WaitSpec::Kind::EndOfFrame ? state->targetFrame : frame + 1;
+    state->targetFrame = spec.kind == WaitRequest::Kind::EndOfFrame ? state->targetFrame : frame + 1;
     return true;
 }
 
@@ -188,7 +188,7 @@ std::exception_ptr RoutineScheduler::Finish(State& state) {
     for (std::uint64_t waiterId : waiters) {
         State* waiter = Find(waiterId);
         if (waiter != nullptr && waiter->waiting && !waiter->running && !waiter->stopped &&
-            waiter->wait.kind == WaitSpec::Kind::Routine && waiter->wait.routine == state.id) {
+            waiter->wait.kind == WaitRequest::Kind::Routine && waiter->wait.routine == state.id) {
             if (std::exception_ptr failed = Resume(*waiter)) {
                 LogFailure(waiter->name, failed);
             }
@@ -215,9 +215,9 @@ void RoutineScheduler::ReleaseWaiters(State& state) {
     const std::int64_t frame = Clock().FrameCount();
     for (std::uint64_t waiterId : state.waiters) {
         State* waiter = Find(waiterId);
-        if (waiter != nullptr && waiter->waiting && waiter->wait.kind == WaitSpec::Kind::Routine &&
+        if (waiter != nullptr && waiter->waiting && waiter->wait.kind == WaitRequest::Kind::Routine &&
             waiter->wait.routine == state.id) {
-            waiter->wait = WaitSpec{};
+            waiter->wait = WaitRequest{};
             waiter->waitFrame = frame;
             waiter->targetFrame = frame + 1;
         }
@@ -307,7 +307,7 @@ void RoutineScheduler::RunPass(Due&& due) {
 void RoutineScheduler::RunFixedStep() {
     const std::int64_t step = Clock().FixedStepCount();
     RunPass([step](const State& state) {
-        return state.wait.kind == WaitSpec::Kind::FixedStep && step >= state.targetStep;
+        return state.wait.kind == WaitRequest::Kind::FixedStep && step >= state.targetStep;
     });
 }
 
@@ -319,14 +319,14 @@ void RoutineScheduler::RunFrame() {
             return false;
         }
         switch (state.wait.kind) {
-            case WaitSpec::Kind::NextFrame:
+            case WaitRequest::Kind::NextFrame:
                 return true;
-            case WaitSpec::Kind::GameSeconds:
+            case WaitRequest::Kind::GameSeconds:
                 return clock.GameTimeExact() >= state.targetTime;
-            case WaitSpec::Kind::RealSeconds:
+            case WaitRequest::Kind::RealSeconds:
                 return clock.RealTimeExact() >= state.targetTime;
-            case WaitSpec::Kind::Until:
-            case WaitSpec::Kind::Operation:
+            case WaitRequest::Kind::Until:
+            case WaitRequest::Kind::Operation:
                 return !state.wait.until || state.wait.until();
             default:
                 return false;
@@ -338,7 +338,7 @@ void RoutineScheduler::RunEndOfFrame() {
     const std::int64_t frame = Clock().FrameCount();
     _endOfFrameRanFor = frame;  // waits begun in this pass end at the next frame's end
     RunPass([frame](const State& state) {
-        return state.wait.kind == WaitSpec::Kind::EndOfFrame && frame >= state.targetFrame;
+        return state.wait.kind == WaitRequest::Kind::EndOfFrame && frame >= state.targetFrame;
     });
 }
 

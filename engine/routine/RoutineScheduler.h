@@ -11,7 +11,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "engine/routine/WaitSpec.h"
+#include "engine/routine/WaitRequest.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ public:
     void RunEndOfFrame();
 
     // For the awaitables. Suspend answers false when the routine need not wait.
-    bool Suspend(std::uint64_t id, const WaitSpec& spec);
+    bool Suspend(std::uint64_t id, const WaitRequest& spec);
     bool StartNested(std::uint64_t parentId, Routine child);
     std::exception_ptr TakePassedError(std::uint64_t id);
 
@@ -60,7 +60,7 @@ private:
         const void* owner = nullptr;
         std::string name;
         Routine::Handle handle;
-        WaitSpec wait;
+        WaitRequest wait;
         bool waiting = false;
         std::int64_t waitFrame = 0;
         std::int64_t targetFrame = 0;

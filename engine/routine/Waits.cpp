@@ -14,8 +14,8 @@ std::chrono::nanoseconds ToNanoseconds(double seconds) {
     return std::chrono::nanoseconds{std::llround(seconds * 1e9)};
 }
 
-WaitAwaiter Make(WaitSpec::Kind kind) {
-    WaitSpec spec;
+WaitAwaiter Make(WaitRequest::Kind kind) {
+    WaitRequest spec;
     spec.kind = kind;
     return WaitAwaiter(std::move(spec));
 }
@@ -24,8 +24,8 @@ WaitAwaiter Make(WaitSpec::Kind kind) {
 
 bool WaitAwaiter::await_ready() const {
     switch (_spec.kind) {
-        case WaitSpec::Kind::Until:
-        case WaitSpec::Kind::Operation:
+        case WaitRequest::Kind::Until:
+        case WaitRequest::Kind::Operation:
             return !_spec.until || _spec.until();
         default:
             return false;
@@ -37,34 +37,34 @@ bool WaitAwaiter::await_suspend(Routine::Handle routine) {
 }
 
 WaitAwaiter NextFrame() {
-    return Make(WaitSpec::Kind::NextFrame);
+    return Make(WaitRequest::Kind::NextFrame);
 }
 
 WaitAwaiter WaitForSeconds(double gameSeconds) {
-    WaitSpec spec;
-    spec.kind = WaitSpec::Kind::GameSeconds;
+    WaitRequest spec;
+    spec.kind = WaitRequest::Kind::GameSeconds;
     spec.duration = ToNanoseconds(gameSeconds);
     return WaitAwaiter(std::move(spec));
 }
 
 WaitAwaiter WaitForSecondsRealtime(double realSeconds) {
-    WaitSpec spec;
-    spec.kind = WaitSpec::Kind::RealSeconds;
+    WaitRequest spec;
+    spec.kind = WaitRequest::Kind::RealSeconds;
     spec.duration = ToNanoseconds(realSeconds);
     return WaitAwaiter(std::move(spec));
 }
 
 WaitAwaiter WaitForFixedUpdate() {
-    return Make(WaitSpec::Kind::FixedStep);
+    return Make(WaitRequest::Kind::FixedStep);
 }
 
 WaitAwaiter WaitForEndOfFrame() {
-    return Make(WaitSpec::Kind::EndOfFrame);
+    return Make(WaitRequest::Kind::EndOfFrame);
 }
 
 WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    WaitSpec spec;
-    spec.kind = WaitSpec::Kind::Until;
+    WaitRequest spec;
+    spec.kind = WaitRequest::Kind::Until;
     spec.until = std::move(condition);
     return WaitAwaiter(std::move(spec));
 }
@@ -77,15 +77,15 @@ WaitAwaiter WaitWhile(std::function<bool()> condition) {
 }
 
 WaitAwaiter WaitFor(AsyncOperation operation) {
-    WaitSpec spec;
-    spec.kind = WaitSpec::Kind::Operation;
+    WaitRequest spec;
+    spec.kind = WaitRequest::Kind::Operation;
     spec.until = [operation = std::move(operation)] { return operation.IsDone(); };
     return WaitAwaiter(std::move(spec));
 }
 
 WaitAwaiter WaitFor(RoutineHandle routine) {
-    WaitSpec spec;
-    spec.kind = WaitSpec::Kind::Routine;
+    WaitRequest spec;
+    spec.kind = WaitRequest::Kind::Routine;
     spec.routine = routine.id;
     return WaitAwaiter(std::move(spec));
 }

@@ -5,21 +5,21 @@
 #include "engine/routine/AsyncOperation.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "engine/routine/WaitSpec.h"
+#include "engine/routine/WaitRequest.h"
 
 namespace engine {
 
 // An awaitable of a routine: co_await WaitForSeconds(0.3) and the like.
 class WaitAwaiter final {
 public:
-    explicit WaitAwaiter(WaitSpec spec) : _spec(std::move(spec)) {}
+    explicit WaitAwaiter(WaitRequest spec) : _spec(std::move(spec)) {}
     // Wait-until tests its condition at once, and an async operation that is done does not wait.
     bool await_ready() const;
     bool await_suspend(Routine::Handle routine);
     void await_resume() const {}
 
 private:
-    WaitSpec _spec;
+    WaitRequest _spec;
 };
 
 // Resumes in the routine pass of the next frame.

@@ -7,7 +7,7 @@
 namespace engine {
 
 // What a suspended routine waits for; made by the awaitables in Waits.h.
-struct WaitSpec final {
+struct WaitRequest final {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, FixedStep, EndOfFrame, Until, Operation, Routine };
 
     Kind kind = Kind::NextFrame;

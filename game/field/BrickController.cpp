@@ -320,10 +320,11 @@ void BrickController::FixedUpdate() {
     }
     engine::Transform& body = BlockTransform->GetTransform();
     if (RotateDirection != 0) {
+        body.Rotate(RotateDirection < 0 ? RotateStepDegrees : -RotateStepDegrees);
+        // The text sits on the turning body: set upright after the turn, so it never shows tilted.
         if (HeathText) {
             HeathText->GetTransform().SetAngle(0.0f);
         }
-        body.Rotate(RotateDirection < 0 ? RotateStepDegrees : -RotateStepDegrees);
     }
     if (MoveAxis == ::quendle::MoveAxis::None || !MoveFromTransform || !MoveToTransform) {
         return;

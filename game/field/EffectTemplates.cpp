@@ -1,5 +1,6 @@
 #include "game/field/EffectTemplates.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -53,17 +54,21 @@ engine::SpriteRenderer& Sprite(engine::GameObject& object, engine::Vector2 size,
     return sprite;
 }
 
-// A beam along its own x axis, reaching the board's far side whichever cell it starts from.
+// A beam along `axis` (a unit vector of its own frame), reaching the board's far side whichever
+// cell it starts from.
 template <class Beam>
 void BuildBeam(engine::GameObject& root, const std::shared_ptr<const engine::AnimatorController>& controller,
-               engine::Color color) {
+               engine::Color color, engine::Vector2 axis) {
     auto& animator = root.AddComponent<engine::Animator>();
     animator.SetController(controller);
-    Sprite(Child(root, "Beam", {0.0f, 0.0f}), {2.0f * EffectTemplates::BeamHalfLength, BeamWidth}, color);
+    const engine::Vector2 reach = axis * EffectTemplates::BeamHalfLength;
+    const engine::Vector2 size =
+        axis * (2.0f * EffectTemplates::BeamHalfLength) + engine::Vector2{axis.y, axis.x} * BeamWidth;
+    Sprite(Child(root, "Beam", {0.0f, 0.0f}), {std::fabs(size.x), std::fabs(size.y)}, color);
     auto& beam = root.AddComponent<Beam>();
     beam.Animator = &animator;
-    beam.RaycastStartPos = &Child(root, "RaycastStartPos", {-EffectTemplates::BeamHalfLength, 0.0f});
-    beam.RaycastEndPos = &Child(root, "RaycastEndPos", {EffectTemplates::BeamHalfLength, 0.0f});
+    beam.RaycastStartPos = &Child(root, "RaycastStartPos", -reach);
+    beam.RaycastEndPos = &Child(root, "RaycastEndPos", reach);
 }
 
 void BuildParticle(engine::GameObject& root, engine::Color color) {
@@ -79,10 +84,12 @@ void BuildParticle(engine::GameObject& root, engine::Color color) {
 void EffectTemplates::Register(engine::TemplateRegistry& templates) {
     const auto laser = Controller(Clip("LaserAnimation", Laser::LifeSeconds, BeamVisualAppearSeconds));
     templates.Register("Laser", [laser](engine::GameObject& root) {
-        BuildBeam<Laser>(root, laser, engine::Color::FromBytes(255, 64, 64));
+        // The laser block's spawn points give each beam its direction.
+        BuildBeam<Laser>(root, laser, engine::Color::FromBytes(255, 64, 64), {1.0f, 0.0f});
     });
     templates.Register("LineDestroyer", [laser](engine::GameObject& root) {
-        BuildBeam<LineDestroyer>(root, laser, engine::Color::FromBytes(255, 220, 90));
+        // Unturned it is the vertical line destroyer's beam; the horizontal one turns it by 90 degrees.
+        BuildBeam<LineDestroyer>(root, laser, engine::Color::FromBytes(255, 220, 90), {0.0f, 1.0f});
     });
 
     const auto bomb =

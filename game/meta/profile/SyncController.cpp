@@ -1,0 +1,154 @@
+#include "game/meta/profile/SyncController.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/routine/Waits.h"
+#include "game/core/ControllerManager.h"
+#include "game/meta/ReturnCodes.h"
+#include "game/meta/profile/NetworkController.h"
+#include "game/meta/profile/UserController.h"
+#include "plugins/VeltoCoroutineController.h"
+
+namespace quendle {
+
+SyncController::SyncController() : _logger(velto::VeltoLogLevels::Log, "SyncController") {}
+
+void SyncController::Init() {
+    if (ControllerManager* locator = ControllerManager::Instance()) {
+        _userController = locator->UserController;
+        _networkController = locator->NetworkController;
+    }
+    _initialized = true;
+    StartRoutine(UploadCycle());
+}
+
+void SyncController::TriggerSyncFlag(SyncFlagEnum flag) {
+    UserController* user = _userController.Get();
+    if (!_initialized || user == nullptr) {
+        return;
+    }
+    _lastRaised[flag] = ++_raiseCount;
+    std::vector<SyncFlagEnum> flags = user->GetSyncFlagEnumList();
+    if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
+        flags.push_back(flag);
+        user->SetSyncFlagEnumList(std::move(flags));
+    }
+}
+
+bool SyncController::HasToken() const {
+    const UserController* user = _userController.Get();
+    return user != nullptr && !user->Token().empty();
+}
+
+bool SyncController::HasPendingFlags() const {
+    const UserController* user = _userController.Get();
+    return user != nullptr && !user->GetSyncFlagEnumList().empty();
+}
+
+bool SyncController::IsOnline() const {
+    const NetworkController* network = _networkController.Get();
+    return network != nullptr && network->IsNetworkConnected();
+}
+
+bool SyncController::IsUserFullySynced() const {
+    return !HasPendingFlags() && !_isProcessing;
+}
+
+engine::Routine SyncController::UploadCycle() {
+    while (true) {
+        co_await engine::WaitForSeconds(SyncIntervalSeconds);
+        co_await engine::WaitWhile([this] { return !HasToken(); });
+        co_await engine::WaitWhile([this] { return _isProcessing; });
+        co_await engine::WaitWhile([this] { return !HasPendingFlags(); });
+        co_await engine::WaitWhile([this] { return !IsOnline(); });
+        _isProcessing = true;
+        SyncNow();
+    }
+}
+
+void SyncController::SyncNow(std::function<void()> onSuccess, std::function<void()> onFail) {
+    if (onSuccess) {
+        _onSuccess = std::move(onSuccess);
+    }
+    if (onFail) {
+        _onFail = std::move(onFail);
+    }
+    UserController* user = _userController.Get();
+    NetworkController* network = _networkController.Get();
+    if (user == nullptr || network == nullptr || user->Token().empty()) {
+        _logger.Log("SyncUserData no token!");
+        Fail();
+        AnswerCallbacks(false);
+        return;
+    }
+    const User& profile = user->CurrentUser();
+    _inFlight.push_back(_raiseCount);
+    engine::ObjectRef<SyncController> self(this);
+    network->SyncUserDataRequest(profile.NickName, user->GetCountryCode(), profile.Level, profile.HighScore,
+                                 profile.Gold, static_cast<int>(profile.LaserRushTier),
+                                 profile.FullLifeTimestamp, profile.InfiniteLifeTimestamp,
+                                 profile.TrackerType, profile.ReachLevelQuest, profile.DestroyBricksQuest,
+                                 profile.PowerUpList, [self](const SyncUserDataResponseDTO& reply) {
+                                     if (SyncController* controller = self.Get()) {
+                                         controller->OnSyncReply(reply);
+                                     }
+                                 });
+}
+
+void SyncController::OnSyncReply(const SyncUserDataResponseDTO& reply) {
+    // Replies of overlapping uploads cannot be told apart, so each is taken as the oldest's.
+    std::uint64_t snapshotMark = _raiseCount;
+    if (!_inFlight.empty()) {
+        snapshotMark = _inFlight.front();
+        _inFlight.pop_front();
+    }
+    if (reply.serverReturnCode == static_cast<int>(ReturnCodes::OK)) {
+        _logger.Log("SyncUserData success!");
+        ClearFlagsUpTo(snapshotMark);
+        _isProcessing = false;
+        _waitTime = InitialWaitTime;
+        velto::VeltoCoroutineController::StopChildCoroutine(_backOff);
+        AnswerCallbacks(true);
+        return;
+    }
+    _logger.Log("SyncUserData fail!");
+    Fail();
+    AnswerCallbacks(false);
+}
+
+void SyncController::ClearFlagsUpTo(std::uint64_t snapshotMark) {
+    UserController* user = _userController.Get();
+    if (user == nullptr) {
+        return;
+    }
+    std::vector<SyncFlagEnum> flags = user->GetSyncFlagEnumList();
+    std::erase_if(flags, [this, snapshotMark](SyncFlagEnum flag) {
+        const auto raised = _lastRaised.find(flag);
+        return raised == _lastRaised.end() || raised->second <= snapshotMark;
+    });
+    user->SetSyncFlagEnumList(std::move(flags));
+}
+
+void SyncController::Fail() {
+    engine::ObjectRef<SyncController> self(this);
+    _backOff = velto::VeltoCoroutineController::DoAfterGivenTime(_waitTime, [self] {
+        if (SyncController* controller = self.Get()) {
+            controller->_isProcessing = false;
+            controller->_waitTime *= 2.0f;
+            controller->_backOff = {};
+        }
+    });
+}
+
+void SyncController::AnswerCallbacks(bool success) {
+    std::function<void()> onSuccess = std::exchange(_onSuccess, nullptr);
+    std::function<void()> onFail = std::exchange(_onFail, nullptr);
+    const std::function<void()>& answer = success ? onSuccess : onFail;
+    if (answer) {
+        answer();
+    }
+}
+
+}  // namespace quendle

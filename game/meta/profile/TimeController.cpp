@@ -1,0 +1,122 @@
+#include "game/meta/profile/TimeController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/time/DeviceClock.h"
+
+namespace quendle {
+namespace {
+
+int Seconds32(engine::UnixSeconds seconds) {
+    return static_cast<int>(seconds.value);
+}
+
+std::string TwoDigits(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+}  // namespace
+
+int TimeController::GetClientUTCTimestamp() const {
+    return Seconds32(engine::DeviceClock::Current().UtcNowSeconds());
+}
+
+void TimeController::SetServerTimestamp(int serverTime) {
+    _serverOffset = serverTime - GetClientUTCTimestamp();
+}
+
+int TimeController::GetServerUTCTimestamp() const {
+    return GetClientUTCTimestamp() + _serverOffset;
+}
+
+int TimeController::GetServerLocalTimestamp() const {
+    return GetClientUTCTimestamp() + _serverOffset + (GetClientTimestamp() - GetClientUTCTimestamp());
+}
+
+int TimeController::GetClientTimestamp() const {
+    return Seconds32(engine::DeviceClock::Current().LocalNowSeconds());
+}
+
+int TimeController::GetPassedDaysUntilNow() const {
+    return static_cast<int>(engine::DeviceClock::Current().LocalNowSeconds().value / SecondsPerDay);
+}
+
+double TimeController::GetTotalPassedDaysUntilNow() const {
+    return static_cast<double>(GetPassedDaysUntilNow());
+}
+
+int TimeController::DateTimeToTimeStamp(DateTime dateTime) {
+    return static_cast<int>(std::trunc(dateTime.time_since_epoch().count()));
+}
+
+int TimeController::DateTimeToTimeStamp(LocalDateTime dateTime) {
+    return static_cast<int>(std::trunc(dateTime.time_since_epoch().count()));
+}
+
+TimeController::DateTime TimeController::UnixTimeStampToDateTime(double seconds) {
+    return DateTime(std::chrono::duration<double>(seconds));
+}
+
+TimeController::LocalDateTime TimeController::TimeStampToLocalDateTime(double seconds) const {
+    const auto offset = engine::DeviceClock::Current().UtcOffset();
+    return LocalDateTime(std::chrono::duration<double>(seconds + static_cast<double>(offset.count())));
+}
+
+bool TimeController::CheckCurrentDayFutureFromGivenUTCTimestamp(int stamp) const {
+    return stamp <= 0 || stamp / SecondsPerDay < GetClientUTCTimestamp() / SecondsPerDay;
+}
+
+bool TimeController::CheckCurrentDayFutureFromGivenTimestamp(int stamp) const {
+    return stamp <= 0 || stamp / SecondsPerDay < GetClientTimestamp() / SecondsPerDay;
+}
+
+int TimeController::AddMinutesToCurrentTimestamp(int minutes) const {
+    return GetClientUTCTimestamp() + minutes * 60;
+}
+
+int TimeController::AddMinutesToGivenTimestamp(int stamp, int minutes) {
+    return stamp + minutes * 60;
+}
+
+std::string TimeController::GetPrettyTimeText(int seconds, bool withSec) {
+    const int days = seconds / SecondsPerDay;
+    const int hours = seconds / 3600 % 24;
+    const int minutes = seconds / 60 % 60;
+    const int secs = seconds % 60;
+    if (days > 1) {
+        return std::to_string(days) + " days";
+    }
+    if (days == 1) {
+        return "1 day";
+    }
+    if (hours > 0 && minutes > 0) {
+        return withSec ? std::to_string(hours) + "h " + std::to_string(minutes) + "m " +
+                             std::to_string(secs) + "s "
+                       : std::to_string(hours) + "h " + std::to_string(minutes) + "m ";
+    }
+    if (hours > 0) {
+        return std::to_string(hours) + "h";
+    }
+    if (minutes > 0) {
+        return secs > 0 ? std::to_string(minutes) + "m " + std::to_string(secs) + "s "
+                        : std::to_string(minutes) + "m";
+    }
+    return std::to_string(secs) + "s ";
+}
+
+std::string TimeController::GetPrettyTimeTextAlternate(int seconds, bool withSec) {
+    const int days = seconds / SecondsPerDay;
+    const int hours = seconds / 3600 % 24;
+    const int minutes = seconds / 60 % 60;
+    const int secs = seconds % 60;
+    if (days > 0 || hours > 0) {
+        const std::string head = TwoDigits(days * 24 + hours) + ":" + TwoDigits(minutes);
+        return withSec ? head + ":" + TwoDigits(secs) : head;
+    }
+    return withSec ? TwoDigits(minutes) + ":" + TwoDigits(secs) : TwoDigits(minutes);
+}
+
+}  // namespace quendle

@@ -1,0 +1,55 @@
+#include "game/meta/profile/TimeController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/DeviceClock.h"
+
+namespace quendle {
+namespace {
+
+TEST(TimeControllerText, DurationTexts) {
+    struct Case {
+        int seconds;
+        bool withSec;
+        const char* pretty;
+        const char* alternate;
+    };
+    for (const Case& c :
+         {Case{90061, true, "1 day", "25:01:01"}, Case{2 * 86400 + 5, false, "2 days", "48:00"},
+          Case{3600, true, "1h", "01:00:00"}, Case{3661, true, "1h 1m 1s ", "01:01:01"},
+          Case{3661, false, "1h 1m ", "01:01"}, Case{60, true, "1m", "01:00"},
+          Case{61, false, "1m 1s ", "01"}, Case{59, false, "59s ", "00"}, Case{0, true, "0s ", "00:00"},
+          Case{360000, true, "4 days", "100:00:00"}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(TimeController::GetPrettyTimeText(c.seconds, c.withSec), c.pretty);
+        EXPECT_EQ(TimeController::GetPrettyTimeTextAlternate(c.seconds, c.withSec), c.alternate);
+    }
+}
+
+TEST(TimeControllerClock, StampsDaysAndTheServerOffset) {
+    // 2026-12-26 00:30:00 UTC, local clock two hours ahead.
+    engine::ManualDeviceClock clock{{1798245000000}, std::chrono::hours(2)};
+    engine::ScopedDeviceClock scoped(clock);
+    engine::Engine engine;
+    auto& time = engine.GetWorld().CreateObject("t").AddComponent<TimeController>();
+    const int now = 1798245000;
+    EXPECT_EQ(time.GetClientUTCTimestamp(), now);
+    EXPECT_EQ(time.GetClientTimestamp(), now + 7200);
+    EXPECT_EQ(time.GetServerUTCTimestamp(), now);
+    time.SetServerTimestamp(now + 42);
+    EXPECT_EQ(time.GetServerUTCTimestamp(), now + 42);
+    EXPECT_EQ(time.GetServerLocalTimestamp(), now + 42 + 7200);
+    EXPECT_EQ(time.GetPassedDaysUntilNow(), (now + 7200) / 86400);
+    EXPECT_TRUE(time.CheckCurrentDayFutureFromGivenUTCTimestamp(0));
+    EXPECT_FALSE(time.CheckCurrentDayFutureFromGivenUTCTimestamp(now - 1000));
+    EXPECT_TRUE(time.CheckCurrentDayFutureFromGivenUTCTimestamp(now - 2000));  // the UTC day before
+    EXPECT_EQ(time.AddMinutesToCurrentTimestamp(3), now + 180);
+    EXPECT_EQ(TimeController::DateTimeToTimeStamp(TimeController::UnixTimeStampToDateTime(1.9)), 1);
+    EXPECT_EQ(TimeController::DateTimeToTimeStamp(time.TimeStampToLocalDateTime(now)), now + 7200);
+}
+
+}  // namespace
+}  // namespace quendle

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include "engine/json/RecordJson.h"
+#include "game/meta/profile/MetaFixture.h"
+#include "game/meta/profile/SettingsController.h"
+
+namespace quendle {
+namespace {
+
+using testing::MetaFixture;
+
+// The older stored form of {"NickName":"Grünwald","Level":42,"Gold":777} and of
+// {"IsAudioMuted":true}, made outside this code base (PBKDF2-HMAC-SHA1 of the fixture's save
+// password and salt, AES-256-CBC over the UTF-16LE text) with the fixture's save password and salt.
+constexpr const char* OlderProfile =
+    "vasDabVdS/qvmrOU0u8bdRn0MeBcMyFjesVpV4Iysy7zm+2feDMj8M89EKbnkCxQJTtAShIhwy8/YMLUjeC041Kp2KXF8Grj/"
+    "3yBCxOmvNG4WReHVBEB3pklSzzZlCZ/";
+constexpr const char* OlderSettings = "nSV54Ol5UIhu7hFe0LHU2BNWSADIk98UPjrDwf6QUZ8f1l+XNmpcfgeHM5fTnORL";
+
+class UserStorageTest : public MetaFixture {
+protected:
+    UserStorageTest() { BuildControllers(); }
+
+    static std::string ProfileText(const std::string& nickname, int level) {
+        User profile("1.1");
+        profile.NickName = nickname;
+        profile.Level = level;
+        return engine::RecordJson::ToText(profile);
+    }
+
+    void WriteMirror(const std::string& text) {
+        ASSERT_TRUE(engine::Files::WriteAllText(user->GetCurrentUserPath(), text));
+    }
+};
+
+TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
+    const std::string prefs = ProfileText("FromPrefs", 7);
+    const std::string mirror = ProfileText("FromMirror", 9);
+    std::string upper = UserController::ProfileHash(prefs);
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        std::optional<std::string> hash;
+        std::optional<std::string> file;
+        std::string nickname;  // "" for a new profile
+    };
+    const std::vector<Case> cases = {
+        {"matching hash beats the mirror", prefs, UserController::ProfileHash(prefs), mirror, "FromPrefs"},
+        {"wrong hash: the mirror", prefs, UserController::ProfileHash(mirror), mirror, "FromMirror"},
+        {"upper-case hash does not match", prefs, upper, mirror, "FromMirror"},
+        {"wrong hash, no mirror: new", prefs, std::string("00"), std::nullopt, ""},
+        {"no hash key: the mirror, not decrypted", OlderProfile, std::nullopt, mirror, "FromMirror"},
+        {"no hash key, no mirror: the older form", OlderProfile, std::nullopt, std::nullopt, "Grünwald"},
+        {"older form with spaces for '+'", std::string(OlderProfile).replace(45, 1, " "), std::nullopt,
+         std::nullopt, "Grünwald"},
+        {"undecryptable older form: new", std::string("bm90IGEgcHJvZmlsZQ=="), std::nullopt, std::nullopt,
+         ""},
+        {"nothing in preferences: the mirror", std::nullopt, std::nullopt, mirror, "FromMirror"},
+        {"unreadable mirror: new", std::nullopt, std::nullopt, std::string("{broken"), ""},
+        {"nothing stored: new", std::nullopt, std::nullopt, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences->DeleteAll();
+        engine::Files::Delete(user->GetCurrentUserPath());
+        if (c.stored) {
+            preferences->SetString("current_user", *c.stored);
+        }
+        if (c.hash) {
+            preferences->SetString("current_user_hash", *c.hash);
+        }
+        if (c.file) {
+            WriteMirror(*c.file);
+        }
+        log.Clear();
+        int loaded = 0;
+        auto token = user->OnUserDataLoaded.Add([&] { ++loaded; });
+        user->GetUserFromLocalData();
+        user->OnUserDataLoaded.Remove(token);
+        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(user->GetNickname(), c.nickname);
+        if (c.nickname.empty()) {
+            EXPECT_EQ(log.Count("There is no user in local data."), 1);
+            EXPECT_EQ(user->GetUserLevel(), 1);
+        }
+        if (c.nickname == "Grünwald") {
+            EXPECT_EQ(user->GetUserLevel(), 42);
+            EXPECT_EQ(user->GetGold(), 777);
+        }
+        if (c.file && *c.file == "{broken") {
+            EXPECT_FALSE(engine::Files::Exists(user->GetCurrentUserPath()));  // deleted
+        }
+        EXPECT_EQ(log.Count("Getting CurrentUser from local data."), c.stored ? 1 : 0);
+    }
+}
+
+TEST_F(UserStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSameText) {
+    user->InitUser({});
+    user->SetGold(12);
+    const std::string stored = preferences->GetString("current_user");
+    EXPECT_EQ(preferences->GetString("current_user_hash"),
+              engine::Sha256::HashHex(std::string(Prefix) + ProfileSalt + stored));
+    auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(*mirror, stored);
+    struct stat info {};
+    ASSERT_EQ(::stat(user->GetCurrentUserPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
+    // Gold forces the write: a store opened afresh on the file sees it.
+    engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
+    EXPECT_EQ(reopened.GetString("current_user"), stored);
+}
+
+TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
+    user->InitUser({});
+    user->ResetUserForFacebookLogin("fb-user", "s3cret-pass");
+    EXPECT_EQ(user->GetUserPassword(), "s3cret-pass");
+    const std::string stored = preferences->GetString("current_user");
+    EXPECT_NE(stored.find(R"("UserId":"fb-user","Password":"",)"), std::string::npos);
+    EXPECT_EQ(stored.find("s3cret"), std::string::npos);
+    EXPECT_FALSE(log.Contains("s3cret"));
+    // A profile stored by an older build with a password: kept in memory, written back empty.
+    User old("1.0");
+    old.NickName = "Old";
+    old.Password = "legacy-pass";
+    const std::string text = engine::RecordJson::ToText(old);
+    preferences->SetString("current_user", text);
+    preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+    user->GetUserFromLocalData();
+    EXPECT_EQ(user->GetUserPassword(), "legacy-pass");
+    user->SetUserLevel(3);
+    EXPECT_EQ(preferences->GetString("current_user").find("legacy-pass"), std::string::npos);
+}
+
+TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
+    user->InitUser({});
+    user->SetGold(1);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        for (int gold = 2;; ++gold) {
+            user->SetGold(gold);  // forced: preferences and mirror written at every step
+            if (gold == 20) {
+                const char byte = 1;
+                (void)!::write(ready[1], &byte, 1);
+            }
+        }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+
+    OpenPreferences();
+    const std::string stored = preferences->GetString("current_user");
+    EXPECT_EQ(preferences->GetString("current_user_hash"), UserController::ProfileHash(stored));
+    auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
+    ASSERT_TRUE(mirror);
+    auto fromMirror = engine::RecordJson::FromText<User>(*mirror);
+    ASSERT_TRUE(fromMirror);
+    EXPECT_GE(fromMirror->Gold, 20);
+    user->GetUserFromLocalData();
+    EXPECT_GE(user->GetGold(), 20);
+}
+
+TEST_F(UserStorageTest, SettingsAreReadPlainWithTheirMarkAndDecryptedWithoutIt) {
+    auto& settings = engine.GetWorld().CreateObject("Settings").AddComponent<SettingsController>();
+    preferences->SetString("settings", OlderSettings);
+    settings.GetSettingsFromLocalData();
+    EXPECT_TRUE(settings.IsAudioMuted());
+
+    preferences->SetString("settings", R"({"IsAudioMuted":true})");
+    preferences->SetString("settings_hash", "null");
+    settings.GetSettingsFromLocalData();
+    EXPECT_TRUE(settings.IsAudioMuted());
+
+    settings.MuteAudio();
+    settings.MuteAudio();
+    EXPECT_TRUE(settings.IsAudioMuted());
+    EXPECT_EQ(preferences->GetString("settings"), R"({"IsAudioMuted":true})");
+    EXPECT_EQ(preferences->GetString("settings_hash"), "null");
+    engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
+    EXPECT_FALSE(reopened.HasKey("settings"));  // not forced to disk
+}
+
+}  // namespace
+}  // namespace quendle

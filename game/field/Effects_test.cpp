@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/field/BrickQuery.h"
 #include "game/field/FieldFixture.h"
 #include "game/field/Laser.h"
 
@@ -11,12 +12,16 @@ namespace {
 
 class EffectsTest : public FieldFixture {};
 
-TEST_F(EffectsTest, LaserBeamTakesOnePointFromEveryUnlockedBrickOnItsRowOnce) {
+TEST_F(EffectsTest, LaserBeamTakesOnePointFromEveryUnlockedBrickOnItsRowOnceWhateverItsColliders) {
     std::vector<BrickController*> row = {&Brick(BlockType::Brick, {-3, 0}, 5),
                                          &Brick(BlockType::Brick, {-1, 0}, 5),
                                          &Brick(BlockType::FullCircleBrick, {3, 0}, 5)};
     BrickController& locked = Brick(BlockType::LockableOpen, {1, 0}, 5);
     BrickController& above = Brick(BlockType::Brick, {0, 1}, 5);
+    // A second collider of one brick, on a child of its body: the beam finds the brick twice.
+    engine::GameObject& extra = world.CreateObject("ExtraCollider", row[1]->BlockTransform.Get());
+    extra.SetLayer(BrickQuery::BrickLayer);
+    extra.AddComponent<engine::BoxCollider>(engine::Vector2{0.3f, 0.3f});
     engine.StepFrames(1);
     GameplayPoolController::ActiveLaserCount = 1;
     engine::GameObject* beam = pools.Spawn("Laser", BoardGrid::CellPosition({0, 0}), 0.0f);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/LogCapture.h"
 #include "game/field/DifficultyScaling.h"
 #include "game/field/FieldFixture.h"
 
@@ -212,7 +215,19 @@ TEST_F(LevelControllerTest, EndlessRowsRepeatForAFixedSeedAndScoreEachStep) {
         }
         EXPECT_EQ(scores, (std::vector<int>{2, 3, 4, 5}));
         Row blocks;
+        std::set<std::pair<long, long>> cells;
         for (BlockController* block : endless.GetAllBlockControllers()) {
+            // A brick wider or taller than a cell keeps its columns closed to its neighbours.
+            const engine::Vector2 anchor = block->GetTransform().LocalPosition().XY();
+            for (int i = 0; i <= block->SettleTilesOffset.x; ++i) {
+                for (int j = 0; j <= block->SettleTilesOffset.y; ++j) {
+                    EXPECT_TRUE(cells
+                                    .emplace(std::lround(anchor.x / BoardGrid::CellWidth) + i,
+                                             std::lround(anchor.y / BoardGrid::CellHeight) + j)
+                                    .second)
+                        << "two blocks share a cell";
+                }
+            }
             const engine::Vector2 at = block->GetTransform().LocalPosition().XY();
             const int health = block->IsBrick() ? static_cast<BrickController*>(block)->Health : 0;
             EXPECT_GE(at.x, -4 * BoardGrid::CellWidth - 1e-3f);
@@ -232,6 +247,54 @@ TEST_F(LevelControllerTest, EndlessRowsRepeatForAFixedSeedAndScoreEachStep) {
     EXPECT_GE(first.size(), 10u);
     EXPECT_EQ(play(5), first);
     EXPECT_NE(play(6), first);
+}
+
+TEST_F(LevelControllerTest, AMultiCellEndlessBrickClosesItsColumnsForItsOwnRowsOnly) {
+    // A 2 x 2 brick at column 0: columns 0 and 1 stay closed for this row and the next one.
+    field->CloseInfinityStepAppropriateXPositions({1, 1}, 0);
+    EXPECT_FALSE(field->IsInfinityStepBlockAvailableToCreate({1, 0}, -1));
+    EXPECT_TRUE(field->IsInfinityStepBlockAvailableToCreate({1, 0}, 2));
+    EXPECT_FALSE(field->IsInfinityStepBlockAvailableToCreate({1, 0}, 4)) << "past the right edge";
+    field->DecreaseInfinityStepClosedXPositions();
+    EXPECT_FALSE(field->IsInfinityStepBlockAvailableToCreate({1, 0}, 0));
+    field->DecreaseInfinityStepClosedXPositions();
+    EXPECT_TRUE(field->IsInfinityStepBlockAvailableToCreate({1, 0}, -1));
+    // One row high: closed for the rest of its own row, open again at the next.
+    field->CloseInfinityStepAppropriateXPositions({1, 0}, 2);
+    EXPECT_FALSE(field->IsInfinityStepBlockAvailableToCreate({1, 0}, 1));
+    field->DecreaseInfinityStepClosedXPositions();
+    EXPECT_TRUE(field->IsInfinityStepBlockAvailableToCreate({1, 0}, 1));
+}
+
+TEST_F(LevelControllerTest, AnEndlessRunEndsOnceWithTheStepsPlusOneAndTheSecondsPlayed) {
+    field->InitInfinityLevel();
+    const double start = engine::Time::RealtimeSinceStartup();
+    std::vector<std::pair<int, int>> ends;
+    int failed = 0;
+    field->OnInfiniteLevelEnd.Add([&ends](int score, int seconds) { ends.emplace_back(score, seconds); });
+    field->OnLevelFailed.Add([&failed] { ++failed; });
+    for (int step = 0; step < 9; ++step) {
+        field->NextStep({});
+        Seconds(0.3);
+    }
+    // Every brick on the board reaches the fail area in the same physics step.
+    Area("FailArea", {0.0f, 0.0f}, {8.0f, 8.0f});
+    engine.StepFrames(2);
+    const int played = static_cast<int>(engine::Time::RealtimeSinceStartup() - start);
+    EXPECT_EQ(ends, (std::vector<std::pair<int, int>>{{10, played}}));
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(field->IsLevelFinished());
+}
+
+TEST_F(LevelControllerTest, DestroyedBricksAreReportedOnceWithTheCountLeftBySetExplodeBrickCount) {
+    engine::LogCapture log;
+    field->Init(Record(5, {{0, 0, BlockType::Brick, 1}, {1, 0, BlockType::Brick, 1}}));
+    field->GetAllBrickControllers()[0]->Collided(1);
+    field->SetExplodeBrickCount(3 * field->GetExplodeBrickCount());
+    field->IncreaseDestroyBricksAmount();
+    fieldObject->SetActive(false);
+    EXPECT_EQ(log.Count("destroyed bricks"), 1);
+    EXPECT_TRUE(log.Contains("3 destroyed bricks"));
 }
 
 }  // namespace

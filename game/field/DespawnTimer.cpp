@@ -8,6 +8,10 @@ namespace quendle {
 
 engine::Routine DespawnTimer(engine::GameObject& effect, float seconds) {
     co_await engine::WaitForSeconds(seconds);
+    ReturnToPool(effect);
+}
+
+void ReturnToPool(engine::GameObject& effect) {
     if (engine::ObjectPools* pools = engine::ObjectPools::Current()) {
         pools->Despawn(effect);
     } else {

@@ -4,14 +4,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "Hadrel.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
 #include "engine/time/DeviceClock.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
 #include "platform_clients/norvo/TrackAnalyticsEventsRequestHandler.h"
+#include "platform_clients/ostra/OstraPlatformClientSettings.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
@@ -132,9 +136,12 @@ protected:
     void StartAndLogIn() {
         client->Initialize(EnvironmentMode::Live, false);
         client->OpenTransport();
-        ASSERT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+        // A request leaves the main queue only after its send, its lines and its events.
+        ASSERT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainQueueCount() == 0; }));
         client->Login(StoredLogin());
-        ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn() && client->QueueWorkerRunning(); }));
+        ASSERT_TRUE(WaitUntil([this] {
+            return client->LoggedIn() && client->QueueWorkerRunning() && client->MainQueueCount() == 0;
+        }));
     }
 
     std::vector<std::size_t> BatchSizes() {
@@ -271,6 +278,24 @@ TEST_F(NorvoPlatformClientTest, EndpointsFollowTheEnvironment) {
     NorvoPlatformClient other(settings, console.Console(), waits);
     EXPECT_EQ(other.Endpoint(EnvironmentMode::Sandbox), "https://sandbox-hadrel.example/rpc");
     EXPECT_EQ(other.Endpoint(EnvironmentMode::Live), "https://hadrel.example/rpc");
+}
+
+TEST(PlatformClientSettingsTest, TheShippedSettingsFeedBothClientsAndMissingKeysKeepDefaults) {
+    std::ifstream file(std::string(QUENDLE_PLATFORM_CLIENTS_DIR) + "/../assets/config/PlatformClients.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto parsed = engine::Json::Parse(text.str());
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    const auto norvoSettings = NorvoPlatformClientSettings::FromJson(parsed.Value());
+    const auto ostraSettings = ostra::OstraPlatformClientSettings::FromJson(parsed.Value());
+    EXPECT_FALSE(norvoSettings.domain.empty());
+    EXPECT_FALSE(ostraSettings.domain.empty());
+    EXPECT_NE(norvoSettings.domain, ostraSettings.domain);
+
+    const auto defaults =
+        NorvoPlatformClientSettings::FromJson(engine::Json::Parse(R"({"caFile": 3})").Value());
+    EXPECT_TRUE(defaults.caFile.empty());
+    EXPECT_EQ(defaults.maxReplyBytes, NorvoPlatformClientSettings{}.maxReplyBytes);
 }
 
 TEST_F(NorvoPlatformClientTest, LoginQueuedTwiceBeforeItIsSentIsQueuedOnce) {

@@ -251,9 +251,11 @@ protected:
     void StartAndLogIn(bool debugMode = false) {
         client->Initialize(EnvironmentMode::Sandbox, debugMode);
         client->OpenTransport();
-        ASSERT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+        // A request leaves the main queue only after its send, its lines and its events: from
+        // then on the next lines can only come from what the test does next.
+        ASSERT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainQueueCount() == 0; }));
         client->Login(Request());
-        ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn(); }));
+        ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn() && client->MainQueueCount() == 0; }));
     }
 
     std::vector<std::string> Lines() const {

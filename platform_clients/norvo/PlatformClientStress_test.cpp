@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "Hadrel.h"
+#include "platform_clients/norvo/NorvoPlatformClient.h"
+#include "platform_clients/testing/ConsoleCapture.h"
+#include "platform_clients/testing/ScaledWaits.h"
+#include "platform_clients/testing/ServerReady.h"
+#include "tests/peers/HttpsServer.h"
+#include "tests/peers/ThriftEndpoint.h"
+
+namespace norvo {
+namespace {
+
+using namespace std::chrono_literals;
+namespace wire = HadrelClient::wire;
+
+// Both workers against a slow peer that fails now and then: calls must never overlap on the
+// one service client, and every event must arrive despite the failures.
+class PlatformClientStressTest : public ::testing::Test {
+protected:
+    // Marks one call in flight at the peer; a second one at the same time is an overlap.
+    struct InFlight {
+        explicit InFlight(PlatformClientStressTest& test) : _test(test) {
+            if (++_test.inFlight > 1) {
+                ++_test.overlaps;
+            }
+        }
+        ~InFlight() { --_test.inFlight; }
+        PlatformClientStressTest& _test;
+    };
+
+    // Each call takes a few milliseconds, so the workers' calls would meet if nothing kept them apart.
+    void Slow() {
+        const int call = ++calls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + call % 4));
+    }
+
+    std::atomic<int> inFlight{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<int> calls{0};
+    std::atomic<int> trackCalls{0};
+    std::mutex receivedMutex;
+    std::set<std::string> received;
+};
+
+TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
+    peers::HttpsServer server;
+    platform_clients::testing::WaitUntilServing(server);
+    peers::ThriftEndpoint endpoint{server};
+    endpoint.On<wire::Hadrel_login_args, wire::Hadrel_login_result>(
+        "login", [this](const wire::Hadrel_login_args&) {
+            InFlight call(*this);
+            Slow();
+            wire::Hadrel_login_result result;
+            result.success.__set_sessionID("session");
+            result.success.__set_serverTime(1'800'000'000'000);
+            result.success.__set_batchSize(7);
+            result.__isset.success = true;
+            return result;
+        });
+    endpoint.On<wire::Hadrel_trackEvents_args, wire::Hadrel_trackEvents_result>(
+        "trackEvents", [this](const wire::Hadrel_trackEvents_args& args) {
+            InFlight call(*this);
+            Slow();
+            wire::Hadrel_trackEvents_result result;
+            const int track = ++trackCalls;
+            if (track % 5 == 0) {
+                result.error.__set_code(track % 10 == 0 ? wire::ErrorCode::InvalidSession
+                                                        : wire::ErrorCode::UnknownError);
+                result.__isset.error = true;
+                return result;
+            }
+            {
+                std::lock_guard lock(receivedMutex);
+                for (const auto& event : args.events) {
+                    received.insert(event.replay_id);
+                }
+            }
+            result.success = true;
+            result.__isset.success = true;
+            return result;
+        });
+    endpoint.On<wire::Hadrel_isConsentNeeded_args, wire::Hadrel_isConsentNeeded_result>(
+        "isConsentNeeded", [this](const wire::Hadrel_isConsentNeeded_args&) {
+            InFlight call(*this);
+            Slow();
+            wire::Hadrel_isConsentNeeded_result result;
+            result.success = calls % 2 == 0;
+            result.__isset.success = true;
+            return result;
+        });
+    endpoint.On<wire::Hadrel_dataRemovalRequest_args, wire::Hadrel_dataRemovalRequest_result>(
+        "dataRemovalRequest", [this](const wire::Hadrel_dataRemovalRequest_args&) {
+            InFlight call(*this);
+            Slow();
+            wire::Hadrel_dataRemovalRequest_result result;
+            result.success.__set_ok(true);
+            result.__isset.success = true;
+            return result;
+        });
+
+    platform_clients::testing::ConsoleCapture console;
+    platform_clients::testing::ScaledWaits waits{100};
+    NorvoPlatformClient client({.domain = "127.0.0.1:" + std::to_string(server.Port()),
+                                .caFile = peers::TestCertificates::Get().CaFile().string()},
+                               console.Console(), waits);
+    HadrelClient::LoginRequest login;
+    login.apiKey = "key";
+    // As the platform layer does: an expired session logs in again.
+    client.RequestFailedEvent.Add([&](RequestHandler& handler) {
+        if (handler.Status() == RequestStatus::FailedSessionExpired) {
+            client.Login(login);
+        }
+    });
+    std::atomic<int> mainAnswers{0};
+    client.ConsentApplicabilityReceivedEvent.Add([&](RequestStatus, bool) { ++mainAnswers; });
+    client.DataRemovalRequestCompleted.Add([&](bool) { ++mainAnswers; });
+
+    client.Initialize(EnvironmentMode::Live, false);
+    client.OpenTransport();
+    client.Login(login);
+
+    constexpr int producers = 4;
+    constexpr int eventsEach = 60;
+    std::vector<std::jthread> threads;
+    for (int p = 0; p < producers; ++p) {
+        threads.emplace_back([&client, p] {
+            for (int i = 0; i < eventsEach; i += 3) {
+                std::vector<platform_clients::AnalyticsEvent> events(3);
+                for (int k = 0; k < 3; ++k) {
+                    events[static_cast<std::size_t>(k)].name = "stress";
+                    events[static_cast<std::size_t>(k)].replay_id =
+                        std::to_string(p) + "-" + std::to_string(i + k);
+                }
+                client.TrackAnalyticsEvent(events);
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
+    threads.clear();
+
+    // Main-queue traffic for the whole run, so its calls keep meeting the batches' calls.
+    std::atomic<bool> done{false};
+    std::jthread mainTraffic([&client, &done] {
+        while (!done) {
+            if (client.MainQueueCount() < 2) {
+                client.RequestConsentApplicability();
+                client.RequestDataRemoval("someone@example.com", "1");
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 50s;
+    const auto allArrived = [&] {
+        std::lock_guard lock(receivedMutex);
+        return received.size() == static_cast<std::size_t>(producers * eventsEach);
+    };
+    while (!allArrived() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    done = true;
+    mainTraffic.join();
+    EXPECT_TRUE(allArrived());
+    EXPECT_GT(mainAnswers.load(), 20);
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_GT(trackCalls.load(), 5);
+}
+
+}  // namespace
+}  // namespace norvo

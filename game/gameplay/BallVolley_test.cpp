@@ -163,18 +163,21 @@ TEST_F(BallVolleyTest, AShotWhileBallsStillGlideWaitsForThem) {
     GamePlaySceneController& scene = Boot(3);
     bool heldWhileGliding = false;
     bool shotOnce = false;
+    int starts = 0;
+    scene.OnShootingStart.Add([&starts] { ++starts; });
     scene.OnShootingFinish.Add([&] {
         if (!shotOnce && scene.IsBallsGliding()) {
             shotOnce = true;
             scene.StartBallShooting({-0.3f, 1.0f});
-            heldWhileGliding = scene.ShootedBallCount() == 0;
+            heldWhileGliding = starts == 1 && scene.ReturnedBallCount() < 3;
         }
     });
     scene.StartBallShooting({0.3f, 1.0f});
     ASSERT_TRUE(StepUntil([&] { return shotOnce; }, 2000));
     EXPECT_TRUE(heldWhileGliding);
     EXPECT_TRUE(scene.IsShooting);
-    ASSERT_TRUE(StepUntil([&] { return scene.ShootedBallCount() > 0; }, 40));
+    ASSERT_TRUE(StepUntil([&] { return starts == 2; }, 40));
+    EXPECT_FALSE(scene.IsBallsGliding());
     ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 2000));
     EXPECT_EQ(scene.ShootedBallCount(), 3);
     EXPECT_EQ(scene.ReturnedBallCount(), 3);

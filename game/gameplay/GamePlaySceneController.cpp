@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -15,12 +17,29 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/WorldText.h"
 #include "game/board/BallController.h"
+#include "game/board/BlockType.h"
+#include "game/board/BoardGrid.h"
 #include "game/board/GameplayPoolController.h"
 #include "game/board/LevelRecords.h"
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
+#include "game/field/BrickController.h"
+#include "game/field/LevelController.h"
+#include "game/gameplay/GameplayBrickBarUI.h"
+#include "game/gameplay/GameplayProgressBar.h"
 #include "game/gameplay/GameplaySceneNames.h"
+#include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
+#include "game/meta/PowerUpTypes.h"
+#include "game/meta/popups/BrickPopupArgs.h"
+#include "game/meta/popups/InfinityLevelEndPopupArgs.h"
+#include "game/meta/popups/LevelEndPopupType.h"
+#include "game/meta/popups/LevelResultPopupArgs.h"
+#include "game/meta/popups/NoMovesPopupArgs.h"
+#include "game/meta/popups/PausePopupArgs.h"
+#include "game/meta/popups/PopupController.h"
+#include "game/meta/popups/RateUsPopupArgs.h"
+#include "game/meta/scenes/SceneLoadingController.h"
 #include "plugins/VeltoActionExtension.h"
 
 namespace quendle {
@@ -50,6 +69,8 @@ int GamePlaySceneController::SmallBallCountOf(int ballPower) {
 void GamePlaySceneController::Awake() {
     if (ControllerManager* locator = ControllerManager::Instance()) {
         _audioController = locator->AudioController;
+        _popupController = locator->PopupController;
+        _sceneLoadingController = locator->SceneLoadingController;
     }
     engine::Time::SetTimeScale(1.0);
 }
@@ -65,6 +86,7 @@ void GamePlaySceneController::OnDestroy() {
         }
     }
     _returnTokens.clear();
+    UnsubscribeFromField();
 }
 
 int GamePlaySceneController::PlayTimeSeconds() const {
@@ -74,6 +96,7 @@ int GamePlaySceneController::PlayTimeSeconds() const {
 void GamePlaySceneController::SceneStart() {
     IsLevelStarted = false;
     GameplayPoolController::ActiveLaserCount = 0;
+    Skipped("the session's play counter");
     _levelStartTime = engine::Time::UnscaledTime();
     if (EditorLevel != 0) {
         if (!LoadCampaignLevel(EditorLevel)) {
@@ -92,6 +115,7 @@ void GamePlaySceneController::SceneStart() {
     }
     Skipped("taking a life");
     Skipped("the level-start event");
+    Skipped("the power-up stock");
     if (OmnaraTopSideWidget) {
         OmnaraTopSideWidget->Close();
     }
@@ -105,23 +129,92 @@ bool GamePlaySceneController::LoadCampaignLevel(int level) {
     }
     _currentLevel = level;
     _totalBallPower = level;
-    Skipped("building the brick field");
+    if (LevelController) {
+        LevelController->Init(*record);
+        SubscribeToField(true);
+    }
     InitBalls();
+    if (GameplayProgressBar && LevelController) {
+        GameplayProgressBar->Init(*LevelController);
+    }
+    // The laser rush is never available here, so the level starts at once.
     IsLevelStarted = true;
     return true;
 }
 
+void GamePlaySceneController::LoadInfinityLevel() {
+    _isInfiniteLevel = true;
+    _currentLevel = 0;
+    _totalBallPower = EndlessBallPower;
+    if (LevelController) {
+        LevelController->InitInfinityLevel();
+        SubscribeToField(false);
+    }
+    InitBalls();
+    if (InfinityHighScoreTopPanel && LevelController) {
+        InfinityHighScoreTopPanel->Init(*LevelController);
+    }
+    IsLevelStarted = true;
+}
+
+void GamePlaySceneController::SubscribeToField(bool campaign) {
+    ::quendle::LevelController& field = *LevelController;
+    _fieldTokens.push_back(field.OnStepCompleted.Add([this] { OnStepCompleted(); }));
+    _fieldTokens.push_back(field.OnWarningStateUpdated.Add([this](bool on) { OnWarningStateUpdated(on); }));
+    if (campaign) {
+        _fieldTokens.push_back(field.OnLevelCompleted.Add([this] { OnLevelCompleted(); }));
+        _fieldTokens.push_back(field.OnLevelFailed.Add([this] { OnLevelFailed(); }));
+    } else {
+        _fieldTokens.push_back(
+            field.OnInfiniteLevelEnd.Add([this](int score, int time) { OnInfiniteLevelEnd(score, time); }));
+    }
+}
+
+void GamePlaySceneController::UnsubscribeFromField() {
+    if (::quendle::LevelController* field = LevelController.Get()) {
+        for (const engine::EventToken token : _fieldTokens) {
+            field->OnStepCompleted.Remove(token);
+            field->OnWarningStateUpdated.Remove(token);
+            field->OnLevelCompleted.Remove(token);
+            field->OnLevelFailed.Remove(token);
+            field->OnInfiniteLevelEnd.Remove(token);
+        }
+    }
+    _fieldTokens.clear();
+}
+
 void GamePlaySceneController::LeaveToMenu() {
     engine::Log::Warning("GameplayScene: level not playable, back to " + std::string(MenuSceneName));
-    if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
-        scenes->LoadScene(MenuSceneName);
-    }
+    OpenScene(MenuSceneName);
 }
 
 void GamePlaySceneController::ReloadScene() {
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         scenes->LoadScene(GameplaySceneName);
     }
+}
+
+void GamePlaySceneController::OpenScene(std::string_view sceneName) {
+    if (_sceneLoadingController) {
+        _sceneLoadingController->OpenScene(std::string(sceneName));
+        return;
+    }
+    Skipped("the scene loader (scenes change through the engine)");
+    engine::Time::SetTimeScale(1.0);
+    if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
+        scenes->LoadScene(sceneName);
+    }
+}
+
+bool GamePlaySceneController::HasPopup(std::string PopupController::*kind) const {
+    const PopupController* popups = _popupController.Get();
+    return popups != nullptr && GetWorld().Templates().Contains((*popups).*kind);
+}
+
+engine::Routine GamePlaySceneController::MoveOnWithoutPopup(std::string sceneName, std::string why) {
+    Skipped(why.c_str());
+    co_await engine::WaitForSecondsRealtime(NoPopupMoveOnSeconds);
+    OpenScene(sceneName);
 }
 
 void GamePlaySceneController::SetIsGamePaused(bool paused) {
@@ -335,8 +428,11 @@ void GamePlaySceneController::EndVolley() {
         ReturningBallCountText->GetGameObject().SetActive(false);
     }
     UpdateBallCountTexts();
-    // The field's step after a volley that did not finish the level leads to StopBallShooting.
-    Skipped("the field's step after the volley");
+    if (LevelController && !LevelController->IsLevelFinished()) {
+        // The field's wait and step lead to StopBallShooting through OnStepCompleted.
+        LevelController->StartPostStepCoroutine();
+        return;
+    }
     StopBallShooting();
 }
 
@@ -403,7 +499,24 @@ void GamePlaySceneController::RevertDoubleBalls() {
     UpdateBallCountTexts();
 }
 
-// ---- The ends of a level --------------------------------------------------------------------
+// ---- The field's events ---------------------------------------------------------------------
+
+void GamePlaySceneController::OnStepCompleted() {
+    if (LevelController) {
+        LevelController->NextStep([this] { StopBallShooting(); });
+    }
+}
+
+void GamePlaySceneController::OnWarningStateUpdated(bool warning) {
+    if (!WarningAnimator) {
+        return;
+    }
+    if (warning) {
+        WarningAnimator->Play("Warning");
+    } else {
+        WarningAnimator->CrossFade("Default", WarningFadeSeconds);
+    }
+}
 
 void GamePlaySceneController::OnLevelCompleted() {
     if (_isGamePaused) {
@@ -431,19 +544,88 @@ void GamePlaySceneController::FinishLevel() {
 }
 
 engine::Routine GamePlaySceneController::FinishLevelEnumerator() {
-    Skipped("waiting for the collected bricks' flights");
+    if (GameplayBrickBarUI) {
+        engine::ObjectRef<::quendle::GameplayBrickBarUI> bar = GameplayBrickBarUI;
+        co_await engine::WaitUntil([bar] { return !bar || bar->GetCollectingBrickAmount() <= 0; });
+    }
     if (_audioController) {
         _audioController->PlayWin();
     }
     Skipped("the level-end event");
     ShowResultPopup();
-    co_return;
+    if (_currentLevel == 20) {
+        Skipped("the tutorial-complete event");
+    }
 }
 
 void GamePlaySceneController::ShowResultPopup() {
     const bool rated = engine::Preferences::Current().GetInt("IsGameRated", 0) != 0;
-    _lastResultChoice = LevelResultChoice::For(_currentLevel, rated, 0);
-    Skipped("the result popup");
+    Skipped("the profile's brick-popup group");
+    const int brickGroup = 0;
+    const LevelResultChoice choice = LevelResultChoice::For(_currentLevel, rated, brickGroup);
+    _lastResultChoice = choice;
+    const int level = _currentLevel;
+    // Where the success popup's next button leads: the menu at every twentieth level.
+    const std::string next{(level + 1) % 20 == 0 ? MenuSceneName : GameplaySceneName};
+    const auto brickFirst = [this, choice](std::function<void()> then) {
+        if (choice.brickClaimFirst) {
+            ShowBrickPopup(std::move(then));
+        } else {
+            then();
+        }
+    };
+    switch (choice.popup) {
+        case LevelResultPopup::LevelComing:
+            if (!HasPopup(&PopupController::NewLevelsComingSoonPopup)) {
+                StartRoutine(
+                    MoveOnWithoutPopup(std::string(GameplaySceneName), "the new-levels-coming-soon popup"));
+                return;
+            }
+            brickFirst([this] {
+                _popupController->ShowNewLevelsComingSoonPopup(
+                    std::make_shared<LevelResultPopupArgs>(0, LevelEndPopupType::LevelComing));
+            });
+            return;
+        case LevelResultPopup::RateUs:
+            if (HasPopup(&PopupController::RateUsPopup)) {
+                _popupController->ShowRateUsPopup(std::make_shared<RateUsPopupArgs>(
+                    true, nullptr, nullptr, nullptr, nullptr,
+                    [this, brickFirst] { brickFirst([this] { OpenScene(GameplaySceneName); }); }));
+                return;
+            }
+            break;
+        case LevelResultPopup::LevelSuccess:
+            break;
+    }
+    if (!HasPopup(&PopupController::LevelSuccessPopup)) {
+        StartRoutine(MoveOnWithoutPopup(next, "the level-success popup"));
+        return;
+    }
+    brickFirst([this, level] {
+        _popupController->ShowLevelSuccessPopup(
+            std::make_shared<LevelResultPopupArgs>(level, LevelEndPopupType::LevelSuccess));
+    });
+}
+
+void GamePlaySceneController::ShowBrickPopup(std::function<void()> onClose) {
+    if (!HasPopup(&PopupController::BrickPopup) || !LevelController) {
+        Skipped("the brick-claim popup");
+        onClose();
+        return;
+    }
+    const int bricks = LevelController->GetExplodeBrickCount();
+    engine::ObjectRef<::quendle::LevelController> field = LevelController;
+    engine::ObjectRef<::quendle::GameplayBrickBarUI> bar = GameplayBrickBarUI;
+    auto args = std::make_shared<BrickPopupArgs>(bricks, nullptr, [field, bar, bricks] {
+        if (field) {
+            field->SetExplodeBrickCount(bricks * 3);
+        }
+        if (bar) {
+            bar->SetBrickAmountText(bricks * 3);
+        }
+    });
+    args->OnPopupClose = std::move(onClose);
+    _popupController->ShowBrickPopup(std::move(args));
 }
 
 void GamePlaySceneController::OnLevelFailed() {
@@ -456,28 +638,137 @@ void GamePlaySceneController::OnLevelFailed() {
         ReloadScene();
         return;
     }
-    StartRoutine([](GamePlaySceneController& self) -> engine::Routine {
+    Skipped("the profile's lost count");
+    const auto onContinue = [this] {
+        if (LevelController) {
+            LevelController->UserGetMoves([this] {
+                IsShooting = false;
+                IsGameEnd = false;
+            });
+        }
+    };
+    StartRoutine([](GamePlaySceneController& self, std::function<void()> resume) -> engine::Routine {
         co_await engine::WaitForSeconds(FailPopupDelaySeconds);
-        Skipped("the no-moves popup");
+        // The laser rush is never available, so giving up leads straight to the failed popup.
+        self.ShowNoMovesPopup(std::move(resume), [&self] { self.DeclineLevelFailed(); });
         Skipped("the level-end event");
         if (self._audioController) {
             self._audioController->PlayFail();
         }
-    }(*this));
+    }(*this, onContinue));
 }
 
-void GamePlaySceneController::OnInfiniteLevelEnd(int score, float time) {
-    (void)score;
+void GamePlaySceneController::ShowNoMovesPopup(std::function<void()> onContinue,
+                                               std::function<void()> onGiveUp) {
+    if (!HasPopup(&PopupController::RewardedPopup)) {
+        Skipped("the no-moves offer");
+        onGiveUp();
+        return;
+    }
+    _popupController->ShowNoMovesPopup(std::make_shared<NoMovesPopupArgs>(
+        std::move(onContinue), std::move(onGiveUp), _consecutiveFailAmountInLevel));
+}
+
+void GamePlaySceneController::DeclineLevelFailed() {
+    if (!HasPopup(&PopupController::LevelFailedPopup)) {
+        StartRoutine(MoveOnWithoutPopup(std::string(GameplaySceneName), "the level-failed popup"));
+        return;
+    }
+    engine::ObjectRef<PopupController> popups = _popupController;
+    _popupController->CloseActivePopup(false, [popups] {
+        if (popups) {
+            popups->ShowLevelFailedPopup(
+                std::make_shared<LevelResultPopupArgs>(0, LevelEndPopupType::LevelFail));
+        }
+    });
+}
+
+void GamePlaySceneController::OnInfiniteLevelEnd(int score, int time) {
     (void)time;
     if (_isGamePaused) {
         return;
     }
     IsGameEnd = true;
     ++_consecutiveFailAmountInLevel;
-    Skipped("the endless best score and its popups");
+    Skipped("the endless best score");
+    if (_isInfiniteReviveUsed) {
+        ShowInfinityLevelEndPopup(score);
+    } else {
+        ShowNoMovesPopup(
+            [this] {
+                if (LevelController) {
+                    LevelController->UserGetMoves([this] {
+                        _isInfiniteReviveUsed = true;
+                        IsGameEnd = false;
+                        IsShooting = false;
+                    });
+                }
+            },
+            [this, score] {
+                engine::ObjectRef<GamePlaySceneController> self(*this);
+                if (_popupController) {
+                    _popupController->CloseActivePopup(false, [self, score] {
+                        if (self) {
+                            self->ShowInfinityLevelEndPopup(score);
+                        }
+                    });
+                } else {
+                    ShowInfinityLevelEndPopup(score);
+                }
+            });
+    }
     if (_audioController) {
         _audioController->PlayFail();
     }
+}
+
+void GamePlaySceneController::ShowInfinityLevelEndPopup(int score) {
+    if (!HasPopup(&PopupController::InfinityLevelEndPopup)) {
+        StartRoutine(MoveOnWithoutPopup(std::string(GameplaySceneName), "the endless end popup"));
+        return;
+    }
+    _popupController->ShowInfinityLevelEndPopup(std::make_shared<InfinityLevelEndPopupArgs>(score));
+}
+
+// ---- Power-ups and pause ----------------------------------------------------------------------
+
+bool GamePlaySceneController::PowerUpPrepared(PowerUpTypes type) {
+    switch (type) {
+        case PowerUpTypes::Thunder: {
+            if (!LevelController) {
+                return false;
+            }
+            const std::vector<BrickController*> visible = LevelController->GetVisibleBrickControllers();
+            for (BrickController* brick : visible) {
+                brick->HalveHealth();
+            }
+            return !visible.empty();
+        }
+        case PowerUpTypes::DoubleBalls:
+            DoubleBalls();
+            return true;
+        case PowerUpTypes::RandomLaser:
+            return LevelController && LevelController->CreateBlocksInRandomPos(
+                                          BlockType::FullLaser, 3, BoardGrid::FirstRow, BoardGrid::LastRow,
+                                          BoardGrid::FirstColumn, BoardGrid::LastColumn);
+    }
+    return false;
+}
+
+std::shared_ptr<PausePopupArgs> GamePlaySceneController::GetDataForPause() const {
+    engine::ObjectRef<::quendle::OmnaraTopSideWidget> widget = OmnaraTopSideWidget;
+    return std::make_shared<PausePopupArgs>(
+        _currentLevel, PlayTimeSeconds(), _consecutiveFailAmountInLevel,
+        [widget] {
+            if (widget) {
+                widget->Open();
+            }
+        },
+        [widget] {
+            if (widget) {
+                widget->Close();
+            }
+        });
 }
 
 }  // namespace quendle

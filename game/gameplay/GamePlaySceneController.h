@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,6 +19,7 @@
 #include "game/gameplay/LevelResultChoice.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class WorldText;
 }  // namespace engine
@@ -23,7 +28,15 @@ namespace quendle {
 
 class AudioController;
 class BallController;
+class GameplayBrickBarUI;
+class GameplayProgressBar;
+class InfinityHighScoreTopPanel;
+class LevelController;
 class OmnaraTopSideWidget;
+class PausePopupArgs;
+class PopupController;
+class SceneLoadingController;
+enum class PowerUpTypes : std::uint8_t;
 
 // Drives one play of the gameplay scene: builds the level and its ball set, runs the volleys
 // (launching, the time-scale ramp, returns, the leader position, the recall, the doubled set),
@@ -42,6 +55,10 @@ public:
     static constexpr int SmallBallPower = 1;
     static constexpr int BigBallPower = 100;
     static constexpr double FailPopupDelaySeconds = 0.15;
+    // Without the level-end popups the game moves on by itself after this much real time, as
+    // their buttons would.
+    static constexpr double NoPopupMoveOnSeconds = 1.0;
+    static constexpr float WarningFadeSeconds = 0.3f;
 
     // The designer's level under test; 0 in normal play.
     inline static int EditorLevel = 0;
@@ -62,6 +79,11 @@ public:
     engine::ObjectRef<engine::WorldText> ReturningBallCountText;
     engine::ObjectRef<engine::GameObject> FailArea;
     engine::ObjectRef<engine::GameObject> BallParent;
+    engine::ObjectRef<engine::Animator> WarningAnimator;
+    engine::ObjectRef<::quendle::LevelController> LevelController;
+    engine::ObjectRef<::quendle::GameplayProgressBar> GameplayProgressBar;
+    engine::ObjectRef<::quendle::InfinityHighScoreTopPanel> InfinityHighScoreTopPanel;
+    engine::ObjectRef<::quendle::GameplayBrickBarUI> GameplayBrickBarUI;
     engine::ObjectRef<::quendle::OmnaraTopSideWidget> OmnaraTopSideWidget;
 
     bool IsGamePaused() const { return _isGamePaused; }
@@ -82,10 +104,18 @@ public:
     // Balls still gliding to the leader position; the next shot waits for them.
     bool IsBallsGliding() const { return _glidingBallCount > 0; }
 
-    // The field's ends of a level.
+    // The field's events.
+    void OnStepCompleted();
     void OnLevelCompleted();
     void OnLevelFailed();
-    void OnInfiniteLevelEnd(int score, float time);
+    // The score and the whole seconds of real time the endless run lasted.
+    void OnInfiniteLevelEnd(int score, int time);
+    void OnWarningStateUpdated(bool warning);
+
+    // A power-up the player chose; true when it was used (and is to be taken from the stock).
+    bool PowerUpPrepared(PowerUpTypes type);
+    // The pause popup's arguments: its open and close show and hide the web3 top-side widget.
+    std::shared_ptr<PausePopupArgs> GetDataForPause() const;
 
     int CurrentLevel() const { return _currentLevel; }
     int TotalBallPower() const { return _totalBallPower; }
@@ -95,6 +125,8 @@ public:
     int ReturnedBallCount() const { return _returnedBallCount; }
     int ReturnedBallPower() const { return _returnedBallPower; }
     int ConsecutiveFailAmountInLevel() const { return _consecutiveFailAmountInLevel; }
+    bool IsInfiniteLevel() const { return _isInfiniteLevel; }
+    bool IsInfiniteReviveUsed() const { return _isInfiniteReviveUsed; }
     const std::vector<engine::ObjectRef<BallController>>& Balls() const { return _ballControllers; }
     // Whole seconds since the scene started, in unscaled time.
     int PlayTimeSeconds() const;
@@ -109,8 +141,17 @@ private:
     void SceneStart();
     // False when the level has no playable record; nothing is built then.
     bool LoadCampaignLevel(int level);
+    void LoadInfinityLevel();
+    void SubscribeToField(bool campaign);
+    void UnsubscribeFromField();
     void LeaveToMenu();
+    // The designer's play-test reloads the scene through the engine.
     void ReloadScene();
+    // Every other change goes through the scene loader.
+    void OpenScene(std::string_view sceneName);
+    // True when the popup controller is there and has the template of that kind.
+    bool HasPopup(std::string PopupController::*kind) const;
+    engine::Routine MoveOnWithoutPopup(std::string sceneName, std::string why);
 
     void InitBalls();
     void CreateBallSet(std::vector<engine::ObjectRef<BallController>>& into, int ballPower,
@@ -129,8 +170,14 @@ private:
     void FinishLevel();
     engine::Routine FinishLevelEnumerator();
     void ShowResultPopup();
+    void ShowBrickPopup(std::function<void()> onClose);
+    void ShowNoMovesPopup(std::function<void()> onContinue, std::function<void()> onGiveUp);
+    void DeclineLevelFailed();
+    void ShowInfinityLevelEndPopup(int score);
 
     engine::ObjectRef<AudioController> _audioController;
+    engine::ObjectRef<PopupController> _popupController;
+    engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
 
     std::vector<engine::ObjectRef<BallController>> _ballControllers;
     std::vector<engine::ObjectRef<BallController>> _extraBallControllers;
@@ -156,6 +203,9 @@ private:
     float _previousTimeScale = 1.0f;
     int _currentLevel = 0;
     int _consecutiveFailAmountInLevel = 0;
+    bool _isInfiniteLevel = false;
+    bool _isInfiniteReviveUsed = false;
+    std::vector<engine::EventToken> _fieldTokens;
     double _levelStartTime = 0.0;
     std::optional<LevelResultChoice> _lastResultChoice;
 };

@@ -40,7 +40,7 @@ protected:
         _engine = std::make_unique<engine::Engine>(Options());
         _services = std::make_unique<engine::EngineServices>(*_engine);
         _ui = std::make_unique<engine::UiSystem>(*_engine);
-        GameplayScene::Install(*_engine);
+        GameplayScene::Install(*_engine, *_services);
         _engine->Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
     }
 

@@ -10,9 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/field/LevelController.h"
 #include "game/gameplay/GamePlaySceneController.h"
+#include "game/gameplay/GameplayBrickBarUI.h"
 #include "game/gameplay/GameplayProgressBar.h"
 #include "game/gameplay/GameplayUI.h"
+#include "game/gameplay/InfinityHighScoreTopPanel.h"
+#include "game/gameplay/OmnaraTopSideWidget.h"
 
 namespace quendle {
 namespace {
@@ -21,6 +25,7 @@ constexpr engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
 constexpr engine::Color PanelColor{0.13f, 0.15f, 0.3f, 1.0f};
 constexpr engine::Color ButtonColor{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr engine::Color FillColor{0.3f, 0.85f, 0.45f, 1.0f};
+constexpr engine::Color BrickIconColor{0.9f, 0.35f, 0.3f, 1.0f};
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent,
                               engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position) {
@@ -54,7 +59,7 @@ engine::Button& ButtonWidget(engine::World& world, std::string name, engine::Gam
 
 }  // namespace
 
-void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene) {
+void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, LevelController& field) {
     engine::GameObject& canvasObject = world.CreateObject("GameplayCanvas");
     canvasObject.AddComponent<engine::RectTransform>();
     canvasObject.AddComponent<engine::Canvas>();
@@ -95,19 +100,56 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene) {
             .AddComponent<engine::Image>();
     nextBall.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     bar.NextLevelBall = nextBall;
+    progress.GetGameObject().SetActive(false);
+    scene.GameplayProgressBar = bar;
     ui._progressBarRectTransform = progress;
 
     engine::RectTransform& brickBar =
-        Widget(world, "GameplayBrickBar", canvasObject, {1.0f, 1.0f}, {180.0f, 90.0f}, {-28.0f, -24.0f});
+        Widget(world, "GameplayBrickBar", canvasObject, {1.0f, 1.0f}, {220.0f, 90.0f}, {-28.0f, -24.0f});
     brickBar.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
-    Label(world, brickBar.GetGameObject(), "0", 44.0f);
+    auto& bricks = brickBar.GetGameObject().AddComponent<GameplayBrickBarUI>();
+    engine::RectTransform& icon =
+        Widget(world, "BrickIcon", brickBar.GetGameObject(), {0.0f, 0.5f}, {70.0f, 70.0f}, {10.0f, 0.0f});
+    auto& iconImage = icon.GetGameObject().AddComponent<engine::Image>();
+    iconImage.SetColor(BrickIconColor);
+    iconImage.SetRaycastTarget(false);
+    bricks._brickIconRectTransform = icon;
+    engine::RectTransform& amount =
+        Widget(world, "BrickAmount", brickBar.GetGameObject(), {1.0f, 0.5f}, {130.0f, 90.0f}, {-6.0f, 0.0f});
+    bricks._brickAmountText = Label(world, amount.GetGameObject(), "0", 44.0f);
+    bricks._collectBrickItemContainer = world.CreateObject("CollectBrickItems");
+    field.BrickBar = &bricks;
+    scene.GameplayBrickBarUI = bricks;
     ui._brickBarRectTransform = brickBar;
+
+    engine::RectTransform& highScore = Widget(world, "InfinityHighScoreTopPanel", canvasObject, {0.5f, 1.0f},
+                                              {700.0f, 150.0f}, {0.0f, 3.0f});
+    highScore.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
+    auto& panel = highScore.GetGameObject().AddComponent<InfinityHighScoreTopPanel>();
+    panel._bestScoreText = Label(
+        world,
+        Widget(world, "BestScore", highScore.GetGameObject(), {0.0f, 0.5f}, {330.0f, 120.0f}, {10.0f, 0.0f})
+            .GetGameObject(),
+        "0", 48.0f);
+    panel._currentScoreText = Label(world,
+                                    Widget(world, "CurrentScore", highScore.GetGameObject(), {1.0f, 0.5f},
+                                           {330.0f, 120.0f}, {-10.0f, 0.0f})
+                                        .GetGameObject(),
+                                    "1", 64.0f);
+    highScore.GetGameObject().SetActive(false);
+    scene.InfinityHighScoreTopPanel = panel;
+    ui._highScorePanelRectTransform = highScore;
 
     engine::RectTransform& speed =
         Widget(world, "TimeSpeed", canvasObject, {0.5f, 1.0f}, {200.0f, 70.0f}, {0.0f, -110.0f});
     Label(world, speed.GetGameObject(), ">>", 56.0f).SetColor(ButtonColor);
     speed.GetGameObject().SetActive(false);
     ui._timeSpeedAnimator = speed.GetGameObject();
+
+    // The web3 SDK's top-side widget; empty until the SDK fills it.
+    engine::RectTransform& omnara =
+        Widget(world, "OmnaraTopSideWidget", canvasObject, {0.5f, 1.0f}, {600.0f, 90.0f}, {0.0f, -200.0f});
+    scene.OmnaraTopSideWidget = omnara.GetGameObject().AddComponent<OmnaraTopSideWidget>();
 
     engine::RectTransform& mechanics =
         Widget(world, "GameMechanicButtons", canvasObject, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});

@@ -27,8 +27,13 @@ TEST(GameplayProgressBarTest, MaskWidthFollowsTheHitPointsKnockedOff) {
 
 class GameplayHudTest : public GameplayFixture {
 protected:
+    // Hidden widgets too: World::Find sees only active objects.
     engine::GameObject& Group(const char* name) {
-        return *World().Find(std::string("GameplayCanvas/") + name);
+        engine::GameObject* canvas = World().Find("GameplayCanvas");
+        EXPECT_NE(canvas, nullptr);
+        engine::Transform* found = canvas->GetTransform().Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found->GetGameObject();
     }
 };
 
@@ -36,27 +41,27 @@ TEST_F(GameplayHudTest, BottomGroupsSwapBetweenAimingAndShootingAndRecallWorks) 
     GamePlaySceneController& scene = Boot(4);
     Engine().Step();
     EXPECT_TRUE(Group("PowerUpButtons").ActiveSelf());
-    EXPECT_FALSE(World().Find("GameplayCanvas/GameMechanicButtons") != nullptr);
+    EXPECT_FALSE(Group("GameMechanicButtons").ActiveSelf());
 
     scene.StartBallShooting({0.3f, 1.0f});
     Engine().StepFrames(30);
-    ASSERT_NE(World().Find("GameplayCanvas/GameMechanicButtons"), nullptr);
+    ASSERT_TRUE(Group("GameMechanicButtons").ActiveSelf());
     EXPECT_FALSE(Group("PowerUpButtons").ActiveSelf());
     EXPECT_EQ(Ui().Click("GameplayCanvas/GameMechanicButtons/CollectBallButton"),
               engine::InputResult::Handled);
     ASSERT_TRUE(StepUntil([&] { return !scene.IsShooting && !scene.IsBallsGliding(); }, 200));
     Engine().StepFrames(30);
     EXPECT_TRUE(Group("PowerUpButtons").ActiveSelf());
-    EXPECT_EQ(World().Find("GameplayCanvas/GameMechanicButtons"), nullptr);
+    EXPECT_FALSE(Group("GameMechanicButtons").ActiveSelf());
 }
 
 TEST_F(GameplayHudTest, TheSpeedIndicatorShowsWhileTheRampRuns) {
     GamePlaySceneController& scene = Boot(2);
     Engine().Step();
     scene.UpdateTimeScale(2.0f);
-    EXPECT_NE(World().Find("GameplayCanvas/TimeSpeed"), nullptr);
+    EXPECT_TRUE(Group("TimeSpeed").ActiveSelf());
     scene.UpdateTimeScale(1.0f);
-    EXPECT_EQ(World().Find("GameplayCanvas/TimeSpeed"), nullptr);
+    EXPECT_FALSE(Group("TimeSpeed").ActiveSelf());
 }
 
 }  // namespace

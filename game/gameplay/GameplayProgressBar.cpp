@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/field/LevelController.h"
 
 namespace quendle {
 
@@ -16,23 +17,36 @@ engine::Vector2 GameplayProgressBar::MaskSize(int total, int current) {
     return {done * MaskFullWidth + MaskMinWidth, MaskHeight};
 }
 
-void GameplayProgressBar::Init(int level) {
+void GameplayProgressBar::Init(LevelController& levelController) {
+    _levelController = levelController;
     GetGameObject().SetActive(true);
+    _healthToken = levelController.OnHealthUpdated.Add([this] { OnHealthUpdated(); });
     if (CurrentLevelText) {
-        CurrentLevelText->SetText(std::to_string(level));
+        CurrentLevelText->SetText(std::to_string(levelController.Level));
     }
     if (NextLevelText) {
-        NextLevelText->SetText(std::to_string(level + 1));
+        NextLevelText->SetText(std::to_string(levelController.Level + 1));
     }
 }
 
-void GameplayProgressBar::OnHealthUpdated(int total, int current) {
+void GameplayProgressBar::OnHealthUpdated() {
+    const LevelController* field = _levelController.Get();
+    if (field == nullptr) {
+        return;
+    }
     if (ProgressMask) {
-        engine::Tweens::SizeDelta(*ProgressMask, MaskSize(total, current), TweenSeconds)
+        engine::Tweens::SizeDelta(*ProgressMask, MaskSize(field->TotalHealth(), field->CurrentHealth()),
+                                  TweenSeconds)
             .SetEase(engine::Ease::OutQuad);
     }
-    if (current == 0 && NextLevelBall) {
+    if (field->CurrentHealth() == 0 && NextLevelBall) {
         engine::Tweens::Fade(*NextLevelBall, 1.0f, TweenSeconds).SetDelay(TweenSeconds);
+    }
+}
+
+void GameplayProgressBar::OnDestroy() {
+    if (LevelController* field = _levelController.Get()) {
+        field->OnHealthUpdated.Remove(_healthToken);
     }
 }
 

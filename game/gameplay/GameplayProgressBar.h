@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/event/EventToken.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ class Text;
 }  // namespace engine
 
 namespace quendle {
+
+class LevelController;
 
 // The bar at the top of a campaign level: the level and the next one, and a mask that widens as
 // the level's hit points are knocked off; the next-level ball lights up when none is left.
@@ -26,12 +29,17 @@ public:
     engine::ObjectRef<engine::RectTransform> ProgressMask;
     engine::ObjectRef<engine::Image> NextLevelBall;
 
-    // Shows the bar for the level.
-    void Init(int level);
-    // The field's hit points: `total` at the start, `current` now.
-    void OnHealthUpdated(int total, int current);
+    // Shows the bar for the field's level and follows its hit points.
+    void Init(LevelController& levelController);
+    void OnDestroy() override;
 
     static engine::Vector2 MaskSize(int total, int current);
+
+private:
+    void OnHealthUpdated();
+
+    engine::ObjectRef<LevelController> _levelController;
+    engine::EventToken _healthToken;
 };
 
 }  // namespace quendle

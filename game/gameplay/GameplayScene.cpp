@@ -1,25 +1,28 @@
 #include "game/gameplay/GameplayScene.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/pool/ObjectPools.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/services/EngineServices.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/WorldText.h"
 #include "game/board/BallController.h"
+#include "game/board/BlockPrefabController.h"
+#include "game/board/BlockTemplates.h"
+#include "game/board/BoardPhysics.h"
 #include "game/board/GameplayPoolController.h"
+#include "game/core/ControllerManager.h"
+#include "game/field/EffectTemplates.h"
+#include "game/field/LevelController.h"
 #include "game/gameplay/GamePlaySceneController.h"
+#include "game/gameplay/GameplayCollectBrickItem.h"
 #include "game/gameplay/GameplayHud.h"
-#include "game/gameplay/GameplayLayers.h"
 #include "game/gameplay/GameplaySceneNames.h"
 #include "game/gameplay/InputController.h"
 #include "game/gameplay/PlayerController.h"
@@ -32,44 +35,18 @@ constexpr engine::Color BoardColor{0.07f, 0.08f, 0.16f, 1.0f};
 constexpr engine::Color WallColor{0.25f, 0.28f, 0.45f, 1.0f};
 constexpr engine::Color DotColor{1.0f, 1.0f, 1.0f, 0.8f};
 
-// Physics and pools for the whole run, kept on an object that outlives every scene; the engine's
-// shutdown ends them with the rest.
-class GameplayServicesHost final : public engine::Component {
-public:
-    explicit GameplayServicesHost(engine::Engine& engine) {
-        if (engine::PhysicsSystem::Current() == nullptr) {
-            _physics = std::make_unique<engine::PhysicsSystem>(engine);
-        }
-        if (engine::ObjectPools::Current() == nullptr) {
-            _pools = std::make_unique<engine::ObjectPools>(engine.GetWorld());
-        }
-    }
-    void OnDestroy() override {
-        _pools.reset();
-        _physics.reset();
-    }
-
-private:
-    std::unique_ptr<engine::PhysicsSystem> _physics;
-    std::unique_ptr<engine::ObjectPools> _pools;
-};
-
-void NameLayer(engine::LayerTable& layers, int layer, std::string_view name) {
-    if (layers.NameToLayer(name) != layer) {
-        layers.SetName(layer, name);
-    }
-}
-
-void BuildBall(engine::GameObject& root, int power, float radius) {
+// Both kinds share one collider radius, so a resting ball of either kind sits on the bottom line
+// without touching its collider; a big ball only looks bigger.
+void BuildBall(engine::GameObject& root, int power, float spriteRadius) {
     root.SetTag("Ball");
-    root.SetLayer(GameplayLayers::BallLayer);
+    root.SetLayer(BoardPhysics::BallLayer);
     auto& body = root.AddComponent<engine::RigidBody>(engine::BodyType::Dynamic);
     body.SetGravityScale(0.0f);
     body.SetFreezeRotation(true);
-    root.AddComponent<engine::CircleCollider>(radius).SetMaterial({0.0f, 1.0f});
+    root.AddComponent<engine::CircleCollider>(GameplayScene::BallRadius).SetMaterial({0.0f, 1.0f});
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.SetShape(engine::SpriteRenderer::Shape::Circle);
-    sprite.SetSize({radius * 2.0f, radius * 2.0f});
+    sprite.SetSize({spriteRadius * 2.0f, spriteRadius * 2.0f});
     sprite.SetSortingOrder(20);
     auto& ball = root.AddComponent<BallController>();
     ball.BallPower = power;
@@ -100,21 +77,23 @@ void BuildBoard(engine::World& world) {
         engine::GameObject& wall =
             Box(world, side < 0.0f ? "LeftWall" : "RightWall",
                 {side * (GameplayScene::WallInnerX + t * 0.5f), 0.0f}, {t, height}, &board);
-        wall.SetLayer(GameplayLayers::WallLayer);
+        wall.SetLayer(BoardPhysics::WallLayer);
         auto& sprite = wall.AddComponent<engine::SpriteRenderer>();
         sprite.SetSize({t, height});
         sprite.SetColor(WallColor);
     }
     engine::GameObject& top = Box(world, "TopWall", {0.0f, GameplayScene::WallInnerTopY + t * 0.5f},
                                   {GameplayScene::WallInnerX * 2.0f + 2.0f * t, t}, &board);
-    top.SetLayer(GameplayLayers::WallLayer);
+    top.SetLayer(BoardPhysics::WallLayer);
     auto& topSprite = top.AddComponent<engine::SpriteRenderer>();
     topSprite.SetSize({GameplayScene::WallInnerX * 2.0f + 2.0f * t, t});
     topSprite.SetColor(WallColor);
 
-    // A resting ball's centre is on the bottom line, so the line's collider lies one radius lower.
+    // A resting ball's centre is on the bottom line, so the line's collider lies one radius lower,
+    // with a gap that keeps the contact solver from nudging resting balls.
     engine::GameObject& bottom =
-        Box(world, "Bottom", {0.0f, BallController::BottomY - GameplayScene::BallRadius - t * 0.5f},
+        Box(world, "Bottom",
+            {0.0f, BallController::BottomY - GameplayScene::BallRadius - GameplayScene::BottomGap - t * 0.5f},
             {GameplayScene::WallInnerX * 2.0f, t}, &board);
     bottom.SetTag("Bottom");
 
@@ -130,36 +109,44 @@ void BuildBoard(engine::World& world) {
             .SetTrigger(true);
         return object;
     };
-    area("WarningArea", "WarningArea", -3.8f, -2.0f);
-    area("FailArea", "FailArea", -4.3f, -3.8f);
+    // A brick in the lowest row (centre y -3.44) lies in the warning area; one row lower it
+    // reaches the fail area.
+    area("WarningArea", "WarningArea", GameplayScene::FailLineY, GameplayScene::WarningLineY);
+    area("FailArea", "FailArea", GameplayScene::FailLineY - 0.8f, GameplayScene::FailLineY);
 }
 
 }  // namespace
 
-void GameplayScene::Install(engine::Engine& engine) {
-    engine::World& world = engine.GetWorld();
-    engine::GameObject& host = world.CreateObject("_GameplayServices");
-    host.AddComponent<GameplayServicesHost>(engine);
-    world.DontDestroyOnLoad(host);
-    if (engine::PhysicsSystem* physics = engine::PhysicsSystem::Current()) {
-        physics->SetGravity({0.0f, 0.0f});
-        NameLayer(physics->Layers(), GameplayLayers::BallLayer, GameplayLayers::Ball);
-        NameLayer(physics->Layers(), GameplayLayers::WallLayer, GameplayLayers::Wall);
-        physics->SetLayerCollision(GameplayLayers::BallLayer, GameplayLayers::BallLayer, false);
-        physics->SetLayerCollision(GameplayLayers::BallLayer, AreaLayer, false);
-    }
-    RegisterTemplates(world);
+void GameplayScene::Install(engine::Engine& engine, engine::EngineServices& services) {
+    engine::PhysicsSystem& physics = services.Physics();
+    BoardPhysics::Configure(physics);
+    // The areas are for the bricks; balls fly through them unnoticed.
+    physics.SetLayerCollision(BoardPhysics::BallLayer, AreaLayer, false);
+    RegisterTemplates(engine.GetWorld());
     if (!engine.Scenes().IsRegistered(GameplaySceneName)) {
         engine.Scenes().Register(std::string(GameplaySceneName), &Build);
     }
 }
 
 void GameplayScene::RegisterTemplates(engine::World& world) {
+    EffectTemplates::Register(world.Templates());
     world.Templates().Register("SmallBall", [](engine::GameObject& root) {
         BuildBall(root, GamePlaySceneController::SmallBallPower, BallRadius);
     });
     world.Templates().Register("BigBall", [](engine::GameObject& root) {
         BuildBall(root, GamePlaySceneController::BigBallPower, BallRadius * 1.6f);
+    });
+    world.Templates().Register(GameplayCollectBrickItem::TemplateName, [](engine::GameObject& root) {
+        auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSortingOrder(40);
+        auto& text = root.GetWorld().CreateObject("HealthText", &root).AddComponent<engine::WorldText>();
+        text.SetFontSize(0.3f);
+        text.SetSize({0.7f, 0.7f});
+        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        text.SetSortingOrder(41);
+        auto& item = root.AddComponent<GameplayCollectBrickItem>();
+        item._collectBrickSpriteRenderer = sprite;
+        item._brickHealthText = text;
     });
     world.Templates().Register("MiniTargetBall", [](engine::GameObject& root) {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>();
@@ -178,7 +165,16 @@ void GameplayScene::Build(engine::World& world) {
     camera.SetFieldOfView(CameraFieldOfView);
 
     BuildBoard(world);
-    world.CreateObject("Field");
+    engine::GameObject& fieldObject = world.CreateObject("LevelController");
+    auto& field = fieldObject.AddComponent<LevelController>();
+    const ControllerManager* locator = ControllerManager::Instance();
+    if (locator == nullptr || !locator->BlockPrefabController) {
+        // Without the starter scene's copy the scene reads the block templates itself.
+        engine::GameObject& prefabs = world.CreateObject("BlockPrefabController");
+        auto& controller = prefabs.AddComponent<BlockPrefabController>();
+        controller.BlockPrefabs = BlockTemplates::LoadFromResources();
+        field.BlockPrefabs = controller;
+    }
 
     engine::GameObject& pools = world.CreateObject("GameplayPoolController");
     pools.AddComponent<GameplayPoolController>().InstantiateTransform = pools;
@@ -199,6 +195,7 @@ void GameplayScene::Build(engine::World& world) {
     returning.GetGameObject().SetActive(false);
     scene.ReturningBallCountText = returning;
     scene.FailArea = world.Find("Board/FailArea");
+    scene.LevelController = field;
 
     auto& line = sceneObject.AddComponent<TargetLineDisplayer>();
     engine::GameObject& marker = world.CreateObject("TargetBall", &sceneObject);
@@ -214,7 +211,7 @@ void GameplayScene::Build(engine::World& world) {
     player.TargetLineDisplayer = line;
     sceneObject.AddComponent<InputController>().PlayerController = player;
 
-    GameplayHud::Build(world, scene);
+    GameplayHud::Build(world, scene, field);
 }
 
 }  // namespace quendle

@@ -2,7 +2,7 @@
 
 namespace engine {
 class Engine;
-class SceneManager;
+class EngineServices;
 class World;
 }  // namespace engine
 
@@ -18,14 +18,18 @@ public:
     static constexpr float WallInnerTopY = 4.43f;
     static constexpr float WallThickness = 0.4f;
     static constexpr float BallRadius = 0.1f;
+    static constexpr float BottomGap = 0.03f;
     static constexpr float CameraY = -0.45f;
     static constexpr float CameraDistance = 10.0f;
     static constexpr float CameraFieldOfView = 60.0f;
     static constexpr int AreaLayer = 10;
+    // The top of the fail area and of the warning area, in board units.
+    static constexpr float FailLineY = -3.9f;
+    static constexpr float WarningLineY = -2.5f;
 
-    // Registers the scene (unless a scene of that name is there) and the templates, names the
-    // layers and makes sure the run has physics and object pools.
-    static void Install(engine::Engine& engine);
+    // Registers the scene (unless a scene of that name is there) and the templates of its balls,
+    // aim dots and destroyer effects, and sets the board's physics up on the run's services.
+    static void Install(engine::Engine& engine, engine::EngineServices& services);
     static void RegisterTemplates(engine::World& world);
     static void Build(engine::World& world);
 };

@@ -5,8 +5,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
+#include "game/board/BoardPhysics.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/gameplay/GameplayLayers.h"
 #include "game/gameplay/TargetLineDisplayer.h"
 
 namespace quendle {
@@ -70,7 +70,7 @@ engine::Vector3 PlayerController::GetTargetPosition(engine::Vector3 screenPoint)
     const engine::Vector2 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, AimDepth}).XY();
     const engine::Vector2 leader = GamePlaySceneController->GetLeaderBallPosition().XY();
     const auto hit = physics->Raycast(leader, world - leader, AimDistance,
-                                      physics->Layers().GetMask({GameplayLayers::Wall}));
+                                      physics->Layers().GetMask({BoardPhysics::Wall}));
     if (!hit) {
         return engine::Vector3::Zero();
     }

@@ -18,6 +18,7 @@
 #include "game/field/BrickController.h"
 #include "game/field/DifficultyScaling.h"
 #include "game/field/IFieldBrickBar.h"
+#include "game/meta/profile/UserController.h"
 #include "plugins/VeltoActionExtension.h"
 
 namespace quendle {
@@ -40,10 +41,15 @@ bool IsFixed(const BlockController& block) {
 }  // namespace
 
 void LevelController::Awake() {
+    ControllerManager* locator = ControllerManager::Instance();
+    if (locator == nullptr) {
+        return;
+    }
     if (!BlockPrefabs) {
-        if (ControllerManager* locator = ControllerManager::Instance()) {
-            BlockPrefabs = locator->BlockPrefabController;
-        }
+        BlockPrefabs = locator->BlockPrefabController;
+    }
+    if (!UserController) {
+        UserController = locator->UserController;
     }
 }
 
@@ -63,8 +69,11 @@ const BlockTemplate* LevelController::Prefab(BlockType type) const {
     return BlockPrefabs->GetBlockPrefab(type);
 }
 
-LevelController::Difficulty LevelController::CurrentDifficulty() const {
-    return DifficultySource ? DifficultySource() : Difficulty{};
+float LevelController::DifficultyFactor() const {
+    const ::quendle::UserController* user = UserController.Get();
+    return user != nullptr ? DifficultyScaling::Factor(user->GetSubscriptionPopupABStatus(),
+                                                       user->GetUserDifficultyTier())
+                           : 1.0f;
 }
 
 BlockController* LevelController::CreateBlock(const BlockTemplate& block, engine::Vector2 position) {
@@ -78,8 +87,7 @@ BlockController* LevelController::CreateBlock(const BlockTemplate& block, engine
 void LevelController::Init(const LevelDTO& record) {
     Level = record.level;
     Version = record.version;
-    const Difficulty difficulty = CurrentDifficulty();
-    const float factor = DifficultyScaling::Factor(difficulty.abGroup, difficulty.tier);
+    const float factor = DifficultyFactor();
     for (const BlockDTO& block : record.blocks) {
         const BlockTemplate* prefab = Prefab(block.type);
         if (prefab == nullptr) {

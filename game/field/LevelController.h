@@ -22,6 +22,7 @@ class BlockController;
 class BlockPrefabController;
 class BrickController;
 class IFieldBrickBar;
+class UserController;
 
 // The board of one level, placed in the gameplay scene at the board origin: every block it
 // creates is its child, so child positions are board positions. It builds a campaign level from
@@ -38,12 +39,6 @@ public:
     static constexpr int EndlessColorLimit = 50;
     static constexpr int MaxOccupiedCells = 98;
     static constexpr int BoardCells = 100;
-
-    // The A/B group and difficulty tier the campaign scaling reads.
-    struct Difficulty {
-        int abGroup = 0;
-        int tier = 0;
-    };
 
     engine::Event<> OnLevelCompleted;
     engine::Event<> OnStepCompleted;
@@ -64,9 +59,10 @@ public:
     IFieldBrickBar* BrickBar = nullptr;
     // Taken from the service locator when the component wakes, unless the scene set it.
     engine::ObjectRef<BlockPrefabController> BlockPrefabs;
-    // Where the difficulty comes from; while unset, the profile controller of the locator
-    // (without one: group 0, so no scaling).
-    std::function<Difficulty()> DifficultySource;
+    // The profile, whose A/B group and difficulty tier scale a campaign level's bricks; taken from
+    // the service locator when the component wakes, unless the scene set it. Without one the
+    // bricks keep their designed hit points (group 0).
+    engine::ObjectRef<::quendle::UserController> UserController;
 
     int TotalHealth() const { return _totalHealth; }
     int CurrentHealth() const { return _currentHealth; }
@@ -142,7 +138,7 @@ private:
     engine::Routine PostStep();
     BlockController* CreateBlock(const BlockTemplate& block, engine::Vector2 position);
     const BlockTemplate* Prefab(BlockType type) const;
-    Difficulty CurrentDifficulty() const;
+    float DifficultyFactor() const;
     void ShowBrickBar();
 
     std::vector<BlockController*> Select(const std::function<bool(const BlockController&)>& keep) const;

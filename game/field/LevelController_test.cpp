@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
+#include "engine/prefs/Preferences.h"
 #include "game/field/DifficultyScaling.h"
 #include "game/field/FieldFixture.h"
+#include "game/meta/profile/UserController.h"
 
 namespace quendle {
 namespace {
@@ -64,8 +68,19 @@ protected:
     }
 };
 
-TEST_F(LevelControllerTest, BuildsTheRecordWithScalingAndTotals) {
-    field->DifficultySource = [] { return LevelController::Difficulty{2, 3}; };
+TEST_F(LevelControllerTest, BuildsTheRecordWithTheProfilesScalingAndTotals) {
+    // A stored profile of A/B group 2 at difficulty tier 3.
+    engine::Preferences preferences;
+    engine::Preferences::SetCurrent(&preferences);
+    User profile(UserController::ApplicationVersion());
+    profile.SubscriptionPopupABStatus = 2;
+    profile.UserDifficultyTier = 3;
+    const std::string text = engine::RecordJson::ToText(profile);
+    preferences.SetString(UserController::CurrentUserKey, text);
+    preferences.SetString(UserController::CurrentUserHashKey, UserController::ProfileHash(text));
+    auto& user = world.CreateObject("UserController").AddComponent<UserController>();
+    user.GetUserFromLocalData();
+    field->UserController = &user;
     field->Init(Record(20, {{0, 0, BlockType::Brick, 15},
                             {1, 0, BlockType::Brick, 30},
                             {2, 0, BlockType::Brick, 50},
@@ -81,6 +96,7 @@ TEST_F(LevelControllerTest, BuildsTheRecordWithScalingAndTotals) {
     EXPECT_EQ(field->CurrentHealth(), 127);
     BrickAt({0, 0})->Collided(5);
     EXPECT_EQ(field->CurrentHealth(), 122);
+    engine::Preferences::SetCurrent(nullptr);
 }
 
 TEST_F(LevelControllerTest, SimultaneousHitsCountOneExplosionAndCompletionComesOnce) {

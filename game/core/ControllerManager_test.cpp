@@ -34,7 +34,8 @@ TEST_F(ControllerManagerTest, WakingSetsTheDisplayTheFrameRateTheSeedAndSilences
     ASSERT_NE(locator->ConfigController.Get(), nullptr);
     EXPECT_EQ(locator->ConfigController->Timeout(), 15);  // Init ran during the wake-up
     EXPECT_NE(locator->AudioController.Get(), nullptr);
-    EXPECT_EQ(locator->UserController.Get(), nullptr);  // not in this build
+    EXPECT_NE(locator->UserController.Get(), nullptr);
+    EXPECT_EQ(locator->GuildController.Get(), nullptr);  // not in this build
 }
 
 TEST_F(ControllerManagerTest, ScreensFromAThousandPixelsWideAreCutToThreeQuartersTruncated) {

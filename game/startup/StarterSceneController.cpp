@@ -8,6 +8,10 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
+#include "game/meta/profile/NetworkController.h"
+#include "game/meta/profile/SyncController.h"
+#include "game/meta/profile/UserController.h"
+#include "game/meta/scenes/SceneLoadingController.h"
 
 namespace quendle {
 namespace {
@@ -26,6 +30,8 @@ void StarterSceneController::Start() {
         _timeController = locator->TimeController;
         _configController = locator->ConfigController;
         _tutorialController = locator->TutorialController;
+        _networkController = locator->NetworkController;
+        _sceneLoadingController = locator->SceneLoadingController;
     } else {
         engine::Log::Error("StarterSceneController: no ControllerManager has woken");
     }
@@ -34,10 +40,18 @@ void StarterSceneController::Start() {
 }
 
 void StarterSceneController::InitNetwork() {
-    SkipPendingCall(Caller, "NetworkController.Init");
+    if (NetworkController* network = _networkController.Get()) {
+        network->Init();
+    } else {
+        SkipPendingCall(Caller, "NetworkController.Init");
+    }
 }
 
 void StarterSceneController::InitUser() {
+    if (UserController* user = _userController.Get()) {
+        user->InitUser([this] { OnUserReady(); });
+        return;
+    }
     // Without the profile controller the sequence goes on as if the profile were ready.
     SkipPendingCall(Caller, "UserController.InitUser");
     OnUserReady();
@@ -64,12 +78,21 @@ engine::Routine StarterSceneController::OpenMenuWhenReady() {
 }
 
 void StarterSceneController::InitSync() {
-    SkipPendingCall(Caller, "SyncController.Init");
+    if (SyncController* sync = _syncController.Get()) {
+        sync->Init();
+    } else {
+        SkipPendingCall(Caller, "SyncController.Init");
+    }
 }
 
 void StarterSceneController::CountSession() {
-    SkipPendingCall(Caller, "UserController.IncreaseSessionCount");
-    SkipPendingCall(Caller, "UserController.CheckMaxLevelChanged");
+    if (UserController* user = _userController.Get()) {
+        user->IncreaseSessionCount();
+        user->CheckMaxLevelChanged();
+    } else {
+        SkipPendingCall(Caller, "UserController.IncreaseSessionCount");
+        SkipPendingCall(Caller, "UserController.CheckMaxLevelChanged");
+    }
 }
 
 engine::AsyncOperation StarterSceneController::UnloadUnusedAssets() {
@@ -80,6 +103,10 @@ engine::AsyncOperation StarterSceneController::UnloadUnusedAssets() {
 }
 
 void StarterSceneController::OpenMenuScene() {
+    if (SceneLoadingController* loader = _sceneLoadingController.Get()) {
+        loader->OpenScene(std::string(MenuSceneName));
+        return;
+    }
     SkipPendingCall(Caller, "SceneLoadingController.OpenScene(\"MenuScene\")");
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         engine::Log::Info("StarterSceneController: loading MenuScene through the engine");

@@ -14,6 +14,8 @@ class AnalyticsController;
 class ConfigController;
 class FacebookController;
 class MatchMakingController;
+class NetworkController;
+class SceneLoadingController;
 class SyncController;
 class TimeController;
 class TutorialController;
@@ -52,6 +54,8 @@ private:
     engine::ObjectRef<TimeController> _timeController;
     engine::ObjectRef<ConfigController> _configController;
     engine::ObjectRef<TutorialController> _tutorialController;
+    engine::ObjectRef<NetworkController> _networkController;
+    engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
     bool _userReady = false;
 };
 

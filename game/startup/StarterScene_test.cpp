@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/services/EngineServices.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/VersionProvider.h"
+#include "game/meta/profile/SyncController.h"
+#include "game/meta/profile/UserController.h"
+#include "game/meta/scenes/SceneLoadingController.h"
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterSceneController.h"
 #include "game/startup/StarterSceneFixture.h"
@@ -36,15 +43,16 @@ private:
 TEST_F(StarterSceneTest, TheStartSequenceOpensTheMenuOnceAfterTwoFramesAndAQuarterSecondOfGameTime) {
     struct Case {
         double timeScale;
-        int menuFrame;  // the frame whose start carries out the load
+        int openFrame;  // the frame in which the loader is asked for the menu
     };
     // Frame 1 starts the sequence; frames 2 and 3 end the two frame waits; the asset unload asked
     // for in frame 3 completes at the end of frame 4, so the routine goes on in frame 5; the
-    // 0.25 s of game time from there end in frame 30 at scale 1 (18 at scale 2), which asks for
-    // the menu; the next frame loads it.
-    for (const Case& c : {Case{1.0, 31}, Case{2.0, 19}}) {
+    // 0.25 s of game time from there end in frame 30 at scale 1 (18 at scale 2), which asks the
+    // loader for the menu.
+    for (const Case& c : {Case{1.0, 30}, Case{2.0, 18}}) {
         SCOPED_TRACE(c.timeScale);
         engine::Engine local(TenMillisecondFrames());
+        engine::EngineServices localServices(local);
         StartupScenes::Register(local.Scenes());
         int loads = 0;
         auto counting =
@@ -53,13 +61,16 @@ TEST_F(StarterSceneTest, TheStartSequenceOpensTheMenuOnceAfterTwoFramesAndAQuart
             });
         engine::Time::SetTimeScale(c.timeScale);
         local.Boot("StarterScene");
+        const ControllerManager* locator = ControllerManager::Instance();
+        ASSERT_NE(locator, nullptr);
         int frame = 0;
-        while (local.Scenes().ActiveScene().name != "MenuScene" && frame < 200) {
+        while (!locator->SceneLoadingController->IsChangingScene() && frame < 200) {
             local.Step();
             ++frame;
         }
-        EXPECT_EQ(frame, c.menuFrame);
-        local.StepFrames(100);
+        EXPECT_EQ(frame, c.openFrame);
+        local.StepFrames(200);
+        EXPECT_EQ(local.Scenes().ActiveScene().name, "MenuScene");
         EXPECT_EQ(loads, 1);
     }
 }
@@ -74,16 +85,31 @@ TEST_F(StarterSceneTest, TheBootLogsTheStartUpLinesAndEveryCallItSkips) {
     EXPECT_TRUE(log.Contains("New Resolution width: 810, height 1440"));
     EXPECT_TRUE(log.Contains("DeviceUniqueSegment: 437"));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Optimization Completed!"));
-    for (const char* skipped : {"NetworkController.Init", "UserController.InitUser", "SyncController.Init",
-                                "UserController.IncreaseSessionCount", "UserController.CheckMaxLevelChanged",
-                                "SceneLoadingController.OpenScene", "AnalyticsController.SendSegment(437)"}) {
-        SCOPED_TRACE(skipped);
-        EXPECT_EQ(log.Count(skipped), 1);
+    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(437)"), 1);
+    // The controllers of this build are called, not skipped.
+    for (const char* called : {"NetworkController.Init", "UserController.InitUser", "SyncController.Init",
+                               "UserController.IncreaseSessionCount", "UserController.CheckMaxLevelChanged",
+                               "SceneLoadingController.OpenScene"}) {
+        SCOPED_TRACE(called);
+        EXPECT_EQ(log.Count(called), 0);
     }
+    ASSERT_NE(ControllerManager::Instance()->SyncController.Get(), nullptr);
+    EXPECT_TRUE(ControllerManager::Instance()->SyncController->IsInitialized());
+    EXPECT_EQ(ControllerManager::Instance()->UserController->GetSessionCount(), 1);
     EXPECT_EQ(MenuLoads(), 1);
     // The locator and its controllers came along; the starter scene's own objects did not.
     EXPECT_NE(ControllerManager::Instance(), nullptr);
     EXPECT_EQ(engine.GetWorld().FindObjectOfType<StarterSceneController>(), nullptr);
+}
+
+TEST_F(StarterSceneTest, TheGameBootsThroughTheStarterAndTransitionScenesToTheMenu) {
+    std::vector<std::string> scenes;
+    auto watch = engine.Scenes().ActiveSceneChanged.Connect(
+        [&scenes](const engine::Scene&, const engine::Scene& next) { scenes.push_back(next.name); });
+    engine.Boot("BootScene");
+    ASSERT_GT(FramesUntilScene("MenuScene"), 0);
+    engine.StepFrames(100);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"BootScene", "StarterScene", "EmptyScene", "MenuScene"}));
 }
 
 TEST_F(StarterSceneTest, TheSegmentIsReportedFiveSecondsOfGameTimeAfterTheWakeUp) {

@@ -17,6 +17,16 @@
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
+#include "game/meta/lives/LifeController.h"
+#include "game/meta/popups/PopupController.h"
+#include "game/meta/profile/NetworkController.h"
+#include "game/meta/profile/SessionDataController.h"
+#include "game/meta/profile/SettingsController.h"
+#include "game/meta/profile/SyncController.h"
+#include "game/meta/profile/TimeController.h"
+#include "game/meta/profile/UserController.h"
+#include "game/meta/scenes/MetaSceneContent.h"
+#include "game/meta/scenes/SceneLoadingController.h"
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterOptimization.h"
 #include "game/startup/StarterSceneController.h"
@@ -62,6 +72,25 @@ std::string StorePageUrl() {
         return {};
     }
     return (*links)["updateStorePage"].get<std::string>();
+}
+
+template <typename Controller>
+Controller& AddController(engine::World& world, engine::GameObject& parent, std::string name) {
+    return world.CreateObject(std::move(name), &parent).AddComponent<Controller>();
+}
+
+// The profile, its backend client, the clocks, the lives, the popups and the scene loader.
+void BuildMetaControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
+    locator.NetworkController = AddController<NetworkController>(world, root, "NetworkController");
+    locator.UserController = AddController<UserController>(world, root, "UserController");
+    locator.SyncController = AddController<SyncController>(world, root, "SyncController");
+    locator.TimeController = AddController<TimeController>(world, root, "TimeController");
+    locator.SettingsController = AddController<SettingsController>(world, root, "SettingsController");
+    locator.SessionDataController =
+        AddController<SessionDataController>(world, root, "SessionDataController");
+    locator.LifeController = AddController<LifeController>(world, root, "LifeController");
+    locator.PopupController = MetaSceneContent::AddPopupController(world, root);
+    locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {
@@ -144,6 +173,7 @@ void BuildScreens(engine::World& world, StarterSceneController& starter, ConfigC
 }  // namespace
 
 void StartupScenes::Register(engine::SceneManager& scenes) {
+    MetaSceneContent::RegisterTransitionScenes(scenes);
     if (!scenes.IsRegistered(StarterSceneName)) {
         scenes.Register(std::string(StarterSceneName), &BuildStarterScene);
     }
@@ -158,6 +188,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;
     BuildAudio(world, root, locator);
+    BuildMetaControllers(world, root, locator);
 
     StarterSceneController& starter =
         world.CreateObject("StarterSceneController").AddComponent<StarterSceneController>();

@@ -9,8 +9,9 @@ class World;
 
 namespace quendle {
 
-// The scenes of the game's start: "StarterScene" with the locator and its controllers, and,
-// until the menu is built, an empty "MenuScene" for the start sequence to end in.
+// The scenes of the game's start: the boot and transition scenes, "StarterScene" with the locator
+// and its controllers, and, until the menu is built, an empty "MenuScene" for the start sequence
+// to end in.
 class StartupScenes final {
 public:
     static constexpr std::string_view StarterSceneName = "StarterScene";
@@ -18,7 +19,8 @@ public:
     // The settings resource holding the store page link of the update screen.
     static constexpr std::string_view StoreLinksResource = "config/StoreLinks";
 
-    // Registers both scenes; a scene already registered under that name is left as it is.
+    // Registers the boot and transition scenes, then the starter and menu scenes unless a scene is
+    // already registered under their name.
     static void Register(engine::SceneManager& scenes);
     static void BuildStarterScene(engine::World& world);
     static void BuildMenuScene(engine::World& world);

@@ -1,7 +1,5 @@
 #include "platform_clients/core/OpenTransportRequestHandler.h"
 
-#include <stdexcept>
-
 #include "platform_clients/core/PlatformClient.h"
 #include "platform_clients/core/TextForm.h"
 
@@ -11,10 +9,7 @@ OpenTransportRequestHandler::OpenTransportRequestHandler(PlatformClient& client,
     : RequestHandler(client, std::move(typeName)), _client(client) {}
 
 RequestStatus OpenTransportRequestHandler::Perform(std::stop_token call) {
-    const auto serviceClient = Context().ServiceClient();
-    if (serviceClient == nullptr) {
-        throw std::runtime_error("The service client is missing");
-    }
+    const auto serviceClient = RequiredServiceClient();
     serviceClient->OpenTransport(call);
     Log("Open Transport Request Success");
     return RequestStatus::SuccessCompleted;

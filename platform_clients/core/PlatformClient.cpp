@@ -4,13 +4,15 @@
 #include <utility>
 
 #include "engine/time/DeviceClock.h"
+#include "platform_clients/core/HttpsRpcChannel.h"
 #include "platform_clients/core/OpenTransportRequestHandler.h"
 #include "platform_clients/core/TimeText.h"
 
 namespace platform_clients {
 
-PlatformClient::PlatformClient(PlatformConsole& console, Waits& waits, Texts texts)
-    : _console(console), _waits(waits), _texts(std::move(texts)) {}
+PlatformClient::PlatformClient(PlatformClientSettings settings, PlatformConsole& console, Waits& waits,
+                               Texts texts)
+    : _settings(std::move(settings)), _console(console), _waits(waits), _texts(std::move(texts)) {}
 
 PlatformClient::~PlatformClient() {
     Shutdown();
@@ -40,8 +42,7 @@ void PlatformClient::Shutdown() {
     }
 }
 
-void PlatformClient::InitializeWorkers(bool debugMode,
-                                       const std::function<std::shared_ptr<ThriftServiceClient>()>& make) {
+void PlatformClient::InitializeWorkers(bool debugMode, const std::string& url, bool debugReport) {
     if (_initialized.load()) {
         return;
     }
@@ -58,7 +59,13 @@ void PlatformClient::InitializeWorkers(bool debugMode,
     {
         std::lock_guard lock(_clientMutex);
         if (_serviceClient == nullptr) {
-            _serviceClient = make();
+            HttpsRpcChannelSettings channel;
+            channel.url = url;
+            channel.caFile = _settings.caFile;
+            channel.maxReplyBytes = _settings.maxReplyBytes;
+            channel.debugReport = debugReport;
+            _serviceClient = std::make_shared<ThriftServiceClient>(
+                std::make_shared<HttpsRpcChannel>(std::move(channel), _console), _settings.maxReplyBytes);
         }
     }
     _debugMode.store(debugMode);

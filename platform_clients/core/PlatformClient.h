@@ -12,6 +12,7 @@
 
 #include "engine/event/ConcurrentEvent.h"
 #include "engine/time/UnixTime.h"
+#include "platform_clients/core/PlatformClientSettings.h"
 #include "platform_clients/core/PlatformConsole.h"
 #include "platform_clients/core/RequestContext.h"
 #include "platform_clients/core/RequestHandler.h"
@@ -67,6 +68,11 @@ public:
     // Completion entry points of the requests, on the worker that finished the send.
     void OnOpenTransportCompleted(bool success);
     void SetInitialized(bool initialized) { _initialized.store(initialized); }
+    // The login outcome: the flag, the events, the request worker, then the clock offset.
+    void CompleteLogin(RequestStatus status, std::optional<std::int64_t> serverTimeMs);
+    // The login guard: false while another login send runs.
+    bool TryBeginLogin() { return !_waitingForLogin.exchange(true); }
+    void EndLogin() { _waitingForLogin.store(false); }
 
 protected:
     // The client's own texts.
@@ -77,15 +83,15 @@ protected:
         std::string disposeFailureLine;
     };
 
-    PlatformClient(PlatformConsole& console, Waits& waits, Texts texts);
+    PlatformClient(PlatformClientSettings settings, PlatformConsole& console, Waits& waits, Texts texts);
 
-    // Starts the main worker when none runs and builds the service client when there is none.
-    void InitializeWorkers(bool debugMode, const std::function<std::shared_ptr<ThriftServiceClient>()>& make);
-    // The login outcome: the flag, the events, the request worker, then the clock offset.
-    void CompleteLogin(RequestStatus status, std::optional<std::int64_t> serverTimeMs);
+    // Nothing once initialised. Otherwise starts the main worker when none runs and builds the
+    // service client for url when there is none; debugReport reports failed HTTP statuses.
+    void InitializeWorkers(bool debugMode, const std::string& url, bool debugReport);
     // Ends the destruction: stops the workers, cuts the calls in flight short and joins.
     void Shutdown();
 
+    const PlatformClientSettings& Settings() const { return _settings; }
     RequestQueue& MainRequestQueue() { return _mainRequestQueue; }
     RequestQueue& RequestQueueOfRequests() { return _requestQueue; }
     bool DebugMode() const { return _debugMode.load(); }
@@ -97,6 +103,7 @@ private:
     void RaiseOutcome(RequestHandler& handler);
     void Log(const std::string& line) const { _console.WriteLine(line); }
 
+    const PlatformClientSettings _settings;
     PlatformConsole& _console;
     Waits& _waits;
     const Texts _texts;
@@ -104,6 +111,7 @@ private:
     std::atomic<bool> _initialized{false};
     std::atomic<bool> _debugMode{false};
     std::atomic<bool> _loggedIn{false};
+    std::atomic<bool> _waitingForLogin{false};
     std::atomic<int> _failedQueueExecutionAttempts{0};
     std::atomic<int> _currentEventQueueTimeout{-1};
     std::atomic<std::int64_t> _deltaTimeWithServerMs{0};

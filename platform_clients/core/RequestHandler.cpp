@@ -1,5 +1,6 @@
 #include "platform_clients/core/RequestHandler.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/crypto/Uuid.h"
@@ -17,6 +18,14 @@ RequestHandler::RequestHandler(RequestContext& context, std::string typeName,
 }
 
 RequestHandler::~RequestHandler() = default;
+
+std::shared_ptr<ThriftServiceClient> RequestHandler::RequiredServiceClient() const {
+    std::shared_ptr<ThriftServiceClient> client = _context.ServiceClient();
+    if (client == nullptr) {
+        throw std::runtime_error("The service client is missing");
+    }
+    return client;
+}
 
 void RequestHandler::SendRequest() {
     if (!BeginSend()) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -46,6 +47,8 @@ protected:
 
     RequestContext& Context() const { return _context; }
     void Log(const std::string& line) const { _context.Console().WriteLine(line); }
+    // The client's service client; a send after Close fails as an unknown error.
+    std::shared_ptr<ThriftServiceClient> RequiredServiceClient() const;
 
     // The kind's backend call with the call's stop token; returns the status for the answer.
     // Backend rejections come as BackendError; anything else thrown is a failure too.

@@ -1,7 +1,5 @@
 #include "platform_clients/norvo/ConsentApplicabilityRequestHandler.h"
 
-#include <stdexcept>
-
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {
@@ -12,10 +10,7 @@ ConsentApplicabilityRequestHandler::ConsentApplicabilityRequestHandler(NorvoPlat
     : RequestHandler(client, "ConsentApplicabilityRequestHandler"), _client(client) {}
 
 RequestStatus ConsentApplicabilityRequestHandler::Perform(std::stop_token call) {
-    const auto serviceClient = Context().ServiceClient();
-    if (serviceClient == nullptr) {
-        throw std::runtime_error("The service client is missing");
-    }
+    const auto serviceClient = RequiredServiceClient();
     _answer = HadrelClient::HadrelService(*serviceClient).isConsentNeeded(call);
     return RequestStatus::SuccessCompleted;
 }

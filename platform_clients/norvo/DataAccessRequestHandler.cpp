@@ -1,7 +1,5 @@
 #include "platform_clients/norvo/DataAccessRequestHandler.h"
 
-#include <stdexcept>
-
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {
@@ -31,10 +29,7 @@ RequestStatus DataAccessRequestHandler::Perform(std::stop_token call) {
         Log(TypeName() + " needs a logged-in session; nothing was sent.");
         return RequestStatus::FailedSessionExpired;
     }
-    const auto serviceClient = Context().ServiceClient();
-    if (serviceClient == nullptr) {
-        throw std::runtime_error("The service client is missing");
-    }
+    const auto serviceClient = RequiredServiceClient();
     HadrelClient::HadrelService service(*serviceClient);
     const HadrelClient::DataAccessResponse response =
         _kind == Kind::Download ? service.dataDownloadRequest(_sessionId, _input, call)

@@ -1,43 +1,18 @@
 #include "platform_clients/norvo/HadrelService.h"
 
-#include <thrift/TApplicationException.h>
-
 #include "Hadrel.h"
-#include "platform_clients/core/BackendError.h"
-#include "platform_clients/core/StructWriter.h"
+#include "platform_clients/core/ServiceCall.h"
 #include "platform_clients/core/TextForm.h"
 #include "platform_clients/norvo/HadrelEnums.h"
 
 namespace HadrelClient {
 namespace {
 
-using apache::thrift::TApplicationException;
 using apache::thrift::protocol::TProtocol;
-using platform_clients::BackendError;
-using platform_clients::Presence;
+using platform_clients::CallOutcome;
+using platform_clients::SessionField;
 using platform_clients::StructWriter;
 using platform_clients::TextForm;
-
-Presence<std::string> Given(const std::optional<std::string>& value) {
-    Presence<std::string> field;
-    field.Set(value);
-    return field;
-}
-
-// Turns a read result into the call's outcome: the result, the service error, or the
-// missing-result failure.
-template <class Result, class Value>
-Value Outcome(const std::string& method, const Result& result, Value value) {
-    if (result.__isset.success) {
-        return value;
-    }
-    if (result.__isset.error) {
-        const wire::HadrelError& error = result.error;
-        const int code = error.__isset.code ? static_cast<int>(error.code) : 0;
-        throw BackendError(code, ErrorCodeName(code), error.msg, ToString(error));
-    }
-    throw TApplicationException(TApplicationException::MISSING_RESULT, method + " failed: unknown result");
-}
 
 std::string MapText(bool present, std::size_t size) {
     return present ? platform_clients::CollectionText(size) : std::string();
@@ -46,40 +21,13 @@ std::string MapText(bool present, std::size_t size) {
 }  // namespace
 
 LoginResponse HadrelService::login(const LoginRequest& req, std::stop_token stop) {
-    LoginResponse response;
-    wire::Hadrel_login_presult result;
-    result.success = &response;
-    _client.Call(
-        "login",
-        [&req](TProtocol& out) {
-            StructWriter(out, "login_args")
-                .Struct(1, true, [&req](TProtocol& args) { req.Write(args); })
-                .End();
-        },
-        [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome("login", result, std::move(response));
+    return platform_clients::CallLogin<wire::Hadrel_login_presult, LoginResponse>(_client, req, stop);
 }
 
 bool HadrelService::trackEvents(const std::optional<std::string>& sessionID,
                                 const std::vector<AnalyticsEvent>& events, std::stop_token stop) {
-    bool accepted = false;
-    wire::Hadrel_trackEvents_presult result;
-    result.success = &accepted;
-    _client.Call(
-        "trackEvents",
-        [&sessionID, &events](TProtocol& out) {
-            StructWriter(out, "trackEvents_args")
-                .String(1, Given(sessionID))
-                .StructList(2, static_cast<std::uint32_t>(events.size()),
-                            [&events](TProtocol& list) {
-                                for (const AnalyticsEvent& event : events) {
-                                    event.Write(list);
-                                }
-                            })
-                .End();
-        },
-        [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome("trackEvents", result, accepted);
+    return platform_clients::CallTrackEvents<wire::Hadrel_trackEvents_presult>(_client, sessionID, events,
+                                                                               stop);
 }
 
 bool HadrelService::isConsentNeeded(std::stop_token stop) {
@@ -89,7 +37,7 @@ bool HadrelService::isConsentNeeded(std::stop_token stop) {
     _client.Call(
         "isConsentNeeded", [](TProtocol& out) { StructWriter(out, "isConsentNeeded_args").End(); },
         [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome("isConsentNeeded", result, needed);
+    return CallOutcome("isConsentNeeded", result, needed);
 }
 
 DataAccessResponse HadrelService::dataDownloadRequest(const std::optional<std::string>& sessionID,
@@ -114,12 +62,12 @@ DataAccessResponse HadrelService::DataRequest(const std::string& method,
         method,
         [&](TProtocol& out) {
             StructWriter(out, argsName.c_str())
-                .String(1, Given(sessionID))
+                .String(1, SessionField(sessionID))
                 .Struct(2, true, [&params](TProtocol& args) { params.Write(args); })
                 .End();
         },
         [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome(method, result, std::move(response));
+    return CallOutcome(method, result, std::move(response));
 }
 
 std::string ToString(const LoginResponse& response) {
@@ -146,4 +94,13 @@ std::string ToString(const DataAccessResponse& response) {
         .Text();
 }
 
+namespace wire {
+
+platform_clients::BackendError ToBackendError(const HadrelError& error) {
+    const int code = error.__isset.code ? static_cast<int>(error.code) : 0;
+    return platform_clients::BackendError(code, ErrorCodeName(code), error.msg,
+                                          ::HadrelClient::ToString(error));
+}
+
+}  // namespace wire
 }  // namespace HadrelClient

@@ -7,6 +7,7 @@
 
 #include "Hadrel_types.h"
 #include "platform_clients/core/AnalyticsEvent.h"
+#include "platform_clients/core/BackendError.h"
 #include "platform_clients/core/ThriftServiceClient.h"
 #include "platform_clients/norvo/DataAccessInput.h"
 #include "platform_clients/norvo/LoginRequest.h"
@@ -43,6 +44,10 @@ private:
 // Text forms of the replies; the session id, the user id and the tokens are left out.
 std::string ToString(const LoginResponse& response);
 std::string ToString(const wire::HadrelError& error);
+
+namespace wire {
+platform_clients::BackendError ToBackendError(const HadrelError& error);
+}  // namespace wire
 std::string ToString(const DataAccessResponse& response);
 
 }  // namespace HadrelClient

@@ -4,71 +4,19 @@
 #include <utility>
 
 #include "platform_clients/core/AnalyticsBatching.h"
-#include "platform_clients/core/HttpsRpcChannel.h"
-#include "platform_clients/core/OpenTransportRequestHandler.h"
+#include "platform_clients/core/LoginRequestHandler.h"
+#include "platform_clients/core/ServiceCall.h"
 #include "platform_clients/norvo/ConsentApplicabilityRequestHandler.h"
 #include "platform_clients/norvo/DataAccessRequestHandler.h"
-#include "platform_clients/norvo/LoginRequestHandler.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
-#include "platform_clients/norvo/TrackAnalyticsEventsRequestHandler.h"
 
 namespace norvo {
 
-using platform_clients::HttpsRpcChannel;
+using platform_clients::LoginRequestHandler;
+using platform_clients::SessionIdOf;
 using platform_clients::ThriftServiceClient;
 
-NorvoPlatformClient::NorvoPlatformClient(NorvoPlatformClientSettings settings,
-                                         platform_clients::PlatformConsole& console,
-                                         platform_clients::Waits& waits)
-    : PlatformClient(
-          console, waits,
-          {"OpenTransportRequestHandler", "[NorvoPlatformClient] HadrelClient couldn't be disposed."}),
-      _settings(std::move(settings)) {}
-
-NorvoPlatformClient::~NorvoPlatformClient() {
-    Shutdown();
-}
-
-std::string NorvoPlatformClient::Endpoint(EnvironmentMode env) const {
-    return env == EnvironmentMode::Sandbox ? "https://sandbox-" + _settings.domain + "/rpc"
-                                           : "https://" + _settings.domain + "/rpc";
-}
-
-void NorvoPlatformClient::Initialize(EnvironmentMode env, bool debugMode) {
-    if (Initialized()) {
-        return;
-    }
-    Console().RedirectToEngineLog(debugMode);
-    InitializeWorkers(debugMode, [this, env] {
-        platform_clients::HttpsRpcChannelSettings channel;
-        channel.url = Endpoint(env);
-        channel.caFile = _settings.caFile;
-        channel.maxReplyBytes = _settings.maxReplyBytes;
-        return std::make_shared<ThriftServiceClient>(std::make_shared<HttpsRpcChannel>(channel, Console()),
-                                                     _settings.maxReplyBytes);
-    });
-}
-
-void NorvoPlatformClient::Login(HadrelClient::LoginRequest request) {
-    MainRequestQueue().EnqueueUnlessQueued(typeid(LoginRequestHandler), [this, &request] {
-        return std::make_shared<LoginRequestHandler>(*this, std::move(request));
-    });
-}
-
-void NorvoPlatformClient::RequestConsentApplicability() {
-    MainRequestQueue().EnqueueUnlessQueued(typeid(ConsentApplicabilityRequestHandler), [this] {
-        return std::make_shared<ConsentApplicabilityRequestHandler>(*this);
-    });
-}
-
 namespace {
-
-std::optional<std::string> SessionIdOf(const std::shared_ptr<const HadrelClient::LoginResponse>& response) {
-    if (response == nullptr || !response->__isset.sessionID) {
-        return std::nullopt;
-    }
-    return response->sessionID;
-}
 
 HadrelClient::DataAccessInput InputOf(std::string email, std::string phone) {
     HadrelClient::DataAccessInput input;
@@ -78,6 +26,54 @@ HadrelClient::DataAccessInput InputOf(std::string email, std::string phone) {
 }
 
 }  // namespace
+
+NorvoPlatformClient::NorvoPlatformClient(platform_clients::PlatformClientSettings settings,
+                                         platform_clients::PlatformConsole& console,
+                                         platform_clients::Waits& waits)
+    : PlatformClient(
+          std::move(settings), console, waits,
+          {"OpenTransportRequestHandler", "[NorvoPlatformClient] HadrelClient couldn't be disposed."}) {}
+
+NorvoPlatformClient::~NorvoPlatformClient() {
+    Shutdown();
+}
+
+std::string NorvoPlatformClient::Endpoint(EnvironmentMode env) const {
+    return env == EnvironmentMode::Sandbox ? "https://sandbox-" + Settings().domain + "/rpc"
+                                           : "https://" + Settings().domain + "/rpc";
+}
+
+void NorvoPlatformClient::Initialize(EnvironmentMode env, bool debugMode) {
+    if (Initialized()) {
+        return;
+    }
+    Console().RedirectToEngineLog(debugMode);
+    InitializeWorkers(debugMode, Endpoint(env), false);
+}
+
+void NorvoPlatformClient::Login(HadrelClient::LoginRequest request) {
+    MainRequestQueue().EnqueueUnlessQueued(typeid(LoginRequestHandler), [this, &request] {
+        LoginRequestHandler::Kind kind{.typeName = "LoginRequestHandler",
+                                       .succeededLine = "[LOGIN] Login succeeded, new user: ",
+                                       .backendErrorLine = "[LOGIN] Login Failed with HadrelError: ",
+                                       .logIn = [this, request = std::move(request)](
+                                                    ThriftServiceClient& service, std::stop_token call) {
+                                           HadrelClient::LoginResponse response =
+                                               HadrelClient::HadrelService(service).login(request, call);
+                                           const LoginRequestHandler::Answer answer =
+                                               LoginRequestHandler::AnswerOf(response);
+                                           SetLoginResponse(std::move(response));
+                                           return answer;
+                                       }};
+        return std::make_shared<LoginRequestHandler>(*this, std::move(kind));
+    });
+}
+
+void NorvoPlatformClient::RequestConsentApplicability() {
+    MainRequestQueue().EnqueueUnlessQueued(typeid(ConsentApplicabilityRequestHandler), [this] {
+        return std::make_shared<ConsentApplicabilityRequestHandler>(*this);
+    });
+}
 
 void NorvoPlatformClient::RequestDataDownload(std::string email, std::string phone) {
     MainRequestQueue().Enqueue(std::make_shared<DataAccessRequestHandler>(
@@ -95,39 +91,31 @@ std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> NorvoPlatformCl
     std::vector<HadrelClient::AnalyticsEvent>& events) {
     return platform_clients::BatchAnalyticsEvents<TrackAnalyticsEventsRequestHandler>(
         RequestQueueOfRequests(), events, MaxAnalyticsEventBatchCount(), [this](auto batch) {
-            return std::make_shared<TrackAnalyticsEventsRequestHandler>(*this, std::move(batch));
+            TrackAnalyticsEventsRequestHandler::Kind kind{
+                .typeName = "TrackAnalyticsEventsRequestHandler",
+                // The session id is read at each send: a new login's session serves a retry.
+                .track =
+                    [this](ThriftServiceClient& service,
+                           const std::vector<HadrelClient::AnalyticsEvent>& batchEvents,
+                           std::stop_token call) {
+                        return HadrelClient::HadrelService(service).trackEvents(SessionIdOf(LoginResponse()),
+                                                                                batchEvents, call);
+                    },
+                .resultLine = &NorvoPlatformUtils::ToPrettyString,
+                .exceptionLine =
+                    [](const std::string& text) {
+                        return "[TRACK ANALYTICS EVENTS] Failed with unknown reason. Exception: " + text;
+                    }};
+            return std::make_shared<TrackAnalyticsEventsRequestHandler>(*this, std::move(kind),
+                                                                        std::move(batch));
         });
-}
-
-std::shared_ptr<const HadrelClient::LoginResponse> NorvoPlatformClient::LoginResponse() const {
-    std::lock_guard lock(_responseMutex);
-    return _loginResponse;
 }
 
 void NorvoPlatformClient::SetLoginResponse(HadrelClient::LoginResponse response) {
     if (response.__isset.batchSize) {
         _maxAnalyticsEventBatchCount.store(static_cast<std::size_t>(std::max(1, response.batchSize)));
     }
-    auto stored = std::make_shared<const HadrelClient::LoginResponse>(std::move(response));
-    std::lock_guard lock(_responseMutex);
-    _loginResponse = std::move(stored);
-}
-
-void NorvoPlatformClient::OnLoginRequestCompleted(RequestStatus status) {
-    const auto response = LoginResponse();
-    std::optional<std::int64_t> serverTime;
-    if (response != nullptr && response->__isset.serverTime) {
-        serverTime = response->serverTime;
-    }
-    CompleteLogin(status, serverTime);
-}
-
-bool NorvoPlatformClient::TryBeginLogin() {
-    return !_waitingForLogin.exchange(true);
-}
-
-void NorvoPlatformClient::EndLogin() {
-    _waitingForLogin.store(false);
+    _loginResponse.Set(std::move(response));
 }
 
 }  // namespace norvo

@@ -2,23 +2,22 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
 #include "platform_clients/core/EnvironmentMode.h"
+#include "platform_clients/core/LatestValue.h"
 #include "platform_clients/core/PlatformClient.h"
+#include "platform_clients/core/TrackAnalyticsEventsRequestHandler.h"
 #include "platform_clients/norvo/HadrelService.h"
-#include "platform_clients/norvo/NorvoPlatformClientSettings.h"
 
 namespace norvo {
 
 using platform_clients::EnvironmentMode;
 using platform_clients::RequestHandler;
 using platform_clients::RequestStatus;
-
-class TrackAnalyticsEventsRequestHandler;
+using platform_clients::TrackAnalyticsEventsRequestHandler;
 
 // The client of the publisher backend. Callers hand it requests from any thread; two workers
 // send them. The main queue carries the one-off requests (open transport, login, consent
@@ -27,9 +26,11 @@ class TrackAnalyticsEventsRequestHandler;
 class NorvoPlatformClient final : public platform_clients::PlatformClient {
 public:
     static constexpr std::size_t DefaultMaxAnalyticsEventBatchCount = 10;
+    // The settings key of the backend's host.
+    static constexpr const char* DomainSettingKey = "hadrelDomain";
 
-    NorvoPlatformClient(NorvoPlatformClientSettings settings, platform_clients::PlatformConsole& console,
-                        platform_clients::Waits& waits);
+    NorvoPlatformClient(platform_clients::PlatformClientSettings settings,
+                        platform_clients::PlatformConsole& console, platform_clients::Waits& waits);
     ~NorvoPlatformClient() override;
 
     engine::ConcurrentEvent<RequestStatus, bool> ConsentApplicabilityReceivedEvent;
@@ -47,23 +48,16 @@ public:
     std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> TrackAnalyticsEvent(
         std::vector<HadrelClient::AnalyticsEvent>& events);
 
-    std::shared_ptr<const HadrelClient::LoginResponse> LoginResponse() const;
+    std::shared_ptr<const HadrelClient::LoginResponse> LoginResponse() const { return _loginResponse.Get(); }
     std::string Endpoint(EnvironmentMode env) const;
     // The largest analytics batch: 10 until a login reply sets max(1, batchSize).
     std::size_t MaxAnalyticsEventBatchCount() const { return _maxAnalyticsEventBatchCount.load(); }
 
-    // Entry points of the requests, on the worker that finished the send.
-    void SetLoginResponse(HadrelClient::LoginResponse response);
-    void OnLoginRequestCompleted(RequestStatus status);
-    bool TryBeginLogin();
-    void EndLogin();
-
 private:
-    NorvoPlatformClientSettings _settings;
-    mutable std::mutex _responseMutex;
-    std::shared_ptr<const HadrelClient::LoginResponse> _loginResponse;
+    void SetLoginResponse(HadrelClient::LoginResponse response);
+
+    platform_clients::LatestValue<HadrelClient::LoginResponse> _loginResponse;
     std::atomic<std::size_t> _maxAnalyticsEventBatchCount{DefaultMaxAnalyticsEventBatchCount};
-    std::atomic<bool> _waitingForLogin{false};
 };
 
 }  // namespace norvo

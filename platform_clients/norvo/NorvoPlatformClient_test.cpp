@@ -14,8 +14,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/time/DeviceClock.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
-#include "platform_clients/norvo/TrackAnalyticsEventsRequestHandler.h"
-#include "platform_clients/ostra/OstraPlatformClientSettings.h"
+#include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
@@ -85,8 +84,9 @@ protected:
         ServeTrackEvents([](const std::vector<wire::AnalyticsEvent>&,
                             wire::Hadrel_trackEvents_result& result) { SetSuccess(result, true); });
         client = std::make_unique<NorvoPlatformClient>(
-            NorvoPlatformClientSettings{.domain = "127.0.0.1:" + std::to_string(server.Port()),
-                                        .caFile = peers::TestCertificates::Get().CaFile().string()},
+            platform_clients::PlatformClientSettings{
+                .domain = "127.0.0.1:" + std::to_string(server.Port()),
+                .caFile = peers::TestCertificates::Get().CaFile().string()},
             console.Console(), waits);
     }
 
@@ -109,12 +109,12 @@ protected:
             answer) {
         endpoint.On<wire::Hadrel_trackEvents_args, wire::Hadrel_trackEvents_result>(
             "trackEvents", [this, answer](const wire::Hadrel_trackEvents_args& args) {
-                {
-                    std::lock_guard lock(batchesMutex);
-                    batches.push_back(args.events);
-                }
                 wire::Hadrel_trackEvents_result result;
                 answer(args.events, result);
+                // Recorded after the answer: a test that sees the batch is done with what the
+                // answer touched.
+                std::lock_guard lock(batchesMutex);
+                batches.push_back(args.events);
                 return result;
             });
     }
@@ -273,7 +273,7 @@ TEST_F(NorvoPlatformClientTest, DebugModeSendsTheConsoleLinesToTheEngineLog) {
 }
 
 TEST_F(NorvoPlatformClientTest, EndpointsFollowTheEnvironment) {
-    NorvoPlatformClientSettings settings;
+    platform_clients::PlatformClientSettings settings;
     settings.domain = "hadrel.example";
     NorvoPlatformClient other(settings, console.Console(), waits);
     EXPECT_EQ(other.Endpoint(EnvironmentMode::Sandbox), "https://sandbox-hadrel.example/rpc");
@@ -286,16 +286,18 @@ TEST(PlatformClientSettingsTest, TheShippedSettingsFeedBothClientsAndMissingKeys
     text << file.rdbuf();
     const auto parsed = engine::Json::Parse(text.str());
     ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-    const auto norvoSettings = NorvoPlatformClientSettings::FromJson(parsed.Value());
-    const auto ostraSettings = ostra::OstraPlatformClientSettings::FromJson(parsed.Value());
+    const auto norvoSettings = platform_clients::PlatformClientSettings::FromJson(
+        parsed.Value(), NorvoPlatformClient::DomainSettingKey);
+    const auto ostraSettings = platform_clients::PlatformClientSettings::FromJson(
+        parsed.Value(), ostra::OstraPlatformClient::DomainSettingKey);
     EXPECT_FALSE(norvoSettings.domain.empty());
     EXPECT_FALSE(ostraSettings.domain.empty());
     EXPECT_NE(norvoSettings.domain, ostraSettings.domain);
 
-    const auto defaults =
-        NorvoPlatformClientSettings::FromJson(engine::Json::Parse(R"({"caFile": 3})").Value());
+    const auto defaults = platform_clients::PlatformClientSettings::FromJson(
+        engine::Json::Parse(R"({"caFile": 3})").Value(), NorvoPlatformClient::DomainSettingKey);
     EXPECT_TRUE(defaults.caFile.empty());
-    EXPECT_EQ(defaults.maxReplyBytes, NorvoPlatformClientSettings{}.maxReplyBytes);
+    EXPECT_EQ(defaults.maxReplyBytes, platform_clients::PlatformClientSettings{}.maxReplyBytes);
 }
 
 TEST_F(NorvoPlatformClientTest, LoginQueuedTwiceBeforeItIsSentIsQueuedOnce) {

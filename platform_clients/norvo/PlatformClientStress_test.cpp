@@ -105,20 +105,21 @@ TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
             return result;
         });
 
+    // Declared before the client: its workers use them until it is destroyed.
+    HadrelClient::LoginRequest login;
+    login.apiKey = "key";
+    std::atomic<int> mainAnswers{0};
     platform_clients::testing::ConsoleCapture console;
     platform_clients::testing::ScaledWaits waits{100};
     NorvoPlatformClient client({.domain = "127.0.0.1:" + std::to_string(server.Port()),
                                 .caFile = peers::TestCertificates::Get().CaFile().string()},
                                console.Console(), waits);
-    HadrelClient::LoginRequest login;
-    login.apiKey = "key";
     // As the platform layer does: an expired session logs in again.
     client.RequestFailedEvent.Add([&](RequestHandler& handler) {
         if (handler.Status() == RequestStatus::FailedSessionExpired) {
             client.Login(login);
         }
     });
-    std::atomic<int> mainAnswers{0};
     client.ConsentApplicabilityReceivedEvent.Add([&](RequestStatus, bool) { ++mainAnswers; });
     client.DataRemovalRequestCompleted.Add([&](bool) { ++mainAnswers; });
 

@@ -3,44 +3,45 @@
 #include <utility>
 
 #include "platform_clients/core/AnalyticsBatching.h"
-#include "platform_clients/core/HttpsRpcChannel.h"
-#include "platform_clients/ostra/LoginRequestHandler.h"
+#include "platform_clients/core/LoginRequestHandler.h"
+#include "platform_clients/ostra/OstraPlatformUtils.h"
 #include "platform_clients/ostra/RewardingWindowRequestHandler.h"
 #include "platform_clients/ostra/TokenBalanceRequestHandler.h"
-#include "platform_clients/ostra/TrackAnalyticsEventsRequestHandler.h"
 
 namespace ostra {
 
-using platform_clients::HttpsRpcChannel;
+using platform_clients::LoginRequestHandler;
 using platform_clients::ThriftServiceClient;
 
-OstraPlatformClient::OstraPlatformClient(OstraPlatformClientSettings settings,
+OstraPlatformClient::OstraPlatformClient(platform_clients::PlatformClientSettings settings,
                                          platform_clients::PlatformConsole& console,
                                          platform_clients::Waits& waits)
-    : PlatformClient(console, waits,
+    : PlatformClient(std::move(settings), console, waits,
                      {"Ostra.Platform.RequestHandlers.OpenTransportRequestHandler",
-                      "[OstraPlatformClient] LanterixClient couldn't be disposed."}),
-      _settings(std::move(settings)) {}
+                      "[OstraPlatformClient] LanterixClient couldn't be disposed."}) {}
 
 OstraPlatformClient::~OstraPlatformClient() {
     Shutdown();
 }
 
 void OstraPlatformClient::Initialize(EnvironmentMode /*env*/, bool debugMode) {
-    InitializeWorkers(debugMode, [this, debugMode] {
-        platform_clients::HttpsRpcChannelSettings channel;
-        channel.url = Endpoint();
-        channel.caFile = _settings.caFile;
-        channel.maxReplyBytes = _settings.maxReplyBytes;
-        channel.debugReport = debugMode;
-        return std::make_shared<ThriftServiceClient>(std::make_shared<HttpsRpcChannel>(channel, Console()),
-                                                     _settings.maxReplyBytes);
-    });
+    InitializeWorkers(debugMode, Endpoint(), debugMode);
 }
 
 void OstraPlatformClient::Login(OvoClient::LoginRequest request) {
     MainRequestQueue().EnqueueUnlessQueued(typeid(LoginRequestHandler), [this, &request] {
-        return std::make_shared<LoginRequestHandler>(*this, std::move(request));
+        LoginRequestHandler::Kind kind{
+            .typeName = "Ostra.Platform.RequestHandlers.LoginRequestHandler",
+            .succeededLine = "[LOGIN] Login succeeded. New user: ",
+            .backendErrorLine = "[LOGIN] Login Failed with LanterixError: ",
+            .logIn = [this, request = std::move(request)](ThriftServiceClient& service,
+                                                          std::stop_token call) {
+                OvoClient::LoginResponse response = OvoClient::OvoService(service).login(request, call);
+                const LoginRequestHandler::Answer answer = LoginRequestHandler::AnswerOf(response);
+                _loginResponse.Set(std::move(response));
+                return answer;
+            }};
+        return std::make_shared<LoginRequestHandler>(*this, std::move(kind));
     });
 }
 
@@ -58,36 +59,26 @@ std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> OstraPlatformCl
     std::vector<OvoClient::AnalyticsEvent>& analyticsEvents) {
     return platform_clients::BatchAnalyticsEvents<TrackAnalyticsEventsRequestHandler>(
         RequestQueueOfRequests(), analyticsEvents, MaxAnalyticsEventBatchCount, [this](auto batch) {
-            return std::make_shared<TrackAnalyticsEventsRequestHandler>(*this, std::move(batch));
+            TrackAnalyticsEventsRequestHandler::Kind kind{
+                .typeName = "Ostra.Platform.RequestHandlers.TrackAnalyticsEventsRequestHandler",
+                // The session id is read at each send: a new login's session serves a retry.
+                .track =
+                    [this](ThriftServiceClient& service, const std::vector<OvoClient::AnalyticsEvent>& events,
+                           std::stop_token call) {
+                        return OvoClient::OvoService(service).trackEvents(SessionId(), events, call);
+                    },
+                .resultLine =
+                    [](const OvoClient::AnalyticsEvent& event) {
+                        return "[TrackAnalyticsEvent Result] " + OstraPlatformUtils::ToPrettyString(event);
+                    },
+                .exceptionLine =
+                    [](const std::string& text) {
+                        return "[TRACK ANALYTICS EVENTS] Failed with unknown reason. Exception: " + text +
+                               ", ToString: " + text;
+                    }};
+            return std::make_shared<TrackAnalyticsEventsRequestHandler>(*this, std::move(kind),
+                                                                        std::move(batch));
         });
-}
-
-std::shared_ptr<const OvoClient::LoginResponse> OstraPlatformClient::LoginResponse() const {
-    std::lock_guard lock(_responseMutex);
-    return _loginResponse;
-}
-
-std::optional<std::string> OstraPlatformClient::SessionId() const {
-    const auto response = LoginResponse();
-    if (response == nullptr || !response->__isset.sessionID) {
-        return std::nullopt;
-    }
-    return response->sessionID;
-}
-
-void OstraPlatformClient::SetLoginResponse(OvoClient::LoginResponse response) {
-    auto stored = std::make_shared<const OvoClient::LoginResponse>(std::move(response));
-    std::lock_guard lock(_responseMutex);
-    _loginResponse = std::move(stored);
-}
-
-void OstraPlatformClient::OnLoginRequestCompleted(RequestStatus status) {
-    const auto response = LoginResponse();
-    std::optional<std::int64_t> serverTime;
-    if (response != nullptr && response->__isset.serverTime) {
-        serverTime = response->serverTime;
-    }
-    CompleteLogin(status, serverTime);
 }
 
 void OstraPlatformClient::OnTokenBalanceRequestCompleted(const std::string& nftId,
@@ -100,14 +91,6 @@ void OstraPlatformClient::OnRewardingWindowRequestCompleted(const std::string& n
                                                             std::int64_t rewardingWindow,
                                                             RequestStatus status) {
     RewardingWindowRequestResulted.Invoke(nftId, rewardingWindow, status);
-}
-
-bool OstraPlatformClient::TryBeginLogin() {
-    return !_waitingForLogin.exchange(true);
-}
-
-void OstraPlatformClient::EndLogin() {
-    _waitingForLogin.store(false);
 }
 
 }  // namespace ostra

@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
 #include "platform_clients/core/EnvironmentMode.h"
+#include "platform_clients/core/LatestValue.h"
 #include "platform_clients/core/PlatformClient.h"
-#include "platform_clients/ostra/OstraPlatformClientSettings.h"
+#include "platform_clients/core/ServiceCall.h"
+#include "platform_clients/core/TrackAnalyticsEventsRequestHandler.h"
 #include "platform_clients/ostra/OvoService.h"
 
 namespace ostra {
@@ -17,8 +18,7 @@ namespace ostra {
 using platform_clients::EnvironmentMode;
 using platform_clients::RequestHandler;
 using platform_clients::RequestStatus;
-
-class TrackAnalyticsEventsRequestHandler;
+using platform_clients::TrackAnalyticsEventsRequestHandler;
 
 // The client of the web3 backend. Callers hand it requests from any thread; two workers send
 // them. The main queue carries open transport and login, each sent once; the request queue
@@ -27,9 +27,11 @@ class TrackAnalyticsEventsRequestHandler;
 class OstraPlatformClient final : public platform_clients::PlatformClient {
 public:
     static constexpr std::size_t MaxAnalyticsEventBatchCount = 10;
+    // The settings key of the backend's host.
+    static constexpr const char* DomainSettingKey = "lanterixDomain";
 
-    OstraPlatformClient(OstraPlatformClientSettings settings, platform_clients::PlatformConsole& console,
-                        platform_clients::Waits& waits);
+    OstraPlatformClient(platform_clients::PlatformClientSettings settings,
+                        platform_clients::PlatformConsole& console, platform_clients::Waits& waits);
     ~OstraPlatformClient() override;
 
     engine::ConcurrentEvent<const std::string&, const std::string&, RequestStatus>
@@ -44,26 +46,19 @@ public:
     std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> TrackAnalyticsEvent(
         std::vector<OvoClient::AnalyticsEvent>& analyticsEvents);
 
-    std::shared_ptr<const OvoClient::LoginResponse> LoginResponse() const;
+    std::shared_ptr<const OvoClient::LoginResponse> LoginResponse() const { return _loginResponse.Get(); }
     // The session id of the last login, none before it.
-    std::optional<std::string> SessionId() const;
-    std::string Endpoint() const { return "https://" + _settings.domain + "/rpc"; }
+    std::optional<std::string> SessionId() const { return platform_clients::SessionIdOf(LoginResponse()); }
+    std::string Endpoint() const { return "https://" + Settings().domain + "/rpc"; }
 
     // Entry points of the requests, on the worker that finished the send.
-    void SetLoginResponse(OvoClient::LoginResponse response);
-    void OnLoginRequestCompleted(RequestStatus status);
     void OnTokenBalanceRequestCompleted(const std::string& nftId, const std::string& kroBalance,
                                         RequestStatus status);
     void OnRewardingWindowRequestCompleted(const std::string& nftId, std::int64_t rewardingWindow,
                                            RequestStatus status);
-    bool TryBeginLogin();
-    void EndLogin();
 
 private:
-    OstraPlatformClientSettings _settings;
-    mutable std::mutex _responseMutex;
-    std::shared_ptr<const OvoClient::LoginResponse> _loginResponse;
-    std::atomic<bool> _waitingForLogin{false};
+    platform_clients::LatestValue<OvoClient::LoginResponse> _loginResponse;
 };
 
 }  // namespace ostra

@@ -15,7 +15,6 @@
 #include "engine/log/LogCapture.h"
 #include "engine/time/DeviceClock.h"
 #include "platform_clients/ostra/OstraPlatformUtils.h"
-#include "platform_clients/ostra/TrackAnalyticsEventsRequestHandler.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
@@ -229,8 +228,9 @@ protected:
                 return result;
             });
         client = std::make_unique<OstraPlatformClient>(
-            OstraPlatformClientSettings{.domain = "127.0.0.1:" + std::to_string(server.Port()),
-                                        .caFile = peers::TestCertificates::Get().CaFile().string()},
+            platform_clients::PlatformClientSettings{
+                .domain = "127.0.0.1:" + std::to_string(server.Port()),
+                .caFile = peers::TestCertificates::Get().CaFile().string()},
             console.Console(), waits);
     }
 

@@ -1,80 +1,31 @@
 #include "platform_clients/ostra/OvoService.h"
 
-#include <thrift/TApplicationException.h>
-
 #include "Service.h"
-#include "platform_clients/core/BackendError.h"
-#include "platform_clients/core/StructWriter.h"
+#include "platform_clients/core/ServiceCall.h"
 #include "platform_clients/core/TextForm.h"
 #include "platform_clients/ostra/OvoEnums.h"
 
 namespace OvoClient {
 namespace {
 
-using apache::thrift::TApplicationException;
 using apache::thrift::protocol::TProtocol;
-using platform_clients::BackendError;
 using platform_clients::BoolText;
+using platform_clients::CallOutcome;
 using platform_clients::Presence;
+using platform_clients::SessionField;
 using platform_clients::StructWriter;
 using platform_clients::TextForm;
-
-Presence<std::string> Given(const std::optional<std::string>& value) {
-    Presence<std::string> field;
-    field.Set(value);
-    return field;
-}
-
-template <class Result, class Value>
-Value Outcome(const std::string& method, const Result& result, Value value) {
-    if (result.__isset.success) {
-        return value;
-    }
-    if (result.__isset.error) {
-        const wire::ServiceError& error = result.error;
-        const int code = error.__isset.code ? static_cast<int>(error.code) : 0;
-        throw BackendError(code, ErrorCodeName(code), error.msg, ToString(error));
-    }
-    throw TApplicationException(TApplicationException::MISSING_RESULT, method + " failed: unknown result");
-}
 
 }  // namespace
 
 LoginResponse OvoService::login(const LoginRequest& req, std::stop_token stop) {
-    LoginResponse response;
-    wire::Service_login_presult result;
-    result.success = &response;
-    _client.Call(
-        "login",
-        [&req](TProtocol& out) {
-            StructWriter(out, "login_args")
-                .Struct(1, true, [&req](TProtocol& args) { req.Write(args); })
-                .End();
-        },
-        [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome("login", result, std::move(response));
+    return platform_clients::CallLogin<wire::Service_login_presult, LoginResponse>(_client, req, stop);
 }
 
 bool OvoService::trackEvents(const std::optional<std::string>& sessionID,
                              const std::vector<AnalyticsEvent>& events, std::stop_token stop) {
-    bool accepted = false;
-    wire::Service_trackEvents_presult result;
-    result.success = &accepted;
-    _client.Call(
-        "trackEvents",
-        [&sessionID, &events](TProtocol& out) {
-            StructWriter(out, "trackEvents_args")
-                .String(1, Given(sessionID))
-                .StructList(2, static_cast<std::uint32_t>(events.size()),
-                            [&events](TProtocol& list) {
-                                for (const AnalyticsEvent& event : events) {
-                                    event.Write(list);
-                                }
-                            })
-                .End();
-        },
-        [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome("trackEvents", result, accepted);
+    return platform_clients::CallTrackEvents<wire::Service_trackEvents_presult>(_client, sessionID, events,
+                                                                                stop);
 }
 
 TokenBalance OvoService::getTokenBalance(const std::optional<std::string>& sessionID,
@@ -91,13 +42,13 @@ TokenBalance OvoService::getTokenBalance(const std::optional<std::string>& sessi
             Presence<std::string> nft;
             nft = nftID;
             StructWriter(out, "getTokenBalance_args")
-                .String(1, Given(sessionID))
+                .String(1, SessionField(sessionID))
                 .String(2, wallet)
                 .String(3, nft)
                 .End();
         },
         [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome("getTokenBalance", result, std::move(balance));
+    return CallOutcome("getTokenBalance", result, std::move(balance));
 }
 
 RewardingWindow OvoService::getRewardingWindow(const std::optional<std::string>& sessionID,
@@ -110,10 +61,13 @@ RewardingWindow OvoService::getRewardingWindow(const std::optional<std::string>&
         [&](TProtocol& out) {
             Presence<std::string> nft;
             nft = nftID;
-            StructWriter(out, "getRewardingWindow_args").String(1, Given(sessionID)).String(2, nft).End();
+            StructWriter(out, "getRewardingWindow_args")
+                .String(1, SessionField(sessionID))
+                .String(2, nft)
+                .End();
         },
         [&result](TProtocol& in) { result.read(&in); }, stop);
-    return Outcome("getRewardingWindow", result, std::move(window));
+    return CallOutcome("getRewardingWindow", result, std::move(window));
 }
 
 std::string ToString(const LoginResponse& response) {
@@ -148,4 +102,12 @@ std::string ToString(const wire::ServiceError& error) {
         .Text();
 }
 
+namespace wire {
+
+platform_clients::BackendError ToBackendError(const ServiceError& error) {
+    const int code = error.__isset.code ? static_cast<int>(error.code) : 0;
+    return platform_clients::BackendError(code, ErrorCodeName(code), error.msg, ::OvoClient::ToString(error));
+}
+
+}  // namespace wire
 }  // namespace OvoClient

@@ -7,6 +7,7 @@
 
 #include "OvoClient_types.h"
 #include "platform_clients/core/AnalyticsEvent.h"
+#include "platform_clients/core/BackendError.h"
 #include "platform_clients/core/ThriftServiceClient.h"
 #include "platform_clients/ostra/LoginRequest.h"
 
@@ -41,5 +42,9 @@ std::string ToString(const LoginResponse& response);
 std::string ToString(const TokenBalance& balance);
 std::string ToString(const RewardingWindow& window);
 std::string ToString(const wire::ServiceError& error);
+
+namespace wire {
+platform_clients::BackendError ToBackendError(const ServiceError& error);
+}  // namespace wire
 
 }  // namespace OvoClient

@@ -1,7 +1,5 @@
 #include "platform_clients/ostra/RewardingWindowRequestHandler.h"
 
-#include <stdexcept>
-
 #include "platform_clients/ostra/OstraPlatformClient.h"
 
 namespace ostra {
@@ -15,10 +13,7 @@ RewardingWindowRequestHandler::RewardingWindowRequestHandler(OstraPlatformClient
 
 RequestStatus RewardingWindowRequestHandler::Perform(std::stop_token call) {
     _rewardingWindow.reset();
-    const auto serviceClient = Context().ServiceClient();
-    if (serviceClient == nullptr) {
-        throw std::runtime_error("The service client is missing");
-    }
+    const auto serviceClient = RequiredServiceClient();
     _rewardingWindow =
         OvoClient::OvoService(*serviceClient).getRewardingWindow(_client.SessionId(), _nftId, call);
     Log("RewardingWindowRequestHandler Succeeded. Remaining time:" + std::to_string(_rewardingWindow->secs) +

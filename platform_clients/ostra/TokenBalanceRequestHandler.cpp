@@ -1,7 +1,5 @@
 #include "platform_clients/ostra/TokenBalanceRequestHandler.h"
 
-#include <stdexcept>
-
 #include "platform_clients/ostra/OstraPlatformClient.h"
 
 namespace ostra {
@@ -17,10 +15,7 @@ TokenBalanceRequestHandler::TokenBalanceRequestHandler(OstraPlatformClient& clie
 
 RequestStatus TokenBalanceRequestHandler::Perform(std::stop_token call) {
     _tokenBalance.reset();
-    const auto serviceClient = Context().ServiceClient();
-    if (serviceClient == nullptr) {
-        throw std::runtime_error("The service client is missing");
-    }
+    const auto serviceClient = RequiredServiceClient();
     _tokenBalance = OvoClient::OvoService(*serviceClient)
                         .getTokenBalance(_client.SessionId(), _walletAddress, _nftId, call);
     Log("Reading Token Balances Succeeded. KRO balance:" + _tokenBalance->tokens +

@@ -367,8 +367,8 @@ TEST_F(NorvoPlatformClientTest, UnknownFailuresBackOffDoublingAndASuccessResetsT
     std::atomic<int> calls{0};
     ServeTrackEvents([&calls](const auto&, wire::Hadrel_trackEvents_result& result) {
         const int call = ++calls;
-        // Calls 1-3 and 5 fail; 4 and 6 succeed.
-        if (call <= 3 || call == 5) {
+        // Calls 1-6 and 8 fail; 7 and 9 succeed.
+        if (call <= 6 || call == 8) {
             SetError(result, Error(wire::ErrorCode::UnknownError));
         } else {
             SetSuccess(result, true);
@@ -393,9 +393,9 @@ TEST_F(NorvoPlatformClientTest, UnknownFailuresBackOffDoublingAndASuccessResetsT
     client->TrackAnalyticsEvent(later);
     ASSERT_TRUE(WaitUntil([&] { return succeeded.load() == 2; }));
 
-    EXPECT_EQ(failed.load(), 4);
-    EXPECT_EQ(waits.BackOffSeconds(), (std::vector<int>{1, 2, 4, 1}));
-    EXPECT_EQ(BatchCount(), 6u);
+    EXPECT_EQ(failed.load(), 7);
+    EXPECT_EQ(waits.BackOffSeconds(), (std::vector<int>{1, 2, 4, 8, 16, 16, 1}));
+    EXPECT_EQ(BatchCount(), 9u);
 }
 
 TEST_F(NorvoPlatformClientTest, AnExpiredSessionStopsTheQueueUntilTheNextLogin) {
@@ -514,6 +514,35 @@ TEST_F(NorvoPlatformClientTest, ATimedOutBatchIsSentAgain) {
     ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
     const auto requested = waits.Requested();
     EXPECT_EQ(std::count(requested.begin(), requested.end(), 30000ms), 2);
+}
+
+TEST_F(NorvoPlatformClientTest, WaitingForTheOtherWorkersCallCountsAgainstTheTimeOut) {
+    std::atomic<bool> batchAtPeer{false};
+    ServeTrackEvents([&batchAtPeer](const auto&, wire::Hadrel_trackEvents_result& result) {
+        if (!batchAtPeer.exchange(true)) {
+            // Holds the service client past the consent question's 100 ms of scaled time-out.
+            std::this_thread::sleep_for(600ms);
+        }
+        SetSuccess(result, true);
+    });
+    std::atomic<int> answers{0};
+    std::atomic<RequestStatus> status{RequestStatus::ReadyToSend};
+    client->ConsentApplicabilityReceivedEvent.Add([&](RequestStatus s, bool) {
+        status = s;
+        ++answers;
+    });
+    StartAndLogIn();
+    auto events = Events(0, 1);
+    client->TrackAnalyticsEvent(events);
+    ASSERT_TRUE(WaitUntil([&] { return batchAtPeer.load(); }));
+    client->RequestConsentApplicability();
+    ASSERT_TRUE(WaitUntil([&] { return answers.load() == 1; }));
+
+    EXPECT_EQ(status.load(), RequestStatus::FailedUnknown);
+    EXPECT_TRUE(console.Contains("ConsentApplicabilityRequestHandler is timed out at: "));
+    // Both sends of the batch are answered before the test ends.
+    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
+    EXPECT_TRUE(CallsOf("isConsentNeeded").empty());
 }
 
 struct BadReplyCase {

@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
 
 #include "Hadrel.h"
+#include "Service.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
+#include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/ScaledWaits.h"
 #include "platform_clients/testing/ServerReady.h"
@@ -20,8 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 namespace wire = HadrelClient::wire;
 
-// Both workers against a slow peer that fails now and then: calls must never overlap on the
-// one service client, and every event must arrive despite the failures.
+// Both workers of a client against a slow peer that fails now and then: calls must never overlap
+// on the one service client, and every event must arrive despite the failures.
 class PlatformClientStressTest : public ::testing::Test {
 protected:
     // Marks one call in flight at the peer; a second one at the same time is an overlap.
@@ -48,6 +51,26 @@ protected:
     std::mutex receivedMutex;
     std::set<std::string> received;
 };
+
+// Analytics from several threads at once, three events a call.
+void ProduceEvents(int producers, int eventsEach,
+                   const std::function<void(std::vector<platform_clients::AnalyticsEvent>&)>& track) {
+    std::vector<std::jthread> threads;
+    for (int p = 0; p < producers; ++p) {
+        threads.emplace_back([&track, p, eventsEach] {
+            for (int i = 0; i < eventsEach; i += 3) {
+                std::vector<platform_clients::AnalyticsEvent> events(3);
+                for (int k = 0; k < 3; ++k) {
+                    events[static_cast<std::size_t>(k)].name = "stress";
+                    events[static_cast<std::size_t>(k)].replay_id =
+                        std::to_string(p) + "-" + std::to_string(i + k);
+                }
+                track(events);
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
+}
 
 TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
     peers::HttpsServer server;
@@ -129,22 +152,7 @@ TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
 
     constexpr int producers = 4;
     constexpr int eventsEach = 60;
-    std::vector<std::jthread> threads;
-    for (int p = 0; p < producers; ++p) {
-        threads.emplace_back([&client, p] {
-            for (int i = 0; i < eventsEach; i += 3) {
-                std::vector<platform_clients::AnalyticsEvent> events(3);
-                for (int k = 0; k < 3; ++k) {
-                    events[static_cast<std::size_t>(k)].name = "stress";
-                    events[static_cast<std::size_t>(k)].replay_id =
-                        std::to_string(p) + "-" + std::to_string(i + k);
-                }
-                client.TrackAnalyticsEvent(events);
-                std::this_thread::sleep_for(1ms);
-            }
-        });
-    }
-    threads.clear();
+    ProduceEvents(producers, eventsEach, [&client](auto& events) { client.TrackAnalyticsEvent(events); });
 
     // Main-queue traffic for the whole run, so its calls keep meeting the batches' calls.
     std::atomic<bool> done{false};
@@ -171,6 +179,108 @@ TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
     EXPECT_GT(mainAnswers.load(), 20);
     EXPECT_EQ(overlaps.load(), 0);
     EXPECT_GT(trackCalls.load(), 5);
+}
+
+TEST_F(PlatformClientStressTest, TheWeb3ClientsWorkersNeverOverlapEither) {
+    namespace ovo = OvoClient::wire;
+    peers::HttpsServer server;
+    platform_clients::testing::WaitUntilServing(server);
+    peers::ThriftEndpoint endpoint{server};
+    endpoint.On<ovo::Service_login_args, ovo::Service_login_result>(
+        "login", [this](const ovo::Service_login_args&) {
+            InFlight call(*this);
+            Slow();
+            ovo::Service_login_result result;
+            result.success.__set_sessionID("session");
+            result.__isset.success = true;
+            return result;
+        });
+    endpoint.On<ovo::Service_trackEvents_args, ovo::Service_trackEvents_result>(
+        "trackEvents", [this](const ovo::Service_trackEvents_args& args) {
+            InFlight call(*this);
+            Slow();
+            ovo::Service_trackEvents_result result;
+            const int track = ++trackCalls;
+            if (track % 5 == 0) {
+                result.error.__set_code(track % 10 == 0 ? ovo::ErrorCode::InvalidSession
+                                                        : ovo::ErrorCode::UnknownError);
+                result.__isset.error = true;
+                return result;
+            }
+            {
+                std::lock_guard lock(receivedMutex);
+                for (const auto& event : args.events) {
+                    received.insert(event.replay_id);
+                }
+            }
+            result.success = true;
+            result.__isset.success = true;
+            return result;
+        });
+    endpoint.On<ovo::Service_getTokenBalance_args, ovo::Service_getTokenBalance_result>(
+        "getTokenBalance", [this](const ovo::Service_getTokenBalance_args& args) {
+            InFlight call(*this);
+            Slow();
+            ovo::Service_getTokenBalance_result result;
+            result.success.__set_nftID(args.nftID);
+            result.success.__set_tokens("1");
+            result.__isset.success = true;
+            return result;
+        });
+
+    // Declared before the client: its workers use them until it is destroyed.
+    OvoClient::LoginRequest login;
+    login.apiKey = "key";
+    std::atomic<int> balances{0};
+    platform_clients::testing::ConsoleCapture console;
+    platform_clients::testing::ScaledWaits waits{100};
+    ostra::OstraPlatformClient client({.domain = "127.0.0.1:" + std::to_string(server.Port()),
+                                       .caFile = peers::TestCertificates::Get().CaFile().string()},
+                                      console.Console(), waits);
+    client.RequestFailedEvent.Add([&](RequestHandler& handler) {
+        if (handler.Status() == RequestStatus::FailedSessionExpired) {
+            client.Login(login);
+        }
+    });
+    client.TokenBalanceRequestResulted.Add([&](const std::string&, const std::string&, RequestStatus status) {
+        if (status == RequestStatus::SuccessCompleted) {
+            ++balances;
+        }
+    });
+    client.Initialize(EnvironmentMode::Live, false);
+    client.OpenTransport();
+    client.Login(login);
+
+    constexpr int producers = 4;
+    constexpr int eventsEach = 60;
+    constexpr int balanceRequests = 40;
+    ProduceEvents(producers, eventsEach, [&client](auto& events) { client.TrackAnalyticsEvent(events); });
+    // Logins on the main worker for the whole run, so they keep meeting the request worker's calls.
+    std::atomic<bool> done{false};
+    std::jthread mainTraffic([&client, &login, &done] {
+        for (int i = 0; !done; ++i) {
+            if (i < balanceRequests) {
+                client.GetTokenBalances("0xwallet", std::to_string(i));
+            }
+            client.Login(login);
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 50s;
+    const auto allArrived = [&] {
+        std::lock_guard lock(receivedMutex);
+        return received.size() == static_cast<std::size_t>(producers * eventsEach) &&
+               balances.load() == balanceRequests;
+    };
+    while (!allArrived() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    done = true;
+    mainTraffic.join();
+    EXPECT_TRUE(allArrived());
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_GT(calls.load() - trackCalls.load() - balanceRequests, 5)
+        << "too few logins met the request worker";
 }
 
 }  // namespace

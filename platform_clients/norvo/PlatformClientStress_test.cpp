@@ -22,64 +22,115 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace wire = HadrelClient::wire;
+namespace ovo = OvoClient::wire;
+
+constexpr int producers = 4;
+constexpr int eventsEach = 60;
 
 // Both workers of a client against a slow peer that fails now and then: calls must never overlap
 // on the one service client, and every event must arrive despite the failures.
 class PlatformClientStressTest : public ::testing::Test {
 protected:
-    // Marks one call in flight at the peer; a second one at the same time is an overlap.
-    struct InFlight {
-        explicit InFlight(PlatformClientStressTest& test) : _test(test) {
+    PlatformClientStressTest() { platform_clients::testing::WaitUntilServing(server); }
+
+    // Marks one call in flight at the peer; a second one at the same time is an overlap. Each call
+    // takes a few milliseconds, so the workers' calls would meet if nothing kept them apart.
+    struct SlowCall {
+        explicit SlowCall(PlatformClientStressTest& test) : _test(test) {
             if (++_test.inFlight > 1) {
                 ++_test.overlaps;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1 + ++_test.calls % 4));
         }
-        ~InFlight() { --_test.inFlight; }
+        ~SlowCall() { --_test.inFlight; }
         PlatformClientStressTest& _test;
     };
 
-    // Each call takes a few milliseconds, so the workers' calls would meet if nothing kept them apart.
-    void Slow() {
-        const int call = ++calls;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1 + call % 4));
+    // A trackEvents answer of either service: every fifth call fails, every tenth with an
+    // expired session; the others record their events.
+    template <class Result, class Args>
+    Result AnswerTrack(const Args& args) {
+        SlowCall call(*this);
+        Result result;
+        const int track = ++trackCalls;
+        if (track % 5 == 0) {
+            // Both services number UnknownError 1 and InvalidSession 2.
+            result.error.__set_code(static_cast<decltype(result.error.code)>(track % 10 == 0 ? 2 : 1));
+            result.__isset.error = true;
+            return result;
+        }
+        {
+            std::lock_guard lock(receivedMutex);
+            for (const auto& event : args.events) {
+                received.insert(event.replay_id);
+            }
+        }
+        result.success = true;
+        result.__isset.success = true;
+        return result;
+    }
+
+    // Analytics from several threads at once, three events a call.
+    static void ProduceEvents(
+        const std::function<void(std::vector<platform_clients::AnalyticsEvent>&)>& track) {
+        std::vector<std::jthread> threads;
+        for (int p = 0; p < producers; ++p) {
+            threads.emplace_back([&track, p] {
+                for (int i = 0; i < eventsEach; i += 3) {
+                    std::vector<platform_clients::AnalyticsEvent> events(3);
+                    for (int k = 0; k < 3; ++k) {
+                        events[static_cast<std::size_t>(k)].name = "stress";
+                        events[static_cast<std::size_t>(k)].replay_id =
+                            std::to_string(p) + "-" + std::to_string(i + k);
+                    }
+                    track(events);
+                    std::this_thread::sleep_for(1ms);
+                }
+            });
+        }
+    }
+
+    // Runs the main-queue traffic until every event has arrived and also() holds, or 50 s passed.
+    bool RunUntilAllArrived(const std::function<void()>& mainTraffic, const std::function<bool()>& also) {
+        std::atomic<bool> done{false};
+        std::jthread traffic([&mainTraffic, &done] {
+            while (!done) {
+                mainTraffic();
+                std::this_thread::sleep_for(2ms);
+            }
+        });
+        const auto allArrived = [&] {
+            std::lock_guard lock(receivedMutex);
+            return received.size() == static_cast<std::size_t>(producers * eventsEach) && also();
+        };
+        const auto deadline = std::chrono::steady_clock::now() + 50s;
+        while (!allArrived() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        done = true;
+        return allArrived();
     }
 
     std::atomic<int> inFlight{0};
     std::atomic<int> overlaps{0};
     std::atomic<int> calls{0};
     std::atomic<int> trackCalls{0};
+    std::atomic<int> logins{0};
     std::mutex receivedMutex;
     std::set<std::string> received;
+    peers::HttpsServer server;
+    peers::ThriftEndpoint endpoint{server};
+    platform_clients::testing::ConsoleCapture console;
+    platform_clients::testing::ScaledWaits waits{100};
+    const platform_clients::PlatformClientSettings settings{
+        .domain = "127.0.0.1:" + std::to_string(server.Port()),
+        .caFile = peers::TestCertificates::Get().CaFile().string()};
 };
 
-// Analytics from several threads at once, three events a call.
-void ProduceEvents(int producers, int eventsEach,
-                   const std::function<void(std::vector<platform_clients::AnalyticsEvent>&)>& track) {
-    std::vector<std::jthread> threads;
-    for (int p = 0; p < producers; ++p) {
-        threads.emplace_back([&track, p, eventsEach] {
-            for (int i = 0; i < eventsEach; i += 3) {
-                std::vector<platform_clients::AnalyticsEvent> events(3);
-                for (int k = 0; k < 3; ++k) {
-                    events[static_cast<std::size_t>(k)].name = "stress";
-                    events[static_cast<std::size_t>(k)].replay_id =
-                        std::to_string(p) + "-" + std::to_string(i + k);
-                }
-                track(events);
-                std::this_thread::sleep_for(1ms);
-            }
-        });
-    }
-}
-
 TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
-    peers::HttpsServer server;
-    platform_clients::testing::WaitUntilServing(server);
-    peers::ThriftEndpoint endpoint{server};
     endpoint.On<wire::Hadrel_login_args, wire::Hadrel_login_result>(
         "login", [this](const wire::Hadrel_login_args&) {
-            InFlight call(*this);
-            Slow();
+            SlowCall call(*this);
             wire::Hadrel_login_result result;
             result.success.__set_sessionID("session");
             result.success.__set_serverTime(1'800'000'000'000);
@@ -88,31 +139,11 @@ TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
             return result;
         });
     endpoint.On<wire::Hadrel_trackEvents_args, wire::Hadrel_trackEvents_result>(
-        "trackEvents", [this](const wire::Hadrel_trackEvents_args& args) {
-            InFlight call(*this);
-            Slow();
-            wire::Hadrel_trackEvents_result result;
-            const int track = ++trackCalls;
-            if (track % 5 == 0) {
-                result.error.__set_code(track % 10 == 0 ? wire::ErrorCode::InvalidSession
-                                                        : wire::ErrorCode::UnknownError);
-                result.__isset.error = true;
-                return result;
-            }
-            {
-                std::lock_guard lock(receivedMutex);
-                for (const auto& event : args.events) {
-                    received.insert(event.replay_id);
-                }
-            }
-            result.success = true;
-            result.__isset.success = true;
-            return result;
-        });
+        "trackEvents",
+        [this](const auto& args) { return AnswerTrack<wire::Hadrel_trackEvents_result>(args); });
     endpoint.On<wire::Hadrel_isConsentNeeded_args, wire::Hadrel_isConsentNeeded_result>(
         "isConsentNeeded", [this](const wire::Hadrel_isConsentNeeded_args&) {
-            InFlight call(*this);
-            Slow();
+            SlowCall call(*this);
             wire::Hadrel_isConsentNeeded_result result;
             result.success = calls % 2 == 0;
             result.__isset.success = true;
@@ -120,8 +151,7 @@ TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
         });
     endpoint.On<wire::Hadrel_dataRemovalRequest_args, wire::Hadrel_dataRemovalRequest_result>(
         "dataRemovalRequest", [this](const wire::Hadrel_dataRemovalRequest_args&) {
-            InFlight call(*this);
-            Slow();
+            SlowCall call(*this);
             wire::Hadrel_dataRemovalRequest_result result;
             result.success.__set_ok(true);
             result.__isset.success = true;
@@ -132,11 +162,7 @@ TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
     HadrelClient::LoginRequest login;
     login.apiKey = "key";
     std::atomic<int> mainAnswers{0};
-    platform_clients::testing::ConsoleCapture console;
-    platform_clients::testing::ScaledWaits waits{100};
-    NorvoPlatformClient client({.domain = "127.0.0.1:" + std::to_string(server.Port()),
-                                .caFile = peers::TestCertificates::Get().CaFile().string()},
-                               console.Console(), waits);
+    NorvoPlatformClient client(settings, console.Console(), waits);
     // As the platform layer does: an expired session logs in again.
     client.RequestFailedEvent.Add([&](RequestHandler& handler) {
         if (handler.Status() == RequestStatus::FailedSessionExpired) {
@@ -145,82 +171,41 @@ TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {
     });
     client.ConsentApplicabilityReceivedEvent.Add([&](RequestStatus, bool) { ++mainAnswers; });
     client.DataRemovalRequestCompleted.Add([&](bool) { ++mainAnswers; });
-
     client.Initialize(EnvironmentMode::Live, false);
     client.OpenTransport();
     client.Login(login);
 
-    constexpr int producers = 4;
-    constexpr int eventsEach = 60;
-    ProduceEvents(producers, eventsEach, [&client](auto& events) { client.TrackAnalyticsEvent(events); });
-
-    // Main-queue traffic for the whole run, so its calls keep meeting the batches' calls.
-    std::atomic<bool> done{false};
-    std::jthread mainTraffic([&client, &done] {
-        while (!done) {
+    ProduceEvents([&client](auto& events) { client.TrackAnalyticsEvent(events); });
+    // Main-queue calls for the whole run, so they keep meeting the batches' calls.
+    EXPECT_TRUE(RunUntilAllArrived(
+        [&client] {
             if (client.MainQueueCount() < 2) {
                 client.RequestConsentApplicability();
                 client.RequestDataRemoval("someone@example.com", "1");
             }
-            std::this_thread::sleep_for(2ms);
-        }
-    });
-    const auto deadline = std::chrono::steady_clock::now() + 50s;
-    const auto allArrived = [&] {
-        std::lock_guard lock(receivedMutex);
-        return received.size() == static_cast<std::size_t>(producers * eventsEach);
-    };
-    while (!allArrived() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-    }
-    done = true;
-    mainTraffic.join();
-    EXPECT_TRUE(allArrived());
+        },
+        [] { return true; }));
     EXPECT_GT(mainAnswers.load(), 20);
     EXPECT_EQ(overlaps.load(), 0);
     EXPECT_GT(trackCalls.load(), 5);
 }
 
 TEST_F(PlatformClientStressTest, TheWeb3ClientsWorkersNeverOverlapEither) {
-    namespace ovo = OvoClient::wire;
-    peers::HttpsServer server;
-    platform_clients::testing::WaitUntilServing(server);
-    peers::ThriftEndpoint endpoint{server};
     endpoint.On<ovo::Service_login_args, ovo::Service_login_result>(
         "login", [this](const ovo::Service_login_args&) {
-            InFlight call(*this);
-            Slow();
+            SlowCall call(*this);
+            ++logins;
             ovo::Service_login_result result;
             result.success.__set_sessionID("session");
             result.__isset.success = true;
             return result;
         });
     endpoint.On<ovo::Service_trackEvents_args, ovo::Service_trackEvents_result>(
-        "trackEvents", [this](const ovo::Service_trackEvents_args& args) {
-            InFlight call(*this);
-            Slow();
-            ovo::Service_trackEvents_result result;
-            const int track = ++trackCalls;
-            if (track % 5 == 0) {
-                result.error.__set_code(track % 10 == 0 ? ovo::ErrorCode::InvalidSession
-                                                        : ovo::ErrorCode::UnknownError);
-                result.__isset.error = true;
-                return result;
-            }
-            {
-                std::lock_guard lock(receivedMutex);
-                for (const auto& event : args.events) {
-                    received.insert(event.replay_id);
-                }
-            }
-            result.success = true;
-            result.__isset.success = true;
-            return result;
-        });
+        "trackEvents",
+        [this](const auto& args) { return AnswerTrack<ovo::Service_trackEvents_result>(args); });
     endpoint.On<ovo::Service_getTokenBalance_args, ovo::Service_getTokenBalance_result>(
         "getTokenBalance", [this](const ovo::Service_getTokenBalance_args& args) {
-            InFlight call(*this);
-            Slow();
+            SlowCall call(*this);
             ovo::Service_getTokenBalance_result result;
             result.success.__set_nftID(args.nftID);
             result.success.__set_tokens("1");
@@ -229,14 +214,11 @@ TEST_F(PlatformClientStressTest, TheWeb3ClientsWorkersNeverOverlapEither) {
         });
 
     // Declared before the client: its workers use them until it is destroyed.
+    constexpr int balanceRequests = 40;
     OvoClient::LoginRequest login;
     login.apiKey = "key";
     std::atomic<int> balances{0};
-    platform_clients::testing::ConsoleCapture console;
-    platform_clients::testing::ScaledWaits waits{100};
-    ostra::OstraPlatformClient client({.domain = "127.0.0.1:" + std::to_string(server.Port()),
-                                       .caFile = peers::TestCertificates::Get().CaFile().string()},
-                                      console.Console(), waits);
+    ostra::OstraPlatformClient client(settings, console.Console(), waits);
     client.RequestFailedEvent.Add([&](RequestHandler& handler) {
         if (handler.Status() == RequestStatus::FailedSessionExpired) {
             client.Login(login);
@@ -251,36 +233,19 @@ TEST_F(PlatformClientStressTest, TheWeb3ClientsWorkersNeverOverlapEither) {
     client.OpenTransport();
     client.Login(login);
 
-    constexpr int producers = 4;
-    constexpr int eventsEach = 60;
-    constexpr int balanceRequests = 40;
-    ProduceEvents(producers, eventsEach, [&client](auto& events) { client.TrackAnalyticsEvent(events); });
+    ProduceEvents([&client](auto& events) { client.TrackAnalyticsEvent(events); });
     // Logins on the main worker for the whole run, so they keep meeting the request worker's calls.
-    std::atomic<bool> done{false};
-    std::jthread mainTraffic([&client, &login, &done] {
-        for (int i = 0; !done; ++i) {
-            if (i < balanceRequests) {
-                client.GetTokenBalances("0xwallet", std::to_string(i));
+    int queued = 0;
+    EXPECT_TRUE(RunUntilAllArrived(
+        [&] {
+            if (queued < balanceRequests) {
+                client.GetTokenBalances("0xwallet", std::to_string(queued++));
             }
             client.Login(login);
-            std::this_thread::sleep_for(2ms);
-        }
-    });
-    const auto deadline = std::chrono::steady_clock::now() + 50s;
-    const auto allArrived = [&] {
-        std::lock_guard lock(receivedMutex);
-        return received.size() == static_cast<std::size_t>(producers * eventsEach) &&
-               balances.load() == balanceRequests;
-    };
-    while (!allArrived() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-    }
-    done = true;
-    mainTraffic.join();
-    EXPECT_TRUE(allArrived());
+        },
+        [&] { return balances.load() == balanceRequests; }));
     EXPECT_EQ(overlaps.load(), 0);
-    EXPECT_GT(calls.load() - trackCalls.load() - balanceRequests, 5)
-        << "too few logins met the request worker";
+    EXPECT_GT(logins.load(), 5);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
 #include "platform_clients/testing/ServerReady.h"
+#include "platform_clients/testing/WaitUntil.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 
@@ -26,23 +27,13 @@ namespace ostra {
 namespace {
 
 using namespace std::chrono_literals;
+using platform_clients::testing::WaitUntil;
 namespace wire = OvoClient::wire;
 using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::transport::TMemoryBuffer;
 using platform_clients::AnalyticsEvent;
 
 constexpr std::int64_t deviceNow = 1'800'000'000'000;
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 std::string Hex(const std::string& bytes) {
     static const char* digits = "0123456789abcdef";

@@ -20,6 +20,7 @@
 #include "platform_clients/testing/ScaledWaits.h"
 #include "platform_clients/testing/ServerReady.h"
 #include "platform_clients/testing/WaitUntil.h"
+#include "tests/peers/Compression.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 
@@ -393,6 +394,22 @@ TEST_F(OstraPlatformClientTest, InDebugModeAFailedStatusIsReportedBeforeTheFailu
     EXPECT_NE(report, std::string::npos) << console.Text();
     EXPECT_NE(console.Find("[WX] Couldn't connect to server: ", report), std::string::npos);
     EXPECT_TRUE(console.Contains("Logged In Failed"));
+}
+
+TEST_F(OstraPlatformClientTest, AGzipCompressedReplyIsReadAsPlainThriftBytes) {
+    const std::string reply = Reply("login", 1, [](TBinaryProtocol& out) {
+        wire::Service_login_result result;
+        result.success.__set_sessionID("zipped-session");
+        result.success.__set_serverTime(deviceNow - 2'000);
+        result.__isset.success = true;
+        result.write(&out);
+    });
+    endpoint.OnHttp("login", {.contentType = "application/x-thrift",
+                              .headers = {{"Content-Encoding", "gzip"}},
+                              .body = peers::Gzip(reply)});
+    StartAndLogIn();
+    EXPECT_EQ(client->SessionId(), std::optional<std::string>("zipped-session"));
+    EXPECT_EQ(client->ServerTime().value, deviceNow - 2'000);
 }
 
 TEST_F(OstraPlatformClientTest, BatchesHoldAtMostTenEventsAndGoOutAfterLogin) {

@@ -18,9 +18,8 @@
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
-#include "platform_clients/testing/ServerReady.h"
+#include "platform_clients/testing/ThriftPeer.h"
 #include "platform_clients/testing/WaitUntil.h"
-#include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 
 namespace norvo {
@@ -70,15 +69,10 @@ wire::HadrelError Error(wire::ErrorCode::type code) {
 class NorvoPlatformClientTest : public ::testing::Test {
 protected:
     NorvoPlatformClientTest() {
-        platform_clients::testing::WaitUntilServing(server);
         ServeLogin([](wire::LoginResponse&) {});
         ServeTrackEvents([](const std::vector<wire::AnalyticsEvent>&,
                             wire::Hadrel_trackEvents_result& result) { SetSuccess(result, true); });
-        client = std::make_unique<NorvoPlatformClient>(
-            platform_clients::PlatformClientSettings{
-                .domain = "127.0.0.1:" + std::to_string(server.Port()),
-                .caFile = peers::TestCertificates::Get().CaFile().string()},
-            console.Console(), waits);
+        client = std::make_unique<NorvoPlatformClient>(peer.ClientSettings(), console.Console(), waits);
     }
 
     void ServeLogin(std::function<void(wire::LoginResponse&)> adjust) {
@@ -159,8 +153,8 @@ protected:
 
     engine::ManualDeviceClock clock{engine::UnixMilliseconds{deviceNow}};
     engine::ScopedDeviceClock scopedClock{clock};
-    peers::HttpsServer server;
-    peers::ThriftEndpoint endpoint{server};
+    platform_clients::testing::ThriftPeer peer;
+    peers::ThriftEndpoint& endpoint = peer.Endpoint();
     platform_clients::testing::ConsoleCapture console;
     platform_clients::testing::ScaledWaits waits{100};
     std::mutex batchesMutex;

@@ -13,8 +13,7 @@
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/ScaledWaits.h"
-#include "platform_clients/testing/ServerReady.h"
-#include "tests/peers/HttpsServer.h"
+#include "platform_clients/testing/ThriftPeer.h"
 #include "tests/peers/ThriftEndpoint.h"
 
 namespace norvo {
@@ -31,8 +30,6 @@ constexpr int eventsEach = 60;
 // on the one service client, and every event must arrive despite the failures.
 class PlatformClientStressTest : public ::testing::Test {
 protected:
-    PlatformClientStressTest() { platform_clients::testing::WaitUntilServing(server); }
-
     // Marks one call in flight at the peer; a second one at the same time is an overlap. Each call
     // takes a few milliseconds, so the workers' calls would meet if nothing kept them apart.
     struct SlowCall {
@@ -118,13 +115,11 @@ protected:
     std::atomic<int> logins{0};
     std::mutex receivedMutex;
     std::set<std::string> received;
-    peers::HttpsServer server;
-    peers::ThriftEndpoint endpoint{server};
+    platform_clients::testing::ThriftPeer peer;
+    peers::ThriftEndpoint& endpoint = peer.Endpoint();
     platform_clients::testing::ConsoleCapture console;
     platform_clients::testing::ScaledWaits waits{100};
-    const platform_clients::PlatformClientSettings settings{
-        .domain = "127.0.0.1:" + std::to_string(server.Port()),
-        .caFile = peers::TestCertificates::Get().CaFile().string()};
+    const platform_clients::PlatformClientSettings settings = peer.ClientSettings();
 };
 
 TEST_F(PlatformClientStressTest, BothWorkersNeverOverlapAndEveryEventArrives) {

@@ -18,10 +18,9 @@
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
-#include "platform_clients/testing/ServerReady.h"
+#include "platform_clients/testing/ThriftPeer.h"
 #include "platform_clients/testing/WaitUntil.h"
 #include "tests/peers/Compression.h"
-#include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 
 namespace ostra {
@@ -207,7 +206,6 @@ TEST(OstraPlatformUtilsTest, PrettyTextOfAnEvent) {
 class OstraPlatformClientTest : public ::testing::Test {
 protected:
     OstraPlatformClientTest() {
-        platform_clients::testing::WaitUntilServing(server);
         endpoint.On<wire::Service_login_args, wire::Service_login_result>(
             "login", [](const wire::Service_login_args&) {
                 wire::Service_login_result result;
@@ -219,11 +217,7 @@ protected:
                 result.__isset.success = true;
                 return result;
             });
-        client = std::make_unique<OstraPlatformClient>(
-            platform_clients::PlatformClientSettings{
-                .domain = "127.0.0.1:" + std::to_string(server.Port()),
-                .caFile = peers::TestCertificates::Get().CaFile().string()},
-            console.Console(), waits);
+        client = std::make_unique<OstraPlatformClient>(peer.ClientSettings(), console.Console(), waits);
     }
 
     OvoClient::LoginRequest Request() const {
@@ -263,8 +257,8 @@ protected:
 
     engine::ManualDeviceClock clock{engine::UnixMilliseconds{deviceNow}};
     engine::ScopedDeviceClock scopedClock{clock};
-    peers::HttpsServer server;
-    peers::ThriftEndpoint endpoint{server};
+    platform_clients::testing::ThriftPeer peer;
+    peers::ThriftEndpoint& endpoint = peer.Endpoint();
     platform_clients::testing::ConsoleCapture console;
     platform_clients::testing::ScaledWaits waits{100};
     std::unique_ptr<OstraPlatformClient> client;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace peers {
@@ -49,7 +50,19 @@ HttpsServer::HttpsServer(const ServerIdentity& identity)
     if (_port <= 0) {
         throw std::runtime_error("HTTPS test server: no free port");
     }
-    _thread = std::thread([this] { _server->listen_after_bind(); });
+    _thread = std::thread([this] {
+        _server->listen_after_bind();
+        _listenEnded = true;
+    });
+    // A stop that comes before the listen loop runs is ignored by the server, whose loop would
+    // then never end: hand the server out only once it is listening.
+    while (!_server->is_running() && !_listenEnded) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (_listenEnded) {
+        _thread.join();
+        throw std::runtime_error("HTTPS test server: the listen loop ended at once");
+    }
 }
 
 HttpsServer::~HttpsServer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<httplib::SSLServer> _server;
     int _port = 0;
     std::thread _thread;
+    std::atomic<bool> _listenEnded = false;
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;

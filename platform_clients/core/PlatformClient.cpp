@@ -132,11 +132,16 @@ void PlatformClient::CompleteLogin(RequestStatus status, std::optional<std::int6
     Log("Logged In Completed");
     LoginSuccessfulEvent.Invoke();
     StartQueueExecutorIfIdle();
-    // A reply without a server time counts as the epoch, as an unset number reads.
-    const std::int64_t server = serverTimeMs.value_or(0);
-    const std::int64_t delta = engine::DeviceClock::Current().UtcNowMilliseconds().value - server;
+    // A reply without a server time keeps the offset: read as a number it would be the epoch,
+    // and every time stamp after it would fall in 1970.
+    if (!serverTimeMs.has_value()) {
+        Log("Server Time: not in the login reply; Delta Time stays " +
+            TimeSpanText(_deltaTimeWithServerMs.load()));
+        return;
+    }
+    const std::int64_t delta = engine::DeviceClock::Current().UtcNowMilliseconds().value - *serverTimeMs;
     _deltaTimeWithServerMs.store(delta);
-    Log("Server Time: " + LongDateTimeText(server));
+    Log("Server Time: " + LongDateTimeText(*serverTimeMs));
     Log("Delta Time: " + TimeSpanText(delta));
 }
 

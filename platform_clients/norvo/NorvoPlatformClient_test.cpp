@@ -234,6 +234,17 @@ TEST_F(NorvoPlatformClientTest, LoginSendsTheStoredFieldsWithTheExactHeadersAndS
     EXPECT_FALSE(log.Contains("[CONSOLE] "));
 }
 
+TEST_F(NorvoPlatformClientTest, ALoginReplyWithoutServerTimeKeepsTheOffset) {
+    StartAndLogIn();
+    ASSERT_EQ(client->ServerTime().value, serverNow);
+    ServeLogin([](wire::LoginResponse& response) { response.__isset.serverTime = false; });
+    client->Login(StoredLogin());
+    ASSERT_TRUE(WaitUntil([this] { return CallsOf("login").size() == 2 && client->MainQueueCount() == 0; }));
+
+    EXPECT_EQ(client->ServerTime().value, serverNow);
+    EXPECT_TRUE(console.Contains("Server Time: not in the login reply; Delta Time stays 00:00:05.000"));
+}
+
 TEST_F(NorvoPlatformClientTest, PythonsThriftReadsTheLoginAsWeMeanIt) {
     StartAndLogIn();
     const auto calls = CallsOf("login");

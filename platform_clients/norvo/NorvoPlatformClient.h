@@ -38,7 +38,8 @@ public:
     engine::ConcurrentEvent<bool> DataRemovalRequestCompleted;
 
     // Starts the main worker and builds the service client for the environment's endpoint. In
-    // debug mode the client's console lines go to the engine log.
+    // debug mode the client's console lines go to the engine log; the web3 client's lines stay on
+    // standard output only when it writes to a console of its own.
     void Initialize(EnvironmentMode env, bool debugMode);
     void Login(HadrelClient::LoginRequest request);
     void RequestConsentApplicability();

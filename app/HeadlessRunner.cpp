@@ -162,7 +162,7 @@ int HeadlessRunner::Run() {
 
     const std::optional<std::int64_t> frameLimit =
         _options.frames ? _options.frames
-                        : (!_options.HasRunLength() && !scripted && _options.headless
+                        : (!_options.HasRunLength() && !scripted && !_options.autoplay && _options.headless
                                ? std::optional<std::int64_t>(defaultFrames)
                                : std::nullopt);
     std::int64_t frames = 0;

@@ -98,6 +98,15 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
              return true;
          }},
         {"--screen", [&o](const std::string& v) { return ParseScreen(v, o.screenWidth, o.screenHeight); }},
+        {"--levels",
+         [&o](const std::string& v) {
+             std::int64_t levels = 0;
+             if (!ParseInteger(v, levels) || levels < 0 || levels > 100000) {
+                 return false;
+             }
+             o.autoplayLevels = static_cast<int>(levels);
+             return true;
+         }},
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -107,12 +116,12 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        if (name == "--headless" || name == "--help" || name == "-h") {
+        if (name == "--headless" || name == "--help" || name == "-h" || name == "--autoplay") {
             if (value) {
                 result.error = "option " + name + " takes no value";
                 return result;
             }
-            (name == "--headless" ? o.headless : o.help) = true;
+            (name == "--headless" ? o.headless : name == "--autoplay" ? o.autoplay : o.help) = true;
             continue;
         }
         const auto setter = withValue.find(name);
@@ -163,10 +172,14 @@ Options:
   --dump-log FILE        at exit, write every log line of the run
   --dump-ui FILE         at exit, write the widget tree
   --screenshot FILE      at exit, write the last frame as PNG (drawn offscreen: no display needed)
+  --autoplay             the game plays itself: it aims at the lowest brick and shoots whenever
+                         it may, and logs one line per level end ("Autoplay: level L, V volleys,
+                         won|lost|endless end")
+  --levels N             with --autoplay, end the run after N level ends (default 3; 0: no limit)
   --help, -h             print this text
 
-The first run length reached ends the run. Without any, a scripted run ends with its script and
-an unscripted one after 600 frames. Options also take the form --name=value.
+The first run length reached ends the run. Without any, a scripted run ends with its script, an
+autoplay run after its levels and any other one after 600 frames. Options also take the form --name=value.
 
 Script: one command a line; '#' starts a comment.
   tap X Y         press and release at the screen point (pixels, origin at the bottom left)

@@ -13,6 +13,9 @@ namespace app {
 struct RunnerOptions final {
     bool headless = false;
     bool help = false;
+    bool autoplay = false;
+    // Level ends after which an autoplay run ends; 0 for no limit.
+    int autoplayLevels = 3;
     std::filesystem::path dataDir;
     std::filesystem::path settingsFile;
     std::chrono::nanoseconds frameTime{16'666'667};

@@ -29,7 +29,9 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
                                                            "--device-time",
                                                            "1700000000000",
                                                            "--screen",
-                                                           "720x1280"});
+                                                           "720x1280",
+                                                           "--autoplay",
+                                                           "--levels=2"});
     ASSERT_EQ(parsed.error, "");
     const RunnerOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -47,6 +49,8 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.deviceTimeMs, 1700000000000);
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.autoplayLevels, 2);
     EXPECT_TRUE(ParseRunnerOptions({"-h"}).options.help);
 }
 
@@ -58,6 +62,8 @@ TEST(RunnerOptions, RefusesWhatItCannotRead) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "0"}, "bad value '0' for --frames"},
+        {{"--levels", "-1"}, "bad value '-1' for --levels"},
+        {{"--autoplay=1"}, "option --autoplay takes no value"},
         {{"--frames", "ten"}, "bad value 'ten' for --frames"},
         {{"--frame-time", "-1"}, "bad value '-1' for --frame-time"},
         {{"--game-seconds", "nan"}, "bad value 'nan' for --game-seconds"},

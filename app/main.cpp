@@ -2,11 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRun.h"
 #include "app/HeadlessRunner.h"
 #include "app/Presentation.h"
 #include "app/RunnerOptions.h"
-#include "engine/services/EngineServices.h"
-#include "game/startup/GameInstaller.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -24,10 +23,6 @@ int main(int argc, char** argv) {
         parsed.options.headless = true;
     }
     const app::RunnerOptions options = parsed.options;
-    app::HeadlessRunner runner(std::move(parsed.options),
-                               [&options](engine::Engine& engine, engine::EngineServices& services) {
-                                   app::InstallPresentation(engine, options);
-                                   quendle::GameInstaller::Install(engine, services);
-                               });
+    app::HeadlessRunner runner(std::move(parsed.options), app::GameRunInstaller(options));
     return runner.Run();
 }

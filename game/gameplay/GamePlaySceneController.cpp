@@ -1,7 +1,7 @@
 #include "game/gameplay/GamePlaySceneController.h"
 
+#include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -31,6 +31,7 @@
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
 #include "game/meta/PowerUpTypes.h"
+#include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/BrickPopupArgs.h"
 #include "game/meta/popups/InfinityLevelEndPopupArgs.h"
 #include "game/meta/popups/LevelEndPopupType.h"
@@ -39,6 +40,8 @@
 #include "game/meta/popups/PausePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/RateUsPopupArgs.h"
+#include "game/meta/profile/SessionDataController.h"
+#include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "plugins/VeltoActionExtension.h"
 
@@ -47,16 +50,18 @@ namespace {
 
 using velto::VeltoActionExtension;
 
-// A peer this build does not have yet: its part of the flow is left out, and said so once.
-void Skipped(const char* what) {
-    static std::set<std::string, std::less<>> said;
-    if (said.insert(what).second) {
-        engine::Log::Info(std::string("GameplayScene: ") + what +
+}  // namespace
+
+void GamePlaySceneController::Skipped(std::string_view what) {
+    if (_skipped.insert(std::string(what)).second) {
+        engine::Log::Info("GameplayScene: " + std::string(what) +
                           " is skipped: its controller is not in this build");
     }
 }
 
-}  // namespace
+int GamePlaySceneController::NextDifficultyTier(int tier, int lostCount) {
+    return lostCount > 0 ? std::max(0, (tier + 1) / 2) : tier + 1;
+}
 
 int GamePlaySceneController::BigBallCountOf(int ballPower) {
     return static_cast<int>(static_cast<double>(ballPower) / 100.0);
@@ -71,6 +76,9 @@ void GamePlaySceneController::Awake() {
         _audioController = locator->AudioController;
         _popupController = locator->PopupController;
         _sceneLoadingController = locator->SceneLoadingController;
+        _userController = locator->UserController;
+        _lifeController = locator->LifeController;
+        _sessionDataController = locator->SessionDataController;
     }
     engine::Time::SetTimeScale(1.0);
 }
@@ -96,7 +104,11 @@ int GamePlaySceneController::PlayTimeSeconds() const {
 void GamePlaySceneController::SceneStart() {
     IsLevelStarted = false;
     GameplayPoolController::ActiveLaserCount = 0;
-    Skipped("the session's play counter");
+    if (_sessionDataController) {
+        _sessionDataController->SetGamePlayAmount(_sessionDataController->GamePlayAmount() + 1);
+    } else {
+        Skipped("the session's play counter");
+    }
     _levelStartTime = engine::Time::UnscaledTime();
     if (EditorLevel != 0) {
         if (!LoadCampaignLevel(EditorLevel)) {
@@ -104,22 +116,44 @@ void GamePlaySceneController::SceneStart() {
         }
         return;
     }
-    // The profile decides between a campaign level and the endless mode; until it exists the
-    // first campaign level is played.
-    Skipped("the profile (level, try count, highest level)");
-    const int level = 1;
-    if (!LoadCampaignLevel(level)) {
-        // A level that cannot be played is not started, so it costs no life.
-        LeaveToMenu();
-        return;
+    UserController* user = _userController.Get();
+    if (user != nullptr && user->IsUserCompleteAllLevels()) {
+        TakeLife();
+        user->SetLastLevelTryCount(user->GetLastLevelTryCount() + 1);
+        LoadInfinityLevel();
+    } else {
+        if (user == nullptr) {
+            // Without a profile the first campaign level is played.
+            Skipped("the profile (level, try count, highest level)");
+        }
+        const int level = user != nullptr ? user->GetUserLevel() : 1;
+        if (!LoadCampaignLevel(level)) {
+            // A level that cannot be played is not started, so it costs no life.
+            LeaveToMenu();
+            return;
+        }
+        TakeLife();
+        if (user != nullptr) {
+            user->SetLastLevelTryCount(user->GetLastLevelTryCount() + 1);
+            if (user->GetMaxPlayedLevel() < level) {
+                user->SetMaxPlayedLevel(level);
+            }
+        }
+        Skipped("the level-start event");
     }
-    Skipped("taking a life");
-    Skipped("the level-start event");
     Skipped("the power-up stock");
     if (OmnaraTopSideWidget) {
         OmnaraTopSideWidget->Close();
     }
     Skipped("the banner");
+}
+
+void GamePlaySceneController::TakeLife() {
+    if (_lifeController) {
+        _lifeController->LooseLife(1);
+    } else {
+        Skipped("taking a life");
+    }
 }
 
 bool GamePlaySceneController::LoadCampaignLevel(int level) {
@@ -212,7 +246,7 @@ bool GamePlaySceneController::HasPopup(std::string PopupController::*kind) const
 }
 
 engine::Routine GamePlaySceneController::MoveOnWithoutPopup(std::string sceneName, std::string why) {
-    Skipped(why.c_str());
+    Skipped(why);
     co_await engine::WaitForSecondsRealtime(NoPopupMoveOnSeconds);
     OpenScene(sceneName);
 }
@@ -527,11 +561,35 @@ void GamePlaySceneController::OnLevelCompleted() {
         ReloadScene();
         return;
     }
-    Skipped("giving back the life, the try count and the profile's next level");
+    StoreWin();
     if (!IsShooting) {
         FinishLevel();
     } else {
         _finishToken = OnShootingFinish.Add([this] { FinishLevel(); });
+    }
+}
+
+void GamePlaySceneController::StoreWin() {
+    if (_lifeController) {
+        _lifeController->EarnLife(1);
+    } else {
+        Skipped("giving the life back");
+    }
+    UserController* user = _userController.Get();
+    if (user == nullptr) {
+        Skipped("storing the won level in the profile");
+        return;
+    }
+    user->SetLastLevelTryCount(0);
+    if (_currentLevel > MaxLevel) {
+        return;
+    }
+    user->SetUserLevel(_currentLevel + 1);
+    if (user->GetSubscriptionPopupABStatus() == 2) {
+        const int tier = user->GetUserDifficultyTier();
+        user->SetUserDifficultyTier(user->GetLastLevelLostCount() > 0 ? std::max(0, (tier + 1) / 2)
+                                                                      : tier + 1);
+        user->SetLastLevelLostCount(0);
     }
 }
 
@@ -544,10 +602,11 @@ void GamePlaySceneController::FinishLevel() {
 }
 
 engine::Routine GamePlaySceneController::FinishLevelEnumerator() {
-    if (GameplayBrickBarUI) {
-        engine::ObjectRef<::quendle::GameplayBrickBarUI> bar = GameplayBrickBarUI;
-        co_await engine::WaitUntil([bar] { return !bar || bar->GetCollectingBrickAmount() <= 0; });
-    }
+    // The routine ends with this component, so the condition may read its fields; the awaiter is
+    // a named local because the compiler destroys temporaries of a co_await expression twice.
+    engine::WaitAwaiter bricksLanded = engine::WaitUntil(
+        [this] { return !GameplayBrickBarUI || GameplayBrickBarUI->GetCollectingBrickAmount() <= 0; });
+    co_await bricksLanded;
     if (_audioController) {
         _audioController->PlayWin();
     }
@@ -560,8 +619,7 @@ engine::Routine GamePlaySceneController::FinishLevelEnumerator() {
 
 void GamePlaySceneController::ShowResultPopup() {
     const bool rated = engine::Preferences::Current().GetInt("IsGameRated", 0) != 0;
-    Skipped("the profile's brick-popup group");
-    const int brickGroup = 0;
+    const int brickGroup = _userController ? _userController->GetBrickPopupABStatus() : 0;
     const LevelResultChoice choice = LevelResultChoice::For(_currentLevel, rated, brickGroup);
     _lastResultChoice = choice;
     const int level = _currentLevel;
@@ -638,7 +696,10 @@ void GamePlaySceneController::OnLevelFailed() {
         ReloadScene();
         return;
     }
-    Skipped("the profile's lost count");
+    if (UserController* user = _userController.Get();
+        user != nullptr && user->GetSubscriptionPopupABStatus() == 2) {
+        user->SetLastLevelLostCount(user->GetLastLevelLostCount() + 1);
+    }
     const auto onContinue = [this] {
         if (LevelController) {
             LevelController->UserGetMoves([this] {
@@ -651,7 +712,7 @@ void GamePlaySceneController::OnLevelFailed() {
         co_await engine::WaitForSeconds(FailPopupDelaySeconds);
         // The laser rush is never available, so giving up leads straight to the failed popup.
         self.ShowNoMovesPopup(std::move(resume), [&self] { self.DeclineLevelFailed(); });
-        Skipped("the level-end event");
+        self.Skipped("the level-end event");
         if (self._audioController) {
             self._audioController->PlayFail();
         }
@@ -690,7 +751,9 @@ void GamePlaySceneController::OnInfiniteLevelEnd(int score, int time) {
     }
     IsGameEnd = true;
     ++_consecutiveFailAmountInLevel;
-    Skipped("the endless best score");
+    if (UserController* user = _userController.Get(); user != nullptr && score > user->GetUserHighScore()) {
+        user->SetUserHighScore(score);
+    }
     if (_isInfiniteReviveUsed) {
         ShowInfinityLevelEndPopup(score);
     } else {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,13 @@ class GameplayBrickBarUI;
 class GameplayProgressBar;
 class InfinityHighScoreTopPanel;
 class LevelController;
+class LifeController;
 class OmnaraTopSideWidget;
 class PausePopupArgs;
 class PopupController;
 class SceneLoadingController;
+class SessionDataController;
+class UserController;
 enum class PowerUpTypes : std::uint8_t;
 
 // Drives one play of the gameplay scene: builds the level and its ball set, runs the volleys
@@ -136,8 +140,13 @@ public:
     // Big and small balls of a ball power: power / 100 big ones and power % 100 small ones.
     static int BigBallCountOf(int ballPower);
     static int SmallBallCountOf(int ballPower);
+    // The difficulty tier after a win in subscription-popup group 2: half of it, rounded up, after
+    // a loss on the level; one more otherwise.
+    static int NextDifficultyTier(int tier, int lostCount);
 
 private:
+    // A peer this build does not have yet: its part of the flow is left out, said once a scene.
+    void Skipped(std::string_view what);
     void SceneStart();
     // False when the level has no playable record; nothing is built then.
     bool LoadCampaignLevel(int level);
@@ -152,6 +161,10 @@ private:
     // True when the popup controller is there and has the template of that kind.
     bool HasPopup(std::string PopupController::*kind) const;
     engine::Routine MoveOnWithoutPopup(std::string sceneName, std::string why);
+    // The profile's side of a won level: the life back, the tries reset, the next level and, in
+    // subscription-popup group 2, the difficulty tier.
+    void StoreWin();
+    void TakeLife();
 
     void InitBalls();
     void CreateBallSet(std::vector<engine::ObjectRef<BallController>>& into, int ballPower,
@@ -178,6 +191,9 @@ private:
     engine::ObjectRef<AudioController> _audioController;
     engine::ObjectRef<PopupController> _popupController;
     engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
+    engine::ObjectRef<UserController> _userController;
+    engine::ObjectRef<LifeController> _lifeController;
+    engine::ObjectRef<SessionDataController> _sessionDataController;
 
     std::vector<engine::ObjectRef<BallController>> _ballControllers;
     std::vector<engine::ObjectRef<BallController>> _extraBallControllers;
@@ -208,6 +224,7 @@ private:
     std::vector<engine::EventToken> _fieldTokens;
     double _levelStartTime = 0.0;
     std::optional<LevelResultChoice> _lastResultChoice;
+    std::set<std::string, std::less<>> _skipped;
 };
 
 }  // namespace quendle

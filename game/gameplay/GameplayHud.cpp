@@ -22,6 +22,7 @@ namespace quendle {
 namespace {
 
 constexpr engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
+constexpr float ProgressBarWidth = 560.0f;
 constexpr engine::Color PanelColor{0.13f, 0.15f, 0.3f, 1.0f};
 constexpr engine::Color ButtonColor{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr engine::Color FillColor{0.3f, 0.85f, 0.45f, 1.0f};
@@ -74,24 +75,25 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     pause.OnClick().Add(&ui, &GameplayUI::OnPauseButtonClicked);
     ui._pauseButtonRectTransform = pause.GetComponent<engine::RectTransform>();
 
-    // The progress bar's mask is laid out at a fifth of its reference size.
-    engine::RectTransform& progress =
-        Widget(world, "GameplayProgressBar", canvasObject, {0.5f, 1.0f}, {760.0f, 64.0f}, {0.0f, -28.0f});
+    // The progress bar's mask is laid out at the bar's share of its reference size.
+    engine::RectTransform& progress = Widget(world, "GameplayProgressBar", canvasObject, {0.5f, 1.0f},
+                                             {ProgressBarWidth, 64.0f}, {0.0f, -28.0f});
     progress.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
     auto& bar = progress.GetGameObject().AddComponent<GameplayProgressBar>();
     engine::RectTransform& mask = Widget(world, "ProgressMask", progress.GetGameObject(), {0.0f, 0.5f},
                                          GameplayProgressBar::MaskSize(1, 1), {0.0f, 0.0f});
-    mask.GetTransform().SetLocalScale({0.2f, 0.25f, 1.0f});
+    mask.GetTransform().SetLocalScale(
+        {ProgressBarWidth / GameplayProgressBar::MaskSize(1, 0).x, 0.25f, 1.0f});
     mask.GetGameObject().AddComponent<engine::Image>().SetColor(FillColor);
     bar.ProgressMask = mask;
     bar.CurrentLevelText = Label(world,
                                  Widget(world, "CurrentLevel", progress.GetGameObject(), {0.0f, 0.5f},
-                                        {120.0f, 64.0f}, {-130.0f, 0.0f})
+                                        {120.0f, 64.0f}, {-110.0f, 0.0f})
                                      .GetGameObject(),
                                  "", 44.0f);
     bar.NextLevelText = Label(
         world,
-        Widget(world, "NextLevel", progress.GetGameObject(), {1.0f, 0.5f}, {120.0f, 64.0f}, {130.0f, 0.0f})
+        Widget(world, "NextLevel", progress.GetGameObject(), {1.0f, 0.5f}, {120.0f, 64.0f}, {110.0f, 0.0f})
             .GetGameObject(),
         "", 44.0f);
     engine::Image& nextBall =

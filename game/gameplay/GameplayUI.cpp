@@ -1,7 +1,11 @@
 #include "game/gameplay/GameplayUI.h"
 
+#include <memory>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -14,6 +18,9 @@
 #include "game/core/QuendleUtil.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplaySceneNames.h"
+#include "game/meta/popups/PausePopupArgs.h"
+#include "game/meta/popups/PopupController.h"
+#include "game/meta/profile/UserController.h"
 
 namespace quendle {
 namespace {
@@ -33,8 +40,9 @@ void ScaleBy(engine::RectTransform* rect, float factor) {
 }  // namespace
 
 bool GameplayUI::IsBannerShowAvailable() const {
-    // Needs the profile (ads removed, level above 10); without it no banner is assumed.
-    return false;
+    // Without a profile no banner is assumed.
+    const UserController* user = _userController.Get();
+    return user != nullptr && !user->IsAdsRemoved() && user->GetUserLevel() > BannerMinLevel;
 }
 
 float GameplayUI::BottomPanelRestY() const {
@@ -48,6 +56,8 @@ bool GameplayUI::IsEndless() const {
 void GameplayUI::Start() {
     if (ControllerManager* locator = ControllerManager::Instance()) {
         _audioController = locator->AudioController;
+        _userController = locator->UserController;
+        _popupController = locator->PopupController;
     }
     if (_gameMechanicButtonsCanvasGroup) {
         _gameMechanicButtonsTransform =
@@ -182,7 +192,26 @@ void GameplayUI::OnPauseButtonClicked() {
         return;
     }
     // The pause popup is the only way out of a pause; without it the game is not paused.
-    engine::Log::Info("GameplayScene: pausing is skipped: the pause popup is not in this build");
+    if (!_popupController || !GetWorld().Templates().Contains(_popupController->PauseGamePopup)) {
+        engine::Log::Info("GameplayScene: pausing is skipped: the pause popup is not in this build");
+        return;
+    }
+    if (_audioController) {
+        _audioController->PlayOneShot(_audioController->AudioOpen);
+    }
+    GamePlaySceneController& scene = *_gamePlaySceneController;
+    scene.SetIsGamePaused(true);
+    std::shared_ptr<PausePopupArgs> args = scene.GetDataForPause();
+    engine::ObjectRef<GamePlaySceneController> handle(scene);
+    args->OnPopupClose = [handle, close = std::move(args->OnPopupClose)] {
+        if (close) {
+            close();
+        }
+        if (handle) {
+            handle->SetIsGamePaused(false);
+        }
+    };
+    _popupController->ShowPauseGamePopup(std::move(args));
 }
 
 void GameplayUI::OnTimeScaleUpdated(float timeScale) {

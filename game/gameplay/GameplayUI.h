@@ -16,6 +16,8 @@ namespace quendle {
 
 class AudioController;
 class GamePlaySceneController;
+class PopupController;
+class UserController;
 
 // The gameplay HUD's buttons: pause, speed-up and recall, and the two bottom groups (the
 // game-mechanic buttons and the power-up buttons) that swap places between aiming and shooting.
@@ -28,6 +30,8 @@ public:
     static constexpr float SlideSeconds = 0.15f;
     static constexpr float InactiveAlpha = 0.5f;
     static constexpr float UltraWideScale = 0.9f;
+    // The banner shows only past this level (the game's banner gate).
+    static constexpr int BannerMinLevel = 10;
 
     void Start() override;
     void OnDestroy() override;
@@ -64,6 +68,8 @@ private:
     engine::ObjectRef<engine::RectTransform> _gameMechanicButtonsTransform;
     engine::ObjectRef<engine::RectTransform> _powerUpButtonsTransform;
     engine::ObjectRef<AudioController> _audioController;
+    engine::ObjectRef<UserController> _userController;
+    engine::ObjectRef<PopupController> _popupController;
     engine::Vector2 _bottomPanelCanvasGroupMoveStartPos;
     engine::EventToken _shootingStartToken;
     engine::EventToken _shootingFinishToken;

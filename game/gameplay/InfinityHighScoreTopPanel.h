@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/EventToken.h"
@@ -13,20 +11,21 @@ class Text;
 namespace quendle {
 
 class LevelController;
+class UserController;
 
-// The endless mode's score panel: the best score and the rows survived so far.
+// The endless mode's score panel: the profile's best score (0 without a profile) and the rows
+// survived so far.
 class InfinityHighScoreTopPanel final : public engine::Component {
 public:
     engine::ObjectRef<engine::Text> _bestScoreText;
     engine::ObjectRef<engine::Text> _currentScoreText;
-    // The profile's endless best score; 0 while there is no profile.
-    std::function<int()> BestScoreSource;
 
     void Init(LevelController& levelController);
     void OnLevelStepUpdated(int currentStep);
     void OnDestroy() override;
 
 private:
+    engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<LevelController> _levelController;
     engine::EventToken _scoreToken;
 };

@@ -6,16 +6,24 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
 #include "game/board/BoardPhysics.h"
+#include "game/core/ControllerManager.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/TargetLineDisplayer.h"
+#include "game/meta/popups/PopupController.h"
 
 namespace quendle {
 
+void PlayerController::Awake() {
+    if (const ControllerManager* locator = ControllerManager::Instance()) {
+        _popupController = locator->PopupController;
+    }
+}
+
 bool PlayerController::CanAim() const {
     const quendle::GamePlaySceneController* scene = GamePlaySceneController.Get();
-    // The popup controller's open-popup test joins here once popups exist in this build.
+    const bool underPopup = _popupController && _popupController->IsPopupActive();
     return scene != nullptr && !scene->IsShooting && scene->IsLevelStarted && !scene->IsGameEnd &&
-           !scene->IsGamePaused() && !scene->IsBallsGliding();
+           !scene->IsGamePaused() && !scene->IsBallsGliding() && !underPopup;
 }
 
 void PlayerController::TouchBegin() {

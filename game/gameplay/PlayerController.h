@@ -7,6 +7,7 @@
 namespace quendle {
 
 class GamePlaySceneController;
+class PopupController;
 class TargetLineDisplayer;
 
 // Decides when the player may aim, finds the aimed point on the field's walls and starts the
@@ -20,6 +21,7 @@ public:
     engine::ObjectRef<::quendle::GamePlaySceneController> GamePlaySceneController;
     engine::ObjectRef<::quendle::TargetLineDisplayer> TargetLineDisplayer;
 
+    void Awake() override;
     void Update() override;
 
     void TouchBegin();
@@ -33,6 +35,7 @@ public:
 private:
     bool CanAim() const;
 
+    engine::ObjectRef<PopupController> _popupController;
     bool _showTarget = false;
 };
 

@@ -17,6 +17,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
+#include "game/gameplay/GameplayLauncher.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/NetworkController.h"
@@ -195,6 +196,8 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     BuildScreens(world, starter, config);
 }
 
-void StartupScenes::BuildMenuScene(engine::World&) {}
+void StartupScenes::BuildMenuScene(engine::World& world) {
+    world.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
+}
 
 }  // namespace quendle

@@ -10,8 +10,7 @@ class World;
 namespace quendle {
 
 // The scenes of the game's start: the boot and transition scenes, "StarterScene" with the locator
-// and its controllers, and, until the menu is built, an empty "MenuScene" for the start sequence
-// to end in.
+// and its controllers, and, until the menu is built, a "MenuScene" that opens the gameplay scene.
 class StartupScenes final {
 public:
     static constexpr std::string_view StarterSceneName = "StarterScene";

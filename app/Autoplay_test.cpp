@@ -1,0 +1,127 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/files/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The executable itself runs, as a player would start it: a fresh data folder, a fixed calendar
+// (the game seeds its random numbers from it) and the autoplaying player.
+struct RunResult {
+    std::vector<std::string> autoplayLines;
+    std::string preferences;
+    int status = -1;
+};
+
+fs::path Folder(const std::string& name) {
+    return fs::path(testing::TempDir()) / (std::to_string(getpid()) + "-autoplay-" + name);
+}
+
+std::string Read(const fs::path& file) {
+    const auto text = engine::Files::ReadAllText(file);
+    return text ? *text : std::string();
+}
+
+RunResult Play(const std::string& name, const std::string& extra) {
+    const fs::path folder = Folder(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string command = std::string(QUENDLE_EXECUTABLE) + " --headless --autoplay --frame-time 0.02" +
+                                " --device-time 1798327800437 --data-dir " + (folder / "data").string() +
+                                " --dump-log " + (folder / "log.txt").string() + " --dump-prefs " +
+                                (folder / "prefs.json").string() + " " + extra + " > " +
+                                (folder / "out.txt").string() + " 2>&1";
+    RunResult run;
+    run.status = std::system(command.c_str());
+    std::istringstream log(Read(folder / "log.txt"));
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("Autoplay: ") != std::string::npos) {
+            run.autoplayLines.push_back(line);
+        }
+    }
+    run.preferences = Read(folder / "prefs.json");
+    return run;
+}
+
+TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
+    const RunResult first = Play("first", "--levels 2");
+    const RunResult second = Play("second", "--levels 2");
+    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(first.autoplayLines.size(), 2u);
+    // The won level is stored in the profile, so the next scene plays the next level.
+    EXPECT_NE(first.autoplayLines[0].find("Autoplay: level 1, "), std::string::npos)
+        << first.autoplayLines[0];
+    EXPECT_NE(first.autoplayLines[0].find(" volleys, won"), std::string::npos) << first.autoplayLines[0];
+    EXPECT_NE(first.autoplayLines[1].find("Autoplay: level 2, "), std::string::npos)
+        << first.autoplayLines[1];
+    EXPECT_EQ(first.autoplayLines, second.autoplayLines);
+    EXPECT_NE(first.preferences.find("current_user"), std::string::npos);
+    EXPECT_EQ(first.preferences, second.preferences);
+}
+
+// A PNG read back from disk; y counted from the bottom, as the game counts screen rows.
+class Png {
+public:
+    explicit Png(const fs::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Png() {
+        if (_surface != nullptr) {
+            SDL_FreeSurface(_surface);
+        }
+    }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool Valid() const { return _surface != nullptr; }
+    SDL_Color At(int x, int y) const {
+        const int row = _surface->h - 1 - y;
+        Uint32 pixel = 0;
+        SDL_memcpy(&pixel, static_cast<const Uint8*>(_surface->pixels) + row * _surface->pitch + x * 4, 4);
+        SDL_Color color{};
+        SDL_GetRGBA(pixel, _surface->format, &color.r, &color.g, &color.b, &color.a);
+        return color;
+    }
+
+private:
+    SDL_Surface* _surface = nullptr;
+};
+
+bool Near(SDL_Color color, int r, int g, int b) {
+    return std::abs(color.r - r) <= 3 && std::abs(color.g - g) <= 3 && std::abs(color.b - b) <= 3;
+}
+
+TEST(AutoplayTest, AScreenshotOfALevelInProgressShowsTheBoard) {
+    const fs::path shot = Folder("shot") / "shot.png";
+    const RunResult run = Play("shot", "--frames 400 --screen 540x960 --screenshot " + shot.string());
+    ASSERT_EQ(run.status, 0);
+    const Png png(shot);
+    ASSERT_TRUE(png.Valid());
+    // The side wall at the screen's left edge, the board's background low on the board's left.
+    EXPECT_TRUE(Near(png.At(1, 480), 64, 71, 115));
+    EXPECT_TRUE(Near(png.At(25, 185), 18, 20, 41));
+    // Bricks: the board above the fail line holds colours that are neither board nor wall.
+    int bricks = 0;
+    for (int y = 220; y < 820; y += 8) {
+        for (int x = 20; x < 520; x += 8) {
+            const SDL_Color color = png.At(x, y);
+            bricks += !Near(color, 18, 20, 41) && !Near(color, 64, 71, 115) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bricks, 20);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "app/Autoplayer.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Input.h"
+#include "game/core/ControllerManager.h"
+#include "game/field/BrickController.h"
+#include "game/field/LevelController.h"
+#include "game/gameplay/GamePlaySceneController.h"
+#include "game/meta/popups/PopupController.h"
+
+namespace app {
+
+using quendle::GamePlaySceneController;
+using quendle::LevelController;
+
+void Autoplayer::Install(engine::Engine& engine, int levels) {
+    engine::GameObject& object = engine.GetWorld().CreateObject("Autoplayer");
+    engine.GetWorld().DontDestroyOnLoad(object);
+    object.AddComponent<Autoplayer>(engine, levels);
+}
+
+void Autoplayer::Update() {
+    if (_ended) {
+        return;
+    }
+    GamePlaySceneController* scene = GetWorld().FindObjectOfType<GamePlaySceneController>();
+    if (scene != _scene.Get()) {
+        Detach();
+        if (scene != nullptr) {
+            Attach(*scene);
+        }
+    }
+    if (scene == nullptr) {
+        return;
+    }
+    if (_pressedFrames >= 0) {
+        if (++_pressedFrames >= FramesPressed) {
+            engine::Input::QueuePointer(engine::PointerAction::Up, _pressedAt);
+            _pressedFrames = -1;
+        }
+        return;
+    }
+    if (CanShoot(*scene)) {
+        _pressedAt = AimPoint();
+        engine::Input::QueuePointer(engine::PointerAction::Down, _pressedAt);
+        _pressedFrames = 0;
+    }
+}
+
+void Autoplayer::Attach(GamePlaySceneController& scene) {
+    _scene = scene;
+    _volleys = 0;
+    _pressedFrames = -1;
+    _shotToken = scene.OnShootingStart.Add([this] { ++_volleys; });
+    if (LevelController* field = scene.LevelController.Get()) {
+        _field = *field;
+        _wonToken = field->OnLevelCompleted.Add([this] { LevelEnded("won"); });
+        _lostToken = field->OnLevelFailed.Add([this] { LevelEnded("lost"); });
+        _endlessToken = field->OnInfiniteLevelEnd.Add([this](int, int) { LevelEnded("endless end"); });
+    }
+}
+
+void Autoplayer::Detach() {
+    if (GamePlaySceneController* scene = _scene.Get()) {
+        scene->OnShootingStart.Remove(_shotToken);
+    }
+    if (LevelController* field = _field.Get()) {
+        field->OnLevelCompleted.Remove(_wonToken);
+        field->OnLevelFailed.Remove(_lostToken);
+        field->OnInfiniteLevelEnd.Remove(_endlessToken);
+    }
+    _scene = {};
+    _field = {};
+}
+
+bool Autoplayer::CanShoot(const GamePlaySceneController& scene) const {
+    if (!scene.IsLevelStarted || scene.IsShooting || scene.IsGameEnd || scene.IsGamePaused() ||
+        scene.IsBallsGliding()) {
+        return false;
+    }
+    const quendle::ControllerManager* locator = quendle::ControllerManager::Instance();
+    return locator == nullptr || !locator->PopupController || !locator->PopupController->IsPopupActive();
+}
+
+engine::Vector2 Autoplayer::AimPoint() const {
+    engine::Vector2 target{0.0f, 3.0f};
+    float lowest = std::numeric_limits<float>::max();
+    if (const LevelController* field = _field.Get()) {
+        for (const quendle::BrickController* brick : field->GetVisibleBrickControllers()) {
+            const engine::Vector3 at = brick->GetTransform().Position();
+            if (at.y < lowest) {
+                lowest = at.y;
+                target = at.XY();
+            }
+        }
+    }
+    target.x += AimShift * static_cast<float>(_volleys % 5 - 2);
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return {};
+    }
+    return camera->WorldToScreenPoint({target.x, target.y, 0.0f}).XY();
+}
+
+void Autoplayer::LevelEnded(const char* outcome) {
+    const GamePlaySceneController* scene = _scene.Get();
+    const int level = scene != nullptr ? scene->CurrentLevel() : 0;
+    engine::Log::Info("Autoplay: level " + std::to_string(level) + ", " + std::to_string(_volleys) +
+                      " volleys, " + outcome);
+    ++_levelsEnded;
+    if (_levelsToPlay > 0 && _levelsEnded >= _levelsToPlay) {
+        _ended = true;
+        _engine.RequestQuit();
+    }
+}
+
+}  // namespace app

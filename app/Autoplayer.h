@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/event/EventToken.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace quendle {
+class GamePlaySceneController;
+class LevelController;
+}  // namespace quendle
+
+namespace app {
+
+// Plays the gameplay scene by itself for --autoplay: whenever a shot is allowed it aims through
+// the pointer, as a player would, at the lowest brick on the board (shifted a little from volley
+// to volley, so that a ball path that keeps missing changes), and writes one log line per level
+// end: "Autoplay: level L, V volleys, won|lost|endless end". After `levels` level ends (0: no
+// limit) it ends the run.
+class Autoplayer final : public engine::Component {
+public:
+    static constexpr int FramesPressed = 2;
+    static constexpr float AimShift = 0.35f;
+
+    Autoplayer(engine::Engine& engine, int levels) : _engine(engine), _levelsToPlay(levels) {}
+
+    void Update() override;
+
+    int LevelsEnded() const { return _levelsEnded; }
+
+    static void Install(engine::Engine& engine, int levels);
+
+private:
+    void Attach(quendle::GamePlaySceneController& scene);
+    void Detach();
+    bool CanShoot(const quendle::GamePlaySceneController& scene) const;
+    engine::Vector2 AimPoint() const;
+    void LevelEnded(const char* outcome);
+
+    engine::Engine& _engine;
+    int _levelsToPlay;
+    int _levelsEnded = 0;
+    int _volleys = 0;
+    int _pressedFrames = -1;
+    engine::Vector2 _pressedAt;
+    bool _ended = false;
+    engine::ObjectRef<quendle::GamePlaySceneController> _scene;
+    engine::ObjectRef<quendle::LevelController> _field;
+    engine::EventToken _shotToken;
+    engine::EventToken _wonToken;
+    engine::EventToken _lostToken;
+    engine::EventToken _endlessToken;
+};
+
+}  // namespace app

@@ -88,6 +88,12 @@ void HttpsServer::Handle(const std::string& path, Handler handler) {
     _handlers[path] = std::move(handler);
 }
 
+void HttpsServer::Unhandle(const std::string& path) {
+    std::unique_lock lock(_mutex);
+    _handlers.erase(path);
+    _changed.wait(lock, [this] { return _handlerCalls == 0; });
+}
+
 std::vector<RecordedRequest> HttpsServer::Requests() const {
     std::lock_guard lock(_mutex);
     return _requests;
@@ -133,6 +139,7 @@ void HttpsServer::Serve(const httplib::Request& request, httplib::Response& resp
         const auto found = _handlers.find(request.path);
         if (found != _handlers.end()) {
             handler = found->second;
+            ++_handlerCalls;
         }
     }
     _changed.notify_all();
@@ -143,6 +150,11 @@ void HttpsServer::Serve(const httplib::Request& request, httplib::Response& resp
         return;
     }
     const ScriptedReply reply = handler(recorded);
+    {
+        std::lock_guard lock(_mutex);
+        --_handlerCalls;
+    }
+    _changed.notify_all();
     if (reply.noAnswer) {
         Wait(nullptr);
         response.status = 503;

@@ -41,6 +41,9 @@ public:
     void Script(const std::string& path, ScriptedReply reply);
     // Every later request to the path is answered by the handler (on a server thread).
     void Handle(const std::string& path, Handler handler);
+    // Later requests to the path answer 404; returns once no handler call is running, so what
+    // the handler refers to may go.
+    void Unhandle(const std::string& path);
 
     std::vector<RecordedRequest> Requests() const;
     // Blocks until at least count requests arrived, or the time-out passed.
@@ -61,6 +64,7 @@ private:
     mutable std::condition_variable _changed;
     bool _stopping = false;
     std::map<std::string, Handler> _handlers;
+    int _handlerCalls = 0;
     std::vector<RecordedRequest> _requests;
 };
 

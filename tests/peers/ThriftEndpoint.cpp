@@ -14,6 +14,10 @@ ThriftEndpoint::ThriftEndpoint(HttpsServer& server, std::string path)
     _server.Handle(_path, [this](const RecordedRequest& request) { return Serve(request); });
 }
 
+ThriftEndpoint::~ThriftEndpoint() {
+    _server.Unhandle(_path);
+}
+
 std::string ThriftEndpoint::Url() const {
     return _server.Url(_path);
 }

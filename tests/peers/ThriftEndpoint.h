@@ -37,6 +37,11 @@ public:
     using RawHandler = std::function<void(const ThriftCall&, Protocol& in, Protocol& out)>;
 
     explicit ThriftEndpoint(HttpsServer& server, std::string path = "/rpc");
+    // Takes its path off the server and waits for a call it is serving, so the endpoint may be
+    // destroyed before the server.
+    ~ThriftEndpoint();
+    ThriftEndpoint(const ThriftEndpoint&) = delete;
+    ThriftEndpoint& operator=(const ThriftEndpoint&) = delete;
 
     std::string Url() const;
 

@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/field/BrickController.h"
+#include "game/field/LevelController.h"
+#include "game/gameplay/GameplayBrickBarUI.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/GameplayProgressBar.h"
 
@@ -62,6 +67,81 @@ TEST_F(GameplayHudTest, TheSpeedIndicatorShowsWhileTheRampRuns) {
     EXPECT_TRUE(Group("TimeSpeed").ActiveSelf());
     scene.UpdateTimeScale(1.0f);
     EXPECT_FALSE(Group("TimeSpeed").ActiveSelf());
+}
+
+TEST_F(GameplayHudTest, ABurstOfTenBricksLengthensTheFlightsAndEachLandingShortensThem) {
+    GamePlaySceneController& scene = Boot(12);
+    Engine().Step();
+    GameplayBrickBarUI& bar = *scene.GameplayBrickBarUI;
+    std::vector<BrickController*> bricks = scene.LevelController->GetAllBrickControllers();
+    ASSERT_GE(bricks.size(), 10u);
+    for (int index = 0; index < 10; ++index) {
+        bar.CollectBrick(*bricks[static_cast<std::size_t>(index)]);
+    }
+    EXPECT_EQ(bar.GetCollectingBrickAmount(), 10);
+    EXPECT_NEAR(bar.AnimationDuration(), 0.9f, 1e-4f);
+    // The flights run in real time: a paused game does not hold them up.
+    scene.SetIsGamePaused(true);
+    ASSERT_TRUE(StepUntil([&] { return bar.GetCollectingBrickAmount() == 0; }, 60));
+    EXPECT_EQ(bar.CollectedBrickAmount(), 10);
+    EXPECT_NEAR(bar.AnimationDuration(), 0.65f, 1e-4f);
+    EXPECT_EQ(Group("GameplayBrickBar")
+                  .GetTransform()
+                  .Find("BrickAmount/Label")
+                  ->GetGameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              "10");
+}
+
+TEST_F(GameplayHudTest, AWinWaitsUntilTheCollectedBricksHaveLanded) {
+    GamePlaySceneController& scene = Boot(12);
+    Engine().Step();
+    GamePlaySceneController::EditorLevel = 0;
+    GameplayBrickBarUI& bar = *scene.GameplayBrickBarUI;
+    bar.CollectBrick(*scene.LevelController->GetAllBrickControllers().front());
+    scene.OnLevelCompleted();
+    Engine().StepFrames(5);
+    EXPECT_FALSE(scene.LastResultChoice().has_value());
+    ASSERT_TRUE(StepUntil([&] { return bar.GetCollectingBrickAmount() == 0; }, 60));
+    Engine().Step();
+    ASSERT_TRUE(scene.LastResultChoice().has_value());
+    EXPECT_EQ(scene.LastResultChoice()->popup, LevelResultPopup::LevelSuccess);
+}
+
+TEST_F(GameplayHudTest, TheProgressBarFollowsTheFieldsHitPoints) {
+    GamePlaySceneController& scene = Boot(12);
+    Engine().Step();
+    EXPECT_TRUE(Group("GameplayProgressBar").ActiveSelf());
+    EXPECT_EQ(Group("GameplayProgressBar")
+                  .GetTransform()
+                  .Find("CurrentLevel/Label")
+                  ->GetGameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              "12");
+    EXPECT_EQ(Group("GameplayProgressBar")
+                  .GetTransform()
+                  .Find("NextLevel/Label")
+                  ->GetGameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              "13");
+    LevelController& field = *scene.LevelController;
+    BrickController& brick = *field.GetVisibleBrickControllers().front();
+    brick.HalveHealth();
+    Engine().StepFrames(15);
+    const engine::Vector2 expected =
+        GameplayProgressBar::MaskSize(field.TotalHealth(), field.CurrentHealth());
+    EXPECT_LT(field.CurrentHealth(), field.TotalHealth());
+    EXPECT_NEAR(Group("GameplayProgressBar")
+                    .GetTransform()
+                    .Find("ProgressMask")
+                    ->GetGameObject()
+                    .GetComponent<engine::RectTransform>()
+                    ->SizeDelta()
+                    .x,
+                expected.x, 0.5f);
 }
 
 }  // namespace

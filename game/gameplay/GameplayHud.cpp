@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,13 +16,16 @@
 #include "game/gameplay/GameplayBrickBarUI.h"
 #include "game/gameplay/GameplayProgressBar.h"
 #include "game/gameplay/GameplayUI.h"
+#include "game/gameplay/GameplayUltrawideScaler.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
+#include "game/gameplay/UltraWideScreenScaler.h"
 
 namespace quendle {
 namespace {
 
 constexpr engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
+constexpr engine::Vector2 UltraWideReferenceResolution{1080.0f, 2340.0f};
 constexpr float ProgressBarWidth = 560.0f;
 constexpr engine::Color PanelColor{0.13f, 0.15f, 0.3f, 1.0f};
 constexpr engine::Color ButtonColor{0.95f, 0.75f, 0.2f, 1.0f};
@@ -69,15 +73,33 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     scaler.SetReferenceResolution(ReferenceResolution);
     auto& ui = canvasObject.AddComponent<GameplayUI>();
     ui._gamePlaySceneController = scene;
+    auto& wide = canvasObject.AddComponent<UltraWideScreenScaler>();
+    wide.CanvasScaler = scaler;
+    wide.UltraWideReferanceResolution = UltraWideReferenceResolution;
+    const auto stretched = [&](const char* name) -> engine::RectTransform& {
+        auto& rect = world.CreateObject(name, &canvasObject).AddComponent<engine::RectTransform>();
+        rect.StretchToParent();
+        return rect;
+    };
+    engine::RectTransform& topPanel = stretched("TopPanel");
+    engine::RectTransform& bottomPanel = stretched("BottomPanel");
+    engine::GameObject& top = topPanel.GetGameObject();
+    engine::GameObject& bottom = bottomPanel.GetGameObject();
+    auto& adapter = canvasObject.AddComponent<GameplayUltrawideScaler>();
+    if (engine::GameObject* camera = world.Find("Main Camera")) {
+        adapter.GameplayCamera = camera->GetComponent<engine::Camera>();
+    }
+    adapter.TopPanel = topPanel;
+    adapter.BottomPanel = bottomPanel;
 
-    engine::Button& pause = ButtonWidget(world, "PauseButton", canvasObject, {0.0f, 1.0f}, {120.0f, 120.0f},
-                                         {28.0f, -28.0f}, "II");
+    engine::Button& pause =
+        ButtonWidget(world, "PauseButton", top, {0.0f, 1.0f}, {120.0f, 120.0f}, {28.0f, -28.0f}, "II");
     pause.OnClick().Add(&ui, &GameplayUI::OnPauseButtonClicked);
     ui._pauseButtonRectTransform = pause.GetComponent<engine::RectTransform>();
 
     // The progress bar's mask is laid out at the bar's share of its reference size.
-    engine::RectTransform& progress = Widget(world, "GameplayProgressBar", canvasObject, {0.5f, 1.0f},
-                                             {ProgressBarWidth, 64.0f}, {0.0f, -28.0f});
+    engine::RectTransform& progress =
+        Widget(world, "GameplayProgressBar", top, {0.5f, 1.0f}, {ProgressBarWidth, 64.0f}, {0.0f, -28.0f});
     progress.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
     auto& bar = progress.GetGameObject().AddComponent<GameplayProgressBar>();
     engine::RectTransform& mask = Widget(world, "ProgressMask", progress.GetGameObject(), {0.0f, 0.5f},
@@ -107,7 +129,7 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     ui._progressBarRectTransform = progress;
 
     engine::RectTransform& brickBar =
-        Widget(world, "GameplayBrickBar", canvasObject, {1.0f, 1.0f}, {220.0f, 90.0f}, {-28.0f, -24.0f});
+        Widget(world, "GameplayBrickBar", top, {1.0f, 1.0f}, {220.0f, 90.0f}, {-28.0f, -24.0f});
     brickBar.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
     auto& bricks = brickBar.GetGameObject().AddComponent<GameplayBrickBarUI>();
     engine::RectTransform& icon =
@@ -124,8 +146,8 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     scene.GameplayBrickBarUI = bricks;
     ui._brickBarRectTransform = brickBar;
 
-    engine::RectTransform& highScore = Widget(world, "InfinityHighScoreTopPanel", canvasObject, {0.5f, 1.0f},
-                                              {700.0f, 150.0f}, {0.0f, 3.0f});
+    engine::RectTransform& highScore =
+        Widget(world, "InfinityHighScoreTopPanel", top, {0.5f, 1.0f}, {700.0f, 150.0f}, {0.0f, 3.0f});
     highScore.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
     auto& panel = highScore.GetGameObject().AddComponent<InfinityHighScoreTopPanel>();
     panel._bestScoreText = Label(
@@ -143,18 +165,18 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     ui._highScorePanelRectTransform = highScore;
 
     engine::RectTransform& speed =
-        Widget(world, "TimeSpeed", canvasObject, {0.5f, 1.0f}, {200.0f, 70.0f}, {0.0f, -110.0f});
+        Widget(world, "TimeSpeed", top, {0.5f, 1.0f}, {200.0f, 70.0f}, {0.0f, -110.0f});
     Label(world, speed.GetGameObject(), ">>", 56.0f).SetColor(ButtonColor);
     speed.GetGameObject().SetActive(false);
     ui._timeSpeedAnimator = speed.GetGameObject();
 
     // The web3 SDK's top-side widget; empty until the SDK fills it.
     engine::RectTransform& omnara =
-        Widget(world, "OmnaraTopSideWidget", canvasObject, {0.5f, 1.0f}, {600.0f, 90.0f}, {0.0f, -200.0f});
+        Widget(world, "OmnaraTopSideWidget", top, {0.5f, 1.0f}, {600.0f, 90.0f}, {0.0f, -200.0f});
     scene.OmnaraTopSideWidget = omnara.GetGameObject().AddComponent<OmnaraTopSideWidget>();
 
     engine::RectTransform& mechanics =
-        Widget(world, "GameMechanicButtons", canvasObject, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});
+        Widget(world, "GameMechanicButtons", bottom, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});
     ui._gameMechanicButtonsCanvasGroup = mechanics.GetGameObject().AddComponent<engine::CanvasGroup>();
     engine::Button& recall = ButtonWidget(world, "CollectBallButton", mechanics.GetGameObject(), {0.0f, 0.5f},
                                           {400.0f, 140.0f}, {0.0f, 0.0f}, "Recall");
@@ -166,7 +188,7 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     ui._speedButton = speedUp;
 
     engine::RectTransform& powerUps =
-        Widget(world, "PowerUpButtons", canvasObject, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});
+        Widget(world, "PowerUpButtons", bottom, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});
     ui._powerUpButtonsCanvasGroup = powerUps.GetGameObject().AddComponent<engine::CanvasGroup>();
 }
 

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/QuendleUtil.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/GameplayBrickBarUI.h"
@@ -45,28 +47,28 @@ protected:
 TEST_F(GameplayHudTest, BottomGroupsSwapBetweenAimingAndShootingAndRecallWorks) {
     GamePlaySceneController& scene = Boot(4);
     Engine().Step();
-    EXPECT_TRUE(Group("PowerUpButtons").ActiveSelf());
-    EXPECT_FALSE(Group("GameMechanicButtons").ActiveSelf());
+    EXPECT_TRUE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
+    EXPECT_FALSE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
 
     scene.StartBallShooting({0.3f, 1.0f});
     Engine().StepFrames(30);
-    ASSERT_TRUE(Group("GameMechanicButtons").ActiveSelf());
-    EXPECT_FALSE(Group("PowerUpButtons").ActiveSelf());
-    EXPECT_EQ(Ui().Click("GameplayCanvas/GameMechanicButtons/CollectBallButton"),
+    ASSERT_TRUE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
+    EXPECT_FALSE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
+    EXPECT_EQ(Ui().Click("GameplayCanvas/BottomPanel/GameMechanicButtons/CollectBallButton"),
               engine::InputResult::Handled);
     ASSERT_TRUE(StepUntil([&] { return !scene.IsShooting && !scene.IsBallsGliding(); }, 200));
     Engine().StepFrames(30);
-    EXPECT_TRUE(Group("PowerUpButtons").ActiveSelf());
-    EXPECT_FALSE(Group("GameMechanicButtons").ActiveSelf());
+    EXPECT_TRUE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
+    EXPECT_FALSE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
 }
 
 TEST_F(GameplayHudTest, TheSpeedIndicatorShowsWhileTheRampRuns) {
     GamePlaySceneController& scene = Boot(2);
     Engine().Step();
     scene.UpdateTimeScale(2.0f);
-    EXPECT_TRUE(Group("TimeSpeed").ActiveSelf());
+    EXPECT_TRUE(Group("TopPanel/TimeSpeed").ActiveSelf());
     scene.UpdateTimeScale(1.0f);
-    EXPECT_FALSE(Group("TimeSpeed").ActiveSelf());
+    EXPECT_FALSE(Group("TopPanel/TimeSpeed").ActiveSelf());
 }
 
 TEST_F(GameplayHudTest, ABurstOfTenBricksLengthensTheFlightsAndEachLandingShortensThem) {
@@ -85,7 +87,7 @@ TEST_F(GameplayHudTest, ABurstOfTenBricksLengthensTheFlightsAndEachLandingShorte
     ASSERT_TRUE(StepUntil([&] { return bar.GetCollectingBrickAmount() == 0; }, 60));
     EXPECT_EQ(bar.CollectedBrickAmount(), 10);
     EXPECT_NEAR(bar.AnimationDuration(), 0.65f, 1e-4f);
-    EXPECT_EQ(Group("GameplayBrickBar")
+    EXPECT_EQ(Group("TopPanel/GameplayBrickBar")
                   .GetTransform()
                   .Find("BrickAmount/Label")
                   ->GetGameObject()
@@ -112,15 +114,15 @@ TEST_F(GameplayHudTest, AWinWaitsUntilTheCollectedBricksHaveLanded) {
 TEST_F(GameplayHudTest, TheProgressBarFollowsTheFieldsHitPoints) {
     GamePlaySceneController& scene = Boot(12);
     Engine().Step();
-    EXPECT_TRUE(Group("GameplayProgressBar").ActiveSelf());
-    EXPECT_EQ(Group("GameplayProgressBar")
+    EXPECT_TRUE(Group("TopPanel/GameplayProgressBar").ActiveSelf());
+    EXPECT_EQ(Group("TopPanel/GameplayProgressBar")
                   .GetTransform()
                   .Find("CurrentLevel/Label")
                   ->GetGameObject()
                   .GetComponent<engine::Text>()
                   ->GetText(),
               "12");
-    EXPECT_EQ(Group("GameplayProgressBar")
+    EXPECT_EQ(Group("TopPanel/GameplayProgressBar")
                   .GetTransform()
                   .Find("NextLevel/Label")
                   ->GetGameObject()
@@ -134,7 +136,7 @@ TEST_F(GameplayHudTest, TheProgressBarFollowsTheFieldsHitPoints) {
     const engine::Vector2 expected =
         GameplayProgressBar::MaskSize(field.TotalHealth(), field.CurrentHealth());
     EXPECT_LT(field.CurrentHealth(), field.TotalHealth());
-    EXPECT_NEAR(Group("GameplayProgressBar")
+    EXPECT_NEAR(Group("TopPanel/GameplayProgressBar")
                     .GetTransform()
                     .Find("ProgressMask")
                     ->GetGameObject()
@@ -142,6 +144,32 @@ TEST_F(GameplayHudTest, TheProgressBarFollowsTheFieldsHitPoints) {
                     ->SizeDelta()
                     .x,
                 expected.x, 0.5f);
+}
+
+TEST_F(GameplayHudTest, AnUltraWideScreenWidensTheViewAndBringsThePanelsIn) {
+    const struct {
+        int height;
+        bool ultraWide;
+    } screens[] = {{1920, false}, {2520, true}};
+    for (const auto& screen : screens) {
+        TearDown();
+        SetUp();
+        Engine().GetScreen().width = 1080;
+        Engine().GetScreen().height = screen.height;
+        QuendleUtil::ResetAspectRatio();
+        Boot(12);
+        Engine().Step();
+        const auto anchoredY = [this](const char* path) {
+            return Group(path).GetComponent<engine::RectTransform>()->AnchoredPosition().y;
+        };
+        EXPECT_FLOAT_EQ(engine::Camera::Main()->FieldOfView(), screen.ultraWide ? 70.5f : 60.0f);
+        EXPECT_FLOAT_EQ(anchoredY("TopPanel"), screen.ultraWide ? -36.0f : 0.0f);
+        EXPECT_FLOAT_EQ(anchoredY("BottomPanel"), screen.ultraWide ? 25.0f : 0.0f);
+        EXPECT_FLOAT_EQ(Group("TopPanel/PauseButton").GetTransform().LocalScale().x,
+                        screen.ultraWide ? 0.9f : 1.0f);
+        EXPECT_EQ(_log.Contains("Ultra Wide Screen"), screen.ultraWide);
+    }
+    QuendleUtil::ResetAspectRatio();
 }
 
 }  // namespace

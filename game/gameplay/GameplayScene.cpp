@@ -1,7 +1,11 @@
 #include "game/gameplay/GameplayScene.h"
 
+#include <memory>
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -34,6 +38,8 @@ namespace {
 constexpr engine::Color BoardColor{0.07f, 0.08f, 0.16f, 1.0f};
 constexpr engine::Color WallColor{0.25f, 0.28f, 0.45f, 1.0f};
 constexpr engine::Color DotColor{1.0f, 1.0f, 1.0f, 0.8f};
+constexpr engine::Color WarningColor{0.9f, 0.15f, 0.15f, 0.0f};
+constexpr float WarningAlpha = 0.35f;
 
 // Both kinds share one collider radius, so a resting ball of either kind sits on the bottom line
 // without touching its collider; a big ball only looks bigger.
@@ -113,6 +119,38 @@ void BuildBoard(engine::World& world) {
     // reaches the fail area.
     area("WarningArea", "WarningArea", GameplayScene::FailLineY, GameplayScene::WarningLineY);
     area("FailArea", "FailArea", GameplayScene::FailLineY - 0.8f, GameplayScene::FailLineY);
+}
+
+// A red band over the lowest rows that pulses while bricks are near the fail line.
+engine::Animator& BuildWarning(engine::World& world) {
+    engine::GameObject& warning = world.CreateObject("Warning");
+    const float bottom = BallController::BottomY;
+    warning.GetTransform().SetPosition(engine::Vector2{0.0f, (bottom + GameplayScene::WarningLineY) * 0.5f});
+    auto& band = warning.AddComponent<engine::SpriteRenderer>();
+    band.SetSize({GameplayScene::WallInnerX * 2.0f, GameplayScene::WarningLineY - bottom});
+    band.SetColor(WarningColor);
+    band.SetSortingOrder(-5);
+    auto pulse = std::make_shared<engine::AnimationClip>("Warning", 1.0f, true);
+    pulse->AddCustomCurve("alpha", engine::AnimationCurve{{0.0f, 0.0f}, {0.5f, WarningAlpha}, {1.0f, 0.0f}});
+    auto still = std::make_shared<engine::AnimationClip>("Default", 0.0f);
+    still->AddCustomCurve("alpha", engine::AnimationCurve{{0.0f, 0.0f}});
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Default", std::move(still));
+    controller->AddState("Warning", std::move(pulse));
+    auto& animator = warning.AddComponent<engine::Animator>();
+    animator.SetController(std::move(controller));
+    engine::ObjectRef<engine::SpriteRenderer> handle(band);
+    animator.BindCustom(
+        "alpha",
+        [handle](float alpha) {
+            if (engine::SpriteRenderer* sprite = handle.Get()) {
+                engine::Color color = sprite->GetColor();
+                color.a = alpha;
+                sprite->SetColor(color);
+            }
+        },
+        &band);
+    return animator;
 }
 
 }  // namespace
@@ -196,6 +234,7 @@ void GameplayScene::Build(engine::World& world) {
     scene.ReturningBallCountText = returning;
     scene.FailArea = world.Find("Board/FailArea");
     scene.LevelController = field;
+    scene.WarningAnimator = BuildWarning(world);
 
     auto& line = sceneObject.AddComponent<TargetLineDisplayer>();
     engine::GameObject& marker = world.CreateObject("TargetBall", &sceneObject);

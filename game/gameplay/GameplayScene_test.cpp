@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sprite/SpriteRenderer.h"
 #include "game/board/BallController.h"
 #include "game/gameplay/GameplayFixture.h"
 
@@ -71,6 +73,20 @@ TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {
     EXPECT_TRUE(scene.IsGameEnd);
     EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
     EXPECT_TRUE(Engine().Scenes().HasPendingLoad());
+}
+
+TEST_F(GameplaySceneTest, TheWarningPulsesWhileBricksAreNearTheFailLine) {
+    GamePlaySceneController& scene = Boot(2);
+    engine::Animator& warning = *scene.WarningAnimator;
+    EXPECT_EQ(warning.CurrentState(), "Default");
+    scene.OnWarningStateUpdated(true);
+    EXPECT_EQ(warning.CurrentState(), "Warning");
+    Engine().StepFrames(25);
+    EXPECT_GT(World().Find("Warning")->GetComponent<engine::SpriteRenderer>()->GetColor().a, 0.2f);
+    scene.OnWarningStateUpdated(false);
+    Engine().StepFrames(20);
+    EXPECT_EQ(warning.CurrentState(), "Default");
+    EXPECT_FLOAT_EQ(World().Find("Warning")->GetComponent<engine::SpriteRenderer>()->GetColor().a, 0.0f);
 }
 
 }  // namespace

@@ -101,7 +101,10 @@ engine::Vector2 Autoplayer::AimPoint() const {
             }
         }
     }
-    target.x += AimShift * static_cast<float>(_volleys % 5 - 2);
+    const GamePlaySceneController* scene = _scene.Get();
+    const auto tries = _tries.find(scene != nullptr ? scene->CurrentLevel() : 0);
+    const int shift = _volleys + 2 * (tries != _tries.end() ? tries->second : 0);
+    target.x += AimShift * static_cast<float>(shift % 5 - 2);
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) {
         return {};
@@ -115,6 +118,7 @@ void Autoplayer::LevelEnded(const char* outcome) {
     engine::Log::Info("Autoplay: level " + std::to_string(level) + ", " + std::to_string(_volleys) +
                       " volleys, " + outcome);
     ++_levelsEnded;
+    ++_tries[level];
     if (_levelsToPlay > 0 && _levelsEnded >= _levelsToPlay) {
         _ended = true;
         _engine.RequestQuit();

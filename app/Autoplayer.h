@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,8 @@ namespace app {
 
 // Plays the gameplay scene by itself for --autoplay: whenever a shot is allowed it aims through
 // the pointer, as a player would, at the lowest brick on the board (shifted a little from volley
-// to volley, so that a ball path that keeps missing changes), and writes one log line per level
+// to volley and from one try of a level to the next, so that a path that keeps missing changes),
+// and writes one log line per level
 // end: "Autoplay: level L, V volleys, won|lost|endless end". After `levels` level ends (0: no
 // limit) it ends the run.
 class Autoplayer final : public engine::Component {
@@ -47,6 +49,8 @@ private:
     int _levelsToPlay;
     int _levelsEnded = 0;
     int _volleys = 0;
+    // Level ends so far, by level: a replay aims differently.
+    std::map<int, int> _tries;
     int _pressedFrames = -1;
     engine::Vector2 _pressedAt;
     bool _ended = false;

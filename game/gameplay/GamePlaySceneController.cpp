@@ -732,7 +732,10 @@ void GamePlaySceneController::ShowNoMovesPopup(std::function<void()> onContinue,
 
 void GamePlaySceneController::DeclineLevelFailed() {
     if (!HasPopup(&PopupController::LevelFailedPopup)) {
-        StartRoutine(MoveOnWithoutPopup(std::string(GameplaySceneName), "the level-failed popup"));
+        // As the popup's replay does: the level again while a life is left, else the menu.
+        const bool livesLeft = !_lifeController || !_lifeController->IsLifeEmpty();
+        StartRoutine(MoveOnWithoutPopup(std::string(livesLeft ? GameplaySceneName : MenuSceneName),
+                                        "the level-failed popup"));
         return;
     }
     engine::ObjectRef<PopupController> popups = _popupController;

@@ -30,10 +30,12 @@
 #include "game/gameplay/GameplaySceneNames.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
+#include "game/meta/LaserRushTiers.h"
 #include "game/meta/PowerUpTypes.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/BrickPopupArgs.h"
 #include "game/meta/popups/InfinityLevelEndPopupArgs.h"
+#include "game/meta/popups/LaserRushLevelEndPopupArgs.h"
 #include "game/meta/popups/LevelEndPopupType.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
@@ -710,8 +712,7 @@ void GamePlaySceneController::OnLevelFailed() {
     };
     StartRoutine([](GamePlaySceneController& self, std::function<void()> resume) -> engine::Routine {
         co_await engine::WaitForSeconds(FailPopupDelaySeconds);
-        // The laser rush is never available, so giving up leads straight to the failed popup.
-        self.ShowNoMovesPopup(std::move(resume), [&self] { self.DeclineLevelFailed(); });
+        self.ShowNoMovesPopup(resume, [&self, resume] { self.GiveUpLevelFailed(resume); });
         self.Skipped("the level-end event");
         if (self._audioController) {
             self._audioController->PlayFail();
@@ -728,6 +729,27 @@ void GamePlaySceneController::ShowNoMovesPopup(std::function<void()> onContinue,
     }
     _popupController->ShowNoMovesPopup(std::make_shared<NoMovesPopupArgs>(
         std::move(onContinue), std::move(onGiveUp), _consecutiveFailAmountInLevel));
+}
+
+void GamePlaySceneController::GiveUpLevelFailed(std::function<void()> onContinue) {
+    // The laser rush of the attempt gets its own continue offer first; it is never on here.
+    const bool laserRush =
+        _sessionDataController && _sessionDataController->CurrentLaserRushTier() != LaserRushTiers::NoLaser;
+    if (!laserRush || !HasPopup(&PopupController::LaserRushLevelEndPopup)) {
+        DeclineLevelFailed();
+        return;
+    }
+    engine::ObjectRef<GamePlaySceneController> self(*this);
+    _popupController->CloseActivePopup(false, [self, onContinue = std::move(onContinue)] {
+        if (self && self->_popupController) {
+            self->_popupController->ShowLaserRushLevelEndPopup(
+                std::make_shared<LaserRushLevelEndPopupArgs>(onContinue, [self] {
+                    if (self) {
+                        self->DeclineLevelFailed();
+                    }
+                }));
+        }
+    });
 }
 
 void GamePlaySceneController::DeclineLevelFailed() {

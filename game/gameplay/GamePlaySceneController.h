@@ -185,6 +185,9 @@ private:
     void ShowResultPopup();
     void ShowBrickPopup(std::function<void()> onClose);
     void ShowNoMovesPopup(std::function<void()> onContinue, std::function<void()> onGiveUp);
+    // Giving up the no-moves offer: the laser-rush offer when the attempt has one, else the
+    // failed popup.
+    void GiveUpLevelFailed(std::function<void()> onContinue);
     void DeclineLevelFailed();
     void ShowInfinityLevelEndPopup(int score);
 

@@ -2,18 +2,56 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ControllerManager.h"
+#include "game/field/LevelController.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/meta/lives/LifeController.h"
+#include "game/meta/popups/LevelResultPopupArgs.h"
+#include "game/meta/popups/NoMovesPopupArgs.h"
+#include "game/meta/popups/Popup.h"
+#include "game/meta/popups/PopupController.h"
+#include "game/meta/popups/RateUsPopupArgs.h"
 #include "game/meta/profile/UserController.h"
 
 namespace quendle {
 namespace {
+
+// What a popup was shown with: the no-moves offer's fail count and continue, or a level-end
+// popup's level and type.
+struct ShownPopup {
+    std::string kind;
+    int number = 0;
+    std::function<void()> onContinue;
+};
+
+class RecordingPopup final : public Popup {
+public:
+    static inline std::vector<ShownPopup>* Shown = nullptr;
+
+    void ArrangePopup(PopupArgs& popupArgs) override {
+        if (Shown == nullptr) {
+            return;
+        }
+        if (auto* offer = dynamic_cast<NoMovesPopupArgs*>(&popupArgs)) {
+            Shown->push_back({"NoMoves", offer->ConsecutiveFailAmountInLevel, offer->OnRewardedWatched});
+        } else if (auto* end = dynamic_cast<LevelResultPopupArgs*>(&popupArgs)) {
+            const char* kinds[] = {"LevelFail", "LevelSuccess", "LevelComing"};
+            Shown->push_back({kinds[static_cast<int>(end->LevelEndPopupType)], end->Level, nullptr});
+        } else if (dynamic_cast<RateUsPopupArgs*>(&popupArgs) != nullptr) {
+            Shown->push_back({"RateUs", 0, nullptr});
+        }
+    }
+};
 
 // The gameplay scene in normal play: a locator with the profile and the lives, kept across
 // scenes as the starter scene keeps it, and a fresh profile at the level given.
@@ -26,17 +64,19 @@ protected:
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         engine::Files::SetDataFolder(_folder);
+        shown.clear();
         GameplayFixture::SetUp();
     }
 
     void TearDown() override {
         GameplayFixture::TearDown();
+        RecordingPopup::Shown = nullptr;
         engine::Files::SetDataFolder({});
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
 
-    GamePlaySceneController& Play(int profileLevel) {
+    GamePlaySceneController& Play(int profileLevel, bool withPopups = false) {
         engine::GameObject& root = World().CreateObject("ControllerManager");
         auto& locator = root.AddComponent<ControllerManager>();
         user = &World().CreateObject("UserController", &root).AddComponent<UserController>();
@@ -44,6 +84,9 @@ protected:
         locator.UserController = *user;
         locator.LifeController = *lives;
         World().DontDestroyOnLoad(root);
+        if (withPopups) {
+            WithPopups();
+        }
         user->InitUser([] {});
         user->SetUserLevel(profileLevel);
         Engine().Boot(GameplaySceneName);
@@ -52,6 +95,33 @@ protected:
     }
 
     GamePlaySceneController* Scene() { return World().FindObjectOfType<GamePlaySceneController>(); }
+
+    // A popup controller on the locator whose no-moves, level-end and rate-us kinds show the
+    // recording popup.
+    void WithPopups() {
+        RecordingPopup::Shown = &shown;
+        World().Templates().Register("RecordingPopup", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>();
+            root.AddComponent<engine::CanvasGroup>();
+            root.AddComponent<RecordingPopup>();
+        });
+        engine::GameObject& canvas = World().CreateObject("PopupCanvas", World().Find("ControllerManager"));
+        popups = &canvas.AddComponent<PopupController>();
+        popups->PopupCanvas = canvas.AddComponent<engine::Canvas>();
+        popups->SafeArea = World().CreateObject("SafeArea", &canvas).AddComponent<engine::RectTransform>();
+        engine::GameObject& dark = World().CreateObject("DarkImage", &canvas);
+        popups->DarkImage = dark.AddComponent<engine::Image>();
+        dark.SetActive(false);
+        for (std::string* kind :
+             {&popups->RewardedPopup, &popups->LevelFailedPopup, &popups->LevelSuccessPopup,
+              &popups->NewLevelsComingSoonPopup, &popups->RateUsPopup}) {
+            *kind = "RecordingPopup";
+        }
+        World().Find("ControllerManager")->GetComponent<ControllerManager>()->PopupController = *popups;
+    }
+
+    std::vector<ShownPopup> shown;
+    PopupController* popups = nullptr;
 
     UserController* user = nullptr;
     LifeController* lives = nullptr;
@@ -113,6 +183,52 @@ TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {
     Engine().Step();
     EXPECT_EQ(Scene()->CurrentLevel(), 3);
     EXPECT_EQ(lives->GetCurrentLife(), 3);
+}
+
+TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlayerAimAgain) {
+    GamePlaySceneController& scene = Play(3, true);
+    for (int fail = 1; fail <= 2; ++fail) {
+        scene.OnLevelFailed();
+        Engine().StepFrames(10);
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(fail));
+        EXPECT_EQ(shown.back().kind, "NoMoves");
+        EXPECT_EQ(shown.back().number, fail);
+        EXPECT_TRUE(popups->IsPopupActive());
+        const int step = scene.LevelController->CurrentStep();
+        shown.back().onContinue();
+        Engine().StepFrames(15);
+        EXPECT_EQ(scene.LevelController->CurrentStep(), step - 1);
+        EXPECT_FALSE(scene.IsGameEnd);
+        EXPECT_FALSE(scene.IsShooting);
+        popups->CloseActivePopupImmediate(nullptr);
+        Engine().Step();
+    }
+    // A continue plays on the same life.
+    EXPECT_EQ(lives->GetCurrentLife(), 4);
+}
+
+struct ResultCase {
+    int level;
+    const char* popup;
+    int popupLevel;
+};
+
+TEST_F(GameplayFlowTest, AWinShowsTheRateUsPopupAtItsLevelsAndOtherwiseTheSuccessOrComingSoonPopup) {
+    const std::vector<ResultCase> cases{{6, "LevelSuccess", 6},
+                                        {7, "RateUs", 0},
+                                        {42, "RateUs", 0},
+                                        {43, "LevelSuccess", 43},
+                                        {1200, "LevelComing", 0}};
+    for (const ResultCase& c : cases) {
+        TearDown();
+        SetUp();
+        GamePlaySceneController& scene = Play(c.level, true);
+        scene.OnLevelCompleted();
+        Engine().Step();
+        ASSERT_EQ(shown.size(), 1u) << c.level;
+        EXPECT_EQ(shown[0].kind, c.popup) << c.level;
+        EXPECT_EQ(shown[0].number, c.popupLevel) << c.level;
+    }
 }
 
 struct TierCase {

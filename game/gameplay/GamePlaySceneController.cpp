@@ -57,7 +57,7 @@ using velto::VeltoActionExtension;
 void GamePlaySceneController::Skipped(std::string_view what) {
     if (_skipped.insert(std::string(what)).second) {
         engine::Log::Info("GameplayScene: " + std::string(what) +
-                          " is skipped: its controller is not in this build");
+                          " is skipped: this build does not have it yet");
     }
 }
 

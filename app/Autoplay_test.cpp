@@ -67,6 +67,8 @@ TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
     EXPECT_EQ(first.autoplayLines, second.autoplayLines);
     EXPECT_NE(first.preferences.find("current_user"), std::string::npos);
     EXPECT_EQ(first.preferences, second.preferences);
+    fs::remove_all(Folder("first"));
+    fs::remove_all(Folder("second"));
 }
 
 // A PNG read back from disk; y counted from the bottom, as the game counts screen rows.
@@ -122,6 +124,7 @@ TEST(AutoplayTest, AScreenshotOfALevelInProgressShowsTheBoard) {
         }
     }
     EXPECT_GT(bricks, 20);
+    fs::remove_all(Folder("shot"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -162,6 +163,29 @@ TEST(Routines, WaitUntilTestsAtOnceThenOnceAFrame) {
     bool immediate = false;
     frames.scheduler.Start(&owner, WaitThenMark(WaitWhile([] { return false; }), immediate));
     EXPECT_TRUE(immediate);
+}
+
+Routine AwaitNamedCondition(std::shared_ptr<bool> open) {
+    auto isOpen = [open] { return *open; };
+    co_await WaitUntil(isOpen);
+}
+
+TEST(Routines, AConditionWhoseCapturesNeedDestroyingIsAwaitedOnlyWhenNamed) {
+    auto open = std::make_shared<bool>(false);
+    auto capturing = [open] { return *open; };
+    auto plain = [&open] { return *open; };
+    static_assert(!SafeInCoAwait<decltype(capturing)>);
+    static_assert(SafeInCoAwait<decltype(capturing)&>);
+    static_assert(SafeInCoAwait<decltype(plain)>);
+
+    Frames frames;
+    const RoutineHandle handle = frames.scheduler.Start(&owner, AwaitNamedCondition(open));
+    frames.Step();
+    *open = true;
+    frames.Step();
+    EXPECT_FALSE(frames.scheduler.IsRunning(handle));
+    // Only this test's own copies remain: the routine's were destroyed once each.
+    EXPECT_EQ(open.use_count(), 2);
 }
 
 TEST(Routines, AsyncOperationWaitEndsInTheFrameAfterItCompletes) {

@@ -62,18 +62,18 @@ WaitAwaiter WaitForEndOfFrame() {
     return Make(WaitRequest::Kind::EndOfFrame);
 }
 
-WaitAwaiter WaitUntil(std::function<bool()> condition) {
+WaitAwaiter WaitUntilCondition(std::function<bool()> condition) {
     WaitRequest spec;
     spec.kind = WaitRequest::Kind::Until;
     spec.until = std::move(condition);
     return WaitAwaiter(std::move(spec));
 }
 
-WaitAwaiter WaitWhile(std::function<bool()> condition) {
+WaitAwaiter WaitWhileCondition(std::function<bool()> condition) {
     if (!condition) {
-        return WaitUntil({});
+        return WaitUntilCondition({});
     }
-    return WaitUntil([condition = std::move(condition)] { return !condition(); });
+    return WaitUntilCondition([condition = std::move(condition)] { return !condition(); });
 }
 
 WaitAwaiter WaitFor(AsyncOperation operation) {

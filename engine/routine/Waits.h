@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/routine/AsyncOperation.h"
 #include "engine/routine/Routine.h"
@@ -33,9 +35,27 @@ WaitAwaiter WaitForSecondsRealtime(double realSeconds);
 WaitAwaiter WaitForFixedUpdate();
 // Resumes at the end of the current frame, after LateUpdate.
 WaitAwaiter WaitForEndOfFrame();
+WaitAwaiter WaitUntilCondition(std::function<bool()> condition);
+WaitAwaiter WaitWhileCondition(std::function<bool()> condition);
+
+// GCC 12 destroys a lambda made inside a co_await expression twice. A condition whose captures
+// need destroying (an ObjectRef, a shared pointer, a string) is refused unless it is named
+// before the co_await; one that captures only pointers and numbers may be written in place.
+template <class Condition>
+constexpr bool SafeInCoAwait =
+    std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
+
 // Tests the condition at once, then once a frame in the routine pass, until it holds.
-WaitAwaiter WaitUntil(std::function<bool()> condition);
-WaitAwaiter WaitWhile(std::function<bool()> condition);
+template <class Condition>
+WaitAwaiter WaitUntil(Condition&& condition) {
+    static_assert(SafeInCoAwait<Condition>, "name this condition before the co_await (see SafeInCoAwait)");
+    return WaitUntilCondition(std::function<bool()>(std::forward<Condition>(condition)));
+}
+template <class Condition>
+WaitAwaiter WaitWhile(Condition&& condition) {
+    static_assert(SafeInCoAwait<Condition>, "name this condition before the co_await (see SafeInCoAwait)");
+    return WaitWhileCondition(std::function<bool()>(std::forward<Condition>(condition)));
+}
 WaitAwaiter WaitFor(AsyncOperation operation);
 // Waits until another started routine ends or is stopped.
 WaitAwaiter WaitFor(RoutineHandle routine);

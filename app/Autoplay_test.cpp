@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/files/Files.h"
+#include "engine/render/testing/PngImage.h"
 
 namespace {
 
@@ -71,36 +71,7 @@ TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
     fs::remove_all(Folder("second"));
 }
 
-// A PNG read back from disk; y counted from the bottom, as the game counts screen rows.
-class Png {
-public:
-    explicit Png(const fs::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Png() {
-        if (_surface != nullptr) {
-            SDL_FreeSurface(_surface);
-        }
-    }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    bool Valid() const { return _surface != nullptr; }
-    SDL_Color At(int x, int y) const {
-        const int row = _surface->h - 1 - y;
-        Uint32 pixel = 0;
-        SDL_memcpy(&pixel, static_cast<const Uint8*>(_surface->pixels) + row * _surface->pitch + x * 4, 4);
-        SDL_Color color{};
-        SDL_GetRGBA(pixel, _surface->format, &color.r, &color.g, &color.b, &color.a);
-        return color;
-    }
-
-private:
-    SDL_Surface* _surface = nullptr;
-};
+using engine::PngImage;
 
 bool Near(SDL_Color color, int r, int g, int b) {
     return std::abs(color.r - r) <= 3 && std::abs(color.g - g) <= 3 && std::abs(color.b - b) <= 3;
@@ -110,7 +81,7 @@ TEST(AutoplayTest, AScreenshotOfALevelInProgressShowsTheBoard) {
     const fs::path shot = Folder("shot") / "shot.png";
     const RunResult run = Play("shot", "--frames 400 --screen 540x960 --screenshot " + shot.string());
     ASSERT_EQ(run.status, 0);
-    const Png png(shot);
+    const PngImage png(shot);
     ASSERT_TRUE(png.Valid());
     // The side wall at the screen's left edge, the board's background low on the board's left.
     EXPECT_TRUE(Near(png.At(1, 480), 64, 71, 115));

@@ -1,6 +1,5 @@
 #include "engine/render/SceneRenderer.h"
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlLibraries.h"
 #include "engine/render/SurfaceTarget.h"
+#include "engine/render/testing/PngImage.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteRenderer.h"
@@ -39,41 +39,6 @@ const Color kBrick = Color::FromBytes(200, 60, 60);
 const Color kBall = Color::White();
 const Color kButton = Color::FromBytes(40, 170, 80);
 
-// A PNG read back from disk, for checking what was written rather than what was drawn.
-class Png {
-public:
-    explicit Png(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Png() {
-        if (_surface != nullptr) {
-            SDL_FreeSurface(_surface);
-        }
-    }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    bool Valid() const { return _surface != nullptr; }
-    int Width() const { return _surface->w; }
-    int Height() const { return _surface->h; }
-    // y counted from the bottom, as the game counts screen rows.
-    SDL_Color At(float x, float y) const {
-        const int column = static_cast<int>(x);
-        const int row = _surface->h - 1 - static_cast<int>(y);
-        Uint32 pixel = 0;
-        SDL_memcpy(&pixel, static_cast<const Uint8*>(_surface->pixels) + row * _surface->pitch + column * 4,
-                   4);
-        SDL_Color color{};
-        SDL_GetRGBA(pixel, _surface->format, &color.r, &color.g, &color.b, &color.a);
-        return color;
-    }
-
-private:
-    SDL_Surface* _surface = nullptr;
-};
 
 ::testing::AssertionResult Is(SDL_Color actual, Color expected) {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
@@ -88,7 +53,7 @@ private:
 }
 
 // How many pixels of a screen box (game coordinates) are close to white.
-int WhitePixels(const Png& png, float x0, float y0, float x1, float y1) {
+int WhitePixels(const PngImage& png, float x0, float y0, float x1, float y1) {
     int count = 0;
     for (float y = y0; y < y1; y += 1.0f) {
         for (float x = x0; x < x1; x += 1.0f) {
@@ -156,7 +121,7 @@ TEST(SceneRendererTest, AHeadlessScreenshotShowsTheBoardAndTheButton) {
     const auto file = UniqueTempPath("board.png");
     std::filesystem::remove(file);
     ASSERT_TRUE(Screenshot::Capture(world, file));
-    const Png png(file);
+    const PngImage png(file);
     ASSERT_TRUE(png.Valid());
     EXPECT_EQ(png.Width(), 540);
     EXPECT_EQ(png.Height(), 960);
@@ -216,7 +181,7 @@ TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
 
     const auto file = UniqueTempPath("layers.png");
     ASSERT_TRUE(Screenshot::Capture(world, file));
-    const Png png(file);
+    const PngImage png(file);
     ASSERT_TRUE(png.Valid());
     EXPECT_TRUE(Is(png.At(50, 50), Color::Blue()));
     EXPECT_TRUE(Is(png.At(50, 35), Color::Green()));
@@ -224,7 +189,7 @@ TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
     EXPECT_TRUE(Is(png.At(2, 2), Color::Black()));
     nestedCanvas.SetOverrideSorting(false);  // now drawn with its root, under the green layer
     ASSERT_TRUE(Screenshot::Capture(world, file));
-    const Png flat(file);
+    const PngImage flat(file);
     EXPECT_TRUE(Is(flat.At(50, 50), Color::Green()));
     std::filesystem::remove(file);
 }
@@ -255,7 +220,7 @@ TEST(SceneRendererTest, SpriteImagesAreDrawnFromTheirFilesKeepingTheirAspectWhen
 
     const auto file = root / "shot.png";
     ASSERT_TRUE(Screenshot::Capture(world, file, root, SceneRenderer::DefaultFontFile()));
-    const Png png(file);
+    const PngImage png(file);
     ASSERT_TRUE(png.Valid());
     EXPECT_TRUE(Is(png.At(50, 250), Color::Blue()));   // the picture, 100 x 50 in the middle
     EXPECT_TRUE(Is(png.At(50, 290), Color::Black()));  // above it, inside the rectangle

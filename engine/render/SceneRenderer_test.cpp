@@ -39,7 +39,6 @@ const Color kBrick = Color::FromBytes(200, 60, 60);
 const Color kBall = Color::White();
 const Color kButton = Color::FromBytes(40, 170, 80);
 
-
 ::testing::AssertionResult Is(SDL_Color actual, Color expected) {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
     if (near(actual.r, expected.RedByte()) && near(actual.g, expected.GreenByte()) &&

@@ -27,7 +27,6 @@ public:
 
 private:
     struct Io;
-    void Accept();
 
     std::unique_ptr<Io> _io;
     std::string _reply;

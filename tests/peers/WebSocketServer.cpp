@@ -1,18 +1,15 @@
 #include "tests/peers/WebSocketServer.h"
 
 #include <algorithm>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
-#include <thread>
+
+#include "tests/peers/TlsListener.h"
 
 namespace peers {
 
@@ -24,20 +21,18 @@ using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
 
 struct WebSocketServer::Io {
-    asio::io_context context;
-    asio::executor_work_guard<asio::io_context::executor_type> work{asio::make_work_guard(context)};
-    asio::ssl::context tls{asio::ssl::context::tls_server};
-    tcp::acceptor acceptor{context};
+    explicit Io(const ServerIdentity& identity) : listener(identity) {}
+
+    TlsListener listener;
     // The connected client, and upgrades left hanging; touched on the I/O thread only.
     std::shared_ptr<Session> current;
     std::vector<std::shared_ptr<Session>> stalled;
-    std::thread thread;
 };
 
 class WebSocketServer::Session final : public std::enable_shared_from_this<Session> {
 public:
     Session(WebSocketServer& server, tcp::socket socket)
-        : _server(server), _ws(std::move(socket), server._io->tls) {}
+        : _server(server), _ws(std::move(socket), server._io->listener.Tls()) {}
 
     void Start() {
         _ws.next_layer().async_handshake(asio::ssl::stream_base::server,
@@ -194,22 +189,14 @@ private:
     bool _writing = false;
 };
 
-WebSocketServer::WebSocketServer(const ServerIdentity& identity) : _io(std::make_unique<Io>()) {
-    _io->tls.use_certificate_chain_file(identity.certFile.string());
-    _io->tls.use_private_key_file(identity.keyFile.string(), asio::ssl::context::pem);
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    _io->acceptor.open(endpoint.protocol());
-    _io->acceptor.bind(endpoint);
-    _io->acceptor.listen();
-    _port = _io->acceptor.local_endpoint().port();
-    Accept();
-    _io->thread = std::thread([this] { _io->context.run(); });
+WebSocketServer::WebSocketServer(const ServerIdentity& identity) : _io(std::make_unique<Io>(identity)) {
+    _port = _io->listener.Port();
+    _io->listener.Start(
+        [this](tcp::socket socket) { std::make_shared<Session>(*this, std::move(socket))->Start(); });
 }
 
 WebSocketServer::~WebSocketServer() {
-    asio::post(_io->context, [this] {
-        ErrorCode ignored;
-        _io->acceptor.close(ignored);
+    _io->listener.Stop([this] {
         if (_io->current) {
             _io->current->Stop();
         }
@@ -218,24 +205,11 @@ WebSocketServer::~WebSocketServer() {
         }
         _io->current.reset();
         _io->stalled.clear();
-        // Handshakes still in progress are dropped with the context.
-        _io->context.stop();
     });
-    _io->thread.join();
 }
 
 std::string WebSocketServer::Url(const std::string& target) const {
     return "wss://127.0.0.1:" + std::to_string(_port) + target;
-}
-
-void WebSocketServer::Accept() {
-    _io->acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
-        if (error) {
-            return;
-        }
-        std::make_shared<Session>(*this, std::move(socket))->Start();
-        Accept();
-    });
 }
 
 void WebSocketServer::RefuseUpgrades(int status, std::string body) {
@@ -254,7 +228,7 @@ void WebSocketServer::EchoFrames(bool echo) {
 }
 
 void WebSocketServer::Send(WebSocketFrame frame) {
-    asio::post(_io->context, [this, frame = std::move(frame)]() mutable {
+    asio::post(_io->listener.Context(), [this, frame = std::move(frame)]() mutable {
         if (_io->current) {
             _io->current->Send(std::move(frame));
         }
@@ -262,7 +236,7 @@ void WebSocketServer::Send(WebSocketFrame frame) {
 }
 
 void WebSocketServer::SendRaw(std::string bytes) {
-    asio::post(_io->context, [this, bytes = std::move(bytes)]() mutable {
+    asio::post(_io->listener.Context(), [this, bytes = std::move(bytes)]() mutable {
         if (_io->current) {
             _io->current->SendRaw(std::move(bytes));
         }
@@ -270,7 +244,7 @@ void WebSocketServer::SendRaw(std::string bytes) {
 }
 
 void WebSocketServer::Close(std::uint16_t code, std::string reason) {
-    asio::post(_io->context, [this, code, reason = std::move(reason)]() mutable {
+    asio::post(_io->listener.Context(), [this, code, reason = std::move(reason)]() mutable {
         if (_io->current) {
             _io->current->Close(code, std::move(reason));
         }

@@ -62,7 +62,6 @@ public:
 private:
     friend class Session;
     struct Io;
-    void Accept();
     template <class Predicate>
     bool WaitUntil(std::chrono::milliseconds timeout, Predicate predicate) const;
 

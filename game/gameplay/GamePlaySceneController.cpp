@@ -604,11 +604,9 @@ void GamePlaySceneController::FinishLevel() {
 }
 
 engine::Routine GamePlaySceneController::FinishLevelEnumerator() {
-    // The routine ends with this component, so the condition may read its fields; the awaiter is
-    // a named local because the compiler destroys temporaries of a co_await expression twice.
-    engine::WaitAwaiter bricksLanded = engine::WaitUntil(
+    // The routine ends with this component, so the condition may read its fields.
+    co_await engine::WaitUntil(
         [this] { return !GameplayBrickBarUI || GameplayBrickBarUI->GetCollectingBrickAmount() <= 0; });
-    co_await bricksLanded;
     if (_audioController) {
         _audioController->PlayWin();
     }

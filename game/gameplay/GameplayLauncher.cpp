@@ -35,13 +35,10 @@ void GameplayLauncher::Start() {
 }
 
 engine::Routine GameplayLauncher::OpenWhenLoaderIsFree() {
-    // The awaiter is a named local and its condition captures nothing that counts references:
-    // the compiler destroys temporaries of a co_await expression twice.
-    engine::WaitAwaiter loaderFree = engine::WaitUntil([] {
+    co_await engine::WaitUntil([] {
         const SceneLoadingController* loader = Loader();
         return loader == nullptr || !loader->IsChangingScene();
     });
-    co_await loaderFree;
     if (SceneLoadingController* loader = Loader()) {
         loader->OpenScene(std::string(GameplaySceneName));
     }

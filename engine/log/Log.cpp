@@ -1,9 +1,13 @@
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -12,6 +16,10 @@ struct LogState {
     std::mutex mutex;
     std::map<int, Log::Sink> sinks;
     int nextSinkId = 1;
+    // Writes running their copy of the sinks, by start order, with their thread.
+    std::map<std::uint64_t, std::thread::id> writing;
+    std::uint64_t nextWrite = 0;
+    std::condition_variable written;
     std::ofstream file;
     bool stderrEnabled = true;
 };
@@ -52,6 +60,7 @@ void Log::Exception(std::string_view message) {
 
 void Log::Write(LogType type, std::string_view message) {
     std::map<int, Sink> sinks;
+    std::uint64_t ticket = 0;
     {
         std::lock_guard lock(State().mutex);
         auto& state = State();
@@ -64,11 +73,18 @@ void Log::Write(LogType type, std::string_view message) {
             state.file.flush();
         }
         sinks = state.sinks;
+        ticket = state.nextWrite++;
+        state.writing.emplace(ticket, std::this_thread::get_id());
     }
     // Sinks run outside the lock so that a sink may log or remove itself.
     for (auto& [id, sink] : sinks) {
         sink(type, message);
     }
+    {
+        std::lock_guard lock(State().mutex);
+        State().writing.erase(ticket);
+    }
+    State().written.notify_all();
 }
 
 int Log::AddSink(Sink sink) {
@@ -79,8 +95,19 @@ int Log::AddSink(Sink sink) {
 }
 
 void Log::RemoveSink(int id) {
-    std::lock_guard lock(State().mutex);
-    State().sinks.erase(id);
+    std::unique_lock lock(State().mutex);
+    auto& state = State();
+    state.sinks.erase(id);
+    // Writes on other threads that copied the sinks before this may still be calling it: wait
+    // for them, so that what the sink refers to may go once this returns. Writes on this thread
+    // (a sink removing itself) and later writes are not waited for.
+    const std::uint64_t removedAt = state.nextWrite;
+    const std::thread::id self = std::this_thread::get_id();
+    state.written.wait(lock, [&] {
+        return std::none_of(state.writing.begin(), state.writing.end(), [&](const auto& write) {
+            return write.first < removedAt && write.second != self;
+        });
+    });
 }
 
 bool Log::OpenFile(const std::filesystem::path& path) {

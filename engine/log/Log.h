@@ -26,6 +26,7 @@ public:
 
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);
+    // Returns once no other thread is still calling the sink.
     static void RemoveSink(int id);
 
     // Appends every later line to the file; returns false (and logs why) when it cannot be opened.

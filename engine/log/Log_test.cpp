@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -36,6 +42,42 @@ TEST(Log, RemovedCaptureSeesNothingMore) {
     first.reset();
     Log::Info("after");
     EXPECT_EQ(second.Count("after"), 1);
+}
+
+TEST(Log, RemovingASinkWaitsForItsCallOnAnotherThread) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool release = false;
+    std::vector<std::string> order;
+    const int id = Log::AddSink([&](LogType, std::string_view) {
+        std::unique_lock lock(mutex);
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        order.push_back("sink done");
+    });
+    std::thread writer([] { Log::Info("from another thread"); });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return entered; });
+    }
+    std::thread remover([&] {
+        Log::RemoveSink(id);
+        std::lock_guard lock(mutex);
+        order.push_back("removed");
+        changed.notify_all();
+    });
+    {
+        std::unique_lock lock(mutex);
+        // Long enough for a removal that does not wait to have returned.
+        changed.wait_for(lock, std::chrono::milliseconds(100), [&] { return !order.empty(); });
+        release = true;
+        changed.notify_all();
+    }
+    writer.join();
+    remover.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"sink done", "removed"}));
 }
 
 TEST(Log, FileGetsTheLines) {

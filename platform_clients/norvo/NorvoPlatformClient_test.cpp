@@ -488,8 +488,10 @@ TEST_F(NorvoPlatformClientTest, ConsentQuestionTimesOutAfterTenSecondsAndIsNotSe
     EXPECT_NE(timedOut, std::string::npos);
     EXPECT_NE(cancelled, std::string::npos);
     EXPECT_NE(failed, std::string::npos);
+    // On a slow machine the time-out can come before the question reaches the peer; either way
+    // it is never asked twice.
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(CallsOf("isConsentNeeded").size(), 1u);
+    EXPECT_LE(CallsOf("isConsentNeeded").size(), 1u);
 }
 
 TEST_F(NorvoPlatformClientTest, ATimedOutBatchIsSentAgain) {

@@ -65,13 +65,11 @@ std::string HttpsRpcChannel::Exchange(const std::string& body, std::stop_token s
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = _settings.url;
-    request.headers = {{"Content-Type", "application/x-thrift"},
-                       {"Accept", "application/x-thrift"},
-                       {"User-Agent", _settings.userAgent}};
+    // The user agent and the reply cap come from the HTTP client's settings.
+    request.headers = {{"Content-Type", "application/x-thrift"}, {"Accept", "application/x-thrift"}};
     request.body = body;
     request.totalTimeout = _settings.timeout;
     request.acceptEncoding = "deflate, gzip";
-    request.maxResponseBytes = _settings.maxReplyBytes;
 
     auto pending = std::make_shared<PendingReply>();
     const engine::HttpClient::RequestId id =

@@ -195,7 +195,8 @@ void PlatformClient::MainLoop(std::stop_token stop) {
 }
 
 void PlatformClient::QueueExecutor(std::stop_token stop) {
-    constexpr int maxBackOffSeconds = 16;
+    // 1, 2, 4, 8, then 16 seconds from the fifth failure in a row on.
+    constexpr int maxBackOffDoublings = 4;
     bool backOffArmed = false;
     try {
         while (true) {
@@ -208,8 +209,7 @@ void PlatformClient::QueueExecutor(std::stop_token stop) {
             }
             const int attempts = _failedQueueExecutionAttempts.load();
             if (backOffArmed && attempts >= 1) {
-                const int seconds =
-                    attempts > 5 ? maxBackOffSeconds : std::min(1 << (attempts - 1), maxBackOffSeconds);
+                const int seconds = 1 << std::min(attempts - 1, maxBackOffDoublings);
                 _currentEventQueueTimeout.store(seconds);
                 _waits.WaitFor(std::chrono::seconds(seconds), stop);
                 _currentEventQueueTimeout.store(-1);

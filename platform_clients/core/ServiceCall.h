@@ -21,10 +21,10 @@ namespace platform_clients {
 // The calls whose form both services share, on the generated result structs. ToBackendError
 // (found next to the service's error struct) turns the service's error into a BackendError.
 
-// The session id argument: written only when there is one.
-inline Presence<std::string> SessionField(const std::optional<std::string>& sessionID) {
+// A text argument (the session id, a wallet, an NFT id): written only when there is one.
+inline Presence<std::string> TextField(const std::optional<std::string>& text) {
     Presence<std::string> field;
-    field.Set(sessionID);
+    field.Set(text);
     return field;
 }
 
@@ -79,7 +79,7 @@ bool CallTrackEvents(ThriftServiceClient& client, const std::optional<std::strin
         "trackEvents",
         [&sessionID, &events](apache::thrift::protocol::TProtocol& out) {
             StructWriter(out, "trackEvents_args")
-                .String(1, SessionField(sessionID))
+                .String(1, TextField(sessionID))
                 .StructList(2, static_cast<std::uint32_t>(events.size()),
                             [&events](apache::thrift::protocol::TProtocol& list) {
                                 for (const AnalyticsEvent& event : events) {

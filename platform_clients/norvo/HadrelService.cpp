@@ -10,8 +10,8 @@ namespace {
 
 using apache::thrift::protocol::TProtocol;
 using platform_clients::CallOutcome;
-using platform_clients::SessionField;
 using platform_clients::StructWriter;
+using platform_clients::TextField;
 using platform_clients::TextForm;
 
 std::string MapText(bool present, std::size_t size) {
@@ -62,7 +62,7 @@ DataAccessResponse HadrelService::DataRequest(const std::string& method,
         method,
         [&](TProtocol& out) {
             StructWriter(out, argsName.c_str())
-                .String(1, SessionField(sessionID))
+                .String(1, TextField(sessionID))
                 .Struct(2, true, [&params](TProtocol& args) { params.Write(args); })
                 .End();
         },

@@ -11,9 +11,8 @@ namespace {
 using apache::thrift::protocol::TProtocol;
 using platform_clients::BoolText;
 using platform_clients::CallOutcome;
-using platform_clients::Presence;
-using platform_clients::SessionField;
 using platform_clients::StructWriter;
+using platform_clients::TextField;
 using platform_clients::TextForm;
 
 }  // namespace
@@ -37,14 +36,10 @@ TokenBalance OvoService::getTokenBalance(const std::optional<std::string>& sessi
     _client.Call(
         "getTokenBalance",
         [&](TProtocol& out) {
-            Presence<std::string> wallet;
-            wallet = walletAddr;
-            Presence<std::string> nft;
-            nft = nftID;
             StructWriter(out, "getTokenBalance_args")
-                .String(1, SessionField(sessionID))
-                .String(2, wallet)
-                .String(3, nft)
+                .String(1, TextField(sessionID))
+                .String(2, TextField(walletAddr))
+                .String(3, TextField(nftID))
                 .End();
         },
         [&result](TProtocol& in) { result.read(&in); }, stop);
@@ -59,11 +54,9 @@ RewardingWindow OvoService::getRewardingWindow(const std::optional<std::string>&
     _client.Call(
         "getRewardingWindow",
         [&](TProtocol& out) {
-            Presence<std::string> nft;
-            nft = nftID;
             StructWriter(out, "getRewardingWindow_args")
-                .String(1, SessionField(sessionID))
-                .String(2, nft)
+                .String(1, TextField(sessionID))
+                .String(2, TextField(nftID))
                 .End();
         },
         [&result](TProtocol& in) { result.read(&in); }, stop);

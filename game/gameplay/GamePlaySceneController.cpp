@@ -30,6 +30,7 @@
 #include "game/gameplay/GameplaySceneNames.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
+#include "game/meta/GameConstants.h"
 #include "game/meta/LaserRushTiers.h"
 #include "game/meta/PowerUpTypes.h"
 #include "game/meta/lives/LifeController.h"
@@ -583,14 +584,13 @@ void GamePlaySceneController::StoreWin() {
         return;
     }
     user->SetLastLevelTryCount(0);
-    if (_currentLevel > MaxLevel) {
+    if (_currentLevel > GameConstants::MAX_LEVEL) {
         return;
     }
     user->SetUserLevel(_currentLevel + 1);
     if (user->GetSubscriptionPopupABStatus() == 2) {
-        const int tier = user->GetUserDifficultyTier();
-        user->SetUserDifficultyTier(user->GetLastLevelLostCount() > 0 ? std::max(0, (tier + 1) / 2)
-                                                                      : tier + 1);
+        user->SetUserDifficultyTier(
+            NextDifficultyTier(user->GetUserDifficultyTier(), user->GetLastLevelLostCount()));
         user->SetLastLevelLostCount(0);
     }
 }
@@ -676,10 +676,10 @@ void GamePlaySceneController::ShowBrickPopup(std::function<void()> onClose) {
     engine::ObjectRef<::quendle::GameplayBrickBarUI> bar = GameplayBrickBarUI;
     auto args = std::make_shared<BrickPopupArgs>(bricks, nullptr, [field, bar, bricks] {
         if (field) {
-            field->SetExplodeBrickCount(bricks * 3);
+            field->SetExplodeBrickCount(bricks * GameConstants::TOKEN_BRICK_CLAIM_MULTIPLIER);
         }
         if (bar) {
-            bar->SetBrickAmountText(bricks * 3);
+            bar->SetBrickAmountText(bricks * GameConstants::TOKEN_BRICK_CLAIM_MULTIPLIER);
         }
     });
     args->OnPopupClose = std::move(onClose);

@@ -48,9 +48,7 @@ enum class PowerUpTypes : std::uint8_t;
 // through the time scale.
 class GamePlaySceneController final : public engine::Component {
 public:
-    static constexpr int MaxLevel = 1200;
     static constexpr int EndlessBallPower = 50;
-    static constexpr int AnalyticsLevelVersion = 25;
     static constexpr int LaunchSpacingSteps = 10;
     static constexpr double FirstSpeedUpSeconds = 7.5;
     static constexpr double SecondSpeedUpSeconds = 15.0;

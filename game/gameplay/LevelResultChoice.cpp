@@ -1,5 +1,7 @@
 #include "game/gameplay/LevelResultChoice.h"
 
+#include "game/meta/GameConstants.h"
+
 namespace quendle {
 
 bool LevelResultChoice::IsRateUsLevel(int level) {
@@ -8,7 +10,7 @@ bool LevelResultChoice::IsRateUsLevel(int level) {
 
 LevelResultChoice LevelResultChoice::For(int level, bool isGameRated, int brickPopupGroup) {
     const bool brickGroup = brickPopupGroup == 1;
-    if (level >= 1200) {
+    if (level >= GameConstants::MAX_LEVEL) {
         return {LevelResultPopup::LevelComing, brickGroup};
     }
     if (!isGameRated && IsRateUsLevel(level)) {

@@ -9,11 +9,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
-#include "game/core/ControllerManager.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/meta/popups/PopupController.h"
+#include "game/gameplay/PlayerController.h"
 
 namespace app {
 
@@ -81,12 +80,8 @@ void Autoplayer::Detach() {
 }
 
 bool Autoplayer::CanShoot(const GamePlaySceneController& scene) const {
-    if (!scene.IsLevelStarted || scene.IsShooting || scene.IsGameEnd || scene.IsGamePaused() ||
-        scene.IsBallsGliding()) {
-        return false;
-    }
-    const quendle::ControllerManager* locator = quendle::ControllerManager::Instance();
-    return locator == nullptr || !locator->PopupController || !locator->PopupController->IsPopupActive();
+    const quendle::PlayerController* player = scene.GetComponent<quendle::PlayerController>();
+    return player != nullptr && player->CanAim();
 }
 
 engine::Vector2 Autoplayer::AimPoint() const {

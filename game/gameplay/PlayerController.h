@@ -31,10 +31,11 @@ public:
     engine::Vector3 GetTargetPosition() const;
     engine::Vector3 GetTargetPosition(engine::Vector3 screenPoint) const;
     bool IsAiming() const { return _showTarget; }
-
-private:
+    // A touch may start aiming: the level runs, no volley is on or gliding home, no pause and no
+    // popup.
     bool CanAim() const;
 
+private:
     engine::ObjectRef<PopupController> _popupController;
     bool _showTarget = false;
 };

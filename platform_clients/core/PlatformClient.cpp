@@ -11,8 +11,11 @@
 namespace platform_clients {
 
 PlatformClient::PlatformClient(PlatformClientSettings settings, PlatformConsole& console, Waits& waits,
-                               Texts texts)
-    : _settings(std::move(settings)), _console(console), _waits(waits), _texts(std::move(texts)) {}
+                               std::string openTransportTypeName)
+    : _settings(std::move(settings)),
+      _console(console),
+      _waits(waits),
+      _openTransportTypeName(std::move(openTransportTypeName)) {}
 
 PlatformClient::~PlatformClient() {
     Shutdown();
@@ -73,7 +76,7 @@ void PlatformClient::InitializeWorkers(bool debugMode, const std::string& url, b
 
 void PlatformClient::OpenTransport() {
     _mainRequestQueue.EnqueueUnlessQueued(typeid(OpenTransportRequestHandler), [this] {
-        return std::make_shared<OpenTransportRequestHandler>(*this, _texts.openTransportTypeName);
+        return std::make_shared<OpenTransportRequestHandler>(*this, _openTransportTypeName);
     });
     if (!_mainRunning.load()) {
         std::string error;
@@ -91,16 +94,13 @@ void PlatformClient::Close() {
         _queueWorker.request_stop();
         _mainWorker.request_stop();
     }
+    // Dropped outside the lock; a send still running keeps its own reference until it ends.
     std::shared_ptr<ThriftServiceClient> dropped;
     {
         std::lock_guard lock(_clientMutex);
         dropped = std::move(_serviceClient);
     }
-    try {
-        dropped.reset();
-    } catch (...) {
-        Log(_texts.disposeFailureLine);
-    }
+    dropped.reset();
     Log("Client is disconnected");
 }
 

@@ -75,15 +75,9 @@ public:
     void EndLogin() { _waitingForLogin.store(false); }
 
 protected:
-    // The client's own texts.
-    struct Texts {
-        // The open-transport request's text form.
-        std::string openTransportTypeName;
-        // Logged when dropping the service client fails.
-        std::string disposeFailureLine;
-    };
-
-    PlatformClient(PlatformClientSettings settings, PlatformConsole& console, Waits& waits, Texts texts);
+    // openTransportTypeName: the open-transport request's text form in this client's lines.
+    PlatformClient(PlatformClientSettings settings, PlatformConsole& console, Waits& waits,
+                   std::string openTransportTypeName);
 
     // Nothing once initialised. Otherwise starts the main worker when none runs and builds the
     // service client for url when there is none; debugReport reports failed HTTP statuses.
@@ -106,7 +100,7 @@ private:
     const PlatformClientSettings _settings;
     PlatformConsole& _console;
     Waits& _waits;
-    const Texts _texts;
+    const std::string _openTransportTypeName;
 
     std::atomic<bool> _initialized{false};
     std::atomic<bool> _debugMode{false};

@@ -30,9 +30,7 @@ HadrelClient::DataAccessInput InputOf(std::string email, std::string phone) {
 NorvoPlatformClient::NorvoPlatformClient(platform_clients::PlatformClientSettings settings,
                                          platform_clients::PlatformConsole& console,
                                          platform_clients::Waits& waits)
-    : PlatformClient(
-          std::move(settings), console, waits,
-          {"OpenTransportRequestHandler", "[NorvoPlatformClient] HadrelClient couldn't be disposed."}) {}
+    : PlatformClient(std::move(settings), console, waits, "OpenTransportRequestHandler") {}
 
 NorvoPlatformClient::~NorvoPlatformClient() {
     Shutdown();

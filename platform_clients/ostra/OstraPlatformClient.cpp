@@ -17,8 +17,7 @@ OstraPlatformClient::OstraPlatformClient(platform_clients::PlatformClientSetting
                                          platform_clients::PlatformConsole& console,
                                          platform_clients::Waits& waits)
     : PlatformClient(std::move(settings), console, waits,
-                     {"Ostra.Platform.RequestHandlers.OpenTransportRequestHandler",
-                      "[OstraPlatformClient] LanterixClient couldn't be disposed."}) {}
+                     "Ostra.Platform.RequestHandlers.OpenTransportRequestHandler") {}
 
 OstraPlatformClient::~OstraPlatformClient() {
     Shutdown();

@@ -97,7 +97,7 @@ void GamePlaySceneController::OnDestroy() {
         }
     }
     _returnTokens.clear();
-    UnsubscribeFromField();
+    _fieldConnections.clear();
 }
 
 int GamePlaySceneController::PlayTimeSeconds() const {
@@ -196,28 +196,16 @@ void GamePlaySceneController::LoadInfinityLevel() {
 
 void GamePlaySceneController::SubscribeToField(bool campaign) {
     ::quendle::LevelController& field = *LevelController;
-    _fieldTokens.push_back(field.OnStepCompleted.Add([this] { OnStepCompleted(); }));
-    _fieldTokens.push_back(field.OnWarningStateUpdated.Add([this](bool on) { OnWarningStateUpdated(on); }));
+    _fieldConnections.push_back(field.OnStepCompleted.Connect([this] { OnStepCompleted(); }));
+    _fieldConnections.push_back(
+        field.OnWarningStateUpdated.Connect([this](bool on) { OnWarningStateUpdated(on); }));
     if (campaign) {
-        _fieldTokens.push_back(field.OnLevelCompleted.Add([this] { OnLevelCompleted(); }));
-        _fieldTokens.push_back(field.OnLevelFailed.Add([this] { OnLevelFailed(); }));
+        _fieldConnections.push_back(field.OnLevelCompleted.Connect([this] { OnLevelCompleted(); }));
+        _fieldConnections.push_back(field.OnLevelFailed.Connect([this] { OnLevelFailed(); }));
     } else {
-        _fieldTokens.push_back(
-            field.OnInfiniteLevelEnd.Add([this](int score, int time) { OnInfiniteLevelEnd(score, time); }));
+        _fieldConnections.push_back(field.OnInfiniteLevelEnd.Connect(
+            [this](int score, int time) { OnInfiniteLevelEnd(score, time); }));
     }
-}
-
-void GamePlaySceneController::UnsubscribeFromField() {
-    if (::quendle::LevelController* field = LevelController.Get()) {
-        for (const engine::EventToken token : _fieldTokens) {
-            field->OnStepCompleted.Remove(token);
-            field->OnWarningStateUpdated.Remove(token);
-            field->OnLevelCompleted.Remove(token);
-            field->OnLevelFailed.Remove(token);
-            field->OnInfiniteLevelEnd.Remove(token);
-        }
-    }
-    _fieldTokens.clear();
 }
 
 void GamePlaySceneController::LeaveToMenu() {

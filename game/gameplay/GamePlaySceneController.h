@@ -13,6 +13,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/event/Event.h"
 #include "engine/event/EventToken.h"
+#include "engine/event/ScopedConnection.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -150,7 +151,6 @@ private:
     bool LoadCampaignLevel(int level);
     void LoadInfinityLevel();
     void SubscribeToField(bool campaign);
-    void UnsubscribeFromField();
     void LeaveToMenu();
     // The designer's play-test reloads the scene through the engine.
     void ReloadScene();
@@ -222,7 +222,7 @@ private:
     int _consecutiveFailAmountInLevel = 0;
     bool _isInfiniteLevel = false;
     bool _isInfiniteReviveUsed = false;
-    std::vector<engine::EventToken> _fieldTokens;
+    std::vector<engine::ScopedConnection> _fieldConnections;
     double _levelStartTime = 0.0;
     std::optional<LevelResultChoice> _lastResultChoice;
     std::set<std::string, std::less<>> _skipped;

@@ -57,24 +57,18 @@ void Autoplayer::Attach(GamePlaySceneController& scene) {
     _scene = scene;
     _volleys = 0;
     _pressedFrames = -1;
-    _shotToken = scene.OnShootingStart.Add([this] { ++_volleys; });
+    _connections.push_back(scene.OnShootingStart.Connect([this] { ++_volleys; }));
     if (LevelController* field = scene.LevelController.Get()) {
         _field = *field;
-        _wonToken = field->OnLevelCompleted.Add([this] { LevelEnded("won"); });
-        _lostToken = field->OnLevelFailed.Add([this] { LevelEnded("lost"); });
-        _endlessToken = field->OnInfiniteLevelEnd.Add([this](int, int) { LevelEnded("endless end"); });
+        _connections.push_back(field->OnLevelCompleted.Connect([this] { LevelEnded("won"); }));
+        _connections.push_back(field->OnLevelFailed.Connect([this] { LevelEnded("lost"); }));
+        _connections.push_back(
+            field->OnInfiniteLevelEnd.Connect([this](int, int) { LevelEnded("endless end"); }));
     }
 }
 
 void Autoplayer::Detach() {
-    if (GamePlaySceneController* scene = _scene.Get()) {
-        scene->OnShootingStart.Remove(_shotToken);
-    }
-    if (LevelController* field = _field.Get()) {
-        field->OnLevelCompleted.Remove(_wonToken);
-        field->OnLevelFailed.Remove(_lostToken);
-        field->OnInfiniteLevelEnd.Remove(_endlessToken);
-    }
+    _connections.clear();
     _scene = {};
     _field = {};
 }

@@ -2,10 +2,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/event/EventToken.h"
+#include "engine/event/ScopedConnection.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -56,10 +57,7 @@ private:
     bool _ended = false;
     engine::ObjectRef<quendle::GamePlaySceneController> _scene;
     engine::ObjectRef<quendle::LevelController> _field;
-    engine::EventToken _shotToken;
-    engine::EventToken _wonToken;
-    engine::EventToken _lostToken;
-    engine::EventToken _endlessToken;
+    std::vector<engine::ScopedConnection> _connections;
 };
 
 }  // namespace app

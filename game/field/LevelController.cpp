@@ -175,9 +175,8 @@ void LevelController::OnBrickEffectSpawn(float seconds) {
 }
 
 void LevelController::OnEnterWarning() {
-    if (!_isWarningActive) {
+    if (_inWarningCount == 0) {
         velto::VeltoActionExtension::SafeInvoke(OnWarningStateUpdated, true);
-        _isWarningActive = true;
     }
     ++_inWarningCount;
 }
@@ -189,7 +188,6 @@ void LevelController::OnExitWarning() {
     --_inWarningCount;
     if (_inWarningCount == 0) {
         velto::VeltoActionExtension::SafeInvoke(OnWarningStateUpdated, false);
-        _isWarningActive = false;
     }
 }
 

@@ -157,7 +157,6 @@ private:
     int _explodeBrickCount = 0;
     int _inWarningCount = 0;
     bool _finished = false;
-    bool _isWarningActive = false;
     bool _isDestroyBricksAmountIncreased = false;
     bool _brickBarMissingReported = false;
     double _infiniteStartTime = 0.0;

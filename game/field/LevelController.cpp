@@ -287,6 +287,18 @@ void LevelController::CloseInfinityStepAppropriateXPositions(BoardCell offset, i
     }
 }
 
+engine::Sequence& LevelController::MoveOneRow(const std::vector<BlockController*>& blocks, float deltaY) {
+    engine::Sequence& sequence = engine::Tweens::CreateSequence();
+    for (BlockController* block : blocks) {
+        engine::Transform& transform = block->GetTransform();
+        const engine::Vector3 target = transform.LocalPosition() + engine::Vector3{0.0f, deltaY, 0.0f};
+        sequence.Insert(0.0f, engine::Tweens::LocalMove(transform, target, StepSeconds)
+                                  .SetEase(engine::Ease::OutQuad)
+                                  .OnComplete([&transform, target] { transform.SetLocalPosition(target); }));
+    }
+    return sequence;
+}
+
 void LevelController::NextStep(std::function<void()> onComplete) {
     ++_currentStep;
     if (_isInfiniteLevel) {
@@ -298,15 +310,8 @@ void LevelController::NextStep(std::function<void()> onComplete) {
     } else {
         CheckObstructedBlocks();
     }
-    engine::Sequence& sequence = engine::Tweens::CreateSequence();
-    for (BlockController* block : GetActiveUnobstructedBlockControllersExceptFixedBlockControllers()) {
-        engine::Transform& transform = block->GetTransform();
-        const engine::Vector3 target =
-            transform.LocalPosition() - engine::Vector3{0.0f, BoardGrid::CellHeight, 0.0f};
-        sequence.Insert(0.0f, engine::Tweens::LocalMove(transform, target, StepSeconds)
-                                  .SetEase(engine::Ease::OutQuad)
-                                  .OnComplete([&transform, target] { transform.SetLocalPosition(target); }));
-    }
+    engine::Sequence& sequence = MoveOneRow(
+        GetActiveUnobstructedBlockControllersExceptFixedBlockControllers(), -BoardGrid::CellHeight);
     sequence.AppendCallback([this, onComplete = std::move(onComplete)] {
         for (BrickController* brick : _brickControllers) {
             brick->StartStep();
@@ -321,15 +326,8 @@ void LevelController::NextStep(std::function<void()> onComplete) {
 
 void LevelController::UserGetMoves(std::function<void()> onComplete) {
     --_currentStep;
-    engine::Sequence& sequence = engine::Tweens::CreateSequence();
-    for (BlockController* block : GetActiveBlockControllersExceptFixedBlockControllers()) {
-        engine::Transform& transform = block->GetTransform();
-        const engine::Vector3 target =
-            transform.LocalPosition() + engine::Vector3{0.0f, BoardGrid::CellHeight, 0.0f};
-        sequence.Insert(0.0f, engine::Tweens::LocalMove(transform, target, StepSeconds)
-                                  .SetEase(engine::Ease::OutQuad)
-                                  .OnComplete([&transform, target] { transform.SetLocalPosition(target); }));
-    }
+    engine::Sequence& sequence =
+        MoveOneRow(GetActiveBlockControllersExceptFixedBlockControllers(), BoardGrid::CellHeight);
     sequence.AppendCallback([this, onComplete = std::move(onComplete)] {
         if (onComplete) {
             onComplete();

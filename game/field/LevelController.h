@@ -16,6 +16,10 @@
 #include "game/board/BoardCell.h"
 #include "game/board/LevelDTO.h"
 
+namespace engine {
+class Sequence;
+}  // namespace engine
+
 namespace quendle {
 
 class BlockController;
@@ -140,6 +144,8 @@ private:
     const BlockTemplate* Prefab(BlockType type) const;
     float DifficultyFactor() const;
     void ShowBrickBar();
+    // A sequence moving the blocks by deltaY together over one step; the caller appends its ending.
+    engine::Sequence& MoveOneRow(const std::vector<BlockController*>& blocks, float deltaY);
 
     std::vector<BlockController*> Select(const std::function<bool(const BlockController&)>& keep) const;
 

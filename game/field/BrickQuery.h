@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
+#include "game/board/BoardPhysics.h"
 
 namespace engine {
 class Collider;
@@ -16,7 +17,7 @@ class BrickController;
 // however many of its colliders the query returned, in the order first found. A collider
 // without a brick among its parents is skipped.
 struct BrickQuery final {
-    static constexpr int BrickLayer = 14;
+    static constexpr int BrickLayer = BoardPhysics::BrickLayer;
     static constexpr unsigned BrickLayerMask = 1u << BrickLayer;
 
     static std::vector<BrickController*> BricksOf(const std::vector<engine::Collider*>& colliders);

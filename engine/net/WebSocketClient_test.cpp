@@ -122,6 +122,23 @@ TEST_F(WebSocketClientTest, ServerInitiatedCloseCarriesItsCode) {
     EXPECT_EQ(_client.State(), WebSocketState::Closed);
 }
 
+// 124 bytes of two-byte characters: the 123-byte cap of a close reason falls inside one.
+TEST_F(WebSocketClientTest, OverlongCloseReasonIsCutBetweenCharacters) {
+    Open();
+    std::string reason;
+    for (int i = 0; i < 62; ++i) {
+        reason += "é";
+    }
+
+    _client.Close(WebSocketNormalClosure, reason);
+    ASSERT_TRUE(Pump([&] { return _events.closes == 1; }));
+
+    EXPECT_TRUE(_server.WaitForClientClose());
+    EXPECT_EQ(_server.ClientCloseCode(), WebSocketNormalClosure);
+    EXPECT_EQ(_events.close->first, WebSocketNormalClosure);
+    EXPECT_TRUE(_events.errors.empty());
+}
+
 TEST_F(WebSocketClientTest, RefusedHandshakeReportsTheReplyStatusAndBody) {
     _server.RefuseUpgrades(403, "no entry");
     LogCapture log;

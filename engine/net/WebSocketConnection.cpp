@@ -26,6 +26,16 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
 
+// A close frame holds at most 123 bytes of reason. The cut falls between characters: the peer
+// fails a connection whose close reason is not valid UTF-8.
+beast::string_view CloseReason(const std::string& reason) {
+    std::size_t end = std::min<std::size_t>(reason.size(), 123);
+    while (end < reason.size() && end > 0 && (static_cast<unsigned char>(reason[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return beast::string_view(reason).substr(0, end);
+}
+
 template <bool Tls>
 class Connection final : public WebSocketConnection, public std::enable_shared_from_this<Connection<Tls>> {
     using Next = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
@@ -60,9 +70,8 @@ public:
 
     void Close(std::uint16_t code, std::string reason) override {
         asio::post(_io, [self = this->shared_from_this(), code, reason = std::move(reason)] {
-            // A close frame holds at most 123 bytes of reason.
-            self->_closeRequest = websocket::close_reason(static_cast<websocket::close_code>(code),
-                                                          beast::string_view(reason).substr(0, 123));
+            self->_closeRequest =
+                websocket::close_reason(static_cast<websocket::close_code>(code), CloseReason(reason));
             self->Flush();
         });
     }

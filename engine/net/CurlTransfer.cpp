@@ -64,7 +64,6 @@ CurlTransfer::CurlTransfer(HttpRequest request, const HttpClientSettings& settin
       _handle(curl_easy_init()),
       _maxBytes(_request.maxResponseBytes != 0 ? _request.maxResponseBytes : settings.maxResponseBytes) {
     if (_handle == nullptr) {
-        _invalid = true;
         _invalidReason = "libcurl could not make a transfer";
         return;
     }
@@ -94,13 +93,11 @@ bool HasWebScheme(std::string_view url) {
 void CurlTransfer::Configure(const HttpClientSettings& settings) {
     // libcurl would guess a scheme for "example.com" and go out in plain http.
     if (!HasWebScheme(_request.url)) {
-        _invalid = true;
         _invalidReason = "not an http:// or https:// URL";
         return;
     }
     const auto set = [this](CURLoption option, auto value) {
         if (curl_easy_setopt(_handle, option, value) != CURLE_OK) {
-            _invalid = true;
             _invalidReason = "libcurl refused the request's settings";
         }
     };

@@ -22,7 +22,7 @@ public:
 
     CURL* Handle() const { return _handle; }
     // Set when the request could not be turned into a transfer at all.
-    bool Invalid() const { return _invalid; }
+    bool Invalid() const { return !_invalidReason.empty(); }
     const std::string& InvalidReason() const { return _invalidReason; }
     // The finished reply (or failure) for libcurl's result code.
     HttpResponse Finish(CURLcode code);
@@ -39,7 +39,6 @@ private:
     curl_slist* _headerList = nullptr;
     std::string _cookieLine;
     std::size_t _maxBytes;
-    bool _invalid = false;
     std::string _invalidReason;
     bool _overCap = false;
     bool _headersEnded = false;

@@ -67,11 +67,11 @@ int GamePlaySceneController::NextDifficultyTier(int tier, int lostCount) {
 }
 
 int GamePlaySceneController::BigBallCountOf(int ballPower) {
-    return static_cast<int>(static_cast<double>(ballPower) / 100.0);
+    return ballPower / BigBallPower;
 }
 
 int GamePlaySceneController::SmallBallCountOf(int ballPower) {
-    return ballPower % 100;
+    return ballPower % BigBallPower;
 }
 
 void GamePlaySceneController::Awake() {

@@ -113,6 +113,16 @@ void NetworkController::AddHashToRequest(engine::HttpRequest& request, std::stri
     request.headers.emplace_back(std::string(HashHeader), HashStringHelper::GetSha256Hash(body, salt));
 }
 
+template <class Request>
+engine::HttpRequest NetworkController::SignedRequest(std::string_view path, Request record) const {
+    record.salt = HashStringHelper::GetSalt();
+    engine::HttpRequest request =
+        PrepareRequest(GameBackendSettings::Current().backendBaseAddress + std::string(path),
+                       engine::RecordJson::ToText(record));
+    AddHashToRequest(request, request.body, record.salt + UserId());
+    return request;
+}
+
 template <class Reply>
 Reply NetworkController::ReadAppReply(const engine::HttpResponse& response) const {
     Reply reply = FailureReply<Reply>();
@@ -137,13 +147,9 @@ template <class Parsed, class Delivered, class Request>
 void NetworkController::SendApp(std::string_view path, Request record, Kind<Delivered>& kind,
                                 Callback<Delivered> callback) {
     kind.callback = std::move(callback);
-    record.salt = HashStringHelper::GetSalt();
-    std::string body = engine::RecordJson::ToText(record);
-    engine::HttpRequest request =
-        PrepareRequest(GameBackendSettings::Current().backendBaseAddress + std::string(path), body);
-    AddHashToRequest(request, body, record.salt + UserId());
+    engine::HttpRequest request = SignedRequest(path, std::move(record));
     request.cookies.emplace_back(std::string(SessionCookie), Token());
-    _logger.Log("PrepareAppRequest -> URL: " + std::string(path) + " - Data JSON: " + body + " ");
+    _logger.Log("PrepareAppRequest -> URL: " + std::string(path) + " - Data JSON: " + request.body + " ");
     Http().Send(std::move(request), [this, &kind](engine::HttpResponse response) {
         const Delivered reply = ReadAppReply<Parsed>(response);
         // A copy: the callback may start a request of its own kind, which replaces the stored one.
@@ -158,12 +164,7 @@ template <class Reply, class Request>
 void NetworkController::SendSocial(std::string_view path, Request record, Kind<Reply>& kind,
                                    Callback<Reply> callback) {
     kind.callback = std::move(callback);
-    record.salt = HashStringHelper::GetSalt();
-    std::string body = engine::RecordJson::ToText(record);
-    engine::HttpRequest request =
-        PrepareRequest(GameBackendSettings::Current().backendBaseAddress + std::string(path), body);
-    AddHashToRequest(request, body, record.salt + UserId());
-    Http().Send(std::move(request), [this, &kind](engine::HttpResponse response) {
+    Http().Send(SignedRequest(path, std::move(record)), [this, &kind](engine::HttpResponse response) {
         Reply reply = FailureReply<Reply>();
         if (response.error == engine::HttpError::None && response.status == 200) {
             if (auto parsed = engine::RecordJson::FromText<Reply>(response.body)) {

@@ -150,6 +150,9 @@ private:
     void SendSocial(std::string_view path, Request record, Kind<Reply>& kind, Callback<Reply> callback);
 
     engine::HttpRequest PrepareRequest(std::string_view url, std::string body) const;
+    // A backend POST whose body carries a fresh salt and whose "hash" header signs it.
+    template <class Request>
+    engine::HttpRequest SignedRequest(std::string_view path, Request record) const;
     void AddHashToRequest(engine::HttpRequest& request, std::string_view body, std::string_view salt) const;
     template <class Reply>
     Reply ReadAppReply(const engine::HttpResponse& response) const;

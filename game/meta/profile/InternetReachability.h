@@ -2,19 +2,20 @@
 
 #include <functional>
 
+#include "engine/net/Reachability.h"
+
 namespace quendle {
 
-// How the device reaches the internet, as the platform reports it.
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+using engine::NetworkReachability;
 
-// The platform's reachability. On this machine a network interface other than loopback that is
-// up and running counts as the local network; tests put a reporter of their own in place.
+// The device's reachability as the game asks it: the engine's probe of the network interfaces,
+// or a reporter a test puts in its place.
 class InternetReachability final {
 public:
     using Reporter = std::function<NetworkReachability()>;
 
     static NetworkReachability Current();
-    // An empty reporter goes back to the interfaces of the machine.
+    // An empty reporter goes back to the device's interfaces.
     static void SetReporter(Reporter reporter);
 };
 

@@ -53,6 +53,8 @@ void UserController::InitUser(std::function<void()> onReady) {
         _timeController = locator->TimeController;
     }
     GetUserFromLocalData();
+    // The defaults below are written in one save: each save is a synced file write.
+    _holdSaves = true;
     if (!IsNicknameChanged()) {
         _currentUser.NickName =
             std::string(NicknamePrefix) + std::to_string(engine::Random::Range(10000, 99999));
@@ -90,6 +92,10 @@ void UserController::InitUser(std::function<void()> onReady) {
     const int now = UtcNow();
     if (_currentUser.FullLifeTimestamp - now > MaxFullLifeLeadSeconds) {
         SetFullLifeTimestamp(now);
+    }
+    _holdSaves = false;
+    if (_heldSave) {
+        SaveCurrentUser(*std::exchange(_heldSave, std::nullopt));
     }
     if (onReady) {
         onReady();
@@ -156,6 +162,10 @@ void UserController::TakePassword(User& user) {
 }
 
 void UserController::SaveCurrentUser(bool forceSave) {
+    if (_holdSaves) {
+        _heldSave = _heldSave.value_or(false) || forceSave;
+        return;
+    }
     const std::string json = engine::RecordJson::ToText(_currentUser);
     engine::Preferences& preferences = engine::Preferences::Current();
     preferences.SetString(CurrentUserKey, json);

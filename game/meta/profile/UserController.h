@@ -245,6 +245,9 @@ private:
     std::optional<std::string> _signedInUserId;
     bool _isFirebaseAvailable = false;
     bool _isUserLoggedIn = false;
+    // While set, saves are gathered into one; the held value says whether it must be forced.
+    bool _holdSaves = false;
+    std::optional<bool> _heldSave;
     engine::ObjectRef<SyncController> _syncController;
     engine::ObjectRef<NetworkController> _networkController;
     engine::ObjectRef<ConfigController> _configController;

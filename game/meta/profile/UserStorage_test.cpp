@@ -121,6 +121,28 @@ TEST_F(UserStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSa
     EXPECT_EQ(reopened.GetString("current_user"), stored);
 }
 
+TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
+    // A stored profile whose full-life stamp lies too far ahead: its reset is a forced save.
+    User stored("1.0");
+    stored.FullLifeTimestamp = static_cast<int>(StartUtcMs / 1000) + 100000;
+    const std::string text = engine::RecordJson::ToText(stored);
+    preferences->SetString("current_user", text);
+    preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+    user->InitUser({});
+    const std::string expected = engine::RecordJson::ToText(user->CurrentUser());
+    EXPECT_EQ(preferences->GetString("current_user"), expected);
+    auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(*mirror, expected);
+    engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
+    EXPECT_EQ(reopened.GetString("current_user"), expected);
+    // Later changes save at once again.
+    user->SetUserLevel(7);
+    mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(*mirror, engine::RecordJson::ToText(user->CurrentUser()));
+}
+
 TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
     user->InitUser({});
     user->ResetUserForFacebookLogin("fb-user", "s3cret-pass");

@@ -18,6 +18,7 @@
 #include "engine/services/EngineServices.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "game/core/SceneNames.h"
 
 namespace app {
 namespace {
@@ -27,7 +28,7 @@ using engine::Log;
 using std::chrono::nanoseconds;
 
 constexpr std::int64_t defaultFrames = 600;
-constexpr const char* starterScenes[] = {"BootScene", "StarterScene"};
+constexpr std::string_view starterScenes[] = {quendle::BootSceneName, quendle::StarterSceneName};
 
 // Keeps every log line of the run for --dump-log.
 class LogRecorder final {
@@ -144,7 +145,7 @@ int HeadlessRunner::Run() {
 
     std::string scene = _options.scene;
     if (scene.empty()) {
-        for (const char* candidate : starterScenes) {
+        for (const std::string_view candidate : starterScenes) {
             if (engine->Scenes().IsRegistered(candidate)) {
                 scene = candidate;
                 break;

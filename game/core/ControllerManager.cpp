@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Display.h"
 #include "game/core/ConfigController.h"
+#include "game/core/SceneNames.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {

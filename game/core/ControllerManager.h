@@ -50,7 +50,6 @@ class ChatController;
 // Fields that a build has no controller for stay empty.
 class ControllerManager final : public engine::Component {
 public:
-    static constexpr std::string_view StarterSceneName = "StarterScene";
     // Screens this wide or wider render at 75 % of each side.
     static constexpr int ResolutionCutMinimumWidth = 1000;
     static constexpr double ResolutionCutFactor = 0.75;

@@ -16,9 +16,9 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplayScene.h"
-#include "game/gameplay/GameplaySceneNames.h"
 
 namespace quendle {
 

@@ -10,9 +10,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/EngineServices.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplayScene.h"
-#include "game/gameplay/GameplaySceneNames.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/ControllerManager.h"
-#include "game/gameplay/GameplaySceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 
 namespace quendle {

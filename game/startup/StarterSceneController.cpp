@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
+#include "game/core/SceneNames.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/SyncController.h"
 #include "game/meta/profile/UserController.h"

@@ -27,7 +27,6 @@ class UserController;
 // game time and opens "MenuScene", once.
 class StarterSceneController final : public engine::Component {
 public:
-    static constexpr std::string_view MenuSceneName = "MenuScene";
     static constexpr double MenuDelaySeconds = 0.25;
 
     engine::ObjectRef<::quendle::LoadingUI> LoadingUI;

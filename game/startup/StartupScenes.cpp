@@ -17,6 +17,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/SceneNames.h"
 #include "game/gameplay/GameplayLauncher.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/PopupController.h"

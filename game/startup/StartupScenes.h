@@ -13,8 +13,6 @@ namespace quendle {
 // and its controllers, and, until the menu is built, a "MenuScene" that opens the gameplay scene.
 class StartupScenes final {
 public:
-    static constexpr std::string_view StarterSceneName = "StarterScene";
-    static constexpr std::string_view MenuSceneName = "MenuScene";
     // The settings resource holding the store page link of the update screen.
     static constexpr std::string_view StoreLinksResource = "config/StoreLinks";
 

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/SceneNames.h"
 
 namespace quendle {
 
@@ -25,13 +26,13 @@ engine::Routine GameLoaderController::LoadStarterScene() {
     // comes: the listener stands on its own and removes itself.
     auto token = std::make_shared<engine::EventToken>();
     *token = scenes->SceneLoaded.Add([scenes, token](const engine::Scene& scene, engine::LoadSceneMode) {
-        if (scene.name != _starterSceneName) {
+        if (scene.name != StarterSceneName) {
             return;
         }
         scenes->SceneLoaded.Remove(*token);
         engine::Log::Warning("Starter Scene Loaded!");
     });
-    if (!scenes->LoadScene(_starterSceneName)) {
+    if (!scenes->LoadScene(StarterSceneName)) {
         scenes->SceneLoaded.Remove(*token);
     }
 }

@@ -11,14 +11,10 @@ namespace quendle {
 // the boot scene.
 class GameLoaderController final : public engine::Component {
 public:
-    static constexpr std::string_view BootSceneName = "BootScene";
-
     void Awake() override;
 
 private:
     engine::Routine LoadStarterScene();
-
-    static constexpr std::string_view _starterSceneName = "StarterScene";
 };
 
 }  // namespace quendle

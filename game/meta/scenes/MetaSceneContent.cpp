@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/SceneNames.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/scenes/GameLoaderController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
@@ -35,8 +36,8 @@ engine::RectTransform& FullScreen(engine::World& world, engine::GameObject& pare
 }  // namespace
 
 void MetaSceneContent::RegisterTransitionScenes(engine::SceneManager& scenes) {
-    scenes.Register(std::string(GameLoaderController::BootSceneName), &BuildBootScene);
-    scenes.Register(std::string(SceneLoadingController::EmptySceneName), &BuildEmptyScene);
+    scenes.Register(std::string(BootSceneName), &BuildBootScene);
+    scenes.Register(std::string(EmptySceneName), &BuildEmptyScene);
 }
 
 void MetaSceneContent::BuildBootScene(engine::World& world) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/SceneNames.h"
 #include "game/meta/popups/PopupController.h"
 
 namespace quendle {

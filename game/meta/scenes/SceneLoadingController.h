@@ -29,7 +29,6 @@ class PopupController;
 // one for a scene the build does not have (before anything goes dark).
 class SceneLoadingController final : public engine::Component {
 public:
-    static constexpr std::string_view EmptySceneName = "EmptyScene";
     static constexpr float FadeInSpeed = 0.5f;
     static constexpr float FadeOutSpeed = 0.5f;
 

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "game/core/SceneNames.h"
 #include "game/meta/popups/PopupFixture.h"
 #include "game/meta/scenes/GameLoaderController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
@@ -220,7 +221,7 @@ TEST(BootTest, TheBootGoesThroughTheStarterAndEmptyScenesToTheMenu) {
         auto watch = engine.Scenes().ActiveSceneChanged.Connect(
             [&scenes](const engine::Scene&, const engine::Scene& next) { scenes.push_back(next.name); });
 
-        engine.Boot(GameLoaderController::BootSceneName);
+        engine.Boot(BootSceneName);
         engine.StepFrames(150);
 
         EXPECT_EQ(scenes, (std::vector<std::string>{"BootScene", "StarterScene", "EmptyScene", "MenuScene"}));

@@ -23,11 +23,11 @@
 #include "game/board/LevelRecords.h"
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/SceneNames.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/GameplayBrickBarUI.h"
 #include "game/gameplay/GameplayProgressBar.h"
-#include "game/gameplay/GameplaySceneNames.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
 #include "game/meta/GameConstants.h"
@@ -120,7 +120,7 @@ void GamePlaySceneController::SceneStart() {
         return;
     }
     UserController* user = _userController.Get();
-    if (user != nullptr && user->IsUserCompleteAllLevels()) {
+    if (PlaysEndless()) {
         TakeLife();
         user->SetLastLevelTryCount(user->GetLastLevelTryCount() + 1);
         LoadInfinityLevel();
@@ -149,6 +149,11 @@ void GamePlaySceneController::SceneStart() {
         OmnaraTopSideWidget->Close();
     }
     Skipped("the banner");
+}
+
+bool GamePlaySceneController::PlaysEndless() const {
+    const UserController* user = _userController.Get();
+    return EditorLevel == 0 && user != nullptr && user->IsUserCompleteAllLevels();
 }
 
 void GamePlaySceneController::TakeLife() {

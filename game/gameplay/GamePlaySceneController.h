@@ -129,6 +129,9 @@ public:
     int ReturnedBallPower() const { return _returnedBallPower; }
     int ConsecutiveFailAmountInLevel() const { return _consecutiveFailAmountInLevel; }
     bool IsInfiniteLevel() const { return _isInfiniteLevel; }
+    // Whether this scene plays the endless mode: known from the profile once the scene is awake,
+    // so the HUD may ask before the level is built.
+    bool PlaysEndless() const;
     bool IsInfiniteReviveUsed() const { return _isInfiniteReviveUsed; }
     const std::vector<engine::ObjectRef<BallController>>& Balls() const { return _ballControllers; }
     // Whole seconds since the scene started, in unscaled time.

@@ -160,6 +160,10 @@ TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     EXPECT_EQ(endless.CurrentLevel(), 0);
     EXPECT_EQ(endless.TotalBallPower(), 50);
     EXPECT_EQ(endless.BallCount(), 50);
+    // The endless HUD has no power-ups: the game-mechanic buttons show from the start.
+    engine::Transform& canvas = World().Find("GameplayCanvas")->GetTransform();
+    EXPECT_TRUE(canvas.Find("BottomPanel/GameMechanicButtons")->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(canvas.Find("BottomPanel/PowerUpButtons")->GetGameObject().ActiveSelf());
     // An endless end keeps the best score; the one continue is offered before the end popup.
     endless.OnInfiniteLevelEnd(7, 30);
     EXPECT_EQ(user->GetUserHighScore(), 7);

@@ -16,8 +16,8 @@
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/QuendleUtil.h"
+#include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/gameplay/GameplaySceneNames.h"
 #include "game/meta/popups/PausePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/UserController.h"
@@ -50,7 +50,7 @@ float GameplayUI::BottomPanelRestY() const {
 }
 
 bool GameplayUI::IsEndless() const {
-    return _gamePlaySceneController && _gamePlaySceneController->CurrentLevel() == 0;
+    return _gamePlaySceneController && _gamePlaySceneController->PlaysEndless();
 }
 
 void GameplayUI::Start() {

@@ -57,11 +57,7 @@ void PopupController::ShowPopup(std::shared_ptr<PopupArgs> popupArgs) {
             GetWorld().DestroyImmediate(*object);
         }
         _creating = false;
-        if (!_popupQueue.empty()) {
-            ShowPopupFromQueue();
-        } else {
-            SetDarkActive(false);
-        }
+        ShowNextOrHideDark(true);
         return;
     }
     popup->ArrangePopup(*popupArgs);
@@ -110,11 +106,7 @@ void PopupController::FinishClose(const engine::ObjectRef<Popup>& closed) {
     _closing = false;
     std::vector<std::function<void()>> completions = std::move(_closeCompletions);
     _closeCompletions.clear();
-    if (!_popupQueue.empty()) {
-        ShowPopupFromQueue();
-    } else if (_closeDark) {
-        SetDarkActive(false);
-    }
+    ShowNextOrHideDark(_closeDark);
     for (const auto& completion : completions) {
         RunNullSafe(completion);
     }
@@ -128,17 +120,21 @@ void PopupController::CloseActivePopupImmediate(std::function<void()> onComplete
         _closeCompletions.clear();
         _activePopup.Reset();
         GetWorld().DestroyImmediate(active->GetGameObject());
-        if (!_popupQueue.empty()) {
-            ShowPopupFromQueue();
-        } else {
-            SetDarkActive(false);
-        }
+        ShowNextOrHideDark(true);
     }
     RunNullSafe(onComplete);
 }
 
 void PopupController::TriggerOpenStore() {
     OnOpenStoreTriggered.Invoke();
+}
+
+void PopupController::ShowNextOrHideDark(bool hideDark) {
+    if (!_popupQueue.empty()) {
+        ShowPopupFromQueue();
+    } else if (hideDark) {
+        SetDarkActive(false);
+    }
 }
 
 void PopupController::SetDarkActive(bool active) {

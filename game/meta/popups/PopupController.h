@@ -155,6 +155,9 @@ private:
     void Queue(std::string_view breadcrumb, std::shared_ptr<PopupArgs> popupArgs,
                const std::string& templateName, std::string_view kind, Request request);
     void FinishClose(const engine::ObjectRef<Popup>& closed);
+    // After a popup goes: the next request comes in over the backdrop, or, with none waiting, the
+    // backdrop goes too when the close asks for it.
+    void ShowNextOrHideDark(bool hideDark);
     void SetDarkActive(bool active);
 
     engine::ObjectRef<Popup> _activePopup;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -449,6 +450,13 @@ bool LevelController::CreateBlocksInRandomPos(BlockType type, int amount, int fi
 std::vector<engine::Vector2> LevelController::GetRandomAvailableBlocksPos(int amount, int firstRow,
                                                                           int lastRow, int firstColumn,
                                                                           int lastColumn) {
+    // Bounds given either way round cover the same cells, for the count and the draws alike.
+    if (firstRow > lastRow) {
+        std::swap(firstRow, lastRow);
+    }
+    if (firstColumn > lastColumn) {
+        std::swap(firstColumn, lastColumn);
+    }
     const std::vector<engine::Vector2> occupied = GetBlocksPositions();
     const auto taken = [](const std::vector<engine::Vector2>& cells, engine::Vector2 position) {
         return std::any_of(cells.begin(), cells.end(), [position](engine::Vector2 cell) {
@@ -457,9 +465,8 @@ std::vector<engine::Vector2> LevelController::GetRandomAvailableBlocksPos(int am
     };
     // Drawing until a free cell comes up never ends when the bounds hold too few free cells.
     int free = 0;
-    for (int row = std::min(firstRow, lastRow); row <= std::max(firstRow, lastRow); ++row) {
-        for (int column = std::min(firstColumn, lastColumn); column <= std::max(firstColumn, lastColumn);
-             ++column) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
             free += taken(occupied, BoardGrid::CellPosition({column, row})) ? 0 : 1;
         }
     }

@@ -215,6 +215,13 @@ TEST_F(LevelControllerTest, RandomBlocksNeedRoomOnTheBoard) {
     EXPECT_FALSE(field->CreateBlocksInRandomPos(BlockType::FullLaser, 1, -5, 5, -4, 4));
 }
 
+TEST_F(LevelControllerTest, RandomBlocksFillBoundsGivenEitherWayRound) {
+    field->Init(Record(30, {{0, 0, BlockType::Brick, 5}}));
+    // A whole row asked with its columns reversed: every one of its nine cells is drawn.
+    ASSERT_TRUE(field->CreateBlocksInRandomPos(BlockType::FullLaser, 9, 2, 2, 4, -4));
+    EXPECT_EQ(field->GetBlocksPositions().size(), 10u);
+}
+
 TEST_F(LevelControllerTest, EndlessRowsRepeatForAFixedSeedAndScoreEachStep) {
     using Row = std::vector<std::tuple<int, int, int>>;
     const auto play = [this](int seed) {

@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libcurl4-openssl-dev libboost-dev libthrift-dev thrift-compiler libcpp-httplib-dev python3-thrift
+  xvfb xauth
 )
 
 missing=()

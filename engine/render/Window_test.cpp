@@ -1,15 +1,10 @@
-#include "engine/render/Window.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/GameWindow.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SdlLibraries.h"
-#include "engine/render/SurfaceTarget.h"
+#include "engine/render/testing/WindowComparison.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Camera.h"
@@ -23,7 +18,7 @@
 namespace engine {
 namespace {
 
-// Needs a display (run under xvfb-run); skipped on a machine without one.
+// Needs a display (the test script gives it one under xvfb-run); skipped without one.
 TEST(WindowTest, TheWindowShowsWhatTheOffscreenFrameShows) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display";
@@ -47,33 +42,9 @@ TEST(WindowTest, TheWindowShowsWhatTheOffscreenFrameShows) {
     label.AddComponent<Image>().SetColor(Color::FromBytes(200, 100, 0));
     label.AddComponent<Text>().SetText("Hi");
 
-    SdlLibraries libraries;
-    SurfaceTarget offscreen(120, 200);
-    SceneRenderer(offscreen.Renderer(), SceneRenderer::DefaultAssetsRoot(), SceneRenderer::DefaultFontFile())
-        .Draw(world, 120, 200);
-
-    Window window("WindowTest", 120, 200);
-    ASSERT_TRUE(window.Valid());
-    SceneRenderer shown(window.Renderer(), SceneRenderer::DefaultAssetsRoot(),
-                        SceneRenderer::DefaultFontFile());
-    shown.Draw(world, 120, 200);
-    std::vector<Uint32> pixels(120 * 200);
-    ASSERT_EQ(
-        SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 120 * 4), 0);
-    window.Present();
-    int differing = 0;
-    for (int y = 0; y < 200; y += 3) {
-        for (int x = 0; x < 120; x += 3) {
-            const SDL_Color expected = offscreen.PixelAt(x, y);
-            const auto* bytes = reinterpret_cast<const Uint8*>(&pixels[static_cast<size_t>(y * 120 + x)]);
-            const int distance = std::abs(bytes[0] - expected.r) + std::abs(bytes[1] - expected.g) +
-                                 std::abs(bytes[2] - expected.b);
-            differing += distance > 24 ? 1 : 0;
-        }
-    }
-    // Edges of shapes and glyphs may be rasterised a little differently; the picture may not.
-    EXPECT_LT(differing, 40);
-    EXPECT_FALSE(window.CloseRequested());
+    const WindowComparison comparison = CompareWindowWithOffscreen(world, 120, 200);
+    ASSERT_TRUE(comparison.windowOpened);
+    EXPECT_LT(comparison.differing, 40);
     Input::Reset();
 }
 

@@ -32,9 +32,17 @@ void SceneLoadingController::OpenScene(std::string sceneName) {
         engine::Log::Error("SceneLoadingController: no scene \"" + sceneName + "\" to open");
         return;
     }
+    if (!scenes->IsRegistered(EmptySceneName)) {
+        // Without the transition scene the change could never finish and the screen would stay dark.
+        engine::Log::Error("SceneLoadingController: no transition scene; \"" + sceneName +
+                           "\" is not opened");
+        return;
+    }
     if (_changing) {
-        engine::Log::Warning("SceneLoadingController: a scene change is running; \"" + sceneName +
-                             "\" is not opened");
+        // A scene that moves on as it starts asks while its own fade-out still runs: it goes next.
+        engine::Log::Info("SceneLoadingController: \"" + sceneName +
+                          "\" opens once the change running now ends");
+        _nextScene = std::move(sceneName);
         return;
     }
     _changing = true;
@@ -123,6 +131,11 @@ void SceneLoadingController::OnActiveSceneChanged(const engine::Scene& previous,
         }
         _changing = false;
         SceneChanged.Invoke(previous, next);
+        if (_nextScene) {
+            std::string scene = std::move(*_nextScene);
+            _nextScene.reset();
+            OpenScene(std::move(scene));
+        }
     };
     if (!DarkImage) {
         finish();

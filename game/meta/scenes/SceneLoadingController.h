@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,8 @@ class PopupController;
 // target loads, and the overlay fades out. The fades run in game time with the time scale put
 // back to 1, so they last 0.5 s of real time whatever speed the old scene ran at.
 //
-// One change at a time: a request made while a change runs is refused with a warning, and so is
-// one for a scene the build does not have (before anything goes dark).
+// One change at a time: a request made while a change runs waits for its end (the latest such
+// request wins); one for a scene the build does not have is refused before anything goes dark.
 class SceneLoadingController final : public engine::Component {
 public:
     static constexpr float FadeInSpeed = 0.5f;
@@ -61,6 +62,7 @@ private:
     bool _listeningLoaded = false;
     bool _listeningActive = false;
     bool _changing = false;
+    std::optional<std::string> _nextScene;
 };
 
 }  // namespace quendle

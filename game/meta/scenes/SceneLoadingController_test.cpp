@@ -183,7 +183,7 @@ TEST_F(SceneLoadingTest, AChangeKeepsThePopupUpWhileDarkeningThenEmptiesTheQueue
     EXPECT_FALSE(controller->IsPopupActive());
 }
 
-TEST_F(SceneLoadingTest, ARequestDuringAChangeOrForAnUnknownSceneIsRefused) {
+TEST_F(SceneLoadingTest, AnUnknownSceneIsRefusedAndARequestDuringAChangeGoesNext) {
     loader->OpenScene("NoSuchScene");
     EXPECT_FALSE(OverlayOn());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "no scene \"NoSuchScene\""));
@@ -191,10 +191,29 @@ TEST_F(SceneLoadingTest, ARequestDuringAChangeOrForAnUnknownSceneIsRefused) {
     loader->OpenScene("MenuScene");
     StepSeconds(0.2);
     loader->OpenScene("GameplayScene");
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"GameplayScene\" is not opened"));
-    StepSeconds(2.0);
-    EXPECT_EQ(activeScenes, (std::vector<std::string>{"EmptyScene", "MenuScene"}));
-    EXPECT_EQ(changes, (std::vector<std::string>{"EmptyScene->MenuScene"}));
+    StepSeconds(4.0);
+    EXPECT_EQ(activeScenes,
+              (std::vector<std::string>{"EmptyScene", "MenuScene", "EmptyScene", "GameplayScene"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"EmptyScene->MenuScene", "EmptyScene->GameplayScene"}));
+    EXPECT_FALSE(OverlayOn());
+}
+
+// A scene that moves on as soon as it starts, as a level that cannot be played goes back to the
+// menu: it asks while its own fade-out runs.
+class MovesOnAtStart final : public engine::Component {
+public:
+    void Start() override { ControllerManager::Instance()->SceneLoadingController->OpenScene("MenuScene"); }
+};
+
+TEST_F(SceneLoadingTest, ASceneThatMovesOnAsItStartsReachesItsNextScene) {
+    engine.Scenes().Register("BounceScene", [](engine::World& world) {
+        world.CreateObject("BounceRoot").AddComponent<MovesOnAtStart>();
+    });
+    loader->OpenScene("BounceScene");
+    StepSeconds(4.0);
+    EXPECT_EQ(changes, (std::vector<std::string>{"EmptyScene->BounceScene", "EmptyScene->MenuScene"}));
+    EXPECT_EQ(engine.Scenes().ActiveScene().name, "MenuScene");
+    EXPECT_FALSE(OverlayOn());
 }
 
 // The whole start: the boot scene's loader, a starter scene with the persistent controllers whose

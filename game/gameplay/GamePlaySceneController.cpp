@@ -113,14 +113,14 @@ void GamePlaySceneController::SceneStart() {
         Skipped("the session's play counter");
     }
     _levelStartTime = engine::Time::UnscaledTime();
+    UserController* user = _userController.Get();
     if (EditorLevel != 0) {
+        // The designer's play-test: no life, no profile; the rest of the start as for any level.
         if (!LoadCampaignLevel(EditorLevel)) {
             LeaveToMenu();
+            return;
         }
-        return;
-    }
-    UserController* user = _userController.Get();
-    if (PlaysEndless()) {
+    } else if (PlaysEndless()) {
         TakeLife();
         user->SetLastLevelTryCount(user->GetLastLevelTryCount() + 1);
         LoadInfinityLevel();
@@ -827,9 +827,10 @@ bool GamePlaySceneController::PowerUpPrepared(PowerUpTypes type) {
             DoubleBalls();
             return true;
         case PowerUpTypes::RandomLaser:
-            return LevelController && LevelController->CreateBlocksInRandomPos(
-                                          BlockType::FullLaser, 3, BoardGrid::FirstRow, BoardGrid::LastRow,
-                                          BoardGrid::FirstColumn, BoardGrid::LastColumn);
+            return LevelController &&
+                   LevelController->CreateBlocksInRandomPos(BlockType::FullLaser, 3, BoardGrid::FirstRow,
+                                                            BoardGrid::LastPlayRow, BoardGrid::FirstColumn,
+                                                            BoardGrid::LastColumn);
     }
     return false;
 }

@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "game/board/BallController.h"
+#include "game/field/LevelController.h"
 #include "game/gameplay/GameplayFixture.h"
+#include "game/meta/PowerUpTypes.h"
 
 namespace quendle {
 namespace {
@@ -58,6 +61,20 @@ TEST_F(GameplaySceneTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu)
     EXPECT_EQ(Engine().Scenes().ActiveScene().name, MenuSceneName);
     EXPECT_TRUE(_log.Contains("not playable"));
     EXPECT_TRUE(World().FindObjectsOfType<BallController>().empty());
+}
+
+TEST_F(GameplaySceneTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingArea) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        GamePlaySceneController& scene = Boot(1);
+        engine::Random::InitState(seed);
+        const std::size_t before = scene.LevelController->GetBlocksPositions().size();
+        ASSERT_TRUE(scene.PowerUpPrepared(PowerUpTypes::RandomLaser));
+        // Cells above the playing area hold hidden blocks that would never be hit.
+        EXPECT_EQ(scene.LevelController->GetBlocksPositions().size(), before + 3);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {

@@ -109,11 +109,10 @@ void SyncController::OnSyncReply(const SyncUserDataResponseDTO& reply) {
         ClearFlagsUpTo(snapshotMark);
         _isProcessing = false;
         _waitTime = InitialWaitTime;
-        velto::VeltoCoroutineController::StopChildCoroutine(_backOff);
+        StopBackOffs();
         AnswerCallbacks(true);
         return;
     }
-    _logger.Log("SyncUserData fail!");
     Fail();
     AnswerCallbacks(false);
 }
@@ -132,14 +131,25 @@ void SyncController::ClearFlagsUpTo(std::uint64_t snapshotMark) {
 }
 
 void SyncController::Fail() {
+    _logger.Log("SyncUserData fail!");
     engine::ObjectRef<SyncController> self(this);
-    _backOff = velto::VeltoCoroutineController::DoAfterGivenTime(_waitTime, [self] {
+    const std::uint64_t id = ++_backOffCount;
+    _backOffs[id] = velto::VeltoCoroutineController::DoAfterGivenTime(_waitTime, [self, id] {
         if (SyncController* controller = self.Get()) {
             controller->_isProcessing = false;
             controller->_waitTime *= 2.0f;
-            controller->_backOff = {};
+            controller->_backOffs.erase(id);
         }
     });
+}
+
+void SyncController::StopBackOffs() {
+    // A success resets the back-off to 1 s; one still running from an earlier failure (a screen's
+    // upload may fail beside the cycle's) would double it again when it ran out.
+    for (auto& [id, backOff] : _backOffs) {
+        velto::VeltoCoroutineController::StopChildCoroutine(backOff);
+    }
+    _backOffs.clear();
 }
 
 void SyncController::AnswerCallbacks(bool success) {

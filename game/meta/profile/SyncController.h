@@ -57,6 +57,7 @@ private:
     bool IsOnline() const;
     void OnSyncReply(const SyncUserDataResponseDTO& reply);
     void Fail();
+    void StopBackOffs();
     void ClearFlagsUpTo(std::uint64_t snapshotMark);
     void AnswerCallbacks(bool success);
 
@@ -68,7 +69,9 @@ private:
     float _waitTime = InitialWaitTime;
     std::function<void()> _onSuccess;
     std::function<void()> _onFail;
-    engine::RoutineHandle _backOff;
+    // Back-offs still running, by the order of the failures that started them.
+    std::map<std::uint64_t, engine::RoutineHandle> _backOffs;
+    std::uint64_t _backOffCount = 0;
     // Every raise counts; a flag remembers the count of its latest raise, a snapshot the count
     // at which it was taken.
     std::uint64_t _raiseCount = 0;

@@ -142,6 +142,30 @@ TEST_F(SyncControllerTest, FailuresHoldTheCycleBackForDoublingDelaysUntilASucces
     EXPECT_NEAR(HeldSeconds(), 1.0, 0.15);
 }
 
+TEST_F(SyncControllerTest, ASuccessEndsEveryBackOffStillRunningSoTheNextStartsAtOneSecond) {
+    server.Script("/app/syncUserData", Signed(OkReply, "uid-1"));
+    StartUp();
+    const auto stepSeconds = [this](double seconds) {
+        const double end = engine::Time::GameTime() + seconds;
+        while (engine::Time::GameTime() < end - 1e-6) {
+            engine.Step();
+        }
+    };
+    // Two screens' uploads fail without a token, 0.9 s apart: two back-offs of 1 s run at once.
+    sync->SyncNow();
+    stepSeconds(0.9);
+    sync->SyncNow();
+    stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(sync->WaitTime(), 2.0f);  // the first has run out
+    SignIn();
+    bool succeeded = false;
+    sync->SyncNow([&] { succeeded = true; });
+    ASSERT_TRUE(Pump([&] { return succeeded; }));
+    EXPECT_FLOAT_EQ(sync->WaitTime(), 1.0f);
+    stepSeconds(2.0);  // the second would have doubled it again
+    EXPECT_FLOAT_EQ(sync->WaitTime(), 1.0f);
+}
+
 TEST_F(SyncControllerTest, PendingFlagsSurviveARestartAndGoUpWithTheNextRun) {
     StartUp();
     user->SetNickname("Kim");

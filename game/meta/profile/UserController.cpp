@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 #include "engine/files/Files.h"
@@ -89,16 +90,21 @@ void UserController::InitUser(std::function<void()> onReady) {
     if (!_currentUser.GuildData || _currentUser.GuildData->guildId.empty()) {
         SetDefaultGuildData();
     }
-    const int now = UtcNow();
-    if (_currentUser.FullLifeTimestamp - now > MaxFullLifeLeadSeconds) {
-        SetFullLifeTimestamp(now);
-    }
+    ArrangeFullLifeTimestamp();
     _holdSaves = false;
     if (_heldSave) {
         SaveCurrentUser(*std::exchange(_heldSave, std::nullopt));
     }
     if (onReady) {
         onReady();
+    }
+}
+
+void UserController::ArrangeFullLifeTimestamp() {
+    // In 64 bits: a stored time far in the past (the mirror file has no hash) must not overflow.
+    const int now = UtcNow();
+    if (static_cast<std::int64_t>(_currentUser.FullLifeTimestamp) - now > MaxFullLifeLeadSeconds) {
+        SetFullLifeTimestamp(now);
     }
 }
 

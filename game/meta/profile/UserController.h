@@ -231,6 +231,8 @@ public:
     void ResetUserForFacebookLogin(const std::string& userId, const std::string& password);
 
 private:
+    // A full-life time more than the longest refill ahead of now is taken as lives full.
+    void ArrangeFullLifeTimestamp();
     void Flag(SyncFlagEnum flag);
     void Save() { SaveCurrentUser(false); }
     void Forced() { SaveCurrentUser(true); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,11 @@ TEST_F(UserControllerTest, StartUpDefaultsFollowTheStoredProfile) {
         int requiredLevel;
         int fullLifeAfter;
     };
-    for (const Case& c : {Case{"Player12345678", 40, now + 9001, false, 60, now},
-                          Case{"Player1", 39, now + 9000, true, 40, now + 9000},
-                          Case{"Ann", 20, now - 5, true, 40, now - 5}}) {
+    for (const Case& c :
+         {Case{"Player12345678", 40, now + 9001, false, 60, now},
+          Case{"Player1", 39, now + 9000, true, 40, now + 9000}, Case{"Ann", 20, now - 5, true, 40, now - 5},
+          Case{"Bo", 1, std::numeric_limits<int>::min(), true, 20, std::numeric_limits<int>::min()},
+          Case{"Cy", 1, std::numeric_limits<int>::max(), true, 20, now}}) {
         SCOPED_TRACE(c.nickname);
         User stored("1.0");
         stored.NickName = c.nickname;

@@ -392,10 +392,15 @@ void NetworkController::SaveEditorLevelRequest(const std::string& username,
     if (key.empty()) {
         engine::Log::Error(std::string("NetworkController: no admin key in ") +
                            GameBackendSettings::AdminKeyVariable + "; the level upload is not sent");
-        const Callback<BaseResponseDTO> stored = _saveEditorLevel.callback;
-        if (stored) {
-            stored(FailureReply<BaseResponseDTO>());
-        }
+        // Answered on a later frame, as every operation is, never inside the call.
+        engine::Engine::Current()->MainThread().Post([self = engine::ObjectRef<NetworkController>(this)] {
+            NetworkController* controller = self.Get();
+            const Callback<BaseResponseDTO> stored =
+                controller != nullptr ? controller->_saveEditorLevel.callback : nullptr;
+            if (stored) {
+                stored(FailureReply<BaseResponseDTO>());
+            }
+        });
         return;
     }
     SaveEditorLevelRequestDTO record;
@@ -469,7 +474,10 @@ void NetworkController::FindCountryCode(CountryCompletion completion) {
         if (response.error == engine::HttpError::None && response.status == 200) {
             if (auto parsed = engine::RecordJson::FromText<CountryCodeResponseDTO>(response.body)) {
                 answer = std::move(*parsed);
-                _cachedCountry = answer;
+                // Overlapping lookups: the first answer stays the run's country.
+                if (!_cachedCountry) {
+                    _cachedCountry = answer;
+                }
             }
         }
         const CountryCompletion stored = _countryCompletion;

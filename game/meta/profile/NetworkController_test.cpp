@@ -279,6 +279,8 @@ TEST_F(NetworkControllerTest, TheAdminFormCarriesTheKeyFirstWithoutHashOrCookieA
     code = 99;
     network->SaveEditorLevelRequest("designer", {},
                                     [&](const BaseResponseDTO& r) { code = r.serverReturnCode; });
+    EXPECT_EQ(code, 99);
+    ASSERT_TRUE(Pump([&] { return code != 99; }));
     EXPECT_EQ(code, -1);
     EXPECT_EQ(server.Requests().size(), 1U);
 }

@@ -21,7 +21,6 @@ void SessionDataController::SetAdvertisingIdentifierSource(IdentifierSource sour
 
 void SessionDataController::Start() {
     InitializeVariables();
-    _adId.reset();
     if (!Source()) {
         OnAdvertisingIdentifierResponse("", false, "no advertising identifier service on this device");
         return;
@@ -47,6 +46,7 @@ void SessionDataController::InitializeVariables() {
     _shouldReturnMainMenuForChest = false;
     _shouldLaserRushWarningShow = false;
     _currentLaserRushTier = LaserRushTiers::NoLaser;
+    _adId.reset();
 }
 
 void SessionDataController::OnAdvertisingIdentifierResponse(const std::string& advertisingId,

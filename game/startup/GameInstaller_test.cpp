@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/Files.h"
+#include "game/board/BlockPrefabController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
+#include "game/field/LevelController.h"
 #include "tests/harness/GameHarness.h"
 
 namespace quendle {
@@ -45,6 +47,19 @@ TEST_F(GameInstallerTest, WithoutARemoteFileTheDefaultsStand) {
     ConfigController& config = BootWithRemoteFile(nullptr);
     EXPECT_EQ(config.Timeout(), 15);
     EXPECT_EQ(log.Count("Remote settings"), 0);
+}
+
+TEST_F(GameInstallerTest, EveryLevelTakesTheBlockTemplatesReadOnceForTheRun) {
+    InstallGame();
+    engine.Boot("StarterScene");
+    ASSERT_GT(FramesUntilScene("GameplayScene"), 0);
+    engine.Step();
+    const ControllerManager* locator = ControllerManager::Instance();
+    ASSERT_TRUE(locator->BlockPrefabController);
+    EXPECT_NE(locator->BlockPrefabController->GetBlockPrefab(BlockType::Brick), nullptr);
+    const LevelController* field = engine.GetWorld().FindObjectOfType<LevelController>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->BlockPrefabs.Get(), locator->BlockPrefabController.Get());
 }
 
 }  // namespace

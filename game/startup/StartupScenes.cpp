@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/BlockPrefabController.h"
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
@@ -190,6 +191,9 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;
     BuildAudio(world, root, locator);
+    // The block templates are read once for the run; every level's field takes them from here.
+    locator.BlockPrefabController =
+        AddController<BlockPrefabController>(world, root, "BlockPrefabController");
     BuildMetaControllers(world, root, locator);
 
     StarterSceneController& starter =

@@ -158,8 +158,8 @@ void BrickController::SpawnEffect(const std::string& templateName, engine::Vecto
     engine::ObjectPools* pools = engine::ObjectPools::Current();
     if (pools == nullptr || pools->Spawn(templateName, position, angle) == nullptr) {
         engine::Log::Error("[BrickController] the effect \"" + templateName + "\" could not be spawned");
-        return;
     }
+    // The field waits out the effect's time before stepping whether or not the effect showed.
     velto::VeltoActionExtension::SafeInvoke(OnEffectSpawn, wait);
 }
 

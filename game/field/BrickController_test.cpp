@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/LogCapture.h"
 #include "engine/ui/WorldText.h"
 #include "game/field/FieldFixture.h"
 
@@ -46,6 +47,30 @@ TEST_F(BrickControllerTest, ABrickStoredWithNoHitPointsExplodesAtItsFirstHitOnly
     EXPECT_EQ(explosions, 1);
     EXPECT_EQ(hits, 0);
     EXPECT_EQ(pools.Pool("AdjacentDestroyer").SpawnedCount(), 1);
+}
+
+TEST_F(BrickControllerTest, AnEffectThatCannotBeSpawnedStillAsksTheFieldToWaitItsTime) {
+    struct Case {
+        BlockType type;
+        float wait;
+    };
+    const std::vector<Case> cases = {{BlockType::HorizontalLineDestroyer, 0.2f},
+                                     {BlockType::VerticalLineDestroyer, 0.2f},
+                                     {BlockType::Bomb, 0.2f},
+                                     {BlockType::UltimateBomb2By2, 0.6f}};
+    int column = -4;
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        BrickController& brick = Brick(c.type, {column, 0}, 1);
+        column += 2;
+        brick.LineDestroyerPrefab = brick.AdjacentDestroyer = brick.LevelDestroyer = "MissingEffect";
+        std::vector<float> waits;
+        brick.OnEffectSpawn.Add([&waits](float seconds) { waits.push_back(seconds); });
+        engine.StepFrames(1);
+        brick.Collided(1);
+        EXPECT_EQ(waits, std::vector<float>{c.wait}) << static_cast<int>(c.type);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"MissingEffect\" could not be spawned"));
+    }
 }
 
 TEST_F(BrickControllerTest, ColourBandsFollowTheLimitsAndChangeOnlyWhenRecoloured) {

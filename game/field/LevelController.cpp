@@ -385,7 +385,12 @@ void LevelController::StartPostStepCoroutine() {
         return;
     }
     StopPostStepCoroutine();
-    _postStepCoroutine = StartRoutine(PostStep(), "PostStep");
+    // With nothing to wait for, the routine completes the step inside the start, and a step
+    // listener may already have started the next wait: only a routine still running is kept.
+    const engine::RoutineHandle postStep = StartRoutine(PostStep(), "PostStep");
+    if (IsRoutineRunning(postStep)) {
+        _postStepCoroutine = postStep;
+    }
 }
 
 void LevelController::StopPostStepCoroutine() {

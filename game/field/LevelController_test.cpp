@@ -197,6 +197,24 @@ TEST_F(LevelControllerTest, PostStepWaitsForTheTwoByTwoBombsBlast) {
     EXPECT_EQ(completedSteps, 2);
 }
 
+TEST_F(LevelControllerTest, AWaitRestartedByAStepListenerIsTheOneThatStops) {
+    field->Init(Record(30, {{0, 0, BlockType::UltimateBomb2By2, 1}, {-4, 10, BlockType::Brick, 500}}));
+    engine.StepFrames(1);
+    int completedSteps = 0;
+    // The first step completes inside the start; its listener sets off the blast and waits again.
+    field->OnStepCompleted.Add([this, &completedSteps] {
+        if (++completedSteps == 1) {
+            BrickAt({0, 0})->Collided(1);
+            field->StartPostStepCoroutine();
+        }
+    });
+    field->StartPostStepCoroutine();
+    EXPECT_EQ(completedSteps, 1);
+    field->StopPostStepCoroutine();
+    Seconds(0.8);
+    EXPECT_EQ(completedSteps, 1);
+}
+
 TEST_F(LevelControllerTest, RandomBlocksNeedRoomOnTheBoard) {
     field->Init(Record(30, {{4, 5, BlockType::Brick, 5}}));
     for (int filled = 0; filled < 96; ++filled) {

@@ -11,11 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/WorldText.h"
 #include "game/field/AdjacentDestroyer.h"
 #include "game/field/Laser.h"
 #include "game/field/LevelDestroyer.h"
 #include "game/field/LineDestroyer.h"
 #include "game/field/ParticleSpawner.h"
+#include "game/field/RotateCountText.h"
 
 namespace quendle {
 namespace {
@@ -131,6 +133,15 @@ void EffectTemplates::Register(engine::TemplateRegistry& templates) {
     });
     templates.Register("RedExplodeParticle", [](engine::GameObject& root) {
         BuildParticle(root, engine::Color::FromBytes(255, 49, 88));
+    });
+
+    templates.Register("RotateCountText", [](engine::GameObject& root) {
+        auto& text = root.AddComponent<engine::WorldText>();
+        text.SetFontSize(0.3f);
+        text.SetSize({1.0f, 0.4f});
+        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        text.SetSortingOrder(25);
+        root.AddComponent<RotateCountText>().Text = &text;
     });
 }
 

@@ -6,7 +6,8 @@ namespace quendle {
 
 // The pooled board effects as templates of the world, under the names the pools and bricks use:
 // "Laser", "LineDestroyer", "AdjacentDestroyer", "LevelDestroyer" and the three explosion
-// particles "GreenExplodeParticle", "PurpleExplodeParticle", "RedExplodeParticle".
+// particles "GreenExplodeParticle", "PurpleExplodeParticle", "RedExplodeParticle", and the
+// floating number "RotateCountText".
 // Their animations are content: when each beam shows, how far it reaches, how the 2 x 2 blast grows.
 struct EffectTemplates final {
     // Beams reach this far either side of their centre: across the whole board from any cell.

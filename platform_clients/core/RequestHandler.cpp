@@ -39,7 +39,9 @@ void RequestHandler::SendRequest() {
     }
     std::stop_callback onShutdown(_context.ShutdownToken(), [call]() mutable { call.request_stop(); });
     try {
-        SetRequestStatus(Perform(call.get_token()));
+        const RequestStatus answered = Perform(call.get_token());
+        SetRequestStatus(answered);
+        OnAnswered(answered);
     } catch (const BackendError& error) {
         SetRequestStatus(StatusForErrorCode(error.Code()));
         OnBackendError(error);

@@ -53,6 +53,8 @@ protected:
     // The kind's backend call with the call's stop token; returns the status for the answer.
     // Backend rejections come as BackendError; anything else thrown is a failure too.
     virtual RequestStatus Perform(std::stop_token call) = 0;
+    // Runs once the answer's status is set, for lines that follow the status line.
+    virtual void OnAnswered(RequestStatus /*status*/) {}
     virtual void OnRequestCompletedCallback(RequestStatus status) = 0;
     virtual std::chrono::milliseconds TimeOutDuration() const { return DefaultTimeOut; }
     // False skips the send entirely: no status change, no completion.

@@ -15,12 +15,12 @@ TrackAnalyticsEventsRequestHandler::TrackAnalyticsEventsRequestHandler(PlatformC
 RequestStatus TrackAnalyticsEventsRequestHandler::Perform(std::stop_token call) {
     const auto serviceClient = RequiredServiceClient();
     Log("[TRACK ANALYTICS EVENTS] Sending " + std::to_string(_events.size()) + " events.");
-    if (_kind.track(*serviceClient, _events, call)) {
-        Log("Track Request Success");
-        return RequestStatus::SuccessCompleted;
-    }
-    Log("Track Request Failed");
-    return RequestStatus::FailedUnknown;
+    return _kind.track(*serviceClient, _events, call) ? RequestStatus::SuccessCompleted
+                                                      : RequestStatus::FailedUnknown;
+}
+
+void TrackAnalyticsEventsRequestHandler::OnAnswered(RequestStatus status) {
+    Log(status == RequestStatus::SuccessCompleted ? "Track Request Success" : "Track Request Failed");
 }
 
 void TrackAnalyticsEventsRequestHandler::OnBackendError(const BackendError& error) {

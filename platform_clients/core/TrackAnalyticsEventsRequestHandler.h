@@ -36,6 +36,7 @@ public:
 
 protected:
     RequestStatus Perform(std::stop_token call) override;
+    void OnAnswered(RequestStatus status) override;
     void OnRequestCompletedCallback(RequestStatus status) override;
     void OnBackendError(const BackendError& error) override;
     void OnException(const std::string& text) override;

@@ -6,6 +6,7 @@
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -434,6 +435,49 @@ TEST_F(OstraPlatformClientTest, BatchesHoldAtMostTenEventsAndGoOutAfterLogin) {
     EXPECT_TRUE(console.Contains(
         "[TrackAnalyticsEvent Result] [SUCCESS]\n[TrackAnalyticsEvent Result] [AnalyticsEvent] event 0:\n"));
 }
+
+struct TrackAnswerCase {
+    bool accepted;
+    const char* statusLine;
+    const char* trackLine;
+};
+
+class OstraTrackAnswerTest : public OstraPlatformClientTest,
+                             public ::testing::WithParamInterface<TrackAnswerCase> {};
+
+TEST_P(OstraTrackAnswerTest, TheAnswersStatusLineComesBeforeTheTrackLine) {
+    const bool accepted = GetParam().accepted;
+    endpoint.On<wire::Service_trackEvents_args, wire::Service_trackEvents_result>(
+        "trackEvents", [accepted](const wire::Service_trackEvents_args&) {
+            wire::Service_trackEvents_result result;
+            result.success = accepted;
+            result.__isset.success = true;
+            return result;
+        });
+    StartAndLogIn();
+    std::atomic<int> outcomes{0};
+    client->RequestSucceededEvent.Add([&](RequestHandler&) { ++outcomes; });
+    client->RequestFailedEvent.Add([&](RequestHandler&) { ++outcomes; });
+    std::vector<AnalyticsEvent> events(1);
+    events[0].name = "event";
+    client->TrackAnalyticsEvent(events);
+    ASSERT_TRUE(WaitUntil([&] { return outcomes.load() >= 1; }));
+
+    const std::string statusLine = "Ostra.Platform.RequestHandlers.TrackAnalyticsEventsRequestHandler " +
+                                   std::string(GetParam().statusLine) +
+                                   " at: " + std::to_string(deviceNow - 60'000);
+    const auto lines = Lines();
+    const auto status = std::find(lines.begin(), lines.end(), statusLine);
+    ASSERT_NE(status, lines.end()) << console.Text();
+    ASSERT_NE(status + 1, lines.end());
+    EXPECT_EQ(*(status + 1), GetParam().trackLine) << console.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OstraTrackAnswerTest,
+    ::testing::Values(TrackAnswerCase{true, "is completed successfully", "Track Request Success"},
+                      TrackAnswerCase{false, "is failed for unknown reason", "Track Request Failed"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.accepted ? "Accepted" : "Refused"); });
 
 TEST_F(OstraPlatformClientTest, PythonsThriftReadsTheLoginAsWeMeanIt) {
     StartAndLogIn();

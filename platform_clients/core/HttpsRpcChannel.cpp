@@ -95,16 +95,18 @@ void HttpsRpcChannel::Fail(const engine::HttpResponse& response) const {
     switch (response.error) {
         case engine::HttpError::None:
             ReportFailedStatus(response);
-            text = "Couldn't connect to server: Response status code does not indicate success: " +
-                   std::to_string(response.status) + " (" + StatusName(response.status) + ").";
+            text = "Response status code does not indicate success: " + std::to_string(response.status) +
+                   " (" + StatusName(response.status) + ").";
             _console.WriteLine("[WX] " + text);
+            // Only the exception says what kind of failure it was; the log line is the error alone.
+            text = "Couldn't connect to server: " + text;
             break;
         case engine::HttpError::ConnectFailed:
         case engine::HttpError::Tls:
         case engine::HttpError::InvalidRequest:
-            text = "Couldn't connect to server: " + std::string(engine::ToString(response.error)) + ": " +
-                   response.errorMessage;
+            text = std::string(engine::ToString(response.error)) + ": " + response.errorMessage;
             _console.WriteLine("[WX] " + text);
+            text = "Couldn't connect to server: " + text;
             break;
         case engine::HttpError::BadResponse:
             text = std::string(engine::ToString(response.error)) + ": " + response.errorMessage;

@@ -581,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadReplyCase{"ErrorStatus",
                      [](peers::ThriftEndpoint& e) { e.OnHttp("login", {.status = 500, .body = "down"}); },
-                     "[WX] Couldn't connect to server: "},
+                     "[WX] Response status code does not indicate success: 500 (InternalServerError).\n"},
         BadReplyCase{"Garbage",
                      [](peers::ThriftEndpoint& e) {
                          e.OnHttp("login",

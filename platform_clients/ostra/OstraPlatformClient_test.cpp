@@ -387,7 +387,15 @@ TEST_F(OstraPlatformClientTest, InDebugModeAFailedStatusIsReportedBeforeTheFailu
         "A response didn't return with 200.\nRequest: POST\nStatus Code: InternalServerError\n"
         "Response does not have a B3 header.\n");
     EXPECT_NE(report, std::string::npos) << console.Text();
-    EXPECT_NE(console.Find("[WX] Couldn't connect to server: ", report), std::string::npos);
+    // The log line is the error alone; the failure's message says the server was not reached.
+    const std::string error = "Response status code does not indicate success: 500 (InternalServerError).";
+    const std::size_t logged = console.Find("[WX] " + error + "\n", report);
+    EXPECT_NE(logged, std::string::npos) << console.Text();
+    EXPECT_NE(console.Find(
+                  "[LOGIN] Login Failed with unknown error. Exception: Couldn't connect to server: " + error,
+                  logged),
+              std::string::npos)
+        << console.Text();
     EXPECT_TRUE(console.Contains("Logged In Failed"));
 }
 

@@ -55,6 +55,8 @@ void PlatformClient::InitializeWorkers(bool debugMode, const std::string& url, b
             if (_mainWorker.joinable()) {
                 _mainWorker.join();
             }
+            // The error belongs to the worker that ended; the new one has none yet.
+            _mainWorkerError.clear();
             _mainRunning.store(true);
             _mainWorker = std::jthread([this](std::stop_token stop) { MainLoop(stop); });
         }

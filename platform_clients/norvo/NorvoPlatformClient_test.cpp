@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "Hadrel.h"
@@ -643,6 +644,30 @@ TEST_F(NorvoPlatformClientTest, DataRequestsNeedASessionAndReportTheAnswer) {
     ASSERT_TRUE(WaitUntil([&] { return downloads.load() == 2; }));
     EXPECT_TRUE(lastDownload.load());
     EXPECT_FALSE(console.Contains("player@example.com"));
+}
+
+TEST_F(NorvoPlatformClientTest, AnEndedWorkersErrorIsNotShownOnceANewWorkerHasRun) {
+    endpoint.OnHttp("login", {.status = 500, .body = "down"});
+    std::atomic<bool> thrown{false};
+    client->LoginFailedEvent.Add([&](RequestStatus) {
+        if (!thrown.exchange(true)) {
+            throw std::runtime_error("listener broke");
+        }
+    });
+    client->Initialize(EnvironmentMode::Live, false);
+    client->Login(StoredLogin());
+    ASSERT_TRUE(WaitUntil([this] { return !client->MainWorkerRunning(); }));
+    client->OpenTransport();
+    EXPECT_TRUE(console.Contains("(Open Transport)\n Exception: listener broke\n")) << console.Text();
+
+    // The new worker sends the login that the old one left and the open transport behind it.
+    client->Initialize(EnvironmentMode::Live, false);
+    ASSERT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainQueueCount() == 0; }));
+    client->Close();
+    ASSERT_TRUE(WaitUntil([this] { return !client->MainWorkerRunning(); }));
+    const std::size_t closed = console.Text().size();
+    client->OpenTransport();
+    EXPECT_NE(console.Find("(Open Transport)\n Exception: \n", closed), std::string::npos) << console.Text();
 }
 
 TEST_F(NorvoPlatformClientTest, CloseStopsTheMainWorkerAndOpenTransportThenWaitsInTheQueue) {

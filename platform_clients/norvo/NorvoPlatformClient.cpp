@@ -1,6 +1,5 @@
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform_clients/core/AnalyticsBatching.h"
@@ -88,7 +87,7 @@ void NorvoPlatformClient::RequestDataRemoval(std::string email, std::string phon
 std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> NorvoPlatformClient::TrackAnalyticsEvent(
     std::vector<HadrelClient::AnalyticsEvent>& events) {
     return platform_clients::BatchAnalyticsEvents<TrackAnalyticsEventsRequestHandler>(
-        RequestQueueOfRequests(), events, MaxAnalyticsEventBatchCount(), [this](auto batch) {
+        RequestQueueOfRequests(), events, _config.MaxAnalyticsEventBatchCount(), [this](auto batch) {
             TrackAnalyticsEventsRequestHandler::Kind kind{
                 .typeName = "TrackAnalyticsEventsRequestHandler",
                 // The session id is read at each send: a new login's session serves a retry.
@@ -110,9 +109,8 @@ std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> NorvoPlatformCl
 }
 
 void NorvoPlatformClient::SetLoginResponse(HadrelClient::LoginResponse response) {
-    if (response.__isset.batchSize) {
-        _maxAnalyticsEventBatchCount.store(static_cast<std::size_t>(std::max(1, response.batchSize)));
-    }
+    // A reply without a batch size reads as 0, which floors to batches of one.
+    _config.SetMaxAnalyticsEventBatchCount(response.__isset.batchSize ? response.batchSize : 0);
     _loginResponse.Set(std::move(response));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "platform_clients/core/PlatformClient.h"
 #include "platform_clients/core/TrackAnalyticsEventsRequestHandler.h"
 #include "platform_clients/norvo/HadrelService.h"
+#include "platform_clients/norvo/NorvoPlatformConfig.h"
 
 namespace norvo {
 
@@ -25,7 +25,6 @@ using platform_clients::TrackAnalyticsEventsRequestHandler;
 // analytics batches, retries them with back-off and runs only while logged in.
 class NorvoPlatformClient final : public platform_clients::PlatformClient {
 public:
-    static constexpr std::size_t DefaultMaxAnalyticsEventBatchCount = 10;
     // The settings key of the backend's host.
     static constexpr const char* DomainSettingKey = "hadrelDomain";
 
@@ -52,13 +51,13 @@ public:
     std::shared_ptr<const HadrelClient::LoginResponse> LoginResponse() const { return _loginResponse.Get(); }
     std::string Endpoint(EnvironmentMode env) const;
     // The largest analytics batch: 10 until a login reply sets max(1, batchSize).
-    std::size_t MaxAnalyticsEventBatchCount() const { return _maxAnalyticsEventBatchCount.load(); }
+    const NorvoPlatformConfig& Config() const { return _config; }
 
 private:
     void SetLoginResponse(HadrelClient::LoginResponse response);
 
     platform_clients::LatestValue<HadrelClient::LoginResponse> _loginResponse;
-    std::atomic<std::size_t> _maxAnalyticsEventBatchCount{DefaultMaxAnalyticsEventBatchCount};
+    NorvoPlatformConfig _config;
 };
 
 }  // namespace norvo

@@ -83,6 +83,8 @@ protected:
                 result.success.__set_sessionID("session-secret");
                 result.success.__set_authToken("token-secret");
                 result.success.__set_serverTime(serverNow);
+                // The backend proposes a batch size with every login.
+                result.success.__set_batchSize(10);
                 adjust(result.success);
                 result.__isset.success = true;
                 return result;
@@ -320,9 +322,12 @@ TEST_P(NorvoBatchTest, EventsTravelInBatchesOfTheSizeTheLoginReplyGives) {
     ServeLogin([&batchCase](wire::LoginResponse& response) {
         if (batchCase.replyBatchSize) {
             response.__set_batchSize(*batchCase.replyBatchSize);
+        } else {
+            response.__isset.batchSize = false;
         }
     });
     StartAndLogIn();
+    EXPECT_EQ(client->Config().MaxAnalyticsEventBatchCount(), batchCase.expected.front());
 
     auto events = Events(0, batchCase.events);
     const auto created = client->TrackAnalyticsEvent(events);
@@ -341,8 +346,10 @@ TEST_P(NorvoBatchTest, EventsTravelInBatchesOfTheSizeTheLoginReplyGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchSizes, NorvoBatchTest,
-                         ::testing::Values(BatchCase{std::nullopt, 25, {10, 10, 5}},
-                                           BatchCase{4, 9, {4, 4, 1}}, BatchCase{0, 2, {1, 1}}));
+                         ::testing::Values(BatchCase{10, 25, {10, 10, 5}}, BatchCase{4, 9, {4, 4, 1}},
+                                           BatchCase{0, 2, {1, 1}}, BatchCase{-3, 2, {1, 1}},
+                                           // An absent size reads as 0.
+                                           BatchCase{std::nullopt, 3, {1, 1, 1}}));
 
 TEST_F(NorvoPlatformClientTest, QueuedBatchesAreToppedUpBeforeNewOnesAreCut) {
     auto first = Events(0, 7);

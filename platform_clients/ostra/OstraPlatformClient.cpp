@@ -4,6 +4,7 @@
 
 #include "platform_clients/core/AnalyticsBatching.h"
 #include "platform_clients/core/LoginRequestHandler.h"
+#include "platform_clients/ostra/OstraPlatformConfig.h"
 #include "platform_clients/ostra/OstraPlatformUtils.h"
 #include "platform_clients/ostra/RewardingWindowRequestHandler.h"
 #include "platform_clients/ostra/TokenBalanceRequestHandler.h"
@@ -57,7 +58,8 @@ void OstraPlatformClient::GetRewardingWindow(std::string nftId) {
 std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> OstraPlatformClient::TrackAnalyticsEvent(
     std::vector<OvoClient::AnalyticsEvent>& analyticsEvents) {
     return platform_clients::BatchAnalyticsEvents<TrackAnalyticsEventsRequestHandler>(
-        RequestQueueOfRequests(), analyticsEvents, MaxAnalyticsEventBatchCount, [this](auto batch) {
+        RequestQueueOfRequests(), analyticsEvents, OstraPlatformConfig::MaxAnalyticsEventBatchCount,
+        [this](auto batch) {
             TrackAnalyticsEventsRequestHandler::Kind kind{
                 .typeName = "Ostra.Platform.RequestHandlers.TrackAnalyticsEventsRequestHandler",
                 // The session id is read at each send: a new login's session serves a retry.

@@ -26,7 +26,6 @@ using platform_clients::TrackAnalyticsEventsRequestHandler;
 // and runs only while logged in. Lines go to standard output.
 class OstraPlatformClient final : public platform_clients::PlatformClient {
 public:
-    static constexpr std::size_t MaxAnalyticsEventBatchCount = 10;
     // The settings key of the backend's host.
     static constexpr const char* DomainSettingKey = "lanterixDomain";
 

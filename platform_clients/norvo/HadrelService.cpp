@@ -80,7 +80,7 @@ std::string ToString(const LoginResponse& response) {
         .Text();
 }
 
-std::string ToString(const wire::HadrelError& error) {
+std::string ToString(const HadrelError& error) {
     return TextForm("HadrelError")
         .Raw("Code", error.__isset.code, ErrorCodeName(static_cast<int>(error.code)))
         .Raw("Msg", error.__isset.msg, error.msg)

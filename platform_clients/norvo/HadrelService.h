@@ -16,6 +16,13 @@ namespace HadrelClient {
 
 using LoginResponse = wire::LoginResponse;
 using DataAccessResponse = wire::DataAccessResponse;
+using Config = wire::Config;
+using AdvertisementConfig = wire::AdvertisementConfig;
+using MLConfig = wire::MLConfig;
+using ModelConfig = wire::ModelConfig;
+using HadrelError = wire::HadrelError;
+using ErrorCode = wire::ErrorCode;
+using OS = wire::OS;
 using AnalyticsEvent = platform_clients::AnalyticsEvent;
 
 // The five calls of the publisher service on a service client. A reply carrying the service's
@@ -43,7 +50,7 @@ private:
 
 // Text forms of the replies; the session id, the user id and the tokens are left out.
 std::string ToString(const LoginResponse& response);
-std::string ToString(const wire::HadrelError& error);
+std::string ToString(const HadrelError& error);
 
 namespace wire {
 platform_clients::BackendError ToBackendError(const HadrelError& error);

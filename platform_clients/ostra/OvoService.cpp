@@ -87,7 +87,7 @@ std::string ToString(const RewardingWindow& window) {
         .Text();
 }
 
-std::string ToString(const wire::ServiceError& error) {
+std::string ToString(const ServiceError& error) {
     return TextForm("ServiceError")
         .Raw("Code", error.__isset.code, ErrorCodeName(static_cast<int>(error.code)))
         .Raw("Msg", error.__isset.msg, error.msg)

@@ -16,6 +16,10 @@ namespace OvoClient {
 using LoginResponse = wire::LoginResponse;
 using TokenBalance = wire::TokenBalance;
 using RewardingWindow = wire::RewardingWindow;
+using ServiceError = wire::ServiceError;
+using ErrorCode = wire::ErrorCode;
+using ContractType = wire::ContractType;
+using OS = wire::OS;
 using AnalyticsEvent = platform_clients::AnalyticsEvent;
 
 // The four calls of the web3 service on a service client. A reply carrying the service's error
@@ -41,7 +45,7 @@ private:
 std::string ToString(const LoginResponse& response);
 std::string ToString(const TokenBalance& balance);
 std::string ToString(const RewardingWindow& window);
-std::string ToString(const wire::ServiceError& error);
+std::string ToString(const ServiceError& error);
 
 namespace wire {
 platform_clients::BackendError ToBackendError(const ServiceError& error);

@@ -16,6 +16,7 @@
 #include "engine/time/DeviceClock.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
+#include "platform_clients/ostra/OstraPlatformUtils.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/PythonThriftReader.h"
 #include "platform_clients/testing/ScaledWaits.h"
@@ -65,6 +66,44 @@ wire::HadrelError Error(wire::ErrorCode::type code) {
     error.__set_code(code);
     error.__set_msg("rejected");
     return error;
+}
+
+struct UnixDateTimeCase {
+    std::int64_t ms;
+    engine::CalendarTime utc;
+};
+
+TEST(PlatformUtilsTest, UnixMillisecondsAndUtcDateTimesConvertBothWays) {
+    const std::vector<UnixDateTimeCase> cases = {
+        {0, {.year = 1970, .month = 1, .day = 1, .dayOfWeek = 4}},
+        {-1,
+         {.year = 1969,
+          .month = 12,
+          .day = 31,
+          .hour = 23,
+          .minute = 59,
+          .second = 59,
+          .millisecond = 999,
+          .dayOfWeek = 3}},
+        {1'800'000'000'123,
+         {.year = 2027, .month = 1, .day = 15, .hour = 8, .millisecond = 123, .dayOfWeek = 5}},
+    };
+    for (const auto& [ms, utc] : cases) {
+        EXPECT_EQ(NorvoPlatformUtils::FromMilliseconds(ms), utc) << ms;
+        EXPECT_EQ(ostra::OstraPlatformUtils::FromMilliseconds(ms), utc) << ms;
+        EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(utc), ms);
+        EXPECT_EQ(ostra::OstraPlatformUtils::ToUnixTimeMilliseconds(utc), ms);
+    }
+
+    // A local date and time counts in the device's zone: 02:00 at UTC+2 is the epoch.
+    engine::ManualDeviceClock clock{engine::UnixMilliseconds{0}, std::chrono::hours(2)};
+    engine::ScopedDeviceClock scoped{clock};
+    const engine::CalendarTime localTwo{.year = 1970, .month = 1, .day = 1, .hour = 2};
+    EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(localTwo, platform_clients::DateTimeKind::Local), 0);
+    EXPECT_EQ(
+        ostra::OstraPlatformUtils::ToUnixTimeMilliseconds(localTwo, platform_clients::DateTimeKind::Local),
+        0);
+    EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(localTwo), 7'200'000);
 }
 
 class NorvoPlatformClientTest : public ::testing::Test {

@@ -22,4 +22,13 @@ std::string NorvoPlatformUtils::ToPrettyString(const platform_clients::Analytics
     return text;
 }
 
+engine::CalendarTime NorvoPlatformUtils::FromMilliseconds(std::int64_t ms) {
+    return platform_clients::FromUnixMilliseconds(ms);
+}
+
+std::int64_t NorvoPlatformUtils::ToUnixTimeMilliseconds(const engine::CalendarTime& time,
+                                                        platform_clients::DateTimeKind kind) {
+    return platform_clients::ToUnixMilliseconds(time, kind);
+}
+
 }  // namespace norvo

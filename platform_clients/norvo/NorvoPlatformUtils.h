@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/time/CalendarTime.h"
 #include "platform_clients/core/AnalyticsEvent.h"
+#include "platform_clients/core/UnixDateTime.h"
 
 namespace norvo {
 
@@ -14,6 +17,13 @@ public:
     // The log text of an event: its name, time, offline flag, session and data pairs. Events
     // carry no user ids, so the text holds none.
     static std::string ToPrettyString(const platform_clients::AnalyticsEvent& event);
+    // The UTC date and time ms milliseconds after 1970-01-01 00:00:00 UTC.
+    static engine::CalendarTime FromMilliseconds(std::int64_t ms);
+    // Milliseconds since 1970-01-01 00:00:00 UTC; a local date and time counts in the device's
+    // time zone.
+    static std::int64_t ToUnixTimeMilliseconds(
+        const engine::CalendarTime& time,
+        platform_clients::DateTimeKind kind = platform_clients::DateTimeKind::Utc);
 };
 
 }  // namespace norvo

@@ -24,4 +24,13 @@ std::string OstraPlatformUtils::ToPrettyString(const platform_clients::Analytics
     return pretty;
 }
 
+engine::CalendarTime OstraPlatformUtils::FromMilliseconds(std::int64_t ms) {
+    return platform_clients::FromUnixMilliseconds(ms);
+}
+
+std::int64_t OstraPlatformUtils::ToUnixTimeMilliseconds(const engine::CalendarTime& time,
+                                                        platform_clients::DateTimeKind kind) {
+    return platform_clients::ToUnixMilliseconds(time, kind);
+}
+
 }  // namespace ostra

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "Service.h"
 #include "engine/log/LogCapture.h"
@@ -443,6 +444,108 @@ TEST_F(OstraPlatformClientTest, BatchesHoldAtMostTenEventsAndGoOutAfterLogin) {
     EXPECT_TRUE(console.Contains(
         "[TrackAnalyticsEvent Result] [SUCCESS]\n[TrackAnalyticsEvent Result] [AnalyticsEvent] event 0:\n"));
 }
+
+enum class ResultRequest { TokenBalance, RewardingWindow };
+
+struct ServiceErrorCase {
+    std::int32_t code;
+    RequestStatus status;
+    const char* statusLine;
+    const char* codeName;
+};
+
+class OstraServiceErrorTest
+    : public OstraPlatformClientTest,
+      public ::testing::WithParamInterface<std::tuple<ResultRequest, ServiceErrorCase>> {};
+
+TEST_P(OstraServiceErrorTest, AServiceErrorEndsInItsStatusAndReportsTheRequestsOwnNft) {
+    const auto [request, errorCase] = GetParam();
+    const auto serviceError = [code = errorCase.code] {
+        OvoClient::ServiceError error;
+        error.__set_code(code);
+        error.__set_msg("refused");
+        return error;
+    };
+    endpoint.On<wire::Service_getTokenBalance_args, wire::Service_getTokenBalance_result>(
+        "getTokenBalance", [serviceError](const wire::Service_getTokenBalance_args&) {
+            wire::Service_getTokenBalance_result result;
+            result.error = serviceError();
+            result.__isset.error = true;
+            return result;
+        });
+    endpoint.On<wire::Service_getRewardingWindow_args, wire::Service_getRewardingWindow_result>(
+        "getRewardingWindow", [serviceError](const wire::Service_getRewardingWindow_args&) {
+            wire::Service_getRewardingWindow_result result;
+            result.error = serviceError();
+            result.__isset.error = true;
+            return result;
+        });
+    std::mutex mutex;
+    std::vector<std::string> reports;
+    std::vector<RequestStatus> failures;
+    client->TokenBalanceRequestResulted.Add(
+        [&](const std::string& nft, const std::string& balance, RequestStatus status) {
+            std::lock_guard lock(mutex);
+            reports.push_back(nft + "=" + balance + "/" + std::string(platform_clients::ToString(status)));
+        });
+    client->RewardingWindowRequestResulted.Add(
+        [&](const std::string& nft, std::int64_t secs, RequestStatus status) {
+            std::lock_guard lock(mutex);
+            reports.push_back(nft + "=" + std::to_string(secs) + "/" +
+                              std::string(platform_clients::ToString(status)));
+        });
+    client->RequestFailedEvent.Add([&](RequestHandler& handler) {
+        std::lock_guard lock(mutex);
+        failures.push_back(handler.Status());
+    });
+    StartAndLogIn();
+    const bool balance = request == ResultRequest::TokenBalance;
+    if (balance) {
+        client->GetTokenBalances("0xwallet", "7");
+    } else {
+        client->GetRewardingWindow("7");
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard lock(mutex);
+        return !failures.empty();
+    }));
+
+    const std::string status(platform_clients::ToString(errorCase.status));
+    {
+        std::lock_guard lock(mutex);
+        // A send without an answer reports the request's own NFT and no value.
+        EXPECT_EQ(reports.front(), (balance ? "7=/" : "7=0/") + status);
+        EXPECT_EQ(failures.front(), errorCase.status);
+    }
+    const std::string handler = balance ? "TokenBalanceRequestHandler" : "RewardingWindowRequestHandler";
+    const std::string statusLine = "Ostra.Platform.RequestHandlers." + handler + " " + errorCase.statusLine +
+                                   std::to_string(deviceNow - 60'000);
+    const auto lines = Lines();
+    const auto failed = std::find(lines.begin(), lines.end(), statusLine);
+    ASSERT_NE(failed, lines.end()) << console.Text();
+    ASSERT_NE(failed + 1, lines.end());
+    EXPECT_EQ(*(failed + 1), handler + " Failed with lanterix error: refused - " + errorCase.codeName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, OstraServiceErrorTest,
+    ::testing::Combine(
+        ::testing::Values(ResultRequest::TokenBalance, ResultRequest::RewardingWindow),
+        ::testing::Values(ServiceErrorCase{1, RequestStatus::FailedUnknown,
+                                           "is failed for unknown reason at: ", "UnknownError"},
+                          ServiceErrorCase{2, RequestStatus::FailedSessionExpired,
+                                           "is failed because session was expired: ", "InvalidSession"},
+                          ServiceErrorCase{3, RequestStatus::FailedInvalidData,
+                                           "is failed with invalid data at: ", "InvalidCredentials"},
+                          ServiceErrorCase{4, RequestStatus::FailedInvalidData,
+                                           "is failed with invalid data at: ", "InvalidSDKAPIKey"},
+                          ServiceErrorCase{9, RequestStatus::FailedUnknown,
+                                           "is failed for unknown reason at: ", "9"})),
+    [](const auto& testInfo) {
+        const bool balance = std::get<0>(testInfo.param) == ResultRequest::TokenBalance;
+        return std::string(balance ? "TokenBalance" : "RewardingWindow") + "Code" +
+               std::to_string(std::get<1>(testInfo.param).code);
+    });
 
 struct TrackAnswerCase {
     bool accepted;

@@ -616,8 +616,10 @@ void GamePlaySceneController::ShowResultPopup() {
     const LevelResultChoice choice = LevelResultChoice::For(_currentLevel, rated, brickGroup);
     _lastResultChoice = choice;
     const int level = _currentLevel;
-    // Where the success popup's next button leads: the menu at every twentieth level.
-    const std::string next{(level + 1) % 20 == 0 ? MenuSceneName : GameplaySceneName};
+    // Where the success popup's next button leads: the menu at every twentieth level or while a
+    // quest chest waits there.
+    const bool chestWaits = _sessionDataController && _sessionDataController->ShouldReturnMainMenuForChest();
+    const std::string next{(level + 1) % 20 == 0 || chestWaits ? MenuSceneName : GameplaySceneName};
     const auto brickFirst = [this, choice](std::function<void()> then) {
         if (choice.brickClaimFirst) {
             ShowBrickPopup(std::move(then));
@@ -743,12 +745,15 @@ void GamePlaySceneController::GiveUpLevelFailed(std::function<void()> onContinue
     });
 }
 
+std::string GamePlaySceneController::ReplayScene() const {
+    // As a result popup's replay does: the level again while a life is left, else the menu.
+    const bool livesLeft = !_lifeController || !_lifeController->IsLifeEmpty();
+    return std::string(livesLeft ? GameplaySceneName : MenuSceneName);
+}
+
 void GamePlaySceneController::DeclineLevelFailed() {
     if (!HasPopup(&PopupController::LevelFailedPopup)) {
-        // As the popup's replay does: the level again while a life is left, else the menu.
-        const bool livesLeft = !_lifeController || !_lifeController->IsLifeEmpty();
-        StartRoutine(MoveOnWithoutPopup(std::string(livesLeft ? GameplaySceneName : MenuSceneName),
-                                        "the level-failed popup"));
+        StartRoutine(MoveOnWithoutPopup(ReplayScene(), "the level-failed popup"));
         return;
     }
     engine::ObjectRef<PopupController> popups = _popupController;
@@ -803,7 +808,7 @@ void GamePlaySceneController::OnInfiniteLevelEnd(int score, int time) {
 
 void GamePlaySceneController::ShowInfinityLevelEndPopup(int score) {
     if (!HasPopup(&PopupController::InfinityLevelEndPopup)) {
-        StartRoutine(MoveOnWithoutPopup(std::string(GameplaySceneName), "the endless end popup"));
+        StartRoutine(MoveOnWithoutPopup(ReplayScene(), "the endless end popup"));
         return;
     }
     _popupController->ShowInfinityLevelEndPopup(std::make_shared<InfinityLevelEndPopupArgs>(score));

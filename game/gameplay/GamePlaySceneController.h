@@ -190,6 +190,8 @@ private:
     // failed popup.
     void GiveUpLevelFailed(std::function<void()> onContinue);
     void DeclineLevelFailed();
+    // The scene a replay opens: this level's scene again while a life is left, else the menu.
+    std::string ReplayScene() const;
     void ShowInfinityLevelEndPopup(int score);
 
     engine::ObjectRef<AudioController> _audioController;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/files/Files.h"
@@ -187,6 +188,34 @@ TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {
     Engine().Step();
     EXPECT_EQ(Scene()->CurrentLevel(), 3);
     EXPECT_EQ(lives->GetCurrentLife(), 3);
+}
+
+TEST_F(GameplayFlowTest, WithoutResultPopupsALostRunIsReplayedOnlyWhileALifeIsLeft) {
+    struct Case {
+        bool endless;
+        bool lastLife;
+        std::string_view next;
+    };
+    for (const Case c : {Case{false, false, GameplaySceneName}, Case{false, true, MenuSceneName},
+                         Case{true, false, GameplaySceneName}, Case{true, true, MenuSceneName}}) {
+        SCOPED_TRACE(std::string(c.endless ? "endless" : "campaign") + (c.lastLife ? ", last life" : ""));
+        GamePlaySceneController& scene = Play(c.endless ? 1201 : 3);
+        ASSERT_EQ(scene.IsInfiniteLevel(), c.endless);
+        // The profile (and its lives) carries over from the case before: set them here.
+        lives->FullLife();
+        if (c.lastLife) {
+            lives->LooseLife(lives->GetCurrentLife());
+        }
+        if (c.endless) {
+            scene.OnInfiniteLevelEnd(3, 10);
+        } else {
+            scene.OnLevelFailed();
+        }
+        ASSERT_TRUE(StepUntil([&] { return Scene() != &scene; }, 200));
+        EXPECT_EQ(Engine().Scenes().ActiveScene().name, c.next);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlayerAimAgain) {

@@ -159,6 +159,21 @@ TEST_F(BallVolleyTest, RecallAfterThreeOfTwentyEndsWhenThoseThreeAreBack) {
     EXPECT_EQ(scene.ShootedBallCount(), 3);
 }
 
+TEST_F(BallVolleyTest, ARecallWhenEverythingLaunchedIsBackEndsTheVolleyAndALaterOneChangesNothing) {
+    GamePlaySceneController& scene = Boot(20);
+    scene.StartBallShooting({0.2f, 1.0f});
+    Engine().Step();
+    ASSERT_EQ(scene.ShootedBallCount(), 1);
+    scene.Balls()[0]->BottomCollided();
+    scene.CollectBalls();
+    ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 200));
+    EXPECT_EQ(scene.ShootedBallCount(), 1);
+    // Once the volley is over the recall has nothing to take back, and the counter stays shown.
+    scene.CollectBalls();
+    EXPECT_TRUE(scene.ShootingBallCountText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x20");
+}
+
 TEST_F(BallVolleyTest, AShotWhileBallsStillGlideWaitsForThem) {
     GamePlaySceneController& scene = Boot(3);
     bool heldWhileGliding = false;
@@ -198,6 +213,20 @@ TEST_F(BallVolleyTest, DoubleBallsAlternatesAndIsUndoneWhenAllAreBack) {
     Engine().Step();
     EXPECT_EQ(World().FindObjectsOfType<BallController>().size(), 3u);
     EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x3");
+}
+
+TEST_F(BallVolleyTest, DoubleBallsStayUntilTheirOwnBallsAreBackWhenTheFirstReturnsAtOnce) {
+    GamePlaySceneController& scene = Boot(3);
+    scene.DoubleBalls();
+    scene.StartBallShooting({0.3f, 1.0f});
+    Engine().Step();
+    // The first regular ball is back before the first extra ball leaves.
+    scene.Balls()[0]->BottomCollided();
+    EXPECT_EQ(scene.ExtraBallCount(), 3);
+    ASSERT_TRUE(StepUntil([&] { return VolleyOver(scene); }, 3000));
+    EXPECT_EQ(scene.ShootedBallCount(), 6);
+    EXPECT_EQ(scene.ReturnedBallCount(), 6);
+    EXPECT_EQ(scene.ExtraBallCount(), 0);
 }
 
 }  // namespace

@@ -350,6 +350,7 @@ void GamePlaySceneController::Launch(BallController& ball, engine::Vector2 direc
 }
 
 engine::Routine GamePlaySceneController::BallShootingEnumerator(engine::Vector2 direction) {
+    _launching = true;
     _timeScaleCoroutine = StartRoutine(TimeScaleEnumerator());
     for (int index = 0; index < _ballCount; ++index) {
         if (index < static_cast<int>(_ballControllers.size()) && _ballControllers[index]) {
@@ -370,6 +371,8 @@ engine::Routine GamePlaySceneController::BallShootingEnumerator(engine::Vector2 
     if (ShootingBallCountText) {
         ShootingBallCountText->GetGameObject().SetActive(false);
     }
+    _launching = false;
+    RaiseIfAllReturned();
 }
 
 engine::Routine GamePlaySceneController::TimeScaleEnumerator() {
@@ -396,9 +399,7 @@ void GamePlaySceneController::OnBallReturned(BallController& ball) {
             ReturningBallCountText->GetTransform().SetPosition(GetBallCountTextPos());
             ReturningBallCountText->GetGameObject().SetActive(true);
         }
-        if (_returnedBallCount == _shootedBallCount) {
-            VeltoActionExtension::SafeInvoke(OnAllBallsReturned);
-        }
+        RaiseIfAllReturned();
     } else {
         GlideToLeader(ball, false);
     }
@@ -438,12 +439,27 @@ void GamePlaySceneController::CountReturned(BallController& ball) {
     if (ball.BallPower == SmallBallPower) {
         ball.SetRendererEnabled(false);
     }
-    if (_returnedBallCount == _shootedBallCount) {
+    RaiseIfAllReturned();
+}
+
+void GamePlaySceneController::RaiseIfAllReturned() {
+    // While balls are still leaving, the early ones may all be back already: that is not the
+    // end of the volley (the doubled set would be undone before its balls ever left).
+    if (!_launching && _shootedBallCount > 0 && _returnedBallCount == _shootedBallCount) {
         VeltoActionExtension::SafeInvoke(OnAllBallsReturned);
     }
 }
 
 void GamePlaySceneController::EndVolley() {
+    if (_ballShootingCoroutine.IsValid()) {
+        // Every ball is back before the wait after the last launch ran out.
+        StopRoutine(_ballShootingCoroutine);
+        _ballShootingCoroutine = {};
+    }
+    if (_launching) {
+        _launching = false;
+        RaiseIfAllReturned();
+    }
     if (_timeScaleCoroutine.IsValid()) {
         StopRoutine(_timeScaleCoroutine);
         _timeScaleCoroutine = {};
@@ -472,12 +488,17 @@ void GamePlaySceneController::StopBallShooting() {
 }
 
 void GamePlaySceneController::CollectBalls() {
+    if (_shootedBallPower == 0) {
+        // The volley has ended (its field step may still run): nothing is out to recall.
+        return;
+    }
     UpdateTimeScale(1.0f);
     _collectClicked = true;
     if (_ballShootingCoroutine.IsValid()) {
         StopRoutine(_ballShootingCoroutine);
         _ballShootingCoroutine = {};
     }
+    _launching = false;
     if (_timeScaleCoroutine.IsValid()) {
         StopRoutine(_timeScaleCoroutine);
         _timeScaleCoroutine = {};
@@ -501,6 +522,11 @@ void GamePlaySceneController::CollectBalls() {
     };
     recall(_ballControllers);
     recall(_extraBallControllers);
+    // Everything launched may be back already; then no return is left to end the volley.
+    if (_returnedBallPower == _shootedBallPower) {
+        RaiseIfAllReturned();
+        EndVolley();
+    }
 }
 
 void GamePlaySceneController::DoubleBalls() {

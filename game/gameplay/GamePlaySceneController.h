@@ -190,6 +190,8 @@ private:
     // failed popup.
     void GiveUpLevelFailed(std::function<void()> onContinue);
     void DeclineLevelFailed();
+    // Raises OnAllBallsReturned once launching is over and every launched ball is back.
+    void RaiseIfAllReturned();
     // The scene a replay opens: this level's scene again while a life is left, else the menu.
     std::string ReplayScene() const;
     void ShowInfinityLevelEndPopup(int score);
@@ -214,6 +216,8 @@ private:
     int _returnedBallCount = 0;
     int _returnedBallPower = 0;
     bool _collectClicked = false;
+    // Balls of the volley are still leaving the leader position.
+    bool _launching = false;
     int _glidingBallCount = 0;
     std::optional<engine::Vector2> _heldShot;
     engine::RoutineHandle _ballShootingCoroutine;

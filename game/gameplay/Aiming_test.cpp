@@ -89,6 +89,8 @@ TEST_F(AimingTest, TheAimedPointIsOnAWallAndNeverBelowTheClamp) {
 
 TEST_F(AimingTest, ATouchInTheFieldAimsAndItsReleaseShoots) {
     GamePlaySceneController& scene = Boot(3);
+    int volleys = 0;
+    scene.OnShootingStart.Add([&volleys] { ++volleys; });
     const engine::Vector2 aim = ScreenPointOf({1.0f, 1.0f});
     Press(aim);
     Engine().StepFrames(2);
@@ -107,7 +109,23 @@ TEST_F(AimingTest, ATouchInTheFieldAimsAndItsReleaseShoots) {
     EXPECT_FALSE(Player().IsAiming());
     Release(aim);
     Engine().StepFrames(2);
-    EXPECT_LE(scene.ShootedBallCount(), 3);
+    EXPECT_EQ(volleys, 1);
+}
+
+TEST_F(AimingTest, AReleaseAfterAVolleyStartedUnderTheTouchShootsNoSecondVolley) {
+    GamePlaySceneController& scene = Boot(3);
+    int volleys = 0;
+    scene.OnShootingStart.Add([&volleys] { ++volleys; });
+    const engine::Vector2 aim = ScreenPointOf({1.0f, 1.0f});
+    Press(aim);
+    Engine().StepFrames(2);
+    ASSERT_TRUE(Player().IsAiming());
+    scene.StartBallShooting({0.3f, 1.0f});
+    Release(aim);
+    Engine().StepFrames(2);
+    EXPECT_FALSE(Player().IsAiming());
+    EXPECT_FALSE(Line().IsShowing());
+    EXPECT_EQ(volleys, 1);
 }
 
 TEST_F(AimingTest, TouchesOutsideTheBandAndDragsOutOfItShootNothing) {

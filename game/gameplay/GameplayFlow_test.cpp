@@ -171,6 +171,38 @@ TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     EXPECT_EQ(endless.ConsecutiveFailAmountInLevel(), 1);
 }
 
+TEST_F(GameplayFlowTest, TheBottomButtonsRestHigherWhereABannerWouldShow) {
+    struct Case {
+        bool adsRemoved;
+        int level;
+        float restY;
+    };
+    for (const Case c : {Case{false, 11, 48.0f}, Case{true, 11, 24.0f}, Case{false, 10, 24.0f}}) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.adsRemoved ? ", ads removed" : ""));
+        engine::GameObject& root = World().CreateObject("ControllerManager");
+        auto& locator = root.AddComponent<ControllerManager>();
+        user = &World().CreateObject("UserController", &root).AddComponent<UserController>();
+        locator.UserController = *user;
+        user->InitUser([] {});
+        user->SetAdsRemoved(c.adsRemoved);
+        user->SetUserLevel(c.level);
+        Engine().Boot(GameplaySceneName);
+        Engine().Step();
+        engine::Transform& canvas = World().Find("GameplayCanvas")->GetTransform();
+        for (const char* group : {"BottomPanel/PowerUpButtons", "BottomPanel/GameMechanicButtons"}) {
+            EXPECT_FLOAT_EQ(canvas.Find(group)
+                                ->GetGameObject()
+                                .GetComponent<engine::RectTransform>()
+                                ->AnchoredPosition()
+                                .y,
+                            c.restY)
+                << group;
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {
     GamePlaySceneController& scene = Play(3);
     scene.OnLevelFailed();

@@ -85,9 +85,11 @@ TEST_F(LevelControllerTest, BuildsTheRecordWithTheProfilesScalingAndTotals) {
                             {1, 0, BlockType::Brick, 30},
                             {2, 0, BlockType::Brick, 50},
                             {3, 0, BlockType::FullLaser, 0},
-                            {-4, 0, BlockType::SquareBlockFixed, 0}}));
-    EXPECT_EQ(field->StartBrickCount(), 3);
-    EXPECT_EQ(field->GetAllBlockControllers().size(), 5u);
+                            {-4, 0, BlockType::SquareBlockFixed, 0},
+                            {-2, 0, BlockType::Brick, 0}}));
+    // The brick stored with 0 hit points counts as a brick and adds nothing to the totals.
+    EXPECT_EQ(field->StartBrickCount(), 4);
+    EXPECT_EQ(field->GetAllBlockControllers().size(), 6u);
     EXPECT_EQ(BrickAt({0, 0})->Health, 20);
     EXPECT_EQ(BrickAt({1, 0})->Health, 40);
     EXPECT_EQ(BrickAt({2, 0})->Health, 67);

@@ -98,13 +98,20 @@ void SyncController::SyncNow(std::function<void()> onSuccess, std::function<void
 }
 
 void SyncController::OnSyncReply(const SyncUserDataResponseDTO& reply) {
-    // Replies of overlapping uploads cannot be told apart, so each is taken as the oldest's.
+    // Replies of overlapping uploads cannot be told apart and may come back in any order. A
+    // success is taken as the oldest upload's, clearing only what every upload in flight carried;
+    // a failure is taken as the newest's, so the older snapshots stay for the successes to come.
+    const bool success = reply.serverReturnCode == static_cast<int>(ReturnCodes::OK);
     std::uint64_t snapshotMark = _raiseCount;
     if (!_inFlight.empty()) {
-        snapshotMark = _inFlight.front();
-        _inFlight.pop_front();
+        snapshotMark = success ? _inFlight.front() : _inFlight.back();
+        if (success) {
+            _inFlight.pop_front();
+        } else {
+            _inFlight.pop_back();
+        }
     }
-    if (reply.serverReturnCode == static_cast<int>(ReturnCodes::OK)) {
+    if (success) {
         _logger.Log("SyncUserData success!");
         ClearFlagsUpTo(snapshotMark);
         _isProcessing = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,26 @@ TEST_F(SyncControllerTest, APartChangedWhileItsUploadIsInFlightStaysFlaggedForTh
     ASSERT_TRUE(body);
     EXPECT_EQ(body->gold, 30);
     EXPECT_TRUE(user->GetSyncFlagEnumList().empty());
+}
+
+TEST_F(SyncControllerTest, AFailureThatOvertakesAnEarlierSuccessLeavesTheLaterChangePending) {
+    // The upload carrying the new gold fails at once; the one before it succeeds slowly.
+    server.Handle("/app/syncUserData", [](const peers::RecordedRequest& request) {
+        if (request.body.find(R"("gold":20,)") != std::string::npos) {
+            return peers::ScriptedReply{500, "application/json", {}, "{}"};
+        }
+        peers::ScriptedReply slow = Signed(OkReply, "uid-1");
+        slow.delay = std::chrono::milliseconds(400);
+        return slow;
+    });
+    StartUp();
+    SignIn();
+    sync->SyncNow();
+    user->SetGold(20);
+    sync->SyncNow();
+    ASSERT_TRUE(Pump([&] { return sync->UploadsInFlight() == 0; }));
+    const std::vector<SyncFlagEnum> pending = user->GetSyncFlagEnumList();
+    EXPECT_NE(std::find(pending.begin(), pending.end(), SyncFlagEnum::Gold), pending.end());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -24,6 +25,19 @@ namespace quendle {
 namespace {
 
 constexpr std::string_view NicknamePrefix = "Player";
+
+// The length of UTF-8 text in UTF-16 units, as nicknames are measured: continuation bytes add
+// nothing and a four-byte sequence is a surrogate pair.
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) {
+            units += byte >= 0xF0 ? 2 : 1;
+        }
+    }
+    return units;
+}
 
 bool IsQuestEmpty(const std::optional<ReachLevelQuestDTO>& quest) {
     return !quest.has_value() || quest->requiredLevel < 0;
@@ -387,7 +401,8 @@ bool UserController::IsNicknameChanged() const {
     if (name.empty()) {
         return false;
     }
-    const bool defaultForm = name.starts_with(NicknamePrefix) && (name.size() == 11 || name.size() == 14);
+    const std::size_t length = Utf16Length(name);
+    const bool defaultForm = name.starts_with(NicknamePrefix) && (length == 11 || length == 14);
     return !defaultForm;
 }
 

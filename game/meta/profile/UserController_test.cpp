@@ -164,7 +164,11 @@ TEST(UserControllerNickname, DefaultFormsCountAsUnchanged) {
     };
     for (const Case& c :
          {Case{"", false}, Case{"Player12345", false}, Case{"Player12345678", false}, Case{"Player1", true},
-          Case{"Player123456", true}, Case{"Bob", true}, Case{"Gamer12345", true}}) {
+          Case{"Player123456", true}, Case{"Bob", true}, Case{"Gamer12345", true},
+          // Lengths in characters, not UTF-8 bytes: 10 characters in 14 bytes, 11 in 16.
+          Case{"PlayerÄÖÜß", true}, Case{"Playerééééé", false},
+          // A character beyond the basic plane is two units: 11 units in 13 bytes.
+          Case{"Player\U0001F600abc", false}}) {
         SCOPED_TRACE(c.name);
         engine::Engine engine;
         auto& controller = engine.GetWorld().CreateObject("u").AddComponent<UserController>();

@@ -1,12 +1,26 @@
 #include "game/meta/profile/TimeController.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/time/DeviceClock.h"
 
 namespace quendle {
 namespace {
+
+// Stamps and the offset are 32-bit: a nonsense server time from a reply must wrap, not overflow.
+int Add32(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+int Subtract32(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+int Minutes32(int minutes) {
+    return static_cast<int>(static_cast<std::uint32_t>(minutes) * 60U);
+}
 
 int Seconds32(engine::UnixSeconds seconds) {
     return static_cast<int>(seconds.value);
@@ -25,15 +39,15 @@ int TimeController::GetClientUTCTimestamp() const {
 }
 
 void TimeController::SetServerTimestamp(int serverTime) {
-    _serverOffset = serverTime - GetClientUTCTimestamp();
+    _serverOffset = Subtract32(serverTime, GetClientUTCTimestamp());
 }
 
 int TimeController::GetServerUTCTimestamp() const {
-    return GetClientUTCTimestamp() + _serverOffset;
+    return Add32(GetClientUTCTimestamp(), _serverOffset);
 }
 
 int TimeController::GetServerLocalTimestamp() const {
-    return GetClientUTCTimestamp() + _serverOffset + (GetClientTimestamp() - GetClientUTCTimestamp());
+    return Add32(GetServerUTCTimestamp(), Subtract32(GetClientTimestamp(), GetClientUTCTimestamp()));
 }
 
 int TimeController::GetClientTimestamp() const {
@@ -74,11 +88,11 @@ bool TimeController::CheckCurrentDayFutureFromGivenTimestamp(int stamp) const {
 }
 
 int TimeController::AddMinutesToCurrentTimestamp(int minutes) const {
-    return GetClientUTCTimestamp() + minutes * 60;
+    return Add32(GetClientUTCTimestamp(), Minutes32(minutes));
 }
 
 int TimeController::AddMinutesToGivenTimestamp(int stamp, int minutes) {
-    return stamp + minutes * 60;
+    return Add32(stamp, Minutes32(minutes));
 }
 
 std::string TimeController::GetPrettyTimeText(int seconds, bool withSec) {

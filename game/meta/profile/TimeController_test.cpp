@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
@@ -39,9 +41,6 @@ TEST(TimeControllerClock, StampsDaysAndTheServerOffset) {
     EXPECT_EQ(time.GetClientUTCTimestamp(), now);
     EXPECT_EQ(time.GetClientTimestamp(), now + 7200);
     EXPECT_EQ(time.GetServerUTCTimestamp(), now);
-    time.SetServerTimestamp(now + 42);
-    EXPECT_EQ(time.GetServerUTCTimestamp(), now + 42);
-    EXPECT_EQ(time.GetServerLocalTimestamp(), now + 42 + 7200);
     EXPECT_EQ(time.GetPassedDaysUntilNow(), (now + 7200) / 86400);
     EXPECT_TRUE(time.CheckCurrentDayFutureFromGivenUTCTimestamp(0));
     EXPECT_FALSE(time.CheckCurrentDayFutureFromGivenUTCTimestamp(now - 1000));
@@ -49,6 +48,33 @@ TEST(TimeControllerClock, StampsDaysAndTheServerOffset) {
     EXPECT_EQ(time.AddMinutesToCurrentTimestamp(3), now + 180);
     EXPECT_EQ(TimeController::DateTimeToTimeStamp(TimeController::UnixTimeStampToDateTime(1.9)), 1);
     EXPECT_EQ(TimeController::DateTimeToTimeStamp(time.TimeStampToLocalDateTime(now)), now + 7200);
+}
+
+TEST(TimeControllerClock, TheServerOffsetWrapsIn32BitsWhateverTheReplySays) {
+    // 2026-12-26 00:30:00 UTC, local clock two hours ahead.
+    engine::ManualDeviceClock clock{{1798245000000}, std::chrono::hours(2)};
+    engine::ScopedDeviceClock scoped(clock);
+    engine::Engine engine;
+    auto& time = engine.GetWorld().CreateObject("t").AddComponent<TimeController>();
+    const int now = 1798245000;
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    struct Case {
+        int serverTime;
+        int offset;
+        int serverLocal;
+    };
+    for (const Case& c :
+         {Case{now + 42, 42, now + 42 + 7200}, Case{Min, 349238648, Min + 7200},  // Min - now wraps
+          Case{Max, 349238647, Min + 7199},  // Max + the local offset wraps
+          Case{0, -now, 7200}}) {
+        SCOPED_TRACE(c.serverTime);
+        time.SetServerTimestamp(c.serverTime);
+        EXPECT_EQ(time.ServerOffset(), c.offset);
+        EXPECT_EQ(time.GetServerUTCTimestamp(), c.serverTime);
+        EXPECT_EQ(time.GetServerLocalTimestamp(), c.serverLocal);
+    }
+    EXPECT_EQ(TimeController::AddMinutesToGivenTimestamp(Max, 1), Min + 59);
 }
 
 }  // namespace

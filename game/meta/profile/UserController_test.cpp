@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,14 @@ namespace quendle {
 namespace {
 
 using testing::MetaFixture;
+
+// Where a change has reached: nowhere, the preferences in memory and the mirror file (the store
+// writes itself to disk in its own time), or also the store's file at once.
+enum class Stored { Nowhere, Saved, Forced };
+
+void PrintTo(Stored stored, std::ostream* out) {
+    *out << (stored == Stored::Nowhere ? "Nowhere" : stored == Stored::Saved ? "Saved" : "Forced");
+}
 
 class UserControllerTest : public MetaFixture {
 protected:
@@ -110,6 +121,224 @@ TEST_F(UserControllerTest, AccessorsKeepTheirRules) {
     EXPECT_EQ(user->GetSyncFlagEnumList(),
               (std::vector<SyncFlagEnum>{SyncFlagEnum::PowerUp, SyncFlagEnum::Country,
                                          SyncFlagEnum::LevelProgress}));
+}
+
+TEST_F(UserControllerTest, EachSetterRaisesItsPartsFlagAndSavesOrForcesAsItsDataNeeds) {
+    user->InitUser({});
+    sync->Init();
+    const int now = static_cast<int>(StartUtcMs / 1000);
+    using Change = std::function<void(UserController&)>;
+    struct Case {
+        const char* name;
+        Change change;
+        Stored stored;
+        std::optional<SyncFlagEnum> flag;
+    };
+    // In order: some rows undo or build on the row before them, so that each one changes the profile.
+    const std::vector<Case> cases = {
+        {"SetUserLevel", [](UserController& u) { u.SetUserLevel(5); }, Stored::Saved,
+         SyncFlagEnum::LevelProgress},
+        {"SetUserHighScore", [](UserController& u) { u.SetUserHighScore(70); }, Stored::Saved,
+         SyncFlagEnum::LevelProgress},
+        {"SetMaxPlayedLevel", [](UserController& u) { u.SetMaxPlayedLevel(4); }, Stored::Saved, {}},
+        {"SetLastLevelTryCount", [](UserController& u) { u.SetLastLevelTryCount(2); }, Stored::Saved, {}},
+        {"SetLastLevelLostCount", [](UserController& u) { u.SetLastLevelLostCount(1); }, Stored::Saved, {}},
+        {"SetUserDifficultyTier", [](UserController& u) { u.SetUserDifficultyTier(3); }, Stored::Saved, {}},
+        {"SetUserTrophy", [](UserController& u) { u.SetUserTrophy(10); }, Stored::Saved, {}},
+        {"SetUserMaxReachedTrophy",
+         [](UserController& u) { u.SetUserMaxReachedTrophy(12); },
+         Stored::Saved,
+         {}},
+        {"IncreaseUserWinSequence",
+         [](UserController& u) { u.IncreaseUserWinSequence(); },
+         Stored::Nowhere,
+         {}},
+        {"ResetUserWinSequence", [](UserController& u) { u.ResetUserWinSequence(); }, Stored::Nowhere, {}},
+        {"SetGold", [](UserController& u) { u.SetGold(100); }, Stored::Forced, SyncFlagEnum::Gold},
+        {"AddGold", [](UserController& u) { u.AddGold(5); }, Stored::Forced, SyncFlagEnum::Gold},
+        {"ConsumeGold", [](UserController& u) { u.ConsumeGold(7); }, Stored::Forced, SyncFlagEnum::Gold},
+        {"SetPowerUpList",
+         [](UserController& u) {
+             u.SetPowerUpList({{PowerUpTypes::Thunder, 1}});
+         },
+         Stored::Saved, SyncFlagEnum::PowerUp},
+        {"SetPowerUpAmount", [](UserController& u) { u.SetPowerUpAmount(PowerUpTypes::DoubleBalls, 4); },
+         Stored::Saved, SyncFlagEnum::PowerUp},
+        {"IncreasePowerUpAmount",
+         [](UserController& u) { u.IncreasePowerUpAmount(PowerUpTypes::Thunder, 2); }, Stored::Saved,
+         SyncFlagEnum::PowerUp},
+        {"DecreasePowerUpAmount",
+         [](UserController& u) { u.DecreasePowerUpAmount(PowerUpTypes::Thunder, 1); }, Stored::Saved,
+         SyncFlagEnum::PowerUp},
+        {"SetPowerUpUsageList",
+         [](UserController& u) {
+             u.SetPowerUpUsageList({{PowerUpTypes::RandomLaser, 2}});
+         },
+         Stored::Saved,
+         {}},
+        {"IncreasePowerUpUsageAmount",
+         [](UserController& u) { u.IncreasePowerUpUsageAmount(PowerUpTypes::Thunder, 1); },
+         Stored::Saved,
+         {}},
+        {"SetReachLevelQuest", [](UserController& u) { u.SetReachLevelQuest(ReachLevelQuestDTO(40)); },
+         Stored::Saved, SyncFlagEnum::Quest},
+        {"SetDestroyBricksQuest",
+         [](UserController& u) { u.SetDestroyBricksQuest(DestroyBricksQuestDTO(500, 12)); }, Stored::Saved,
+         SyncFlagEnum::Quest},
+        {"SetFullLifeTimestamp", [now](UserController& u) { u.SetFullLifeTimestamp(now + 60); },
+         Stored::Forced, SyncFlagEnum::Life},
+        {"SetInfiniteLifeTimestamp", [now](UserController& u) { u.SetInfiniteLifeTimestamp(now + 600); },
+         Stored::Forced, SyncFlagEnum::Life},
+        {"SetNickname", [](UserController& u) { u.SetNickname("Ann"); }, Stored::Saved,
+         SyncFlagEnum::Nickname},
+        {"SetCountryCode", [](UserController& u) { u.SetCountryCode("de"); }, Stored::Saved,
+         SyncFlagEnum::Country},
+        {"SetTrackerType", [](UserController& u) { u.SetTrackerType("Paid"); }, Stored::Saved,
+         SyncFlagEnum::Tracker},
+        {"SetLaserRushTier", [](UserController& u) { u.SetLaserRushTier(LaserRushTiers::OneLaser); },
+         Stored::Forced, SyncFlagEnum::LaserRush},
+        {"SetAdsRemoved", [](UserController& u) { u.SetAdsRemoved(true); }, Stored::Forced, {}},
+        {"SetAdsRemovedSubscription",
+         [](UserController& u) { u.SetAdsRemovedSubscription(true); },
+         Stored::Forced,
+         {}},
+        {"SetBeginnerBundlePurchased",
+         [](UserController& u) { u.SetBeginnerBundlePurchased(true); },
+         Stored::Forced,
+         {}},
+        {"SetLastPurchaseTimestamp",
+         [now](UserController& u) { u.SetLastPurchaseTimestamp(now); },
+         Stored::Saved,
+         {}},
+        {"SetSubscriptionType",
+         [](UserController& u) { u.SetSubscriptionType(SubscriptionTypes::SubscriptionMonthlyCheap); },
+         Stored::Forced,
+         {}},
+        {"SetSubscriptionEndTimestamp",
+         [now](UserController& u) { u.SetSubscriptionEndTimestamp(now + 86400); },
+         Stored::Forced,
+         {}},
+        {"SetSubscriptionRewardsClaimTimestamp",
+         [now](UserController& u) { u.SetSubscriptionRewardsClaimTimestamp(now); },
+         Stored::Forced,
+         {}},
+        {"SetFreeGoldNextClaimTimestamp",
+         [now](UserController& u) { u.SetFreeGoldNextClaimTimestamp(now + 21600); },
+         Stored::Saved,
+         {}},
+        {"SetRewardedVideoRemainingLimit",
+         [](UserController& u) { u.SetRewardedVideoRemainingLimit(5); },
+         Stored::Saved,
+         {}},
+        {"DecreaseRewardedVideoRemainingLimit",
+         [](UserController& u) { u.DecreaseRewardedVideoRemainingLimit(2); },
+         Stored::Saved,
+         {}},
+        {"SetRewardedVideoRemainingLimitCheckDay",
+         [](UserController& u) { u.SetRewardedVideoRemainingLimitCheckDay(20000); },
+         Stored::Saved,
+         {}},
+        {"SetRewardedReviveLastWatch",
+         [](UserController& u) { u.SetRewardedReviveLastWatch(20001); },
+         Stored::Saved,
+         {}},
+        {"SetTournamentData",
+         [now](UserController& u) {
+             u.SetTournamentData(TournamentDataDTO{"base-1", "group-1", now});
+         },
+         Stored::Forced,
+         {}},
+        {"SetDefaultTournamentData",
+         [](UserController& u) { u.SetDefaultTournamentData(); },
+         Stored::Forced,
+         {}},
+        {"SetBrickAmountDelta", [](UserController& u) { u.SetBrickAmountDelta(3); }, Stored::Saved, {}},
+        {"AddBrickAmountDelta", [](UserController& u) { u.AddBrickAmountDelta(2); }, Stored::Saved, {}},
+        {"SetTournamentBrickAmount",
+         [](UserController& u) { u.SetTournamentBrickAmount(9); },
+         Stored::Saved,
+         {}},
+        {"AddTournamentBrickAmount",
+         [](UserController& u) { u.AddTournamentBrickAmount(1); },
+         Stored::Saved,
+         {}},
+        {"SetTournamentAboveUserBrickAmount",
+         [](UserController& u) { u.SetTournamentAboveUserBrickAmount(11); },
+         Stored::Saved,
+         {}},
+        {"SetGuildData",
+         [](UserController& u) { u.SetGuildData(GuildDataDTO{"guild-1"}); },
+         Stored::Forced,
+         {}},
+        {"SetDefaultGuildData", [](UserController& u) { u.SetDefaultGuildData(); }, Stored::Forced, {}},
+        {"SetLeaderboardPreviousTotalScore",
+         [](UserController& u) { u.SetLeaderboardPreviousTotalScore(50070); },
+         Stored::Saved,
+         {}},
+        {"SetIsFbLoggedIn", [](UserController& u) { u.SetIsFbLoggedIn(true); }, Stored::Forced, {}},
+        {"SetIsGdprAccepted", [](UserController& u) { u.SetIsGdprAccepted(); }, Stored::Forced, {}},
+        {"IncreaseSessionCount", [](UserController& u) { u.IncreaseSessionCount(); }, Stored::Forced, {}},
+        {"SetLastRetentionSendDay",
+         [](UserController& u) { u.SetLastRetentionSendDay(20002); },
+         Stored::Saved,
+         {}},
+        {"SetBrickPopupABStatus", [](UserController& u) { u.SetBrickPopupABStatus(2); }, Stored::Saved, {}},
+        {"SetUserInGame", [](UserController& u) { u.SetUserInGame(true); }, Stored::Saved, {}},
+        {"SetSelectedCarId", [](UserController& u) { u.SetSelectedCarId(3); }, Stored::Saved, {}},
+        {"SetIsSignupEventSent", [](UserController& u) { u.SetIsSignupEventSent(); }, Stored::Saved, {}},
+    };
+    const auto withoutFlags = [](User profile) {
+        profile.SyncFlagEnumList.clear();
+        return engine::RecordJson::ToText(profile);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->SetSyncFlagEnumList({});
+        user->SaveCurrentUser(true);
+        const std::string before = withoutFlags(user->CurrentUser());
+        c.change(*user);
+        ASSERT_NE(withoutFlags(user->CurrentUser()), before);  // the row must change something
+        const std::string after = engine::RecordJson::ToText(user->CurrentUser());
+
+        EXPECT_EQ(user->GetSyncFlagEnumList(),
+                  c.flag ? std::vector<SyncFlagEnum>{*c.flag} : std::vector<SyncFlagEnum>{});
+        const engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
+        const Stored stored = reopened.GetString("current_user") == after       ? Stored::Forced
+                              : preferences->GetString("current_user") == after ? Stored::Saved
+                                                                                : Stored::Nowhere;
+        EXPECT_EQ(stored, c.stored);
+        auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
+        ASSERT_TRUE(mirror);
+        EXPECT_EQ(*mirror == after, c.stored != Stored::Nowhere);
+    }
+}
+
+TEST_F(UserControllerTest, ALevelCountChangedSinceTheLastStartResetsTheEndlessBestScore) {
+    struct Case {
+        int lastMaxLevel;
+        int lastMaxLevelAfter;
+        int highScoreAfter;
+        std::vector<SyncFlagEnum> flags;
+    };
+    sync->Init();
+    for (const Case& c : {Case{900, 1200, 0, {SyncFlagEnum::LevelProgress}},
+                          Case{1300, 1200, 0, {SyncFlagEnum::LevelProgress}}, Case{1200, 1200, 55, {}}}) {
+        SCOPED_TRACE(c.lastMaxLevel);
+        User stored("1.0");
+        stored.NickName = "Ann";
+        stored.LastMaxLevel = c.lastMaxLevel;
+        stored.HighScore = 55;
+        StartWith(stored);
+        user->SetSyncFlagEnumList({});  // the start-up defaults raise their own flags
+        user->CheckMaxLevelChanged();
+        EXPECT_EQ(user->CurrentUser().LastMaxLevel, c.lastMaxLevelAfter);
+        EXPECT_EQ(user->GetUserHighScore(), c.highScoreAfter);
+        EXPECT_EQ(user->GetSyncFlagEnumList(), c.flags);
+        auto saved = engine::RecordJson::FromText<User>(preferences->GetString("current_user"));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->LastMaxLevel, c.lastMaxLevelAfter);
+        EXPECT_EQ(saved->HighScore, c.highScoreAfter);
+    }
 }
 
 TEST_F(UserControllerTest, GoldChangesAreFlushedBeforeTheirEventAndFlaggedBeforeTheSave) {

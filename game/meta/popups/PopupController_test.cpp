@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -224,84 +226,153 @@ TEST_F(PopupControllerTest, TheImmediateCloseDestroysAtOnceWithoutTheHideAndShow
     EXPECT_FALSE(controller->IsPopupActive());
 }
 
-TEST_F(PopupControllerTest, EveryShowWritesItsBreadcrumbAndQueuesItsKindsTemplate) {
-    GiveEveryKindATemplate();
-    struct Case {
-        const char* breadcrumb;
-        std::function<void()> show;
-    };
-    PopupController& c = *controller;
-    const auto plain = [] { return std::make_shared<PopupArgs>(); };
-    const auto result = [] {
-        return std::make_shared<LevelResultPopupArgs>(3, LevelEndPopupType::LevelSuccess);
-    };
-    const std::vector<Case> cases = {
-        {"ShowRateUsPopup",
-         [&] { c.ShowRateUsPopup(std::make_shared<RateUsPopupArgs>(true, nullptr, nullptr, nullptr)); }},
-        {"ShowSuggestionPopup", [&] { c.ShowSuggestionPopup(plain()); }},
-        {"ShowNoConnectionPopup", [&] { c.ShowNoConnectionPopup(plain()); }},
-        {"ShowTournamentPopup",
-         [&] { c.ShowTournamentPopup(std::make_shared<TournamentPopupArgs>(nullptr)); }},
-        {"ShowFacebookAlertPopup",
-         [&] { c.ShowFacebookAlertPopup(std::make_shared<FacebookAlertPopupArgs>("t", "u", "p", "n", 4)); }},
-        {"ShowNoGoldWarningPopup", [&] { c.ShowNoGoldWarningPopup(plain()); }},
-        {"ShowPurchaseValidationPopup", [&] { c.ShowPurchaseValidationPopup(plain()); }},
-        {"ShowPurchaseResponsePopup",
-         [&] { c.ShowPurchaseResponsePopup(std::make_shared<PurchaseResponsePopupArgs>(true)); }},
-        {"ShowBrickPopup", [&] { c.ShowBrickPopup(std::make_shared<BrickPopupArgs>(12, nullptr, nullptr)); }},
-        {"ShowLevelFailedPopup", [&] { c.ShowLevelFailedPopup(result()); }},
-        {"ShowLevelSuccessPopup", [&] { c.ShowLevelSuccessPopup(result()); }},
-        {"ShowNewLevelsComingSoonPopup", [&] { c.ShowNewLevelsComingSoonPopup(result()); }},
-        {"ShowPauseGamePopup", [&] { c.ShowPauseGamePopup(std::make_shared<PausePopupArgs>(5, 30, 1)); }},
-        {"ShowNoMovesPopup",
-         [&] { c.ShowNoMovesPopup(std::make_shared<NoMovesPopupArgs>(nullptr, nullptr, 2)); }},
-        {"ShowInfinityLevelEndPopup",
-         [&] { c.ShowInfinityLevelEndPopup(std::make_shared<InfinityLevelEndPopupArgs>(40)); }},
-        {"ShowStorePopup",
-         [&] { c.ShowStorePopup(std::make_shared<StorePopupArgs>(ShowStoreLocations::EndGame, nullptr)); }},
-        {"ShowStorePage",
-         [&] { c.ShowStorePage(std::make_shared<StorePopupArgs>(ShowStoreLocations::MainMenu, nullptr)); }},
-        {"ShowBuyPowerUpPopup",
-         [&] { c.ShowBuyPowerUpPopup(std::make_shared<BuyPowerUpPopupArgs>(PowerUpTypes::Thunder)); }},
-        {"ShowQuestRewardPopup",
-         [&] { c.ShowQuestRewardPopup(std::make_shared<QuestRewardPopupArgs>(nullptr, nullptr)); }},
-        {"ShowSubscriptionRewardPopup",
-         [&] {
-             c.ShowSubscriptionRewardPopup(std::make_shared<SubscriptionRewardPopupArgs>(nullptr, nullptr));
+// A record when `with` is set, otherwise none.
+template <class Record, class... Fields>
+std::shared_ptr<Record> RecordIf(bool with, Fields&&... fields) {
+    return with ? std::make_shared<Record>(std::forward<Fields>(fields)...) : nullptr;
+}
+
+// Every Show operation: its breadcrumb, the template it must build, whether it refuses a missing
+// record (otherwise it makes an empty one), and a call with or without a record.
+struct ShowCase {
+    const char* breadcrumb;
+    const char* kind;
+    bool recordRequired;
+    std::function<void(PopupController&, bool withRecord)> show;
+};
+
+const std::vector<ShowCase>& EveryShow() {
+    using C = PopupController&;
+    static const std::vector<ShowCase> cases = {
+        {"ShowRateUsPopup", "RateUsPopup", true,
+         [](C c, bool r) {
+             c.ShowRateUsPopup(RecordIf<RateUsPopupArgs>(r, true, nullptr, nullptr, nullptr));
          }},
-        {"SubscriptionBasicOfferPopup",
-         [&] { c.ShowSubscriptionBasicOfferPopup(std::make_shared<SubscriptionOfferPopupArgs>(nullptr)); }},
-        {"SubscriptionAdvancedOfferPopup",
-         [&] {
-             c.ShowSubscriptionAdvancedOfferPopup(std::make_shared<SubscriptionOfferPopupArgs>(nullptr));
+        {"ShowSuggestionPopup", "SuggestionPopup", true,
+         [](C c, bool r) { c.ShowSuggestionPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowNoConnectionPopup", "NoConnectionPopup", true,
+         [](C c, bool r) { c.ShowNoConnectionPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowTournamentPopup", "TournamentPopup", true,
+         [](C c, bool r) { c.ShowTournamentPopup(RecordIf<TournamentPopupArgs>(r, nullptr)); }},
+        {"ShowFacebookAlertPopup", "FacebookAlertPopup", true,
+         [](C c, bool r) {
+             c.ShowFacebookAlertPopup(RecordIf<FacebookAlertPopupArgs>(r, "t", "u", "p", "n", 4));
          }},
-        {"ShowRankInfoPopup", [&] { c.ShowRankInfoPage(); }},
-        {"ShowLaserRushProgressPopup", [&] { c.ShowLaserRushProgressPopup(); }},
-        {"ShowLaserRushLevelEndPopup",
-         [&] {
-             c.ShowLaserRushLevelEndPopup(std::make_shared<LaserRushLevelEndPopupArgs>(nullptr, nullptr));
+        {"ShowNoGoldWarningPopup", "NoGoldWarningPopup", true,
+         [](C c, bool r) { c.ShowNoGoldWarningPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowPurchaseValidationPopup", "PurchaseValidatingPopup", true,
+         [](C c, bool r) { c.ShowPurchaseValidationPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowPurchaseResponsePopup", "PurchaseResponsePopup", true,
+         [](C c, bool r) { c.ShowPurchaseResponsePopup(RecordIf<PurchaseResponsePopupArgs>(r, true)); }},
+        {"ShowBrickPopup", "BrickPopup", true,
+         [](C c, bool r) { c.ShowBrickPopup(RecordIf<BrickPopupArgs>(r, 12, nullptr, nullptr)); }},
+        {"ShowLevelFailedPopup", "LevelFailedPopup", true,
+         [](C c, bool r) {
+             c.ShowLevelFailedPopup(RecordIf<LevelResultPopupArgs>(r, 3, LevelEndPopupType::LevelFail));
          }},
-        {"ShowGDPRPopup", [&] { c.ShowGDPRPopup(); }},
-        {"ShowMessagePopup", [&] { c.ShowMessagePopup(std::make_shared<MessagePopupArgs>("hi")); }},
-        {"ShowLifePopup",
-         [&] { c.ShowLifePopup(std::make_shared<LifePopupArgs>(ShowLifePopupLocations::InGame)); }},
-        {"ShowNicknamePopup", [&] { c.ShowNicknamePopup(); }},
-        {"ShowLeaderboardPopup", [&] { c.ShowLeaderboardPopup(); }},
-        {"ShowGuildPopup", [&] { c.ShowGuildPopup(); }},
-        {"ShowSocialPopup", [&] { c.ShowSocialPopup(); }},
-        {"ShowSettingsPopup", [&] { c.ShowSettingsPopup(); }},
+        {"ShowLevelSuccessPopup", "LevelSuccessPopup", true,
+         [](C c, bool r) {
+             c.ShowLevelSuccessPopup(RecordIf<LevelResultPopupArgs>(r, 3, LevelEndPopupType::LevelSuccess));
+         }},
+        {"ShowNewLevelsComingSoonPopup", "NewLevelsComingSoonPopup", true,
+         [](C c, bool r) {
+             c.ShowNewLevelsComingSoonPopup(
+                 RecordIf<LevelResultPopupArgs>(r, 3, LevelEndPopupType::LevelComing));
+         }},
+        {"ShowPauseGamePopup", "PauseGamePopup", true,
+         [](C c, bool r) { c.ShowPauseGamePopup(RecordIf<PausePopupArgs>(r, 5, 30, 1)); }},
+        {"ShowNoMovesPopup", "RewardedPopup", true,
+         [](C c, bool r) { c.ShowNoMovesPopup(RecordIf<NoMovesPopupArgs>(r, nullptr, nullptr, 2)); }},
+        {"ShowInfinityLevelEndPopup", "InfinityLevelEndPopup", true,
+         [](C c, bool r) { c.ShowInfinityLevelEndPopup(RecordIf<InfinityLevelEndPopupArgs>(r, 40)); }},
+        {"ShowStorePopup", "StorePage", true,
+         [](C c, bool r) {
+             c.ShowStorePopup(RecordIf<StorePopupArgs>(r, ShowStoreLocations::EndGame, nullptr));
+         }},
+        {"ShowStorePage", "StorePage", true,
+         [](C c, bool r) {
+             c.ShowStorePage(RecordIf<StorePopupArgs>(r, ShowStoreLocations::MainMenu, nullptr));
+         }},
+        {"ShowBuyPowerUpPopup", "BuyPowerUpPopup", true,
+         [](C c, bool r) { c.ShowBuyPowerUpPopup(RecordIf<BuyPowerUpPopupArgs>(r, PowerUpTypes::Thunder)); }},
+        {"ShowQuestRewardPopup", "QuestRewardPopup", true,
+         [](C c, bool r) { c.ShowQuestRewardPopup(RecordIf<QuestRewardPopupArgs>(r, nullptr, nullptr)); }},
+        {"ShowSubscriptionRewardPopup", "SubscriptionRewardPopup", true,
+         [](C c, bool r) {
+             c.ShowSubscriptionRewardPopup(RecordIf<SubscriptionRewardPopupArgs>(r, nullptr, nullptr));
+         }},
+        {"SubscriptionBasicOfferPopup", "SubscriptionBasicOfferPopup", true,
+         [](C c, bool r) {
+             c.ShowSubscriptionBasicOfferPopup(RecordIf<SubscriptionOfferPopupArgs>(r, nullptr));
+         }},
+        {"SubscriptionAdvancedOfferPopup", "SubscriptionAdvancedOfferPopup", true,
+         [](C c, bool r) {
+             c.ShowSubscriptionAdvancedOfferPopup(RecordIf<SubscriptionOfferPopupArgs>(r, nullptr));
+         }},
+        {"ShowRankInfoPopup", "RankInfoPopup", false,
+         [](C c, bool r) { c.ShowRankInfoPage(RecordIf<PopupArgs>(r)); }},
+        {"ShowLaserRushProgressPopup", "LaserRushProgressPopup", false,
+         [](C c, bool r) { c.ShowLaserRushProgressPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowLaserRushLevelEndPopup", "LaserRushLevelEndPopup", true,
+         [](C c, bool r) {
+             c.ShowLaserRushLevelEndPopup(RecordIf<LaserRushLevelEndPopupArgs>(r, nullptr, nullptr));
+         }},
+        {"ShowGDPRPopup", "GDPRPopup", false, [](C c, bool r) { c.ShowGDPRPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowMessagePopup", "MessagePopup", true,
+         [](C c, bool r) { c.ShowMessagePopup(RecordIf<MessagePopupArgs>(r, "hi")); }},
+        {"ShowLifePopup", "LifePopup", true,
+         [](C c, bool r) { c.ShowLifePopup(RecordIf<LifePopupArgs>(r, ShowLifePopupLocations::InGame)); }},
+        {"ShowNicknamePopup", "NicknamePopup", false,
+         [](C c, bool r) { c.ShowNicknamePopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowLeaderboardPopup", "LeaderboardPopup", false,
+         [](C c, bool r) { c.ShowLeaderboardPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowGuildPopup", "GuildPopup", false,
+         [](C c, bool r) { c.ShowGuildPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowSocialPopup", "SocialPopup", false,
+         [](C c, bool r) { c.ShowSocialPopup(RecordIf<PopupArgs>(r)); }},
+        {"ShowSettingsPopup", "SettingsPopup", false,
+         [](C c, bool r) { c.ShowSettingsPopup(RecordIf<PopupArgs>(r)); }},
     };
-    for (const Case& entry : cases) {
+    return cases;
+}
+
+TEST_F(PopupControllerTest, EveryShowWritesItsBreadcrumbAndBuildsItsOwnKindsTemplate) {
+    GiveEveryKindItsOwnTemplate();
+    for (const ShowCase& entry : EveryShow()) {
         SCOPED_TRACE(entry.breadcrumb);
         engine::CrashLog::Current().Clear();
-        entry.show();
+        built.clear();
+        entry.show(*controller, true);
         EXPECT_EQ(engine::CrashLog::Current().Lines(), (std::vector<std::string>{entry.breadcrumb}));
-        ASSERT_TRUE(c.IsPopupActive());
-        const bool store = std::string_view(entry.breadcrumb).starts_with("ShowStore");
+        EXPECT_EQ(built, (std::vector<std::string>{entry.kind}));
+        ASSERT_TRUE(controller->IsPopupActive());
+        // Only the store page comes in without the scale animation.
+        const bool store = std::string_view(entry.kind) == "StorePage";
         EXPECT_FLOAT_EQ(Active()->GetTransform().LocalScale().x, store ? 1.0f : 0.0f);
-        c.CloseActivePopupImmediate(nullptr);
+        controller->CloseActivePopupImmediate(nullptr);
     }
     EXPECT_FALSE(log.Contains(engine::LogType::Error, "PopupController"));
+}
+
+TEST_F(PopupControllerTest, AMissingRecordIsRefusedWhereItIsRequiredAndMadeEmptyElsewhere) {
+    GiveEveryKindItsOwnTemplate();
+    for (const ShowCase& entry : EveryShow()) {
+        SCOPED_TRACE(entry.breadcrumb);
+        engine::CrashLog::Current().Clear();
+        log.Clear();
+        built.clear();
+        entry.show(*controller, false);
+        EXPECT_EQ(engine::CrashLog::Current().Lines(), (std::vector<std::string>{entry.breadcrumb}));
+        const bool refused =
+            log.Contains(engine::LogType::Error, std::string(entry.breadcrumb) + " needs its record");
+        EXPECT_EQ(refused, entry.recordRequired);
+        EXPECT_EQ(controller->IsPopupActive(), !entry.recordRequired);
+        EXPECT_EQ(built,
+                  entry.recordRequired ? std::vector<std::string>{} : std::vector<std::string>{entry.kind});
+        EXPECT_EQ(DarkOn(), !entry.recordRequired);
+        EXPECT_EQ(controller->QueuedCount(), 0);
+        controller->CloseActivePopupImmediate(nullptr);
+    }
 }
 
 TEST_F(PopupControllerTest, AKindWithoutATemplateIsDroppedWithOneLineAndTheQueueGoesOn) {
@@ -313,11 +384,6 @@ TEST_F(PopupControllerTest, AKindWithoutATemplateIsDroppedWithOneLineAndTheQueue
               (std::vector<std::string>{"ShowLifePopup", "ShowLifePopup", "ShowMessagePopup"}));
     EXPECT_EQ(log.Count("no template for LifePopup"), 1);
     EXPECT_EQ(ActiveMessage(), "after");
-    EXPECT_EQ(controller->QueuedCount(), 0);
-
-    // A required record that is missing is refused; the kinds that may make one do.
-    controller->ShowMessagePopup(nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "ShowMessagePopup needs its record"));
     EXPECT_EQ(controller->QueuedCount(), 0);
 }
 

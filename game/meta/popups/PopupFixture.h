@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -58,7 +59,7 @@ private:
 };
 
 // A headless engine with 10 ms frames and tweens, a locator holding a popup controller with its
-// safe area and backdrop, and one popup template "JournalPopup" that every kind can point at.
+// safe area and backdrop, and one popup template "JournalPopup" that any kind can point at.
 class PopupFixture : public ::testing::Test {
 protected:
     static constexpr const char* TemplateName = "JournalPopup";
@@ -95,42 +96,57 @@ protected:
 
     void StepSeconds(double seconds) { engine.StepFrames(static_cast<int>(std::lround(seconds / 0.01))); }
 
-    // Points every template field at the journal popup.
-    void GiveEveryKindATemplate() {
-        for (std::string* field : {&controller->RateUsPopup,
-                                   &controller->SuggestionPopup,
-                                   &controller->NicknamePopup,
-                                   &controller->NoConnectionPopup,
-                                   &controller->SettingsPopup,
-                                   &controller->LeaderboardPopup,
-                                   &controller->TournamentPopup,
-                                   &controller->GuildPopup,
-                                   &controller->RankInfoPopup,
-                                   &controller->SocialPopup,
-                                   &controller->FacebookAlertPopup,
-                                   &controller->GDPRPopup,
-                                   &controller->NoGoldWarningPopup,
-                                   &controller->PurchaseValidatingPopup,
-                                   &controller->PurchaseResponsePopup,
-                                   &controller->BrickPopup,
-                                   &controller->LevelFailedPopup,
-                                   &controller->LevelSuccessPopup,
-                                   &controller->NewLevelsComingSoonPopup,
-                                   &controller->PauseGamePopup,
-                                   &controller->MessagePopup,
-                                   &controller->RewardedPopup,
-                                   &controller->InfinityLevelEndPopup,
-                                   &controller->StorePopup,
-                                   &controller->StorePage,
-                                   &controller->BuyPowerUpPopup,
-                                   &controller->LifePopup,
-                                   &controller->QuestRewardPopup,
-                                   &controller->SubscriptionRewardPopup,
-                                   &controller->SubscriptionBasicOfferPopup,
-                                   &controller->SubscriptionAdvancedOfferPopup,
-                                   &controller->LaserRushProgressPopup,
-                                   &controller->LaserRushLevelEndPopup}) {
-            *field = TemplateName;
+    // Gives every kind a journal-popup template of its own, named after its field, whose builder
+    // notes that name in `built`; so a Show operation that reaches for another kind's field is
+    // seen. Nothing may build the StorePopup template: both store operations show StorePage.
+    void GiveEveryKindItsOwnTemplate() {
+        const std::pair<std::string*, const char*> fields[] = {
+            {&controller->RateUsPopup, "RateUsPopup"},
+            {&controller->SuggestionPopup, "SuggestionPopup"},
+            {&controller->NicknamePopup, "NicknamePopup"},
+            {&controller->NoConnectionPopup, "NoConnectionPopup"},
+            {&controller->SettingsPopup, "SettingsPopup"},
+            {&controller->LeaderboardPopup, "LeaderboardPopup"},
+            {&controller->TournamentPopup, "TournamentPopup"},
+            {&controller->GuildPopup, "GuildPopup"},
+            {&controller->RankInfoPopup, "RankInfoPopup"},
+            {&controller->SocialPopup, "SocialPopup"},
+            {&controller->FacebookAlertPopup, "FacebookAlertPopup"},
+            {&controller->GDPRPopup, "GDPRPopup"},
+            {&controller->NoGoldWarningPopup, "NoGoldWarningPopup"},
+            {&controller->PurchaseValidatingPopup, "PurchaseValidatingPopup"},
+            {&controller->PurchaseResponsePopup, "PurchaseResponsePopup"},
+            {&controller->BrickPopup, "BrickPopup"},
+            {&controller->LevelFailedPopup, "LevelFailedPopup"},
+            {&controller->LevelSuccessPopup, "LevelSuccessPopup"},
+            {&controller->NewLevelsComingSoonPopup, "NewLevelsComingSoonPopup"},
+            {&controller->PauseGamePopup, "PauseGamePopup"},
+            {&controller->MessagePopup, "MessagePopup"},
+            {&controller->RewardedPopup, "RewardedPopup"},
+            {&controller->InfinityLevelEndPopup, "InfinityLevelEndPopup"},
+            {&controller->StorePopup, "StorePopup"},
+            {&controller->StorePage, "StorePage"},
+            {&controller->BuyPowerUpPopup, "BuyPowerUpPopup"},
+            {&controller->LifePopup, "LifePopup"},
+            {&controller->QuestRewardPopup, "QuestRewardPopup"},
+            {&controller->SubscriptionRewardPopup, "SubscriptionRewardPopup"},
+            {&controller->SubscriptionBasicOfferPopup, "SubscriptionBasicOfferPopup"},
+            {&controller->SubscriptionAdvancedOfferPopup, "SubscriptionAdvancedOfferPopup"},
+            {&controller->LaserRushProgressPopup, "LaserRushProgressPopup"},
+            {&controller->LaserRushLevelEndPopup, "LaserRushLevelEndPopup"},
+        };
+        for (const auto& [field, name] : fields) {
+            *field = name;
+            engine.GetWorld().Templates().Register(
+                name, [this, kind = std::string(name)](engine::GameObject& root) {
+                    if (kind == "StorePopup") {
+                        ADD_FAILURE() << "the StorePopup template was built; the store shows StorePage";
+                    }
+                    built.push_back(kind);
+                    root.AddComponent<engine::RectTransform>();
+                    root.AddComponent<engine::CanvasGroup>();
+                    root.AddComponent<JournalPopup>();
+                });
         }
     }
 
@@ -144,6 +160,8 @@ protected:
     int PopupCount() { return static_cast<int>(engine.GetWorld().FindObjectsOfType<JournalPopup>().size()); }
 
     std::vector<std::string> journal;
+    // The own-template kinds built, in order.
+    std::vector<std::string> built;
     engine::LogCapture log;
     engine::Engine engine{TenMillisecondFrames()};
     engine::TweenDriver tweens{engine};

@@ -198,6 +198,23 @@ TEST_F(SceneLoadingTest, AnUnknownSceneIsRefusedAndARequestDuringAChangeGoesNext
     EXPECT_FALSE(OverlayOn());
 }
 
+TEST_F(SceneLoadingTest, ASceneLoadedForAnotherSceneIsIgnoredAndTheChangeStillGoesOn) {
+    loader->OpenScene("GameplayScene");
+    // The transition scene is asked for once the fade in ends; it loads as the next frame begins.
+    for (int frame = 0; frame < 100 && !engine.Scenes().HasPendingLoad(); ++frame) {
+        engine.Step();
+    }
+    ASSERT_TRUE(engine.Scenes().HasPendingLoad());
+    // The loader now waits for the transition scene; a notice for another scene comes first.
+    engine.Scenes().SceneLoaded.Invoke(engine::Scene{999, "MenuScene"}, engine::LoadSceneMode::Single);
+
+    StepSeconds(2.0);
+    EXPECT_EQ(activeScenes, (std::vector<std::string>{"EmptyScene", "GameplayScene"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"EmptyScene->GameplayScene"}));
+    EXPECT_FALSE(OverlayOn());
+    EXPECT_FALSE(loader->IsChangingScene());
+}
+
 // A scene that moves on as soon as it starts, as a level that cannot be played goes back to the
 // menu: it asks while its own fade-out runs.
 class MovesOnAtStart final : public engine::Component {
@@ -218,14 +235,9 @@ TEST_F(SceneLoadingTest, ASceneThatMovesOnAsItStartsReachesItsNextScene) {
 
 // The whole start: the boot scene's loader, a starter scene with the persistent controllers whose
 // start sequence opens the menu through the loader, the transition scene, the menu.
-TEST(BootTest, TheBootGoesThroughTheStarterAndEmptyScenesToTheMenu) {
-    engine::LogCapture log;
-    engine::Preferences preferences;
-    engine::Preferences* previous = &engine::Preferences::Current();
-    engine::Preferences::SetCurrent(&preferences);
-    {
-        engine::Engine engine;
-        engine::TweenDriver tweens(engine);
+class BootTest : public ::testing::Test {
+protected:
+    BootTest() {
         MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
         engine.Scenes().Register("StarterScene", [](engine::World& world) {
             engine::GameObject& root = world.CreateObject("ControllerManager");
@@ -236,13 +248,11 @@ TEST(BootTest, TheBootGoesThroughTheStarterAndEmptyScenesToTheMenu) {
                 "MenuScene";
         });
         engine.Scenes().Register("MenuScene", [](engine::World&) {});
-        std::vector<std::string> scenes;
-        auto watch = engine.Scenes().ActiveSceneChanged.Connect(
-            [&scenes](const engine::Scene&, const engine::Scene& next) { scenes.push_back(next.name); });
+        _watch = engine.Scenes().ActiveSceneChanged.Connect(
+            [this](const engine::Scene&, const engine::Scene& next) { scenes.push_back(next.name); });
+    }
 
-        engine.Boot(BootSceneName);
-        engine.StepFrames(150);
-
+    void ExpectTheMenuReached() {
         EXPECT_EQ(scenes, (std::vector<std::string>{"BootScene", "StarterScene", "EmptyScene", "MenuScene"}));
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Starter Scene Loading!"));
         EXPECT_EQ(log.Count("Starter Scene Loaded!"), 1);
@@ -251,7 +261,44 @@ TEST(BootTest, TheBootGoesThroughTheStarterAndEmptyScenesToTheMenu) {
         EXPECT_FALSE(locator->SceneLoadingController->IsChangingScene());
         EXPECT_FALSE(locator->PopupController->DarkImage->GetGameObject().ActiveSelf());
     }
-    engine::Preferences::SetCurrent(previous);
+
+    // A memory store, the current one while the engine lives.
+    struct CurrentPreferences {
+        CurrentPreferences() { engine::Preferences::SetCurrent(&store); }
+        ~CurrentPreferences() { engine::Preferences::SetCurrent(previous); }
+        engine::Preferences* previous = &engine::Preferences::Current();
+        engine::Preferences store;
+    };
+
+    engine::LogCapture log;
+    CurrentPreferences preferences;
+    engine::Engine engine;
+    engine::TweenDriver tweens{engine};
+    std::vector<std::string> scenes;
+
+private:
+    engine::ScopedConnection _watch;
+};
+
+TEST_F(BootTest, TheBootGoesThroughTheStarterAndEmptyScenesToTheMenu) {
+    engine.Boot(BootSceneName);
+    engine.StepFrames(150);
+    ExpectTheMenuReached();
+}
+
+TEST_F(BootTest, ASceneLoadedForAnotherSceneIsIgnoredAndTheBootStillGoesOn) {
+    engine.Boot(BootSceneName);
+    // The boot loader asks for the starter scene one frame after it wakes.
+    for (int frame = 0; frame < 10 && !engine.Scenes().HasPendingLoad(); ++frame) {
+        engine.Step();
+    }
+    ASSERT_TRUE(engine.Scenes().HasPendingLoad());
+    // The loader now waits for the starter scene; a notice for another scene comes first.
+    engine.Scenes().SceneLoaded.Invoke(engine::Scene{999, "MenuScene"}, engine::LoadSceneMode::Single);
+    EXPECT_EQ(log.Count("Starter Scene Loaded!"), 0);
+
+    engine.StepFrames(150);
+    ExpectTheMenuReached();
 }
 
 }  // namespace

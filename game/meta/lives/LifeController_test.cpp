@@ -149,8 +149,13 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
     lives->LooseLife(5);
     EXPECT_EQ(lives->GetCurrentLife(), 0);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
+    // At 0 the same stamp is stored again, flagged for upload, and the reminder set for the same moment.
+    user->SetSyncFlagEnumList({});
+    log.Clear();
     lives->LooseLife(1);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
+    EXPECT_EQ(user->GetSyncFlagEnumList(), std::vector<SyncFlagEnum>{SyncFlagEnum::Life});
+    EXPECT_EQ(log.Count("LifeController: NotificationController.SetLifeFullNotification(8200)"), 1);
     lives->FullLife();
     EXPECT_EQ(user->GetFullLifeTimestamp(), now);
 

@@ -77,9 +77,13 @@ void PlatformClient::InitializeWorkers(bool debugMode, const std::string& url, b
 }
 
 void PlatformClient::OpenTransport() {
-    _mainRequestQueue.EnqueueUnlessQueued(typeid(OpenTransportRequestHandler), [this] {
+    const bool queued = _mainRequestQueue.EnqueueUnlessQueued(typeid(OpenTransportRequestHandler), [this] {
         return std::make_shared<OpenTransportRequestHandler>(*this, _openTransportTypeName);
     });
+    // A request already waiting was reported when it was queued.
+    if (!queued) {
+        return;
+    }
     if (!_mainRunning.load()) {
         std::string error;
         {

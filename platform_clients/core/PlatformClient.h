@@ -40,7 +40,8 @@ public:
     engine::ConcurrentEvent<RequestStatus> LoginFailedEvent;
     engine::ConcurrentEvent<bool> OpenTransportCompletedEvent;
 
-    // Queues one open-transport request unless one is already queued.
+    // Queues one open-transport request unless one is already queued; one queued while no main
+    // worker runs is also logged as not processed, with the ended worker's error.
     void OpenTransport();
     // Stops both workers and drops the service client; queues, flags and clock stay.
     void Close();

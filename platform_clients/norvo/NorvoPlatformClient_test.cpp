@@ -725,8 +725,15 @@ TEST_F(NorvoPlatformClientTest, CloseStopsTheMainWorkerAndOpenTransportThenWaits
     EXPECT_FALSE(client->Initialized());
     EXPECT_TRUE(console.Contains("Client is disconnected"));
 
+    // The second request finds the first waiting: nothing is queued and nothing logged again.
     client->OpenTransport();
-    EXPECT_TRUE(console.Contains("[MAIN LOOP] Main Loop is not processing. (Open Transport)\n Exception: "));
+    client->OpenTransport();
+    const std::string notProcessing =
+        "[MAIN LOOP] Main Loop is not processing. (Open Transport)\n Exception: ";
+    const std::size_t first = console.Find(notProcessing);
+    ASSERT_NE(first, std::string::npos) << console.Text();
+    EXPECT_EQ(console.Find(notProcessing, first + 1), std::string::npos) << console.Text();
+    EXPECT_EQ(client->MainQueueCount(), 1u);
     client->Initialize(EnvironmentMode::Live, false);
     EXPECT_TRUE(WaitUntil([this] { return client->Initialized(); }));
 }

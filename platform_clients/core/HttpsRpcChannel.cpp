@@ -7,39 +7,12 @@
 
 #include <thrift/transport/TTransportException.h>
 
+#include "platform_clients/core/HttpStatusName.h"
+
 namespace platform_clients {
 namespace {
 
 using apache::thrift::transport::TTransportException;
-
-std::string StatusName(int status) {
-    switch (status) {
-        case 400:
-            return "BadRequest";
-        case 401:
-            return "Unauthorized";
-        case 403:
-            return "Forbidden";
-        case 404:
-            return "NotFound";
-        case 408:
-            return "RequestTimeout";
-        case 413:
-            return "RequestEntityTooLarge";
-        case 429:
-            return "TooManyRequests";
-        case 500:
-            return "InternalServerError";
-        case 502:
-            return "BadGateway";
-        case 503:
-            return "ServiceUnavailable";
-        case 504:
-            return "GatewayTimeout";
-        default:
-            return std::to_string(status);
-    }
-}
 
 // Hands the HTTP client's completion to the waiting worker.
 struct PendingReply {
@@ -96,7 +69,7 @@ void HttpsRpcChannel::Fail(const engine::HttpResponse& response) const {
         case engine::HttpError::None:
             ReportFailedStatus(response);
             text = "Response status code does not indicate success: " + std::to_string(response.status) +
-                   " (" + StatusName(response.status) + ").";
+                   " (" + HttpStatusName(response.status) + ").";
             _console.WriteLine("[WX] " + text);
             // Only the exception says what kind of failure it was; the log line is the error alone.
             text = "Couldn't connect to server: " + text;
@@ -125,7 +98,7 @@ void HttpsRpcChannel::ReportFailedStatus(const engine::HttpResponse& response) c
         return;
     }
     std::string report =
-        "A response didn't return with 200.\nRequest: POST\nStatus Code: " + StatusName(response.status);
+        "A response didn't return with 200.\nRequest: POST\nStatus Code: " + HttpStatusName(response.status);
     bool anyB3 = false;
     for (const auto& [name, value] : response.headers) {
         if (name.size() == 2 && (name[0] == 'B' || name[0] == 'b') && name[1] == '3') {

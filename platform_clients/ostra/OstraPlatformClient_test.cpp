@@ -12,10 +12,12 @@
 #include <functional>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "Service.h"
 #include "engine/log/LogCapture.h"
 #include "engine/time/DeviceClock.h"
+#include "platform_clients/core/HttpStatusName.h"
 #include "platform_clients/ostra/OstraPlatformUtils.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/PythonThriftReader.h"
@@ -398,6 +400,36 @@ TEST_F(OstraPlatformClientTest, InDebugModeAFailedStatusIsReportedBeforeTheFailu
               std::string::npos)
         << console.Text();
     EXPECT_TRUE(console.Contains("Logged In Failed"));
+}
+
+TEST(HttpStatusNameTest, StatusCodesAreNamedAndOthersShowTheirNumber) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {100, "Continue"},
+        {301, "MovedPermanently"},
+        {304, "NotModified"},
+        {307, "TemporaryRedirect"},
+        {400, "BadRequest"},
+        {405, "MethodNotAllowed"},
+        {409, "Conflict"},
+        {410, "Gone"},
+        {413, "RequestEntityTooLarge"},
+        {415, "UnsupportedMediaType"},
+        {422, "UnprocessableEntity"},
+        {429, "TooManyRequests"},
+        {451, "UnavailableForLegalReasons"},
+        {500, "InternalServerError"},
+        {501, "NotImplemented"},
+        {505, "HttpVersionNotSupported"},
+        {511, "NetworkAuthenticationRequired"},
+        {99, "99"},
+        {425, "425"},
+        {509, "509"},
+        {512, "512"},
+        {999, "999"},
+    };
+    for (const auto& [status, name] : cases) {
+        EXPECT_EQ(platform_clients::HttpStatusName(status), name) << status;
+    }
 }
 
 TEST_F(OstraPlatformClientTest, AGzipCompressedReplyIsReadAsPlainThriftBytes) {

@@ -1,10 +1,25 @@
 #include "platform_clients/core/UnixDateTime.h"
 
-#include <chrono>
-
-#include "engine/time/DeviceClock.h"
+#include <ctime>
 
 namespace platform_clients {
+namespace {
+
+// Local time minus UTC at the instant, by the zone's rules for that date.
+std::int64_t UtcOffsetSecondsAt(std::int64_t unixSeconds) {
+    const std::time_t instant = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    if (localtime_r(&instant, &local) == nullptr) {
+        return 0;
+    }
+    return local.tm_gmtoff;
+}
+
+std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+}  // namespace
 
 engine::CalendarTime FromUnixMilliseconds(std::int64_t ms) {
     return engine::CalendarTime::FromUnix(engine::UnixMilliseconds{ms});
@@ -15,7 +30,13 @@ std::int64_t ToUnixMilliseconds(const engine::CalendarTime& time, DateTimeKind k
     if (kind == DateTimeKind::Utc) {
         return counted;
     }
-    return counted - std::chrono::milliseconds(engine::DeviceClock::Current().UtcOffset()).count();
+    // Counted as if it were UTC, the wall clock is ahead of its instant by the offset then in
+    // force. The offset at the count itself is a first guess; the offset at the instant that the
+    // guess gives is the one in force, also when a change of offset lies between the two.
+    const std::int64_t wallSeconds = FloorDiv(counted, 1000);
+    const std::int64_t guessOffset = UtcOffsetSecondsAt(wallSeconds);
+    const std::int64_t offset = UtcOffsetSecondsAt(wallSeconds - guessOffset);
+    return counted - offset * 1000;
 }
 
 }  // namespace platform_clients

@@ -4,8 +4,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -94,16 +97,60 @@ TEST(PlatformUtilsTest, UnixMillisecondsAndUtcDateTimesConvertBothWays) {
         EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(utc), ms);
         EXPECT_EQ(ostra::OstraPlatformUtils::ToUnixTimeMilliseconds(utc), ms);
     }
+}
 
-    // A local date and time counts in the device's zone: 02:00 at UTC+2 is the epoch.
-    engine::ManualDeviceClock clock{engine::UnixMilliseconds{0}, std::chrono::hours(2)};
-    engine::ScopedDeviceClock scoped{clock};
-    const engine::CalendarTime localTwo{.year = 1970, .month = 1, .day = 1, .hour = 2};
-    EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(localTwo, platform_clients::DateTimeKind::Local), 0);
-    EXPECT_EQ(
-        ostra::OstraPlatformUtils::ToUnixTimeMilliseconds(localTwo, platform_clients::DateTimeKind::Local),
-        0);
-    EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(localTwo), 7'200'000);
+// Puts the process in a time zone for the scope and restores the one it had.
+class ScopedTimeZone final {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* previous = std::getenv("TZ")) {
+            _previous = previous;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (_previous) {
+            setenv("TZ", _previous->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> _previous;
+};
+
+struct LocalDateTimeCase {
+    engine::CalendarTime local;
+    std::int64_t ms;
+};
+
+TEST(PlatformUtilsTest, ALocalDateTimeTakesTheOffsetItsDateHasInTheZone) {
+    // Central European rules written out, so no zone file is needed: UTC+1, and UTC+2 from the
+    // last Sunday of March, 02:00, to the last Sunday of October, 03:00.
+    const ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const std::vector<LocalDateTimeCase> cases = {
+        {{.year = 2027, .month = 1, .day = 15, .hour = 12}, 1'800'010'800'000},
+        {{.year = 2027, .month = 7, .day = 15, .hour = 12}, 1'815'645'600'000},
+        // Either side of the change to summer time, on its day.
+        {{.year = 2027, .month = 3, .day = 28, .hour = 1, .minute = 30}, 1'806'193'800'000},
+        {{.year = 2027, .month = 3, .day = 28, .hour = 3, .minute = 30}, 1'806'197'400'000},
+    };
+    for (const auto& [local, ms] : cases) {
+        EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(local, platform_clients::DateTimeKind::Local),
+                  ms)
+            << local.month << "-" << local.day << " " << local.hour;
+        EXPECT_EQ(
+            ostra::OstraPlatformUtils::ToUnixTimeMilliseconds(local, platform_clients::DateTimeKind::Local),
+            ms)
+            << local.month << "-" << local.day << " " << local.hour;
+    }
+    // A date and time of no stated kind is UTC.
+    EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(cases[0].local), 1'800'014'400'000);
 }
 
 class NorvoPlatformClientTest : public ::testing::Test {

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -155,7 +157,8 @@ TEST(PlatformUtilsTest, ALocalDateTimeTakesTheOffsetItsDateHasInTheZone) {
 
 class NorvoPlatformClientTest : public ::testing::Test {
 protected:
-    NorvoPlatformClientTest() {
+    // waitDivisor shortens every wait of the client: polls, back-offs and time-outs.
+    explicit NorvoPlatformClientTest(int waitDivisor = 100) : waits(waitDivisor) {
         ServeLogin([](wire::LoginResponse&) {});
         ServeTrackEvents([](const std::vector<wire::AnalyticsEvent>&,
                             wire::Hadrel_trackEvents_result& result) { SetSuccess(result, true); });
@@ -245,7 +248,7 @@ protected:
     platform_clients::testing::ThriftPeer peer;
     peers::ThriftEndpoint& endpoint = peer.Endpoint();
     platform_clients::testing::ConsoleCapture console;
-    platform_clients::testing::ScaledWaits waits{100};
+    platform_clients::testing::ScaledWaits waits;
     std::mutex batchesMutex;
     std::vector<std::vector<wire::AnalyticsEvent>> batches;
     // Last, so it stops before the peer it talks to.
@@ -531,10 +534,13 @@ TEST_F(NorvoPlatformClientTest, InvalidDataDropsTheBatchWithoutBackOff) {
         }
     });
     std::vector<RequestStatus> failures;
+    std::atomic<int> attemptsAtFailure{-1};
     std::mutex failuresMutex;
     client->RequestFailedEvent.Add([&](RequestHandler& handler) {
         std::lock_guard lock(failuresMutex);
         failures.push_back(handler.Status());
+        // Read here: the success of the next batch would reset a miscounted failure.
+        attemptsAtFailure = client->FailedQueueExecutionAttempts();
     });
     StartAndLogIn();
     waits.Clear();
@@ -547,7 +553,70 @@ TEST_F(NorvoPlatformClientTest, InvalidDataDropsTheBatchWithoutBackOff) {
     EXPECT_EQ(BatchSizes(), (std::vector<std::size_t>{10, 1}));
     std::lock_guard lock(failuresMutex);
     EXPECT_EQ(failures, (std::vector<RequestStatus>{RequestStatus::FailedInvalidData}));
+    EXPECT_EQ(attemptsAtFailure.load(), 0);
     EXPECT_TRUE(waits.BackOffSeconds().empty());
+}
+
+// Real waits: a send held at the peer stays WaitingForAnswer for its whole 30 s time-out, however
+// slow the machine, so what the test does meanwhile meets it in that state.
+class NorvoHeldSendTest : public NorvoPlatformClientTest {
+protected:
+    NorvoHeldSendTest() : NorvoPlatformClientTest(1) {}
+
+    // Blocks the calling peer thread until Release; the first call only.
+    void Hold() {
+        if (!atPeer.exchange(true)) {
+            // On a copy: a test that ends without releasing wakes it by destroying the promise.
+            std::shared_future<void>(released).wait();
+        }
+    }
+    void Release() { release.set_value(); }
+
+    std::atomic<bool> atPeer{false};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+};
+
+TEST_F(NorvoHeldSendTest, ABatchBeingSentIsNotToppedUp) {
+    ServeTrackEvents([this](const auto&, wire::Hadrel_trackEvents_result& result) {
+        Hold();
+        SetSuccess(result, true);
+    });
+    StartAndLogIn();
+    auto events = Events(0, 2);
+    const auto sending = client->TrackAnalyticsEvent(events);
+    ASSERT_TRUE(WaitUntil([&] { return atPeer.load(); }));
+    ASSERT_EQ(sending[0]->Status(), RequestStatus::WaitingForAnswer);
+
+    auto more = Events(2, 3);
+    const auto created = client->TrackAnalyticsEvent(more);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]->Events().size(), 3u);
+    EXPECT_EQ(sending[0]->Events().size(), 2u);
+
+    Release();
+    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
+    EXPECT_EQ(BatchSizes(), (std::vector<std::size_t>{2, 3}));
+}
+
+TEST_F(NorvoHeldSendTest, InitializeBetweenCloseAndTheMainWorkersEndDoesNothing) {
+    ServeLogin([this](wire::LoginResponse&) { Hold(); });
+    client->Initialize(EnvironmentMode::Live, false);
+    client->OpenTransport();
+    ASSERT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainQueueCount() == 0; }));
+    client->Login(StoredLogin());
+    ASSERT_TRUE(WaitUntil([&] { return atPeer.load(); }));
+
+    client->Close();
+    client->Initialize(EnvironmentMode::Live, false);
+    // Still initialised until the worker sees the stop: no new service client either.
+    EXPECT_EQ(client->ServiceClient().get(), nullptr);
+
+    Release();
+    ASSERT_TRUE(
+        WaitUntil([this] { return console.Contains("Main Loop Halted!") && !client->Initialized(); }));
+    EXPECT_FALSE(client->MainWorkerRunning());
+    EXPECT_EQ(client->ServiceClient().get(), nullptr);
 }
 
 TEST_F(NorvoPlatformClientTest, ConsentQuestionTimesOutAfterTenSecondsAndIsNotSentAgain) {
@@ -606,6 +675,8 @@ TEST_F(NorvoPlatformClientTest, ATimedOutBatchIsSentAgain) {
     ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
     const auto requested = waits.Requested();
     EXPECT_EQ(std::count(requested.begin(), requested.end(), 30000ms), 2);
+    // The cancelled call ended the send as an unknown failure, so the resend waited its back-off.
+    EXPECT_EQ(waits.BackOffSeconds(), (std::vector<int>{1}));
 }
 
 TEST_F(NorvoPlatformClientTest, WaitingForTheOtherWorkersCallCountsAgainstTheTimeOut) {

@@ -158,6 +158,31 @@ TEST_F(NetworkControllerTest, EveryOperationSendsItsSignedBodyToItsPathAndTakesT
     }
 }
 
+TEST_F(NetworkControllerTest, APurchaseAfterTheIdentifierRequestFailedCarriesAnEmptyUserAdId) {
+    // The phone's identifier service refuses, as when tracking is not authorized, handing the
+    // zeroed identifier beside its error; the answer comes a frame after the session's start asked.
+    SessionDataController::SetAdvertisingIdentifierSource(
+        [this](SessionDataController::IdentifierAnswer answer) {
+            engine.MainThread().Post([answer] {
+                answer("00000000-0000-0000-0000-000000000000", false, "Tracking not authorized");
+            });
+        });
+    engine.StepFrames(2);
+    SessionDataController::SetAdvertisingIdentifierSource({});
+    ASSERT_TRUE(log.Contains("IDFA could not be fetched -> Tracking not authorized"));
+
+    SignIn();
+    server.Script("/app/purchaseProduct",
+                  Signed(R"({"salt":"2","serverReturnCode":0,"serverTimestamp":1})", "uid-7"));
+    int code = 99;
+    network->PurchaseRequest(ProductTypes::Gold5, "quendle.gold5", "EUR", 0.99f, "receipt",
+                             [&](const PurchaseResponseDTO& r) { code = r.serverReturnCode; });
+    ASSERT_TRUE(Pump([&] { return code != 99; }));
+    auto body = engine::Json::Parse(server.Requests().back().body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(engine::Json::Get<std::string>(*body, "userAdId", "(missing)"), "");
+}
+
 TEST_F(NetworkControllerTest, BadRepliesGiveTheirCodeAndExactlyOneCallback) {
     SignIn();
     config->SetTimeout(1);

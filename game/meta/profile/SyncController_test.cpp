@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/RecordJson.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
 #include "game/meta/SyncUserDataRequestDTO.h"
 #include "game/meta/profile/MetaFixture.h"
@@ -94,7 +95,14 @@ TEST_F(SyncControllerTest, DefaultsBeforeInitAreNotFlaggedAndNothingGoesUpWithou
     user->SetGold(5);
     user->AddGold(5);
     EXPECT_EQ(user->GetSyncFlagEnumList(), std::vector<SyncFlagEnum>{SyncFlagEnum::Gold});
-    EXPECT_FALSE(sync->IsUserFullySynced());
+    // Gold forces the write, so a store opened afresh on the file holds the flag once as well.
+    const engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
+    auto stored = engine::RecordJson::FromText<User>(reopened.GetString("current_user"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->SyncFlagEnumList, std::vector<SyncFlagEnum>{SyncFlagEnum::Gold});
+    online = false;
+    EXPECT_FALSE(sync->IsUserFullySynced());  // a pending flag counts, connected or not
+    online = true;
 
     EXPECT_FALSE(StepUntilUploads(1, 700));  // no token
     online = false;

@@ -41,6 +41,14 @@ protected:
     }
     PlayerController& Player() { return *World().FindObjectOfType<PlayerController>(); }
     TargetLineDisplayer& Line() { return *World().FindObjectOfType<TargetLineDisplayer>(); }
+    // Boots the level and counts the volleys it starts in `volleys`.
+    GamePlaySceneController& BootCountingVolleys(int level) {
+        GamePlaySceneController& scene = Boot(level);
+        scene.OnShootingStart.Add([this] { ++volleys; });
+        return scene;
+    }
+
+    int volleys = 0;
 };
 
 TEST_F(AimingTest, DotsFromTheBallToTheTargetAndABounceTail) {
@@ -88,9 +96,7 @@ TEST_F(AimingTest, TheAimedPointIsOnAWallAndNeverBelowTheClamp) {
 }
 
 TEST_F(AimingTest, ATouchInTheFieldAimsAndItsReleaseShoots) {
-    GamePlaySceneController& scene = Boot(3);
-    int volleys = 0;
-    scene.OnShootingStart.Add([&volleys] { ++volleys; });
+    GamePlaySceneController& scene = BootCountingVolleys(3);
     const engine::Vector2 aim = ScreenPointOf({1.0f, 1.0f});
     Press(aim);
     Engine().StepFrames(2);
@@ -113,9 +119,7 @@ TEST_F(AimingTest, ATouchInTheFieldAimsAndItsReleaseShoots) {
 }
 
 TEST_F(AimingTest, AReleaseAfterAVolleyStartedUnderTheTouchShootsNoSecondVolley) {
-    GamePlaySceneController& scene = Boot(3);
-    int volleys = 0;
-    scene.OnShootingStart.Add([&volleys] { ++volleys; });
+    GamePlaySceneController& scene = BootCountingVolleys(3);
     const engine::Vector2 aim = ScreenPointOf({1.0f, 1.0f});
     Press(aim);
     Engine().StepFrames(2);

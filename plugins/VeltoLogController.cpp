@@ -32,8 +32,8 @@ void VeltoLogController::Log(VeltoLogLevels level, std::string_view message, std
         case VeltoLogLevels::Exception:
             engine::Log::Exception(line);
             break;
-        case VeltoLogLevels::Log:
-        case VeltoLogLevels::None:
+        default:
+            // Log, None and any unnamed level.
             engine::Log::Info(line);
             break;
     }

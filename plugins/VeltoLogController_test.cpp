@@ -28,7 +28,7 @@ TEST_F(VeltoLogControllerTest, LevelsAtOrAboveTheMinimumAreWrittenToTheirLog) {
           Case{L::Warning, L::Error, true, T::Error}, Case{L::Warning, L::Exception, true, T::Exception},
           Case{L::Log, L::Log, true, T::Log}, Case{L::Error, L::Warning, false, T::Log},
           Case{L::None, L::Exception, false, T::Log}, Case{L::None, L::None, true, T::Log},
-          Case{L::Log, L::None, true, T::Log}}) {
+          Case{L::Log, L::None, true, T::Log}, Case{L::Log, static_cast<L>(50), true, T::Log}}) {
         SCOPED_TRACE(static_cast<int>(c.minimum) * 1000 + static_cast<int>(c.level));
         capture.Clear();
         VeltoLogController(c.minimum, "Tag").Log(c.level, "line");

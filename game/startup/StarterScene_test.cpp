@@ -9,7 +9,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/SyncController.h"
@@ -120,6 +122,14 @@ TEST_F(StarterSceneTest, TheSegmentIsReportedFiveSecondsOfGameTimeAfterTheWakeUp
     EXPECT_EQ(log.Count("AnalyticsController.SendSegment(437)"), 1);
 }
 
+TEST_F(StarterSceneTest, ALaterRunReportsTheSegmentItStored) {
+    preferences.SetInt(ConfigController::DeviceUniqueSegmentKey, 42);
+    engine.Boot("StarterScene");
+    engine.StepFrames(500);
+    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(42)"), 1);
+    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(437)"), 0);
+}
+
 TEST_F(StarterSceneTest, TheUpdateBlockerOpensTheStorePageWithTheClickSound) {
     engine::UiSystem ui(engine);
     engine::NullAudioBackend& audio = engine::AudioSystem::UseNull();
@@ -151,6 +161,20 @@ TEST_F(StarterSceneTest, TheSplashCoversTheCanvasWithoutDistortion) {
         EXPECT_NEAR(size.x, c.expected.x, 1e-3);
         EXPECT_NEAR(size.y, c.expected.y, 1e-3);
     }
+}
+
+TEST_F(StarterSceneTest, TheSplashPictureIsFittedToTheCanvasItIsOn) {
+    engine.Boot("StarterScene");
+    engine.Step();
+    engine::Transform& canvas = engine.GetWorld().Find("Canvas")->GetTransform();
+    const engine::Vector2 area =
+        canvas.GetGameObject().GetComponent<engine::RectTransform>()->GetRect().Size();
+    const engine::Vector2 size =
+        canvas.Find("SplashImage")->GetGameObject().GetComponent<engine::RectTransform>()->GetRect().Size();
+    // The picture (1242 x 2688) is narrower than the screen: it keeps the canvas width and its
+    // own proportions.
+    EXPECT_NEAR(size.x, area.x, 0.5f);
+    EXPECT_NEAR(size.y, area.x * 2688.0f / 1242.0f, 0.5f);
 }
 
 TEST(VersionProvider, MissingMembersKeepTheirDefaultsAndBadTextKeepsThemAll) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
@@ -107,6 +109,68 @@ TEST_F(ShippedLevelsTest, EveryRecordKeepsTheContentRules) {
         previousHealth = health;
         previousShare = share;
     }
+}
+
+// Plays a record as a perfect player would: every brick that has come down into the playing area
+// is destroyed before each step, and then the field steps down as it does in play: a fixed block
+// never moves and holds back whatever stands on it, and so on up the stack. True when every brick
+// is gone within `steps` steps.
+bool PerfectPlayClearsTheField(const LevelDTO& record, const std::map<BlockType, BoardCell>& offsets,
+                               int steps) {
+    struct Block {
+        BoardCell anchor;
+        BoardCell offset;
+        BlockType type;
+    };
+    std::vector<Block> blocks;
+    for (const BlockDTO& block : record.blocks) {
+        blocks.push_back({{block.x, block.y}, offsets.at(block.type), block.type});
+    }
+    const auto moving = [](BlockType type) {
+        return type == BlockType::SquareBrickHorizontalMove ||
+               type == BlockType::FullCircleBrickHorizontalMove;
+    };
+    for (int step = 0; step <= steps; ++step) {
+        std::erase_if(blocks, [](const Block& block) {
+            return BlockTypes::IsBrick(block.type) && block.anchor.y <= BoardGrid::LastPlayRow;
+        });
+        if (std::none_of(blocks.begin(), blocks.end(),
+                         [](const Block& b) { return BlockTypes::IsBrick(b.type); })) {
+            return true;
+        }
+        std::sort(blocks.begin(), blocks.end(),
+                  [](const Block& a, const Block& b) { return a.anchor.y < b.anchor.y; });
+        std::set<BoardCell> held;
+        for (Block& block : blocks) {
+            bool holds = block.type == BlockType::SquareBlockFixed;
+            for (int x = block.anchor.x;
+                 !holds && !moving(block.type) && x <= block.anchor.x + block.offset.x; ++x) {
+                holds = held.contains({x, block.anchor.y - 1});
+            }
+            if (holds) {
+                for (const BoardCell cell : BoardGrid::CoveredCells(block.anchor, block.offset)) {
+                    held.insert(cell);
+                }
+            } else {
+                --block.anchor.y;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(ShippedLevelsTest, APerfectPlayerCanWinEveryLevel) {
+    std::vector<int> stuck;
+    for (int level = 1; level <= LevelContentRules::LevelCount; ++level) {
+        const auto record = LevelRecords::Read(LevelRecords::LookupText(level), level);
+        ASSERT_TRUE(record.has_value()) << level;
+        if (!PerfectPlayClearsTheField(*record, _settleOffsets, BoardGrid::LastRow - BoardGrid::FirstRow)) {
+            stuck.push_back(level);
+        }
+    }
+    EXPECT_TRUE(stuck.empty()) << stuck.size()
+                               << " levels keep a brick above the playing area for good, the first "
+                               << stuck.front();
 }
 
 TEST_F(ShippedLevelsTest, EveryKindAppearsSomewhereAndTheContentStaysSmall) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -128,17 +129,28 @@ private:
             return false;
         }
         for (const BoardCell cell : cells) {
-            if (_occupied.contains(cell) || _movingRows.contains(cell.y)) {
+            if (_occupied.contains(cell) || _movingRows.contains(cell.y) || AboveFixedBlock(cell)) {
                 return false;
             }
         }
         return Place(anchor, type);
     }
 
+    // A fixed block never steps down and holds back whatever stands on it: a brick above it
+    // would stay above the playing area for good and the level could never be won. Rows fill
+    // from the bottom, so its column is closed for the rows above it.
+    bool AboveFixedBlock(BoardCell cell) const {
+        const auto fixed = _fixedRowByColumn.find(cell.x);
+        return fixed != _fixedRowByColumn.end() && cell.y > fixed->second;
+    }
+
     bool Place(BoardCell anchor, BlockType type) {
         const BoardCell offset = IsTwoByTwo(type) ? BoardCell{1, 1} : BoardCell{0, 0};
         for (const BoardCell cell : BoardGrid::CoveredCells(anchor, offset)) {
             _occupied.insert(cell);
+        }
+        if (type == BlockType::SquareBlockFixed) {
+            _fixedRowByColumn.emplace(anchor.x, anchor.y);
         }
         _boosters += IsBooster(type) ? 1 : 0;
         _fixed += type == BlockType::SquareBlockFixed ? 1 : 0;
@@ -171,6 +183,7 @@ private:
     std::vector<BlockType> _specials;
     std::set<BoardCell> _occupied;
     std::set<int> _movingRows;
+    std::map<int, int> _fixedRowByColumn;
     int _boosters = 0;
     int _fixed = 0;
     int _ultimateBombs = 0;

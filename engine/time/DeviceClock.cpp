@@ -30,10 +30,10 @@ UnixMilliseconds SystemDeviceClock::UtcNowMilliseconds() const {
     return {std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count()};
 }
 
-std::chrono::seconds SystemDeviceClock::UtcOffset() const {
-    const std::time_t now = UtcNowSeconds().value;
+std::chrono::seconds SystemDeviceClock::UtcOffsetAt(UnixSeconds instant) const {
+    const std::time_t at = static_cast<std::time_t>(instant.value);
     std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) {
+    if (localtime_r(&at, &local) == nullptr) {
         return std::chrono::seconds{0};
     }
     return std::chrono::seconds{local.tm_gmtoff};

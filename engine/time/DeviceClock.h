@@ -16,7 +16,9 @@ public:
 
     virtual UnixMilliseconds UtcNowMilliseconds() const = 0;
     // Local time minus UTC at the current instant.
-    virtual std::chrono::seconds UtcOffset() const = 0;
+    std::chrono::seconds UtcOffset() const { return UtcOffsetAt(UtcNowSeconds()); }
+    // Local time minus UTC at that instant, by the zone's rules for its date.
+    virtual std::chrono::seconds UtcOffsetAt(UnixSeconds instant) const = 0;
 
     UnixSeconds UtcNowSeconds() const { return UtcNowMilliseconds().ToSeconds(); }
     // Local wall-clock time counted like a Unix time (UTC plus the offset).
@@ -34,7 +36,7 @@ public:
 class SystemDeviceClock final : public DeviceClock {
 public:
     UnixMilliseconds UtcNowMilliseconds() const override;
-    std::chrono::seconds UtcOffset() const override;
+    std::chrono::seconds UtcOffsetAt(UnixSeconds instant) const override;
 };
 
 class ManualDeviceClock final : public DeviceClock {
@@ -43,7 +45,8 @@ public:
         : _now(start), _offset(utcOffset) {}
 
     UnixMilliseconds UtcNowMilliseconds() const override { return _now; }
-    std::chrono::seconds UtcOffset() const override { return _offset; }
+    // One fixed offset, whatever the date.
+    std::chrono::seconds UtcOffsetAt(UnixSeconds) const override { return _offset; }
 
     void Set(UnixMilliseconds now) { _now = now; }
     void Advance(std::chrono::milliseconds by) { _now.value += by.count(); }

@@ -1,18 +1,13 @@
 #include "platform_clients/core/UnixDateTime.h"
 
-#include <ctime>
+#include "engine/time/DeviceClock.h"
 
 namespace platform_clients {
 namespace {
 
-// Local time minus UTC at the instant, by the zone's rules for that date.
+// Local time minus UTC at the instant, from the device clock (a test's clock may stand in).
 std::int64_t UtcOffsetSecondsAt(std::int64_t unixSeconds) {
-    const std::time_t instant = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    if (localtime_r(&instant, &local) == nullptr) {
-        return 0;
-    }
-    return local.tm_gmtoff;
+    return engine::DeviceClock::Current().UtcOffsetAt(engine::UnixSeconds{unixSeconds}).count();
 }
 
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {

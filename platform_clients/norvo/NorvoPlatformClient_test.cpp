@@ -96,8 +96,9 @@ TEST(PlatformUtilsTest, UnixMillisecondsAndUtcDateTimesConvertBothWays) {
     for (const auto& [ms, utc] : cases) {
         EXPECT_EQ(NorvoPlatformUtils::FromMilliseconds(ms), utc) << ms;
         EXPECT_EQ(ostra::OstraPlatformUtils::FromMilliseconds(ms), utc) << ms;
-        EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(utc), ms);
-        EXPECT_EQ(ostra::OstraPlatformUtils::ToUnixTimeMilliseconds(utc), ms);
+        EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(utc, platform_clients::DateTimeKind::Utc), ms);
+        EXPECT_EQ(ostra::OstraPlatformUtils::ToUnixTimeMilliseconds(utc, platform_clients::DateTimeKind::Utc),
+                  ms);
     }
 }
 
@@ -151,8 +152,12 @@ TEST(PlatformUtilsTest, ALocalDateTimeTakesTheOffsetItsDateHasInTheZone) {
             ms)
             << local.month << "-" << local.day << " " << local.hour;
     }
-    // A date and time of no stated kind is UTC.
-    EXPECT_EQ(NorvoPlatformUtils::ToUnixTimeMilliseconds(cases[0].local), 1'800'014'400'000);
+    // The zone is the device clock's: a test's clock with its own offset stands in for it.
+    engine::ManualDeviceClock clock{engine::UnixMilliseconds{0}, std::chrono::hours(2)};
+    engine::ScopedDeviceClock scopedClock{clock};
+    EXPECT_EQ(
+        NorvoPlatformUtils::ToUnixTimeMilliseconds(cases[0].local, platform_clients::DateTimeKind::Local),
+        cases[0].ms + 3'600'000 - 7'200'000);
 }
 
 class NorvoPlatformClientTest : public ::testing::Test {

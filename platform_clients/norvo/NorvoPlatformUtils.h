@@ -20,10 +20,9 @@ public:
     // The UTC date and time ms milliseconds after 1970-01-01 00:00:00 UTC.
     static engine::CalendarTime FromMilliseconds(std::int64_t ms);
     // Milliseconds since 1970-01-01 00:00:00 UTC; a local date and time counts in the device's
-    // time zone.
-    static std::int64_t ToUnixTimeMilliseconds(
-        const engine::CalendarTime& time,
-        platform_clients::DateTimeKind kind = platform_clients::DateTimeKind::Utc);
+    // time zone. The caller says which it holds.
+    static std::int64_t ToUnixTimeMilliseconds(const engine::CalendarTime& time,
+                                               platform_clients::DateTimeKind kind);
 };
 
 }  // namespace norvo

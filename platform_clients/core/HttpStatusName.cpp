@@ -57,6 +57,7 @@ constexpr Named names[] = {
     {422, "UnprocessableEntity"},
     {423, "Locked"},
     {424, "FailedDependency"},
+    {425, "TooEarly"},
     {426, "UpgradeRequired"},
     {428, "PreconditionRequired"},
     {429, "TooManyRequests"},

@@ -174,6 +174,17 @@ TEST_F(BallVolleyTest, ARecallWhenEverythingLaunchedIsBackEndsTheVolleyAndALater
     EXPECT_EQ(scene.ShootingBallCountText->GetText(), "x20");
 }
 
+TEST_F(BallVolleyTest, AVolleyBackBeforeItsLastLaunchWaitRanOutEndsThereOnce) {
+    GamePlaySceneController& scene = Boot(1);
+    int allBack = 0;
+    scene.OnAllBallsReturned.Add([&allBack] { ++allBack; });
+    scene.StartBallShooting({0.2f, 1.0f});
+    scene.Balls()[0]->BottomCollided();
+    Engine().StepFrames(30);
+    EXPECT_EQ(allBack, 1);
+    EXPECT_TRUE(scene.ShootingBallCountText->GetGameObject().ActiveSelf());
+}
+
 TEST_F(BallVolleyTest, AShotWhileBallsStillGlideWaitsForThem) {
     GamePlaySceneController& scene = Boot(3);
     bool heldWhileGliding = false;

@@ -83,6 +83,10 @@ void GamePlaySceneController::Awake() {
         _lifeController = locator->LifeController;
         _sessionDataController = locator->SessionDataController;
     }
+    // Decided once: winning level 1200 moves the profile on to the endless mode while this scene
+    // still plays the campaign level.
+    const UserController* user = _userController.Get();
+    _playsEndless = EditorLevel == 0 && user != nullptr && user->IsUserCompleteAllLevels();
     engine::Time::SetTimeScale(1.0);
 }
 
@@ -149,11 +153,6 @@ void GamePlaySceneController::SceneStart() {
         OmnaraTopSideWidget->Close();
     }
     Skipped("the banner");
-}
-
-bool GamePlaySceneController::PlaysEndless() const {
-    const UserController* user = _userController.Get();
-    return EditorLevel == 0 && user != nullptr && user->IsUserCompleteAllLevels();
 }
 
 void GamePlaySceneController::TakeLife() {

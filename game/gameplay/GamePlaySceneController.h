@@ -131,7 +131,7 @@ public:
     bool IsInfiniteLevel() const { return _isInfiniteLevel; }
     // Whether this scene plays the endless mode: known from the profile once the scene is awake,
     // so the HUD may ask before the level is built.
-    bool PlaysEndless() const;
+    bool PlaysEndless() const { return _playsEndless; }
     bool IsInfiniteReviveUsed() const { return _isInfiniteReviveUsed; }
     const std::vector<engine::ObjectRef<BallController>>& Balls() const { return _ballControllers; }
     // Whole seconds since the scene started, in unscaled time.
@@ -230,6 +230,7 @@ private:
     int _currentLevel = 0;
     int _consecutiveFailAmountInLevel = 0;
     bool _isInfiniteLevel = false;
+    bool _playsEndless = false;
     bool _isInfiniteReviveUsed = false;
     std::vector<engine::ScopedConnection> _fieldConnections;
     double _levelStartTime = 0.0;

@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "engine/files/Files.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/LevelRecords.h"
 #include "game/core/ControllerManager.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/GameplayFixture.h"
+#include "game/gameplay/GameplayLauncher.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
@@ -154,10 +157,13 @@ TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     GamePlaySceneController& last = Play(1200);
     last.OnLevelCompleted();
     EXPECT_EQ(user->GetUserLevel(), 1201);
+    // The scene still plays level 1200 (its HUD keeps the campaign buttons) until it is left.
+    EXPECT_FALSE(last.PlaysEndless());
     ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr && Scene() != &last; }, 200));
     Engine().Step();
     GamePlaySceneController& endless = *Scene();
     EXPECT_TRUE(endless.IsInfiniteLevel());
+    EXPECT_TRUE(endless.PlaysEndless());
     EXPECT_EQ(endless.CurrentLevel(), 0);
     EXPECT_EQ(endless.TotalBallPower(), 50);
     EXPECT_EQ(endless.BallCount(), 50);
@@ -201,6 +207,26 @@ TEST_F(GameplayFlowTest, TheBottomButtonsRestHigherWhereABannerWouldShow) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(GameplayFlowTest, AProfileLevelThatCannotBePlayedKeepsThePlaceholderMenuOpen) {
+    Engine().Scenes().Register(std::string(MenuSceneName), [](engine::World& world) {
+        world.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
+    });
+    // A designer's copy of level 5 without a brick: the level can never be won or lost.
+    LevelDTO empty;
+    empty.level = 5;
+    engine::Preferences::Current().SetString(LevelRecords::PreferenceKey(5), LevelRecords::Write(empty));
+    int gameplayLoads = 0;
+    auto counting =
+        Engine().Scenes().SceneLoaded.Connect([&](const engine::Scene& scene, engine::LoadSceneMode) {
+            gameplayLoads += scene.name == GameplaySceneName ? 1 : 0;
+        });
+    Play(5);
+    Engine().StepFrames(100);
+    EXPECT_EQ(Engine().Scenes().ActiveScene().name, MenuSceneName);
+    EXPECT_EQ(gameplayLoads, 1);
+    EXPECT_TRUE(_log.Contains("level 5 cannot be played"));
 }
 
 TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {

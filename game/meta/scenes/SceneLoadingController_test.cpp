@@ -215,6 +215,19 @@ TEST_F(SceneLoadingTest, ASceneLoadedForAnotherSceneIsIgnoredAndTheChangeStillGo
     EXPECT_FALSE(loader->IsChangingScene());
 }
 
+class SceneLoadingWithoutTransitionTest : public testing::PopupFixture {};
+
+TEST_F(SceneLoadingWithoutTransitionTest, ABuildWithoutTheTransitionSceneRefusesChangesBeforeGoingDark) {
+    SceneLoadingController& loader =
+        MetaSceneContent::AddSceneLoadingController(engine.GetWorld(), locator->GetGameObject());
+    engine.Scenes().Register("MenuScene", [](engine::World&) {});
+    engine.Step();
+    loader.OpenScene("MenuScene");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no transition scene"));
+    EXPECT_FALSE(loader.IsChangingScene());
+    EXPECT_FALSE(loader.DarkImage->GetGameObject().ActiveSelf());
+}
+
 // A scene that moves on as soon as it starts, as a level that cannot be played goes back to the
 // menu: it asks while its own fade-out runs.
 class MovesOnAtStart final : public engine::Component {

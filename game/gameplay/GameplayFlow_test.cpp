@@ -25,6 +25,7 @@
 #include "game/meta/popups/Popup.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/RateUsPopupArgs.h"
+#include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 
 namespace quendle {
@@ -80,13 +81,18 @@ protected:
         std::filesystem::remove_all(_folder, ignored);
     }
 
-    GamePlaySceneController& Play(int profileLevel, bool withPopups = false) {
+    GamePlaySceneController& Play(int profileLevel, bool withPopups = false, bool withSession = false) {
         engine::GameObject& root = World().CreateObject("ControllerManager");
         auto& locator = root.AddComponent<ControllerManager>();
         user = &World().CreateObject("UserController", &root).AddComponent<UserController>();
         lives = &World().CreateObject("LifeController", &root).AddComponent<LifeController>();
         locator.UserController = *user;
         locator.LifeController = *lives;
+        if (withSession) {
+            session =
+                &World().CreateObject("SessionDataController", &root).AddComponent<SessionDataController>();
+            locator.SessionDataController = *session;
+        }
         World().DontDestroyOnLoad(root);
         if (withPopups) {
             WithPopups();
@@ -129,6 +135,7 @@ protected:
 
     UserController* user = nullptr;
     LifeController* lives = nullptr;
+    SessionDataController* session = nullptr;
 
 private:
     std::filesystem::path _folder;
@@ -151,6 +158,26 @@ TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr && Scene() != &scene; }, 200));
     Engine().Step();
     EXPECT_EQ(Scene()->CurrentLevel(), 6);
+}
+
+TEST_F(GameplayFlowTest,
+       WithoutTheSuccessPopupAWinGoesToTheMenuAtEveryTwentiethLevelOrForAWaitingQuestChest) {
+    struct Case {
+        int level;
+        bool chestWaits;
+        std::string_view next;
+    };
+    for (const Case c :
+         {Case{5, false, GameplaySceneName}, Case{5, true, MenuSceneName}, Case{19, false, MenuSceneName}}) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.chestWaits ? ", chest waits" : ""));
+        GamePlaySceneController& scene = Play(c.level, false, true);
+        session->SetShouldReturnMainMenuForChest(c.chestWaits);
+        scene.OnLevelCompleted();
+        ASSERT_TRUE(StepUntil([&] { return Scene() != &scene; }, 200));
+        EXPECT_EQ(Engine().Scenes().ActiveScene().name, c.next);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {

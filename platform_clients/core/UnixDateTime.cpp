@@ -10,10 +10,6 @@ std::int64_t UtcOffsetSecondsAt(std::int64_t unixSeconds) {
     return engine::DeviceClock::Current().UtcOffsetAt(engine::UnixSeconds{unixSeconds}).count();
 }
 
-std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
-    return value / divisor - (value % divisor < 0 ? 1 : 0);
-}
-
 }  // namespace
 
 engine::CalendarTime FromUnixMilliseconds(std::int64_t ms) {
@@ -28,7 +24,7 @@ std::int64_t ToUnixMilliseconds(const engine::CalendarTime& time, DateTimeKind k
     // Counted as if it were UTC, the wall clock is ahead of its instant by the offset then in
     // force. The offset at the count itself is a first guess; the offset at the instant that the
     // guess gives is the one in force, also when a change of offset lies between the two.
-    const std::int64_t wallSeconds = FloorDiv(counted, 1000);
+    const std::int64_t wallSeconds = engine::UnixMilliseconds{counted}.ToSeconds().value;
     const std::int64_t guessOffset = UtcOffsetSecondsAt(wallSeconds);
     const std::int64_t offset = UtcOffsetSecondsAt(wallSeconds - guessOffset);
     return counted - offset * 1000;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/crypto/Utf16Le.h"
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
@@ -26,17 +27,11 @@ namespace {
 
 constexpr std::string_view NicknamePrefix = "Player";
 
-// The length of UTF-8 text in UTF-16 units, as nicknames are measured: continuation bytes add
-// nothing and a four-byte sequence is a surrogate pair.
+// The length of a text in UTF-16 units, as nicknames are measured. Stored texts are valid
+// UTF-8 (invalid bytes are written as U+FFFD), so the byte count is only a fallback.
 std::size_t Utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) {
-            units += byte >= 0xF0 ? 2 : 1;
-        }
-    }
-    return units;
+    const auto encoded = engine::Utf16Le::Encode(text);
+    return encoded ? encoded.Value().size() / 2 : text.size();
 }
 
 bool IsQuestEmpty(const std::optional<ReachLevelQuestDTO>& quest) {

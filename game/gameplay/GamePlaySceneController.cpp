@@ -121,7 +121,7 @@ void GamePlaySceneController::SceneStart() {
     if (EditorLevel != 0) {
         // The designer's play-test: no life, no profile; the rest of the start as for any level.
         if (!LoadCampaignLevel(EditorLevel)) {
-            LeaveToMenu();
+            LeaveToMenu(EditorLevel);
             return;
         }
     } else if (PlaysEndless()) {
@@ -136,7 +136,7 @@ void GamePlaySceneController::SceneStart() {
         const int level = user != nullptr ? user->GetUserLevel() : 1;
         if (!LoadCampaignLevel(level)) {
             // A level that cannot be played is not started, so it costs no life.
-            LeaveToMenu();
+            LeaveToMenu(level);
             return;
         }
         TakeLife();
@@ -212,8 +212,9 @@ void GamePlaySceneController::SubscribeToField(bool campaign) {
     }
 }
 
-void GamePlaySceneController::LeaveToMenu() {
+void GamePlaySceneController::LeaveToMenu(int level) {
     engine::Log::Warning("GameplayScene: level not playable, back to " + std::string(MenuSceneName));
+    LeftUnplayableLevel = level;
     OpenScene(MenuSceneName);
 }
 

@@ -65,6 +65,9 @@ public:
 
     // The designer's level under test; 0 in normal play.
     inline static int EditorLevel = 0;
+    // The level the last gameplay scene left for the menu because it could not be played; 0
+    // when none did. The placeholder menu reads it so as not to open the same level again.
+    inline static int LeftUnplayableLevel = 0;
 
     engine::Event<> OnShootingStart;
     engine::Event<> OnShootingFinish;
@@ -154,7 +157,7 @@ private:
     bool LoadCampaignLevel(int level);
     void LoadInfinityLevel();
     void SubscribeToField(bool campaign);
-    void LeaveToMenu();
+    void LeaveToMenu(int level);
     // The designer's play-test reloads the scene through the engine.
     void ReloadScene();
     // Every other change goes through the scene loader.

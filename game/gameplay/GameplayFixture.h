@@ -49,6 +49,7 @@ protected:
         _services.reset();
         _engine.reset();
         GamePlaySceneController::EditorLevel = 0;
+        GamePlaySceneController::LeftUnplayableLevel = 0;
         engine::Input::Reset();
         engine::Preferences::SetCurrent(nullptr);
     }

@@ -97,9 +97,10 @@ private:
         }
         const BlockType type =
             _specials[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_specials.size())))];
-        const bool tooMany = (IsBooster(type) && _boosters >= 4 + static_cast<int>(_progress * 6.0)) ||
-                             (type == BlockType::SquareBlockFixed && (_fixed >= 2 || row == 0)) ||
-                             (type == BlockType::UltimateBomb2By2 && _ultimateBombs >= 1);
+        const bool tooMany =
+            (IsBooster(type) && _boosters >= 4 + static_cast<int>(_progress * 6.0)) ||
+            (type == BlockType::SquareBlockFixed && (_fixedRowByColumn.size() >= 2 || row == 0)) ||
+            (type == BlockType::UltimateBomb2By2 && _ultimateBombs >= 1);
         return tooMany ? BlockType::Brick : type;
     }
 
@@ -153,7 +154,6 @@ private:
             _fixedRowByColumn.emplace(anchor.x, anchor.y);
         }
         _boosters += IsBooster(type) ? 1 : 0;
-        _fixed += type == BlockType::SquareBlockFixed ? 1 : 0;
         _ultimateBombs += type == BlockType::UltimateBomb2By2 ? 1 : 0;
         _record.blocks.push_back({anchor.x, anchor.y, type, BlockTypes::IsBrick(type) ? Health() : 0});
         return true;
@@ -185,7 +185,6 @@ private:
     std::set<int> _movingRows;
     std::map<int, int> _fixedRowByColumn;
     int _boosters = 0;
-    int _fixed = 0;
     int _ultimateBombs = 0;
     LevelDTO _record;
 };

@@ -58,7 +58,7 @@ private:
 class NestedRoutineAwaiter final {
 public:
     explicit NestedRoutineAwaiter(Routine child) : _child(std::move(child)) {}
-    bool await_ready() const noexcept { return !_child.IsValid(); }
+    bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle parent);
     void await_resume();
 

@@ -64,6 +64,9 @@ RoutineHandle RoutineScheduler::Start(const void* owner, Routine routine, std::s
 
 bool RoutineScheduler::StartNested(std::uint64_t parentId, Routine child) {
     State* parent = Find(parentId);
+    if (parent != nullptr && parent->stopped) {
+        return true;  // its owner may be gone: the child never runs, the parent ends at this wait
+    }
     if (parent == nullptr || !child.IsValid()) {
         return false;
     }
@@ -84,7 +87,7 @@ bool RoutineScheduler::StartNested(std::uint64_t parentId, Routine child) {
         LogFailure({}, error);  // only when the parent is gone meanwhile
     }
     parent = Find(parentId);
-    if (parent == nullptr) {
+    if (parent == nullptr || parent->stopped) {
         return true;  // stopped by the child: suspend, and the resume loop ends it
     }
     if (State* running = Find(childId)) {
@@ -111,8 +114,12 @@ std::exception_ptr RoutineScheduler::TakePassedError(std::uint64_t id) {
 
 bool RoutineScheduler::Suspend(std::uint64_t id, const WaitRequest& spec) {
     State* state = Find(id);
-    if (state == nullptr) {
+    if (state == nullptr || state->stopped) {
         return true;
+    }
+    if ((spec.kind == WaitRequest::Kind::Until || spec.kind == WaitRequest::Kind::Operation) &&
+        (!spec.until || spec.until())) {
+        return false;
     }
     const FrameClock& clock = Clock();
     const std::int64_t frame = clock.FrameCount();
@@ -207,6 +214,9 @@ void RoutineScheduler::Kill(State& state) {
     if (State* parent = Find(state.nestedParent)) {
         parent->nestedChild = 0;
     }
+    if (state.nestedChild != 0) {
+        Stop(RoutineHandle{state.nestedChild});
+    }
     ReleaseWaiters(state);
     handle.destroy();
 }
@@ -231,11 +241,10 @@ bool RoutineScheduler::Stop(RoutineHandle routine) {
         return false;
     }
     state->stopped = true;
-    if (state->nestedChild != 0) {
-        Stop(RoutineHandle{state->nestedChild});
-    }
     if (!state->running) {
         Kill(*state);
+    } else if (state->nestedChild != 0) {
+        Stop(RoutineHandle{state->nestedChild});
     }
     return true;
 }

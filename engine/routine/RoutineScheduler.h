@@ -36,7 +36,8 @@ public:
 
     RoutineHandle Start(const void* owner, Routine routine, std::string name = {});
     // A routine stopped while it waits ends at once; one stopped by its own code ends at its
-    // next wait. Routines waiting for it go on in the next frame.
+    // next wait, even one that need not wait, and starts no nested routine there. Its nested
+    // routine ends with it. Routines waiting for it go on in the next frame.
     bool Stop(RoutineHandle routine);
     int Stop(const void* owner, std::string_view name);
     int StopAll(const void* owner);

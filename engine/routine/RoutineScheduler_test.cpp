@@ -291,6 +291,22 @@ TEST(Routines, StopByHandleByNameAndByOwner) {
     EXPECT_EQ(frames.scheduler.Count(), 0);
 }
 
+Routine AwaitForever(int& ticks) {
+    co_await Forever(ticks);
+}
+
+TEST(Routines, StoppingARoutineEndsItsNestedRoutine) {
+    Frames frames;
+    int ticks = 0;
+    const RoutineHandle parent = frames.scheduler.Start(&owner, AwaitForever(ticks));
+    frames.Step();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(frames.scheduler.Stop(parent));
+    frames.Step();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(frames.scheduler.Count(), 0);
+}
+
 Routine StopsItself(RoutineScheduler& scheduler, const RoutineHandle& self, Calls& calls) {
     co_await NextFrame();
     scheduler.Stop(self);

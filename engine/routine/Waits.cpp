@@ -22,16 +22,6 @@ WaitAwaiter Make(WaitRequest::Kind kind) {
 
 }  // namespace
 
-bool WaitAwaiter::await_ready() const {
-    switch (_spec.kind) {
-        case WaitRequest::Kind::Until:
-        case WaitRequest::Kind::Operation:
-            return !_spec.until || _spec.until();
-        default:
-            return false;
-    }
-}
-
 bool WaitAwaiter::await_suspend(Routine::Handle routine) {
     return routine.promise().scheduler->Suspend(routine.promise().id, _spec);
 }

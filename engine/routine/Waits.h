@@ -15,8 +15,8 @@ namespace engine {
 class WaitAwaiter final {
 public:
     explicit WaitAwaiter(WaitRequest spec) : _spec(std::move(spec)) {}
+    bool await_ready() const noexcept { return false; }
     // Wait-until tests its condition at once, and an async operation that is done does not wait.
-    bool await_ready() const;
     bool await_suspend(Routine::Handle routine);
     void await_resume() const {}
 

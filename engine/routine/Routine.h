@@ -8,11 +8,13 @@ namespace engine {
 
 class RoutineScheduler;
 class NestedRoutineAwaiter;
+class WaitAwaiter;
 
 // A routine: a coroutine that returns Routine and waits with the awaitables of Waits.h.
 // It does nothing until started (Component::StartRoutine or RoutineScheduler::Start), which
 // runs it at once, inside the call, up to its first wait. `co_await OtherRoutine()` starts the
 // other routine at once (same owner) and goes on when it has ended; its exception passes on.
+// Awaiting anything else does not compile.
 //
 // A routine made by a lambda keeps its captures in the lambda object: write lambdas that take
 // what they need as parameters, or make the lambda outlive the routine.
@@ -30,6 +32,21 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        // Only the scheduler can resume a routine: anything else would park it for ever.
+        template <class>
+        static constexpr bool ForeignAwaitable = false;
+        WaitAwaiter& await_transform(WaitAwaiter& wait) noexcept { return wait; }
+        WaitAwaiter&& await_transform(WaitAwaiter&& wait) noexcept {
+            return static_cast<WaitAwaiter&&>(wait);
+        }
+        Routine&& await_transform(Routine&& child) noexcept { return static_cast<Routine&&>(child); }
+        template <class Other>
+        std::suspend_never await_transform(Other&&) noexcept {
+            static_assert(ForeignAwaitable<Other>,
+                          "a routine waits only on the awaitables of Waits.h or another Routine");
+            return {};
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -188,6 +188,80 @@ TEST(Routines, AConditionWhoseCapturesNeedDestroyingIsAwaitedOnlyWhenNamed) {
     EXPECT_EQ(open.use_count(), 2);
 }
 
+Routine Forever(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await NextFrame();
+    }
+}
+
+// What the awaited values of AwaitInPlace hold; the test checks each copy is freed once.
+struct Held {
+    std::shared_ptr<bool> open = std::make_shared<bool>(false);
+    AsyncOperation operation;
+    RoutineHandle other;
+};
+
+Routine OpensLater(std::shared_ptr<bool> open) {
+    while (!*open) {
+        co_await NextFrame();
+    }
+}
+
+// Calls each factory inside the co_await expression, as game code does.
+Routine AwaitInPlace(const std::string& factory, Held& held, bool& done) {
+    if (factory == "NextFrame") {
+        co_await NextFrame();
+    } else if (factory == "WaitForSeconds") {
+        co_await WaitForSeconds(0.01 * 2);
+    } else if (factory == "WaitForSecondsRealtime") {
+        co_await WaitForSecondsRealtime(0.01 * 2);
+    } else if (factory == "WaitForFixedUpdate") {
+        co_await WaitForFixedUpdate();
+    } else if (factory == "WaitForEndOfFrame") {
+        co_await WaitForEndOfFrame();
+    } else if (factory == "WaitUntil") {
+        auto isOpen = [open = held.open] { return *open; };
+        co_await WaitUntil(isOpen);
+    } else if (factory == "WaitWhile") {
+        auto isShut = [open = held.open] { return !*open; };
+        co_await WaitWhile(isShut);
+    } else if (factory == "WaitFor operation") {
+        co_await WaitFor(AsyncOperation(held.operation));
+    } else if (factory == "WaitFor routine") {
+        co_await WaitFor(RoutineHandle{held.other.id});
+    } else if (factory == "nested routine") {
+        co_await OpensLater(held.open);
+    }
+    done = true;
+}
+
+TEST(Routines, EveryFactoryCalledInsideCoAwaitResumesAndFreesWhatItHoldsOnce) {
+    const std::string factories[] = {
+        "NextFrame", "WaitForSeconds", "WaitForSecondsRealtime", "WaitForFixedUpdate", "WaitForEndOfFrame",
+        "WaitUntil", "WaitWhile",      "WaitFor operation",      "WaitFor routine",    "nested routine"};
+    for (const std::string& factory : factories) {
+        SCOPED_TRACE(factory);
+        Frames frames;
+        Held held;
+        held.operation.OnCompleted([open = held.open] { EXPECT_TRUE(*open); });
+        int ticks = 0;
+        held.other = frames.scheduler.Start(&owner, Forever(ticks));
+        bool done = false;
+        frames.scheduler.Start(&owner, AwaitInPlace(factory, held, done));
+        *held.open = true;
+        held.operation.Complete();
+        frames.scheduler.Stop(held.other);
+        for (int frame = 0; frame < 5 && !done; ++frame) {
+            frames.Step();
+        }
+        EXPECT_TRUE(done);
+        EXPECT_EQ(frames.scheduler.Count(), 0);
+        EXPECT_EQ(held.open.use_count(), 1);
+        EXPECT_TRUE(held.operation.IsDone());
+    }
+}
+
 TEST(Routines, AsyncOperationWaitEndsInTheFrameAfterItCompletes) {
     Frames frames;
     AsyncOperation unload;
@@ -250,13 +324,6 @@ TEST(Routines, NestedRoutineRunsAtOnceAndPassesItsEndAndErrorsOn) {
         frames.Step();
         EXPECT_EQ(calls, c.afterTwoFrames);
         EXPECT_EQ(frames.scheduler.Count(), 0);
-    }
-}
-
-Routine Forever(int& ticks) {
-    for (;;) {
-        ++ticks;
-        co_await NextFrame();
     }
 }
 

@@ -11,16 +11,34 @@
 
 namespace engine {
 
-// An awaitable of a routine: co_await WaitForSeconds(0.3) and the like.
+// GCC 12 destroys twice a temporary made by a lambda or a braced list inside a co_await
+// expression when it needs destroying (it captures or holds an ObjectRef, a shared pointer, a
+// string). The factories below therefore take only values that need no destroying, or classes
+// that neither a lambda nor a braced list can make; a condition that needs destroying is refused
+// unless it is named before the co_await.
+template <class Condition>
+constexpr bool SafeInCoAwait =
+    std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
+
+// An awaitable of a routine, made only by the factories below: co_await WaitForSeconds(0.3).
 class WaitAwaiter final {
 public:
-    explicit WaitAwaiter(WaitRequest spec) : _spec(std::move(spec)) {}
     bool await_ready() const noexcept { return false; }
     // Wait-until tests its condition at once, and an async operation that is done does not wait.
     bool await_suspend(Routine::Handle routine);
-    void await_resume() const {}
+    void await_resume() const noexcept {}
 
 private:
+    friend class WaitFactory;
+    template <class Condition>
+    friend WaitAwaiter WaitUntil(Condition&& condition);
+    template <class Condition>
+    friend WaitAwaiter WaitWhile(Condition&& condition);
+
+    explicit WaitAwaiter(WaitRequest spec) : _spec(std::move(spec)) {}
+    static WaitAwaiter Until(std::function<bool()> condition);
+    static WaitAwaiter While(std::function<bool()> condition);
+
     WaitRequest _spec;
 };
 
@@ -35,26 +53,17 @@ WaitAwaiter WaitForSecondsRealtime(double realSeconds);
 WaitAwaiter WaitForFixedUpdate();
 // Resumes at the end of the current frame, after LateUpdate.
 WaitAwaiter WaitForEndOfFrame();
-WaitAwaiter WaitUntilCondition(std::function<bool()> condition);
-WaitAwaiter WaitWhileCondition(std::function<bool()> condition);
-
-// GCC 12 destroys a lambda made inside a co_await expression twice. A condition whose captures
-// need destroying (an ObjectRef, a shared pointer, a string) is refused unless it is named
-// before the co_await; one that captures only pointers and numbers may be written in place.
-template <class Condition>
-constexpr bool SafeInCoAwait =
-    std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
 
 // Tests the condition at once, then once a frame in the routine pass, until it holds.
 template <class Condition>
 WaitAwaiter WaitUntil(Condition&& condition) {
     static_assert(SafeInCoAwait<Condition>, "name this condition before the co_await (see SafeInCoAwait)");
-    return WaitUntilCondition(std::function<bool()>(std::forward<Condition>(condition)));
+    return WaitAwaiter::Until(std::function<bool()>(std::forward<Condition>(condition)));
 }
 template <class Condition>
 WaitAwaiter WaitWhile(Condition&& condition) {
     static_assert(SafeInCoAwait<Condition>, "name this condition before the co_await (see SafeInCoAwait)");
-    return WaitWhileCondition(std::function<bool()>(std::forward<Condition>(condition)));
+    return WaitAwaiter::While(std::function<bool()>(std::forward<Condition>(condition)));
 }
 WaitAwaiter WaitFor(AsyncOperation operation);
 // Waits until another started routine ends or is stopped.

@@ -15,7 +15,7 @@ namespace engine {
 // expression when it needs destroying (it captures or holds an ObjectRef, a shared pointer, a
 // string). The factories below therefore take only values that need no destroying, or classes
 // that neither a lambda nor a braced list can make; a condition that needs destroying is refused
-// unless it is named before the co_await.
+// unless it is named before the co_await. scripts/check-co-await.sh finds the pattern anywhere.
 template <class Condition>
 constexpr bool SafeInCoAwait =
     std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/main_thread/MainThreadQueue.h"
 #include "tests/peers/Compression.h"
@@ -271,6 +272,28 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsPendingCompletions) {
     }
     _queue.RunPending();
     EXPECT_FALSE(called);
+}
+
+struct Score {
+    double score = 0;
+    QUENDLE_JSON_FIELDS(Score, score)
+};
+
+// A caller that reads the reply as a record in its completion, as the game's backend client does:
+// a number no double can hold is a failed read, and the caller gets its one answer.
+TEST_F(HttpClientTest, AReplyWithANumberPastADoubleReachesTheCallerAsOneFailedRead) {
+    _server.Script("/score", {.body = R"({"score":1e400})"});
+    HttpClient client(_queue, Trusting());
+    std::vector<std::string> answers;
+    client.Send({.url = _server.Url("/score")}, [&](HttpResponse response) {
+        const auto read = RecordJson::FromText<Score>(response.body);
+        answers.push_back(read ? "score" : read.Error());
+    });
+    ASSERT_TRUE(peers::PumpUntil(_queue, [&] { return !answers.empty() && client.InFlight() == 0; }));
+    _queue.RunPending();
+
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].starts_with("invalid JSON: number overflow")) << answers[0];
 }
 
 }  // namespace

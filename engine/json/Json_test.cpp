@@ -32,6 +32,21 @@ TEST(Json, NumbersADoubleCannotHoldAreAFailedParse) {
     EXPECT_EQ(tiny->get<double>(), 0.0);
 }
 
+// JsonResult is the engine's Result: a failure has no value to read.
+TEST(JsonDeathTest, ReadingTheValueOfAFailedParseStopsTheProgram) {
+    auto failed = Json::Parse("{");
+    const auto& constant = failed;
+    const char* reason = "value read from a failure: invalid JSON: parse error";
+    EXPECT_DEATH((void)failed.Value(), reason);
+    EXPECT_DEATH((void)constant.Value(), reason);
+    EXPECT_DEATH((void)*failed, reason);
+    EXPECT_DEATH((void)failed->is_null(), reason);
+    EXPECT_DEATH((void)constant->is_null(), reason);
+    auto parsed = Json::Parse("[1]");
+    EXPECT_EQ(parsed->size(), 1u);
+    EXPECT_EQ(parsed.Value(), *parsed);
+}
+
 TEST(Json, GetReturnsTheMemberOnlyWhenItHasTheAskedType) {
     auto object =
         JsonValue::parse(R"({"n":-3,"big":9007199254740993,"f":0.25,"s":"text","b":true,"o":{"k":1}})");

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/json/RecordJson.h"
@@ -272,6 +273,32 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsPendingCompletions) {
     }
     _queue.RunPending();
     EXPECT_FALSE(called);
+}
+
+// A completion that throws on the worker thread, after a reply or for a request that fails as it
+// starts, is logged; the process, the client and its later transfers go on.
+TEST_F(HttpClientTest, ACompletionThatThrowsOnTheWorkerThreadIsLogged) {
+    _server.Script("/ok", {.body = "fine"});
+    HttpClient client(HttpClient::OnWorkerThread(), Trusting());
+    LogCapture log;
+    for (const std::string& url : {_server.Url("/ok"), std::string("ftp://127.0.0.1/file")}) {
+        std::promise<void> ran;
+        client.Send({.url = url}, [&](HttpResponse) {
+            ran.set_value();
+            throw std::runtime_error("handler broke");
+        });
+        ASSERT_EQ(ran.get_future().wait_for(20s), std::future_status::ready) << url;
+    }
+    std::promise<std::string> next;
+    client.Send({.url = _server.Url("/ok")}, [&](HttpResponse r) { next.set_value(r.body); });
+    auto body = next.get_future();
+    ASSERT_EQ(body.wait_for(20s), std::future_status::ready);
+
+    EXPECT_EQ(body.get(), "fine");
+    EXPECT_TRUE(log.Contains(LogType::Exception,
+                             "The completion of HTTP GET " + _server.Url("/ok") + " failed: handler broke"));
+    EXPECT_TRUE(log.Contains(LogType::Exception,
+                             "The completion of HTTP GET ftp://127.0.0.1/file failed: handler broke"));
 }
 
 struct Score {

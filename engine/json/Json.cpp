@@ -5,8 +5,9 @@ namespace engine {
 JsonResult<JsonValue> Json::Parse(std::string_view text) {
     try {
         return JsonResult<JsonValue>::Success(JsonValue::parse(text));
-    } catch (const JsonValue::parse_error& error) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where and why.
+    } catch (const JsonValue::exception& error) {
+        // Syntax errors and numbers a double cannot hold ("1e400") alike. Drop the library's
+        // "[json.exception.parse_error.101] " tag; the rest says where and why.
         std::string_view message = error.what();
         if (auto end = message.find("] "); message.starts_with("[json.exception") && end != message.npos) {
             message.remove_prefix(end + 2);

@@ -20,6 +20,33 @@ TEST(Json, ParseFailureIsAValueWithThePlace) {
     }
 }
 
+TEST(Json, NumbersADoubleCannotHoldAreAFailedParse) {
+    for (const char* text : {R"({"score":1e400})", "-1e400", "[1, 2E+999]"}) {
+        auto parsed = Json::Parse(text);
+        ASSERT_FALSE(parsed) << text;
+        EXPECT_TRUE(parsed.Error().starts_with("invalid JSON: number overflow")) << parsed.Error();
+    }
+    // Too small to hold is zero, not a failure.
+    auto tiny = Json::Parse("1e-400");
+    ASSERT_TRUE(tiny) << tiny.Error();
+    EXPECT_EQ(tiny->get<double>(), 0.0);
+}
+
+// JsonResult is the engine's Result: a failure has no value to read.
+TEST(JsonDeathTest, ReadingTheValueOfAFailedParseStopsTheProgram) {
+    auto failed = Json::Parse("{");
+    const auto& constant = failed;
+    const char* reason = "value read from a failure: invalid JSON: parse error";
+    EXPECT_DEATH((void)failed.Value(), reason);
+    EXPECT_DEATH((void)constant.Value(), reason);
+    EXPECT_DEATH((void)*failed, reason);
+    EXPECT_DEATH((void)failed->is_null(), reason);
+    EXPECT_DEATH((void)constant->is_null(), reason);
+    auto parsed = Json::Parse("[1]");
+    EXPECT_EQ(parsed->size(), 1u);
+    EXPECT_EQ(parsed.Value(), *parsed);
+}
+
 TEST(Json, GetReturnsTheMemberOnlyWhenItHasTheAskedType) {
     auto object =
         JsonValue::parse(R"({"n":-3,"big":9007199254740993,"f":0.25,"s":"text","b":true,"o":{"k":1}})");

@@ -213,6 +213,7 @@ TEST(RecordJson, BadInputIsAnErrorValueThatSaysWhere) {
     for (auto [text, error] : {
              Case{R"({"level":)", "invalid JSON: parse error at line 1, column 10"},
              Case{"", "invalid JSON"},
+             Case{R"({"level":1,"cells":[{"health":1e400}]})", "invalid JSON: number overflow"},
              Case{"null", "expected an object, found null"},
              Case{"[1]", "expected an object, found array"},
              Case{R"({"cells":[{},{"kind":"steel"}]})", "cells[1].kind: expected an integer, found string"},

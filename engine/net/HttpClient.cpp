@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -177,12 +178,20 @@ private:
             Log::Warning("HTTP " + transfer.Describe() + " failed: " + std::string(ToString(response.error)) +
                          " (" + response.errorMessage + ")");
         }
-        _executor(
-            [alive = _alive, completion = std::move(completion), response = std::move(response)]() mutable {
+        // A throw from the executor, or from a completion it runs here on the worker thread, would
+        // end the process and every other transfer with it.
+        try {
+            _executor([alive = _alive, completion = std::move(completion),
+                       response = std::move(response)]() mutable {
                 if (alive->load()) {
                     completion(std::move(response));
                 }
             });
+        } catch (const std::exception& error) {
+            Log::Exception("The completion of HTTP " + transfer.Describe() + " failed: " + error.what());
+        } catch (...) {
+            Log::Exception("The completion of HTTP " + transfer.Describe() + " failed");
+        }
     }
 
     Executor _executor;

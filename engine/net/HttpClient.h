@@ -31,7 +31,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Runs completions directly on the worker thread; they must be short and must not destroy
-    // the client.
+    // the client. A completion that throws is logged and the client carries on.
     static Executor OnWorkerThread();
 
     RequestId Send(HttpRequest request, Completion completion);

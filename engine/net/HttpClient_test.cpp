@@ -5,8 +5,10 @@
 #include <atomic>
 #include <future>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
+#include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/main_thread/MainThreadQueue.h"
 #include "tests/peers/Compression.h"
@@ -271,6 +273,54 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsPendingCompletions) {
     }
     _queue.RunPending();
     EXPECT_FALSE(called);
+}
+
+// A completion that throws on the worker thread, after a reply or for a request that fails as it
+// starts, is logged; the process, the client and its later transfers go on.
+TEST_F(HttpClientTest, ACompletionThatThrowsOnTheWorkerThreadIsLogged) {
+    _server.Script("/ok", {.body = "fine"});
+    HttpClient client(HttpClient::OnWorkerThread(), Trusting());
+    LogCapture log;
+    for (const std::string& url : {_server.Url("/ok"), std::string("ftp://127.0.0.1/file")}) {
+        std::promise<void> ran;
+        client.Send({.url = url}, [&](HttpResponse) {
+            ran.set_value();
+            throw std::runtime_error("handler broke");
+        });
+        ASSERT_EQ(ran.get_future().wait_for(20s), std::future_status::ready) << url;
+    }
+    std::promise<std::string> next;
+    client.Send({.url = _server.Url("/ok")}, [&](HttpResponse r) { next.set_value(r.body); });
+    auto body = next.get_future();
+    ASSERT_EQ(body.wait_for(20s), std::future_status::ready);
+
+    EXPECT_EQ(body.get(), "fine");
+    EXPECT_TRUE(log.Contains(LogType::Exception,
+                             "The completion of HTTP GET " + _server.Url("/ok") + " failed: handler broke"));
+    EXPECT_TRUE(log.Contains(LogType::Exception,
+                             "The completion of HTTP GET ftp://127.0.0.1/file failed: handler broke"));
+}
+
+struct Score {
+    double score = 0;
+    QUENDLE_JSON_FIELDS(Score, score)
+};
+
+// A caller that reads the reply as a record in its completion, as the game's backend client does:
+// a number no double can hold is a failed read, and the caller gets its one answer.
+TEST_F(HttpClientTest, AReplyWithANumberPastADoubleReachesTheCallerAsOneFailedRead) {
+    _server.Script("/score", {.body = R"({"score":1e400})"});
+    HttpClient client(_queue, Trusting());
+    std::vector<std::string> answers;
+    client.Send({.url = _server.Url("/score")}, [&](HttpResponse response) {
+        const auto read = RecordJson::FromText<Score>(response.body);
+        answers.push_back(read ? "score" : read.Error());
+    });
+    ASSERT_TRUE(peers::PumpUntil(_queue, [&] { return !answers.empty() && client.InFlight() == 0; }));
+    _queue.RunPending();
+
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].starts_with("invalid JSON: number overflow")) << answers[0];
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -438,6 +439,24 @@ TEST_F(PhysicsSceneTest, InactiveListenersHearNothingAndAThrowingOneIsLogged) {
     engine.StepFrames(5);
     EXPECT_EQ(log, (std::vector<std::string>{"Right contact Ball (Ball)", "Ball contact Right (Untagged)"}));
     EXPECT_TRUE(capture.Contains(LogType::Exception, "fix failed"));
+}
+
+// The engine a physics system steps with need not be the current one when the system goes (a
+// second engine made since); its later frames must not step the freed system.
+TEST(PhysicsSystemHook, LeavesItsEngineWhenAnotherEngineIsCurrent) {
+    Engine first(OneStepPerFrame());
+    auto physics = std::make_unique<PhysicsSystem>(first);
+    first.GetWorld().CreateObject("Ball").AddComponent<CircleCollider>(0.1f);
+    first.Step();
+    {
+        Engine second;
+        ASSERT_EQ(Engine::Current(), &second);
+        physics.reset();
+    }
+    int steps = 0;
+    first.AddFixedStepHook([&] { ++steps; });
+    first.StepFrames(2);
+    EXPECT_EQ(steps, 2);
 }
 
 }  // namespace

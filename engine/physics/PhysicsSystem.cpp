@@ -67,7 +67,7 @@ PhysicsSystem::~PhysicsSystem() {
     for (RigidBody* body : std::vector<RigidBody*>(_bodies)) {
         body->Release();
     }
-    if (_engine != nullptr && Engine::Current() == _engine) {
+    if (_engine != nullptr) {
         _engine->RemoveHook(_hook);
     }
     if (current == this) {

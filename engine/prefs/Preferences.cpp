@@ -145,4 +145,9 @@ void Preferences::SetCurrent(Preferences* preferences) {
     currentPreferences.store(preferences);
 }
 
+bool Preferences::SaveCurrent() {
+    Preferences* installed = currentPreferences.load();
+    return installed == nullptr || installed->Save();
+}
+
 }  // namespace engine

@@ -13,8 +13,10 @@
 namespace engine {
 
 // The key-value preferences store. Reads and writes go to an in-memory copy; Save writes every
-// change since the last save to the database file in one transaction. The engine saves at every
-// scene change and on quit; nothing is written when the store is destroyed.
+// change since the last save to the database file in one transaction. The engine saves the
+// current store after every scene load (the old scene's objects destroyed, the new ones awake),
+// when the application is paused, and at shutdown both before and after every object is
+// destroyed; nothing is written when the store is destroyed.
 class Preferences final {
 public:
     // The store's file name in the data folder.
@@ -54,6 +56,8 @@ public:
     // The store the running game uses; a memory-only one until the engine installs its own.
     static Preferences& Current();
     static void SetCurrent(Preferences* preferences);
+    // Saves the installed store; with none installed there is nothing to keep (true, no warning).
+    static bool SaveCurrent();
 
 private:
     void Set(std::string_view key, PreferenceValue value);

@@ -17,6 +17,12 @@ struct StatementDeleter {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+// Opening happens once, at start-up: a file another program holds is worth waiting for, as the
+// store would otherwise run from memory for the whole run. A save runs on the main thread under
+// the store's lock, so it waits only briefly; a failed save keeps its changes for the next one.
+constexpr int kOpenBusyWaitMs = 5000;
+constexpr int kWriteBusyWaitMs = 50;
+
 constexpr const char* kKindInt = "int";
 constexpr const char* kKindFloat = "float";
 constexpr const char* kKindString = "string";
@@ -110,7 +116,7 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
         Close();
         return Classify(code);
     }
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_timeout(_db, kOpenBusyWaitMs);
     if (auto outcome = Exec("PRAGMA synchronous = FULL"); outcome != Outcome::Ok) {
         return outcome;
     }
@@ -163,6 +169,7 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
         _lastError = sqlite3_errmsg(_db);
         return Classify(code);
     }
+    sqlite3_busy_timeout(_db, kWriteBusyWaitMs);
     return Outcome::Ok;
 }
 

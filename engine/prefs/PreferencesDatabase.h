@@ -31,7 +31,8 @@ public:
 
     // One transaction: deletes every row first when clearAll is set, then applies the changes.
     // When the file turns out to be corrupt it is moved aside and `everything` is written to a
-    // fresh one instead.
+    // fresh one instead. A lock another connection holds is waited for only briefly (opening
+    // waits longer); while it stays held the write fails and nothing of it is applied.
     bool Write(bool clearAll, const Changes& changes, const PreferenceMap& everything);
 
     const std::filesystem::path& Path() const { return _path; }

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,28 @@
 
 namespace engine {
 namespace {
+
+// SQLite's own file system made the default, with its sleeps counted instead of slept: a test
+// reads how long a connection opened meanwhile was willing to wait for a lock, without waiting.
+class CountedSleeps final {
+public:
+    CountedSleeps() : _vfs(*sqlite3_vfs_find(nullptr)) {
+        _vfs.zName = "quendle-counted-sleeps";
+        _vfs.xSleep = [](sqlite3_vfs*, int microseconds) {
+            slept += microseconds;
+            return microseconds;
+        };
+        sqlite3_vfs_register(&_vfs, 1);
+    }
+    ~CountedSleeps() { sqlite3_vfs_unregister(&_vfs); }
+    CountedSleeps(const CountedSleeps&) = delete;
+    CountedSleeps& operator=(const CountedSleeps&) = delete;
+
+    static inline std::atomic<long long> slept{0};
+
+private:
+    sqlite3_vfs _vfs;
+};
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -144,6 +167,34 @@ TEST_F(PreferencesTest, SurvivesAKillDuringASaveBurst) {
                 << "round " << round << " key " << i;
         }
     }
+}
+
+// Another program holding the file locked: the save gives up after a brief wait (it runs on the
+// main thread), keeps its changes, and the next save after the lock is gone writes them all.
+TEST_F(PreferencesTest, ASaveFindingTheFileLockedWaitsBrieflyAndTheNextOneWritesEverything) {
+    CountedSleeps sleeps;
+    Preferences prefs(_path);
+    prefs.SetInt("old", 1);
+    ASSERT_TRUE(prefs.Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs.SetInt("lives", 4);
+    prefs.SetString("name", "Ann");
+    prefs.DeleteKey("old");
+    LogCapture log;
+    CountedSleeps::slept = 0;
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_LE(CountedSleeps::slept.load(), 250'000) << "microseconds a save was willing to wait";
+    EXPECT_TRUE(log.Contains(LogType::Error, "Preferences could not be saved"));
+    prefs.SetInt("later", 2);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(prefs.Save());
+    Preferences reopened(_path);
+    EXPECT_EQ(Json::Dump(reopened.ToJson()), R"({"later":2,"lives":4,"name":"Ann"})");
 }
 
 TEST_F(PreferencesTest, UnreadableFileIsMovedAsideAndReported) {

@@ -36,6 +36,9 @@ Engine::Engine(EngineOptions options)
       _previousClock(FrameClock::SetCurrent(&_clock)),
       _previousScenes(SceneManager::SetCurrent(_scenes.get())) {
     currentEngine = this;
+    // Every load, the frame loop's and the direct ones alike: what the old scene wrote while it
+    // was destroyed and what the new one wrote while waking reach the disk.
+    _scenes->SceneLoaded.Add([](const Scene&, LoadSceneMode) { Preferences::SaveCurrent(); });
 }
 
 Engine::~Engine() {
@@ -167,6 +170,9 @@ void Engine::SetPaused(bool paused) {
     }
     _paused = paused;
     _world->BroadcastApplicationPause(paused);
+    if (paused) {
+        Preferences::SaveCurrent();
+    }
 }
 
 void Engine::SetFocused(bool focused) {
@@ -183,8 +189,9 @@ void Engine::Shutdown() {
     }
     _shutDown = true;
     _world->BroadcastApplicationQuit();
-    Preferences::Current().Save();
+    Preferences::SaveCurrent();
     _world->DestroyAll();
+    Preferences::SaveCurrent();
 }
 
 }  // namespace engine

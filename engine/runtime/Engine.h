@@ -23,6 +23,7 @@ namespace engine {
 // One run of the game: the clocks, the world of objects, the scenes, the main-thread queue and
 // the hooks of the engine services. One instance per run (tests make a fresh one each); while it
 // lives it is Engine::Current() and its clock and scenes are what Time and SceneManager read.
+// The current preferences store is saved after every scene load, on pause and at shutdown.
 //
 // A frame (Step), in order:
 //  1. a requested scene load is carried out;
@@ -80,7 +81,9 @@ public:
     // Headless: lets real time pass without frames (the app in the background).
     void AdvanceRealTime(std::chrono::nanoseconds by);
 
-    // Application state, forwarded to every active component when it changes.
+    // Application state, forwarded to every active component when it changes. Pausing (the app
+    // sent to the background, where a phone often ends it without a word) then saves the
+    // preferences.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsPaused() const { return _paused; }
@@ -93,7 +96,8 @@ public:
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
     // OnApplicationQuit to every active component, a save of the preferences, then everything
-    // is destroyed. Once only.
+    // is destroyed and the preferences are saved again (for what OnDisable and OnDestroy wrote).
+    // Once only.
     void Shutdown();
 
 private:

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Preferences.h"
 #include "engine/routine/Waits.h"
 #include "engine/runtime/Application.h"
 #include "engine/time/Time.h"
@@ -234,6 +239,96 @@ TEST(Engine, StaticReadsFollowTheCurrentEngine) {
     }
     EXPECT_EQ(Engine::Current(), &outer);
     EXPECT_DOUBLE_EQ(Time::TimeScale(), 2.0);
+}
+
+// Writes a preference from each callback that runs while a scene goes, the app pauses or the
+// run ends, as the level field hands its totals over when it is destroyed.
+class PreferenceWriter final : public Component {
+public:
+    explicit PreferenceWriter(std::string id) : _id(std::move(id)) {}
+
+    void Awake() override { Write("Awake"); }
+    void OnApplicationPause(bool paused) override {
+        if (paused) {
+            Write("Pause");
+        }
+    }
+    void OnDisable() override { Write("OnDisable"); }
+    void OnDestroy() override { Write("OnDestroy"); }
+
+private:
+    void Write(const std::string& what) { Preferences::Current().SetInt(_id + "." + what, 1); }
+    std::string _id;
+};
+
+class EngineSavesPreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_engine_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dir = pattern;
+        _preferences = std::make_unique<Preferences>(_dir / Preferences::kFileName);
+        Preferences::SetCurrent(_preferences.get());
+    }
+    void TearDown() override {
+        Preferences::SetCurrent(nullptr);
+        _preferences.reset();
+        std::filesystem::remove_all(_dir);
+    }
+
+    // The keys the next start would read from the file.
+    Calls OnDisk() const {
+        const JsonValue stored = Preferences(_dir / Preferences::kFileName).ToJson();
+        Calls keys;
+        for (const auto& [key, value] : stored.items()) {
+            keys.push_back(key);
+        }
+        return keys;
+    }
+
+    std::filesystem::path _dir;
+    std::unique_ptr<Preferences> _preferences;
+};
+
+TEST_F(EngineSavesPreferencesTest, ShutdownKeepsWhatTheTeardownWrote) {
+    Engine engine;
+    engine.GetWorld().CreateObject("Field").AddComponent<PreferenceWriter>("field");
+    engine.Step();
+    engine.Shutdown();
+    EXPECT_EQ(OnDisk(), (Calls{"field.Awake", "field.OnDestroy", "field.OnDisable"}));
+}
+
+TEST_F(EngineSavesPreferencesTest, EverySceneLoadSavesWhatTheOldSceneAndTheNewOneWrote) {
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct load" : "load at the frame boundary");
+        _preferences->DeleteAll();
+        ASSERT_TRUE(_preferences->Save());
+        Engine engine;
+        engine.Scenes().Register("Level", [](World& world) {
+            world.CreateObject("Field").AddComponent<PreferenceWriter>("level");
+        });
+        engine.Scenes().Register(
+            "Menu", [](World& world) { world.CreateObject("Map").AddComponent<PreferenceWriter>("menu"); });
+        engine.Boot("Level");
+        engine.Step();
+        EXPECT_EQ(OnDisk(), (Calls{"level.Awake"}));
+
+        if (direct) {
+            ASSERT_TRUE(engine.Scenes().LoadSceneNow("Menu"));
+        } else {
+            ASSERT_TRUE(engine.Scenes().LoadScene("Menu"));
+            engine.Step();
+        }
+        EXPECT_EQ(OnDisk(), (Calls{"level.Awake", "level.OnDestroy", "level.OnDisable", "menu.Awake"}));
+    }
+}
+
+TEST_F(EngineSavesPreferencesTest, PausingSavesWhatThePauseCallbacksWrote) {
+    Engine engine;
+    engine.GetWorld().CreateObject("App").AddComponent<PreferenceWriter>("app");
+    engine.Step();
+    engine.SetPaused(true);
+    EXPECT_EQ(OnDisk(), (Calls{"app.Awake", "app.Pause"}));
 }
 
 }  // namespace

@@ -73,9 +73,12 @@ void FrameClock::BeginFrame(Nanoseconds realNow) {
     _lastRealNow = realNow;
     _realSinceStart = realNow - _realStart;
 
-    _unscaledDelta = std::min(realDelta, _maximumDelta);
+    _unscaledDelta = realDelta;
     _unscaledTime += _unscaledDelta;
-    _delta = Nanoseconds{std::llround(static_cast<double>(_unscaledDelta.count()) * _timeScale)};
+    // The cap bounds the scaled delta, so one frame's fixed steps stay bounded at any scale.
+    const double scaled = static_cast<double>(realDelta.count()) * _timeScale;
+    _delta = scaled >= static_cast<double>(_maximumDelta.count()) ? _maximumDelta
+                                                                  : Nanoseconds{std::llround(scaled)};
     _gameTime += _delta;
     _accumulator += _delta;
 

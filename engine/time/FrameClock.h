@@ -8,11 +8,12 @@ namespace engine {
 // The frame loop's clocks. All sums are kept in whole nanoseconds so that fixed steps and timed
 // waits land on exactly the frame they should, run after run.
 //
-// Per frame: the real delta since the previous frame is capped at MaximumDeltaTime; unscaled time
-// advances by that capped delta, game time by the capped delta times the time scale, and the game
-// time feeds the fixed-step accumulator (fixed steps of FixedDeltaTime game seconds: none at time
-// scale 0, two or four times as many per real second at scales 2 and 4). Real time since start-up
-// is the uncapped monotonic clock.
+// Per frame: unscaled time advances by the real delta since the previous frame, so real-time
+// tweens and real-time waits keep step; game time advances by that delta times the time scale,
+// capped at MaximumDeltaTime, and feeds the fixed-step accumulator (fixed steps of FixedDeltaTime
+// game seconds: none at time scale 0, two or four times as many per real second at scales 2 and
+// 4, and never more in one frame than the cap holds). Real time since start-up is the monotonic
+// clock.
 class FrameClock final {
 public:
     using Nanoseconds = std::chrono::nanoseconds;

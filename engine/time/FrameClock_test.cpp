@@ -68,9 +68,32 @@ TEST(FrameClock, CapsALongFrameButNotTheRealClock) {
     ASSERT_TRUE(clock.SetMaximumDeltaTime(0.1));
     clock.BeginFrame(nanoseconds{std::chrono::seconds{5}});
     EXPECT_DOUBLE_EQ(clock.DeltaTime(), 0.1);
-    EXPECT_DOUBLE_EQ(clock.UnscaledDeltaTime(), 0.1);
     EXPECT_DOUBLE_EQ(clock.GameTime(), 0.1);
+    EXPECT_DOUBLE_EQ(clock.UnscaledDeltaTime(), 5.0);
+    EXPECT_DOUBLE_EQ(clock.UnscaledTime(), 5.0);
     EXPECT_DOUBLE_EQ(clock.RealtimeSinceStartup(), 5.0);
+}
+
+// A one-second hitch: the cap bounds the game delta (and so the frame's fixed steps) whatever the
+// scale, while unscaled time moves with the real clock that real-time waits read.
+TEST(FrameClock, TheCapBoundsTheScaledDelta) {
+    struct Case {
+        double scale;
+        double gameDelta;
+        std::int64_t fixedSteps;
+    };
+    for (const Case& c : {Case{1.0, 1.0 / 3, 16}, Case{2.0, 1.0 / 3, 16}, Case{4.0, 1.0 / 3, 16},
+                          Case{0.25, 0.25, 12}, Case{0.0, 0.0, 0}}) {
+        SCOPED_TRACE(c.scale);
+        FrameClock clock;
+        nanoseconds now{0};
+        ASSERT_TRUE(clock.SetTimeScale(c.scale));
+        EXPECT_EQ(RunFrames(clock, now, std::chrono::seconds{1}, 1), c.fixedSteps);
+        EXPECT_NEAR(clock.DeltaTime(), c.gameDelta, 1e-9);
+        EXPECT_NEAR(clock.GameTime(), c.gameDelta, 1e-9);
+        EXPECT_DOUBLE_EQ(clock.UnscaledDeltaTime(), 1.0);
+        EXPECT_EQ(clock.UnscaledTimeExact(), clock.RealTimeExact());
+    }
 }
 
 TEST(FrameClock, RefusesInvalidSettings) {

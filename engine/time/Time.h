@@ -5,9 +5,9 @@
 namespace engine {
 
 // Static reads of the running engine's clocks (FrameClock::Current()), in seconds.
-//  GameTime / DeltaTime: scaled game time; frozen at time scale 0. Inside FixedUpdate they read
-//    the fixed time and the fixed step.
-//  UnscaledTime / UnscaledDeltaTime: frame time without the scale (still capped per frame).
+//  GameTime / DeltaTime: scaled game time, at most MaximumDeltaTime a frame; frozen at time
+//    scale 0. Inside FixedUpdate they read the fixed time and the fixed step.
+//  UnscaledTime / UnscaledDeltaTime: real frame time without the scale or the cap.
 //  RealtimeSinceStartup: the monotonic real clock, uncapped.
 class Time final {
 public:

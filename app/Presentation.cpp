@@ -59,6 +59,9 @@ private:
         if (!_window->PumpEvents()) {
             _engine.RequestQuit();
         }
+        // A window sent to the background is a paused app: the engine saves and the game is told.
+        _engine.SetFocused(_window->Focused());
+        _engine.SetPaused(_window->InBackground());
     }
 
     engine::Engine& _engine;

@@ -32,6 +32,8 @@ public:
     bool Valid() const { return _window.Valid(); }
     // False once the window was asked to close.
     bool PumpEvents() { return _window.PumpEvents(); }
+    bool Focused() const { return _window.Focused(); }
+    bool InBackground() const { return _window.InBackground(); }
     void Present(World& world);
     void WaitForNextFrame();
 

@@ -106,6 +106,27 @@ void Window::HandlePointer(float x, float y, int action) {
     Input::QueuePointer(static_cast<PointerAction>(action), position);
 }
 
+void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            _inBackground = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            _inBackground = false;
+            break;
+        default:
+            break;
+    }
+}
+
 bool Window::PumpEvents() {
     SDL_Event event;
     const auto width = static_cast<float>(Display::Width());
@@ -114,6 +135,15 @@ bool Window::PumpEvents() {
         switch (event.type) {
             case SDL_QUIT:
                 _closeRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _inBackground = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                _inBackground = false;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {

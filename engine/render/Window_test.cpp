@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/GameWindow.h"
+#include "engine/render/Window.h"
 #include "engine/render/testing/WindowComparison.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sprite/SpriteRenderer.h"
@@ -45,6 +46,45 @@ TEST(WindowTest, TheWindowShowsWhatTheOffscreenFrameShows) {
     const WindowComparison comparison = CompareWindowWithOffscreen(world, 120, 200);
     ASSERT_TRUE(comparison.windowOpened);
     EXPECT_LT(comparison.differing, 40);
+    Input::Reset();
+}
+
+// Needs a display, as above: the window's own events tell focus and background apart.
+TEST(WindowTest, FocusAndBackgroundFollowTheWindowsEvents) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display";
+    }
+    Window window("Events", 40, 60);
+    ASSERT_TRUE(window.Valid());
+    window.PumpEvents();
+    const auto push = [&window](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.window.event = windowEvent;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        window.PumpEvents();
+    };
+    struct Step {
+        Uint32 type;
+        Uint8 windowEvent;
+        bool focused;
+        bool inBackground;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, false, true},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, true, false},
+        {SDL_APP_WILLENTERBACKGROUND, 0, true, true},
+        {SDL_APP_DIDENTERFOREGROUND, 0, true, false},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, true, true},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN, true, false},
+    };
+    for (const Step& step : steps) {
+        push(step.type, step.windowEvent);
+        EXPECT_EQ(window.Focused(), step.focused) << step.type << "/" << int{step.windowEvent};
+        EXPECT_EQ(window.InBackground(), step.inBackground) << step.type << "/" << int{step.windowEvent};
+    }
     Input::Reset();
 }
 

@@ -92,6 +92,20 @@ TEST_F(Lifecycle, MissingTemplateIsAnErrorNotAnObject) {
     EXPECT_TRUE(log.Contains(LogType::Error, "No template named 'Nope'"));
 }
 
+TEST_F(Lifecycle, ATemplateBuilderMayRegisterItsOwnNameAgain) {
+    // The capture is long enough to live on the heap, where a freed builder would be noticed.
+    world.Templates().Register("Brick", [this, tag = std::string(64, 'x')](GameObject& root) {
+        world.Templates().Register("Brick", [](GameObject& next) { next.SetTag("second"); });
+        root.SetTag(tag);
+    });
+    GameObject* first = world.Instantiate("Brick");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Tag(), std::string(64, 'x'));
+    GameObject* second = world.Instantiate("Brick", nullptr, Vector3::Zero());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Tag(), "second");
+}
+
 TEST_F(Lifecycle, ActivationTable) {
     // Each step acts on one object holding a Recorder, then runs a frame; the calls of both are
     // checked.

@@ -81,7 +81,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 }
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
-    const TemplateRegistry::Builder* builder = _templates.Find(templateName);
+    // Shared, so a builder that registers its own name again finishes on the old one.
+    const std::shared_ptr<const TemplateRegistry::Builder> builder = _templates.Find(templateName);
     if (builder == nullptr) {
         Log::Error("No template named '" + std::string(templateName) + "' to instantiate");
         return nullptr;
@@ -103,11 +104,6 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent, Vector3 position,
                                float angle) {
-    const TemplateRegistry::Builder* builder = _templates.Find(templateName);
-    if (builder == nullptr) {
-        Log::Error("No template named '" + std::string(templateName) + "' to instantiate");
-        return nullptr;
-    }
     // Placed before the copy wakes, so Awake sees the final placement.
     ObjectRef<GameObject> root;
     {

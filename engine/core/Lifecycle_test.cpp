@@ -20,20 +20,24 @@ public:
     Recorder(Calls& calls, std::string id) : _calls(calls), _id(std::move(id)) {}
 
     std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onEnable;
     std::function<void(Recorder&)> onStart;
     std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onDisable;
+    std::function<void(Recorder&)> onDestroy;
 
     void Awake() override { Note("Awake", onAwake); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnEnable() override { Note("OnEnable", onEnable); }
     void Start() override { Note("Start", onStart); }
     void FixedUpdate() override { Note("FixedUpdate"); }
     void Update() override { Note("Update", onUpdate); }
     void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDestroy() override { Note("OnDestroy", onDestroy); }
 
 private:
-    void Note(const char* callback, const std::function<void(Recorder&)>& hook = {}) {
+    // The hook is copied, so it may clear itself.
+    void Note(const char* callback, std::function<void(Recorder&)> hook = {}) {
         _calls.push_back(_id + "." + callback);
         if (hook) {
             hook(*this);
@@ -325,6 +329,20 @@ TEST_F(Lifecycle, SceneUnloadKeepsObjectsMarkedToSurvive) {
     EXPECT_TRUE(kept.IsAlive());
     EXPECT_EQ(kept.GetScene(), world.DontDestroyOnLoadScene());
     EXPECT_EQ(world.RootObjects(world.DontDestroyOnLoadScene()), (std::vector<GameObject*>{&kept}));
+}
+
+TEST_F(Lifecycle, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+    const Scene level = world.ActiveScene();
+    GameObject& brick = world.CreateObject("Brick");
+    brick.AddComponent<Recorder>(calls, "brick").onDestroy = [this](Recorder&) {
+        world.CreateObject("Debris").AddComponent<Recorder>(calls, "debris");
+    };
+    TakeCalls();
+    world.UnloadScene(level);
+    EXPECT_EQ(TakeCalls(), (Calls{"brick.OnDisable", "brick.OnDestroy", "debris.Awake", "debris.OnEnable",
+                                  "debris.OnDisable", "debris.OnDestroy"}));
+    EXPECT_TRUE(world.RootObjects(level).empty());
+    EXPECT_EQ(world.ObjectCount(), 0);
 }
 
 TEST_F(Lifecycle, DestroyAllRunsTheCallbacksOfEveryObject) {

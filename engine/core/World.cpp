@@ -452,14 +452,18 @@ void World::Compact() {
     }
 }
 
-void World::DestroyAll() {
-    while (!_roots.empty()) {
-        std::vector<GameObject*> roots = _roots;
+void World::DestroyRootsUntilNone(const std::function<std::vector<GameObject*>()>& listRoots) {
+    // Listed again after each round: the callbacks of one may have made new roots.
+    for (std::vector<GameObject*> roots = listRoots(); !roots.empty(); roots = listRoots()) {
         for (GameObject* root : roots) {
             MarkDestroyRequested(*root);
         }
         DestroyNow(roots);
     }
+}
+
+void World::DestroyAll() {
+    DestroyRootsUntilNone([this] { return _roots; });
     _pendingDestroy.clear();
     _pendingStart.clear();
     _pendingAwake.clear();
@@ -634,11 +638,7 @@ void World::SetActiveScene(const Scene& scene) {
 }
 
 void World::UnloadScene(const Scene& scene) {
-    std::vector<GameObject*> roots = RootObjects(scene);
-    for (GameObject* root : roots) {
-        MarkDestroyRequested(*root);
-    }
-    DestroyNow(roots);
+    DestroyRootsUntilNone([this, &scene] { return RootObjects(scene); });
     if (scene.handle != _keptScene) {
         std::erase_if(_scenes, [&](const auto& entry) { return entry.first == scene.handle; });
     }

@@ -86,7 +86,8 @@ public:
     Scene DontDestroyOnLoadScene() const { return SceneOf(_keptScene); }
     Scene CreateScene(std::string name);
     void SetActiveScene(const Scene& scene);
-    // Destroys every object of the scene at once (OnDisable for all, then OnDestroy for all).
+    // Destroys every object of the scene at once (OnDisable for all, then OnDestroy for all), and
+    // again what those callbacks made in it, until the scene has no roots.
     void UnloadScene(const Scene& scene);
     Scene SceneOf(int handle) const;
     // Every loaded scene, the kept-across-loads one included, in creation order.
@@ -137,6 +138,7 @@ private:
     void MarkDestroyRequested(GameObject& object);
     void DestroyNow(const std::vector<GameObject*>& roots);
     void DestroyNow(Component& component);
+    void DestroyRootsUntilNone(const std::function<std::vector<GameObject*>()>& listRoots);
     void Bury(GameObject& object);
     void Compact();
     void SetSceneRecursive(GameObject& object, int scene);

@@ -150,6 +150,68 @@ TEST_F(Lifecycle, ActivationTable) {
     }
 }
 
+TEST_F(Lifecycle, ACallbackThatFlipsItsObjectsActivityHoldsForTheLaterComponents) {
+    // Deactivated from the first OnEnable: the second component never wakes.
+    GameObject& hidden = world.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& first = hidden.AddComponent<Recorder>(calls, "first");
+    auto& second = hidden.AddComponent<Recorder>(calls, "second");
+    first.onEnable = [](Recorder& self) {
+        self.onEnable = nullptr;
+        self.GetGameObject().SetActive(false);
+    };
+    hidden.SetActive(true);
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"first.Awake", "first.OnEnable", "first.OnDisable"}));
+    EXPECT_FALSE(hidden.ActiveSelf());
+    EXPECT_FALSE(second.IsActiveAndEnabled());
+
+    // Reactivated from the first OnDisable: the second component stays live.
+    GameObject& shown = world.CreateObject("Shown");
+    auto& front = shown.AddComponent<Recorder>(calls, "front");
+    auto& back = shown.AddComponent<Recorder>(calls, "back");
+    Frame(world);
+    TakeCalls();
+    front.onDisable = [](Recorder& self) {
+        self.onDisable = nullptr;
+        self.GetGameObject().SetActive(true);
+    };
+    shown.SetActive(false);
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"front.OnDisable", "front.OnEnable", "front.Update", "back.Update",
+                                  "front.LateUpdate", "back.LateUpdate"}));
+    EXPECT_TRUE(back.IsActiveAndEnabled());
+}
+
+TEST_F(Lifecycle, AComponentDestroyedDuringAnActivityChangeSkipsNoNeighbour) {
+    struct Case {
+        bool activating;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {true,
+         {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable", "c.Awake",
+          "c.OnEnable"}},
+        {false, {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "c.OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.activating ? "activating" : "deactivating");
+        GameObject& object = world.CreateObject("Panel");
+        object.SetActive(!c.activating);
+        auto& a = object.AddComponent<Recorder>(calls, "a");
+        object.AddComponent<Recorder>(calls, "b");
+        object.AddComponent<Recorder>(calls, "c");
+        Frame(world);
+        TakeCalls();
+        auto destroySelf = [this](Recorder& self) { world.DestroyImmediate(self); };
+        (c.activating ? a.onEnable : a.onDisable) = destroySelf;
+        object.SetActive(c.activating);
+        EXPECT_EQ(TakeCalls(), c.expected);
+        world.DestroyImmediate(object);
+        TakeCalls();
+    }
+}
+
 TEST_F(Lifecycle, StartWaitsUntilTheObjectIsFirstActive) {
     world.Templates().Register("Shop",
                                [this](GameObject& root) { root.AddComponent<Recorder>(calls, "shop"); });

@@ -23,6 +23,12 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool acti
     }
 }
 
+void AppendComponents(const GameObject& object, std::vector<ObjectRef<Component>>& out) {
+    for (Component* component : object.Components()) {
+        out.emplace_back(*component);
+    }
+}
+
 }  // namespace
 
 World::World() {
@@ -198,13 +204,24 @@ void World::PropagateActivity(GameObject& root, bool nowActive) {
         if (object == nullptr || object->ActiveInHierarchy() != nowActive) {
             continue;
         }
-        for (std::size_t i = 0; i < object->_components.size(); ++i) {
-            Component& component = *object->_components[i];
+        // A snapshot, as a callback may destroy a component at once.
+        std::vector<ObjectRef<Component>> components;
+        AppendComponents(*object, components);
+        for (const ObjectRef<Component>& componentRef : components) {
+            // A callback may have destroyed the object or flipped it back (that nested walk then
+            // did the rest of it).
+            if (!ref || object->ActiveInHierarchy() != nowActive) {
+                break;
+            }
+            Component* component = componentRef.Get();
+            if (component == nullptr) {
+                continue;
+            }
             if (nowActive) {
-                ActivateComponent(component);
+                ActivateComponent(*component);
             } else {
-                _routines.StopAll(&component);
-                DeactivateComponent(component);
+                _routines.StopAll(component);
+                DeactivateComponent(*component);
             }
         }
     }

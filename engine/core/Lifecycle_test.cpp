@@ -265,6 +265,52 @@ TEST_F(Lifecycle, DestroyDuringUpdateStopsLaterCallsThatFrame) {
     EXPECT_EQ(world.ObjectCount(), 1);
 }
 
+TEST_F(Lifecycle, AChildMovedOutOfAPendingDestructionLivesOnUnlessItWasDestroyedItself) {
+    GameObject& crate = world.CreateObject("Crate");
+    crate.AddComponent<Recorder>(calls, "crate");
+    GameObject& gem = world.CreateObject("Gem", &crate);
+    gem.AddComponent<Recorder>(calls, "gem");
+    GameObject& spark = world.CreateObject("Spark", &gem);
+    spark.AddComponent<Recorder>(calls, "spark");
+    GameObject& shine = world.CreateObject("Shine", &gem);
+    shine.AddComponent<Recorder>(calls, "shine");
+    ObjectRef<GameObject> shineRef = shine;
+    Frame(world);
+    TakeCalls();
+
+    world.Destroy(crate);
+    world.Destroy(shine);                       // asked for itself as well: it goes wherever its parent goes
+    gem.AddComponent<Recorder>(calls, "late");  // added while marked: it waits
+    gem.GetTransform().SetParent(nullptr);
+    EXPECT_FALSE(gem.IsDestroyRequested());
+    EXPECT_FALSE(spark.IsDestroyRequested());
+    EXPECT_TRUE(shine.IsDestroyRequested());
+    Frame(world);
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"late.Awake", "late.OnEnable", "late.Start", "gem.Update", "spark.Update", "late.Update",
+                     "gem.LateUpdate", "spark.LateUpdate", "late.LateUpdate", "crate.OnDisable",
+                     "crate.OnDestroy", "shine.OnDisable", "shine.OnDestroy"}));
+    EXPECT_FALSE(shineRef);
+    EXPECT_EQ(world.RootObjects(), (std::vector<GameObject*>{&gem}));
+    EXPECT_EQ(world.ObjectCount(), 2);
+}
+
+TEST_F(Lifecycle, ADestructionUnderWayTakesAlongWhatItsCallbacksMoveOut) {
+    GameObject& crate = world.CreateObject("Crate");
+    auto& recorder = crate.AddComponent<Recorder>(calls, "crate");
+    GameObject& gem = world.CreateObject("Gem", &crate);
+    gem.AddComponent<Recorder>(calls, "gem");
+    ObjectRef<GameObject> gemRef = gem;
+    Frame(world);
+    TakeCalls();
+    recorder.onDestroy = [&gem](Recorder&) { gem.GetTransform().SetParent(nullptr); };
+    world.Destroy(crate);
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"crate.OnDisable", "gem.OnDisable", "crate.OnDestroy", "gem.OnDestroy"}));
+    EXPECT_FALSE(gemRef);
+    EXPECT_EQ(world.ObjectCount(), 0);
+}
+
 TEST_F(Lifecycle, DestroyImmediateActsInsideTheCall) {
     GameObject& a = world.CreateObject("A");
     GameObject& b = world.CreateObject("B");

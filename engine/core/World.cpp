@@ -325,20 +325,39 @@ void World::MarkDestroyRequested(GameObject& object) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (!object.IsAlive() || object._destroyRequested) {
+    if (!object.IsAlive() || object._destroyOwn) {
         return;
     }
-    MarkDestroyRequested(object);
+    // Noted even under a parent already being destroyed: moved out from there, it still dies.
+    object._destroyOwn = true;
+    if (!object._destroyRequested) {
+        MarkDestroyRequested(object);
+    }
     _pendingDestroy.push_back({ObjectRef<GameObject>(object), {}});
 }
 
 void World::Destroy(Component& component) {
-    if (!component.IsAlive() || component._destroyRequested) {
+    if (!component.IsAlive() || component._destroyOwn) {
         return;
     }
+    component._destroyOwn = true;
     component._destroyRequested = true;
     _routines.StopAll(&component);
     _pendingDestroy.push_back({{}, ObjectRef<Component>(component)});
+}
+
+void World::LiftInheritedDestroy(GameObject& object, bool inherited) {
+    const bool requested = inherited || object._destroyOwn;
+    object._destroyRequested = requested;
+    for (auto& component : object._components) {
+        component->_destroyRequested = requested || component->_destroyOwn;
+        if (!component->_destroyRequested && component->_live && !component->_started) {
+            QueueStart(*component);  // a start pass may have passed it over meanwhile
+        }
+    }
+    for (Transform* child : object._transform._children) {
+        LiftInheritedDestroy(child->GetGameObject(), requested);
+    }
 }
 
 void World::DestroyImmediate(GameObject& object) {
@@ -353,6 +372,7 @@ void World::DestroyImmediate(Component& component) {
     if (!component.IsAlive()) {
         return;
     }
+    component._destroyOwn = true;
     component._destroyRequested = true;
     DestroyNow(component);
 }
@@ -362,11 +382,13 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) {
         CollectSubtree(*root, members, false);
     }
+    // From here on they die, wherever a callback moves them.
+    for (GameObject* member : members) {
+        member->_destroyOwn = true;
+    }
     std::vector<ObjectRef<Component>> components;
     for (GameObject* member : members) {
-        for (auto& component : member->_components) {
-            components.emplace_back(*component);
-        }
+        AppendComponents(*member, components);
     }
     for (const ObjectRef<Component>& ref : components) {
         if (Component* component = ref.Get()) {
@@ -381,12 +403,13 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
             Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
         }
     }
-    // Free children first; the subtree is walked again to take in objects parented meanwhile.
-    std::vector<ObjectRef<GameObject>> rootRefs(roots.begin(), roots.end());
-    for (const ObjectRef<GameObject>& ref : rootRefs) {
-        if (GameObject* root = ref.Get()) {
+    // Free children first. Each member's subtree is walked again, to take in objects parented
+    // meanwhile and members a callback moved elsewhere.
+    std::vector<ObjectRef<GameObject>> memberRefs(members.begin(), members.end());
+    for (const ObjectRef<GameObject>& ref : memberRefs) {
+        if (GameObject* member = ref.Get()) {
             std::vector<GameObject*> subtree;
-            CollectSubtree(*root, subtree, false);
+            CollectSubtree(*member, subtree, false);
             for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
                 Bury(**it);
             }
@@ -526,11 +549,15 @@ void World::SetParent(GameObject& child, GameObject* parent, bool worldPositionS
     if (newParent != nullptr) {
         newParent->_children.push_back(&transform);
         SetSceneRecursive(child, parent->_scene);
-        if (parent->_destroyRequested) {
-            MarkDestroyRequested(child);
-        }
     } else {
         _roots.push_back(&child);
+    }
+    bool lifted = false;
+    if (parent != nullptr && parent->_destroyRequested) {
+        MarkDestroyRequested(child);
+    } else if (child._destroyRequested && !child._destroyOwn) {
+        LiftInheritedDestroy(child, false);
+        lifted = true;
     }
 
     if (worldPositionStays) {
@@ -543,6 +570,8 @@ void World::SetParent(GameObject& child, GameObject* parent, bool worldPositionS
     }
     if (wasActive != child.ActiveInHierarchy()) {
         PropagateActivity(child, !wasActive);
+    } else if (lifted && wasActive) {
+        PropagateActivity(child, true);  // wakes what was added while it was marked
     }
 }
 

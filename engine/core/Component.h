@@ -26,7 +26,8 @@ class World;
 //  OnDisable  on deactivation, on disabling and before destruction;
 //  OnDestroy  once, at destruction, when Awake had run.
 // Once the destruction of the component or its object is requested (even from its own Awake),
-// it gets no further calls but OnDisable and OnDestroy.
+// it gets no further calls but OnDisable and OnDestroy (unless its object is moved out from
+// under a parent whose destruction was pending: see World).
 //
 // Routines started on a component run at once up to their first wait (see RoutineScheduler) and
 // end when the object is deactivated or destroyed (disabling the component alone keeps them).
@@ -91,6 +92,8 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroyRequested = false;
+    // Asked for this component itself, not only inherited from its object.
+    bool _destroyOwn = false;
     bool _destroyCalled = false;
 };
 

@@ -85,6 +85,8 @@ private:
     std::size_t _slot = 0;
     bool _activeSelf = true;
     bool _destroyRequested = false;
+    // Asked for this object itself (or under way), not only inherited from a parent.
+    bool _destroyOwn = false;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -20,20 +20,24 @@ public:
     Recorder(Calls& calls, std::string id) : _calls(calls), _id(std::move(id)) {}
 
     std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onEnable;
     std::function<void(Recorder&)> onStart;
     std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onDisable;
+    std::function<void(Recorder&)> onDestroy;
 
     void Awake() override { Note("Awake", onAwake); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnEnable() override { Note("OnEnable", onEnable); }
     void Start() override { Note("Start", onStart); }
     void FixedUpdate() override { Note("FixedUpdate"); }
     void Update() override { Note("Update", onUpdate); }
     void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDestroy() override { Note("OnDestroy", onDestroy); }
 
 private:
-    void Note(const char* callback, const std::function<void(Recorder&)>& hook = {}) {
+    // The hook is copied, so it may clear itself.
+    void Note(const char* callback, std::function<void(Recorder&)> hook = {}) {
         _calls.push_back(_id + "." + callback);
         if (hook) {
             hook(*this);
@@ -92,6 +96,20 @@ TEST_F(Lifecycle, MissingTemplateIsAnErrorNotAnObject) {
     EXPECT_TRUE(log.Contains(LogType::Error, "No template named 'Nope'"));
 }
 
+TEST_F(Lifecycle, ATemplateBuilderMayRegisterItsOwnNameAgain) {
+    // The capture is long enough to live on the heap, where a freed builder would be noticed.
+    world.Templates().Register("Brick", [this, tag = std::string(64, 'x')](GameObject& root) {
+        world.Templates().Register("Brick", [](GameObject& next) { next.SetTag("second"); });
+        root.SetTag(tag);
+    });
+    GameObject* first = world.Instantiate("Brick");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Tag(), std::string(64, 'x'));
+    GameObject* second = world.Instantiate("Brick", nullptr, Vector3::Zero());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Tag(), "second");
+}
+
 TEST_F(Lifecycle, ActivationTable) {
     // Each step acts on one object holding a Recorder, then runs a frame; the calls of both are
     // checked.
@@ -129,6 +147,68 @@ TEST_F(Lifecycle, ActivationTable) {
         }
         Frame(world);
         EXPECT_EQ(TakeCalls(), step.expected);
+    }
+}
+
+TEST_F(Lifecycle, ACallbackThatFlipsItsObjectsActivityHoldsForTheLaterComponents) {
+    // Deactivated from the first OnEnable: the second component never wakes.
+    GameObject& hidden = world.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& first = hidden.AddComponent<Recorder>(calls, "first");
+    auto& second = hidden.AddComponent<Recorder>(calls, "second");
+    first.onEnable = [](Recorder& self) {
+        self.onEnable = nullptr;
+        self.GetGameObject().SetActive(false);
+    };
+    hidden.SetActive(true);
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"first.Awake", "first.OnEnable", "first.OnDisable"}));
+    EXPECT_FALSE(hidden.ActiveSelf());
+    EXPECT_FALSE(second.IsActiveAndEnabled());
+
+    // Reactivated from the first OnDisable: the second component stays live.
+    GameObject& shown = world.CreateObject("Shown");
+    auto& front = shown.AddComponent<Recorder>(calls, "front");
+    auto& back = shown.AddComponent<Recorder>(calls, "back");
+    Frame(world);
+    TakeCalls();
+    front.onDisable = [](Recorder& self) {
+        self.onDisable = nullptr;
+        self.GetGameObject().SetActive(true);
+    };
+    shown.SetActive(false);
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"front.OnDisable", "front.OnEnable", "front.Update", "back.Update",
+                                  "front.LateUpdate", "back.LateUpdate"}));
+    EXPECT_TRUE(back.IsActiveAndEnabled());
+}
+
+TEST_F(Lifecycle, AComponentDestroyedDuringAnActivityChangeSkipsNoNeighbour) {
+    struct Case {
+        bool activating;
+        Calls expected;
+    };
+    const Case cases[] = {
+        {true,
+         {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable", "c.Awake",
+          "c.OnEnable"}},
+        {false, {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "c.OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.activating ? "activating" : "deactivating");
+        GameObject& object = world.CreateObject("Panel");
+        object.SetActive(!c.activating);
+        auto& a = object.AddComponent<Recorder>(calls, "a");
+        object.AddComponent<Recorder>(calls, "b");
+        object.AddComponent<Recorder>(calls, "c");
+        Frame(world);
+        TakeCalls();
+        auto destroySelf = [this](Recorder& self) { world.DestroyImmediate(self); };
+        (c.activating ? a.onEnable : a.onDisable) = destroySelf;
+        object.SetActive(c.activating);
+        EXPECT_EQ(TakeCalls(), c.expected);
+        world.DestroyImmediate(object);
+        TakeCalls();
     }
 }
 
@@ -183,6 +263,52 @@ TEST_F(Lifecycle, DestroyDuringUpdateStopsLaterCallsThatFrame) {
     EXPECT_FALSE(bRef);
     EXPECT_FALSE(childRecorder);
     EXPECT_EQ(world.ObjectCount(), 1);
+}
+
+TEST_F(Lifecycle, AChildMovedOutOfAPendingDestructionLivesOnUnlessItWasDestroyedItself) {
+    GameObject& crate = world.CreateObject("Crate");
+    crate.AddComponent<Recorder>(calls, "crate");
+    GameObject& gem = world.CreateObject("Gem", &crate);
+    gem.AddComponent<Recorder>(calls, "gem");
+    GameObject& spark = world.CreateObject("Spark", &gem);
+    spark.AddComponent<Recorder>(calls, "spark");
+    GameObject& shine = world.CreateObject("Shine", &gem);
+    shine.AddComponent<Recorder>(calls, "shine");
+    ObjectRef<GameObject> shineRef = shine;
+    Frame(world);
+    TakeCalls();
+
+    world.Destroy(crate);
+    world.Destroy(shine);                       // asked for itself as well: it goes wherever its parent goes
+    gem.AddComponent<Recorder>(calls, "late");  // added while marked: it waits
+    gem.GetTransform().SetParent(nullptr);
+    EXPECT_FALSE(gem.IsDestroyRequested());
+    EXPECT_FALSE(spark.IsDestroyRequested());
+    EXPECT_TRUE(shine.IsDestroyRequested());
+    Frame(world);
+    EXPECT_EQ(TakeCalls(),
+              (Calls{"late.Awake", "late.OnEnable", "late.Start", "gem.Update", "spark.Update", "late.Update",
+                     "gem.LateUpdate", "spark.LateUpdate", "late.LateUpdate", "crate.OnDisable",
+                     "crate.OnDestroy", "shine.OnDisable", "shine.OnDestroy"}));
+    EXPECT_FALSE(shineRef);
+    EXPECT_EQ(world.RootObjects(), (std::vector<GameObject*>{&gem}));
+    EXPECT_EQ(world.ObjectCount(), 2);
+}
+
+TEST_F(Lifecycle, ADestructionUnderWayTakesAlongWhatItsCallbacksMoveOut) {
+    GameObject& crate = world.CreateObject("Crate");
+    auto& recorder = crate.AddComponent<Recorder>(calls, "crate");
+    GameObject& gem = world.CreateObject("Gem", &crate);
+    gem.AddComponent<Recorder>(calls, "gem");
+    ObjectRef<GameObject> gemRef = gem;
+    Frame(world);
+    TakeCalls();
+    recorder.onDestroy = [&gem](Recorder&) { gem.GetTransform().SetParent(nullptr); };
+    world.Destroy(crate);
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"crate.OnDisable", "gem.OnDisable", "crate.OnDestroy", "gem.OnDestroy"}));
+    EXPECT_FALSE(gemRef);
+    EXPECT_EQ(world.ObjectCount(), 0);
 }
 
 TEST_F(Lifecycle, DestroyImmediateActsInsideTheCall) {
@@ -311,6 +437,20 @@ TEST_F(Lifecycle, SceneUnloadKeepsObjectsMarkedToSurvive) {
     EXPECT_TRUE(kept.IsAlive());
     EXPECT_EQ(kept.GetScene(), world.DontDestroyOnLoadScene());
     EXPECT_EQ(world.RootObjects(world.DontDestroyOnLoadScene()), (std::vector<GameObject*>{&kept}));
+}
+
+TEST_F(Lifecycle, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+    const Scene level = world.ActiveScene();
+    GameObject& brick = world.CreateObject("Brick");
+    brick.AddComponent<Recorder>(calls, "brick").onDestroy = [this](Recorder&) {
+        world.CreateObject("Debris").AddComponent<Recorder>(calls, "debris");
+    };
+    TakeCalls();
+    world.UnloadScene(level);
+    EXPECT_EQ(TakeCalls(), (Calls{"brick.OnDisable", "brick.OnDestroy", "debris.Awake", "debris.OnEnable",
+                                  "debris.OnDisable", "debris.OnDestroy"}));
+    EXPECT_TRUE(world.RootObjects(level).empty());
+    EXPECT_EQ(world.ObjectCount(), 0);
 }
 
 TEST_F(Lifecycle, DestroyAllRunsTheCallbacksOfEveryObject) {

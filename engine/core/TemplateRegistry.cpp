@@ -3,12 +3,12 @@
 namespace engine {
 
 void TemplateRegistry::Register(std::string name, Builder builder) {
-    _builders[std::move(name)] = std::move(builder);
+    _builders[std::move(name)] = std::make_shared<const Builder>(std::move(builder));
 }
 
-const TemplateRegistry::Builder* TemplateRegistry::Find(std::string_view name) const {
+std::shared_ptr<const TemplateRegistry::Builder> TemplateRegistry::Find(std::string_view name) const {
     const auto found = _builders.find(name);
-    return found != _builders.end() ? &found->second : nullptr;
+    return found != _builders.end() ? found->second : nullptr;
 }
 
 std::vector<std::string> TemplateRegistry::Names() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +17,15 @@ class TemplateRegistry final {
 public:
     using Builder = std::function<void(GameObject& root)>;
 
-    // Replaces a template of the same name.
+    // Replaces a template of the same name (a builder running meanwhile lives on to its end).
     void Register(std::string name, Builder builder);
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
-    const Builder* Find(std::string_view name) const;
+    // Null when there is no template of that name.
+    std::shared_ptr<const Builder> Find(std::string_view name) const;
     std::vector<std::string> Names() const;
 
 private:
-    std::map<std::string, Builder, std::less<>> _builders;
+    std::map<std::string, std::shared_ptr<const Builder>, std::less<>> _builders;
 };
 
 }  // namespace engine

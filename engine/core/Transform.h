@@ -21,7 +21,8 @@ public:
 
     Transform* Parent() const { return _parent; }
     // Keeps the world placement by default; with worldPositionStays false the local values stay.
-    // Refuses (and logs) a parent inside this transform's own subtree.
+    // Refuses (and logs) a parent inside this transform's own subtree. Moved out from under a parent
+    // whose destruction is pending, the object lives on (see World).
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& Root();
     bool IsChildOf(const Transform& ancestor) const;

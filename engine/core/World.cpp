@@ -23,6 +23,12 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool acti
     }
 }
 
+void AppendComponents(const GameObject& object, std::vector<ObjectRef<Component>>& out) {
+    for (Component* component : object.Components()) {
+        out.emplace_back(*component);
+    }
+}
+
 }  // namespace
 
 World::World() {
@@ -81,7 +87,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 }
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
-    const TemplateRegistry::Builder* builder = _templates.Find(templateName);
+    // Shared, so a builder that registers its own name again finishes on the old one.
+    const std::shared_ptr<const TemplateRegistry::Builder> builder = _templates.Find(templateName);
     if (builder == nullptr) {
         Log::Error("No template named '" + std::string(templateName) + "' to instantiate");
         return nullptr;
@@ -103,11 +110,6 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent, Vector3 position,
                                float angle) {
-    const TemplateRegistry::Builder* builder = _templates.Find(templateName);
-    if (builder == nullptr) {
-        Log::Error("No template named '" + std::string(templateName) + "' to instantiate");
-        return nullptr;
-    }
     // Placed before the copy wakes, so Awake sees the final placement.
     ObjectRef<GameObject> root;
     {
@@ -202,13 +204,24 @@ void World::PropagateActivity(GameObject& root, bool nowActive) {
         if (object == nullptr || object->ActiveInHierarchy() != nowActive) {
             continue;
         }
-        for (std::size_t i = 0; i < object->_components.size(); ++i) {
-            Component& component = *object->_components[i];
+        // A snapshot, as a callback may destroy a component at once.
+        std::vector<ObjectRef<Component>> components;
+        AppendComponents(*object, components);
+        for (const ObjectRef<Component>& componentRef : components) {
+            // A callback may have destroyed the object or flipped it back (that nested walk then
+            // did the rest of it).
+            if (!ref || object->ActiveInHierarchy() != nowActive) {
+                break;
+            }
+            Component* component = componentRef.Get();
+            if (component == nullptr) {
+                continue;
+            }
             if (nowActive) {
-                ActivateComponent(component);
+                ActivateComponent(*component);
             } else {
-                _routines.StopAll(&component);
-                DeactivateComponent(component);
+                _routines.StopAll(component);
+                DeactivateComponent(*component);
             }
         }
     }
@@ -312,20 +325,39 @@ void World::MarkDestroyRequested(GameObject& object) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (!object.IsAlive() || object._destroyRequested) {
+    if (!object.IsAlive() || object._destroyOwn) {
         return;
     }
-    MarkDestroyRequested(object);
+    // Noted even under a parent already being destroyed: moved out from there, it still dies.
+    object._destroyOwn = true;
+    if (!object._destroyRequested) {
+        MarkDestroyRequested(object);
+    }
     _pendingDestroy.push_back({ObjectRef<GameObject>(object), {}});
 }
 
 void World::Destroy(Component& component) {
-    if (!component.IsAlive() || component._destroyRequested) {
+    if (!component.IsAlive() || component._destroyOwn) {
         return;
     }
+    component._destroyOwn = true;
     component._destroyRequested = true;
     _routines.StopAll(&component);
     _pendingDestroy.push_back({{}, ObjectRef<Component>(component)});
+}
+
+void World::LiftInheritedDestroy(GameObject& object, bool inherited) {
+    const bool requested = inherited || object._destroyOwn;
+    object._destroyRequested = requested;
+    for (auto& component : object._components) {
+        component->_destroyRequested = requested || component->_destroyOwn;
+        if (!component->_destroyRequested && component->_live && !component->_started) {
+            QueueStart(*component);  // a start pass may have passed it over meanwhile
+        }
+    }
+    for (Transform* child : object._transform._children) {
+        LiftInheritedDestroy(child->GetGameObject(), requested);
+    }
 }
 
 void World::DestroyImmediate(GameObject& object) {
@@ -340,6 +372,7 @@ void World::DestroyImmediate(Component& component) {
     if (!component.IsAlive()) {
         return;
     }
+    component._destroyOwn = true;
     component._destroyRequested = true;
     DestroyNow(component);
 }
@@ -349,11 +382,13 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) {
         CollectSubtree(*root, members, false);
     }
+    // From here on they die, wherever a callback moves them.
+    for (GameObject* member : members) {
+        member->_destroyOwn = true;
+    }
     std::vector<ObjectRef<Component>> components;
     for (GameObject* member : members) {
-        for (auto& component : member->_components) {
-            components.emplace_back(*component);
-        }
+        AppendComponents(*member, components);
     }
     for (const ObjectRef<Component>& ref : components) {
         if (Component* component = ref.Get()) {
@@ -368,12 +403,13 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
             Guard(*component, "OnDestroy", [&] { component->OnDestroy(); });
         }
     }
-    // Free children first; the subtree is walked again to take in objects parented meanwhile.
-    std::vector<ObjectRef<GameObject>> rootRefs(roots.begin(), roots.end());
-    for (const ObjectRef<GameObject>& ref : rootRefs) {
-        if (GameObject* root = ref.Get()) {
+    // Free children first. Each member's subtree is walked again, to take in objects parented
+    // meanwhile and members a callback moved elsewhere.
+    std::vector<ObjectRef<GameObject>> memberRefs(members.begin(), members.end());
+    for (const ObjectRef<GameObject>& ref : memberRefs) {
+        if (GameObject* member = ref.Get()) {
             std::vector<GameObject*> subtree;
-            CollectSubtree(*root, subtree, false);
+            CollectSubtree(*member, subtree, false);
             for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
                 Bury(**it);
             }
@@ -456,14 +492,18 @@ void World::Compact() {
     }
 }
 
-void World::DestroyAll() {
-    while (!_roots.empty()) {
-        std::vector<GameObject*> roots = _roots;
+void World::DestroyRootsUntilNone(const std::function<std::vector<GameObject*>()>& listRoots) {
+    // Listed again after each round: the callbacks of one may have made new roots.
+    for (std::vector<GameObject*> roots = listRoots(); !roots.empty(); roots = listRoots()) {
         for (GameObject* root : roots) {
             MarkDestroyRequested(*root);
         }
         DestroyNow(roots);
     }
+}
+
+void World::DestroyAll() {
+    DestroyRootsUntilNone([this] { return _roots; });
     _pendingDestroy.clear();
     _pendingStart.clear();
     _pendingAwake.clear();
@@ -509,11 +549,15 @@ void World::SetParent(GameObject& child, GameObject* parent, bool worldPositionS
     if (newParent != nullptr) {
         newParent->_children.push_back(&transform);
         SetSceneRecursive(child, parent->_scene);
-        if (parent->_destroyRequested) {
-            MarkDestroyRequested(child);
-        }
     } else {
         _roots.push_back(&child);
+    }
+    bool lifted = false;
+    if (parent != nullptr && parent->_destroyRequested) {
+        MarkDestroyRequested(child);
+    } else if (child._destroyRequested && !child._destroyOwn) {
+        LiftInheritedDestroy(child, false);
+        lifted = true;
     }
 
     if (worldPositionStays) {
@@ -526,6 +570,8 @@ void World::SetParent(GameObject& child, GameObject* parent, bool worldPositionS
     }
     if (wasActive != child.ActiveInHierarchy()) {
         PropagateActivity(child, !wasActive);
+    } else if (lifted && wasActive) {
+        PropagateActivity(child, true);  // wakes what was added while it was marked
     }
 }
 
@@ -638,11 +684,7 @@ void World::SetActiveScene(const Scene& scene) {
 }
 
 void World::UnloadScene(const Scene& scene) {
-    std::vector<GameObject*> roots = RootObjects(scene);
-    for (GameObject* root : roots) {
-        MarkDestroyRequested(*root);
-    }
-    DestroyNow(roots);
+    DestroyRootsUntilNone([this, &scene] { return RootObjects(scene); });
     if (scene.handle != _keptScene) {
         std::erase_if(_scenes, [&](const auto& entry) { return entry.first == scene.handle; });
     }

@@ -33,6 +33,11 @@ namespace engine {
 //    call OnDisable on the object's subtree, then OnDestroy on it, then free it; weak handles read
 //    null from then on. From the request on, the object and its components get no other calls,
 //    and their routines have ended.
+//  - An object moved out from under a parent whose destruction is requested but not yet carried
+//    out survives: it leaves that destruction with its subtree and is called again (its ended
+//    routines stay ended). What was itself asked to be destroyed still dies at the end of the
+//    frame. Once a destruction is carried out (its OnDisable and OnDestroy), everything it took in
+//    dies, wherever a callback moves it.
 //  - Every callback is guarded: an exception is logged with Log::Exception and the loop goes on.
 class World final {
 public:
@@ -86,7 +91,8 @@ public:
     Scene DontDestroyOnLoadScene() const { return SceneOf(_keptScene); }
     Scene CreateScene(std::string name);
     void SetActiveScene(const Scene& scene);
-    // Destroys every object of the scene at once (OnDisable for all, then OnDestroy for all).
+    // Destroys every object of the scene at once (OnDisable for all, then OnDestroy for all), and
+    // again what those callbacks made in it, until the scene has no roots.
     void UnloadScene(const Scene& scene);
     Scene SceneOf(int handle) const;
     // Every loaded scene, the kept-across-loads one included, in creation order.
@@ -135,8 +141,11 @@ private:
     void QueueStart(Component& component);
     void FlushPendingAwakes();
     void MarkDestroyRequested(GameObject& object);
+    // Takes a subtree out of a parent's pending destruction; what was asked to die itself still dies.
+    void LiftInheritedDestroy(GameObject& object, bool inherited);
     void DestroyNow(const std::vector<GameObject*>& roots);
     void DestroyNow(Component& component);
+    void DestroyRootsUntilNone(const std::function<std::vector<GameObject*>()>& listRoots);
     void Bury(GameObject& object);
     void Compact();
     void SetSceneRecursive(GameObject& object, int scene);

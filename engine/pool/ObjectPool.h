@@ -20,7 +20,8 @@ class World;
 // it, activates it and calls its Poolable hooks; Despawn calls the hooks, stops everything the
 // instance was doing (its tweens and those of its children, a pending delayed despawn; its
 // routines, animations and particles stop with the deactivation) and keeps it inactive under the
-// pool's storage object. Instances destroyed elsewhere (a scene unload) are forgotten.
+// pool's storage object. Instances destroyed elsewhere (a scene unload) are forgotten; one
+// returned from under a parent that is being destroyed is kept for reuse.
 class ObjectPool final {
 public:
     using Listener = std::function<void(GameObject&)>;

@@ -138,6 +138,28 @@ TEST_F(ObjectPoolTest, DelayedDespawnRunsOnGameTimeAndACutShortOneNeverFiresLate
     EXPECT_FALSE(pool.IsSpawned(*reused));
 }
 
+TEST_F(ObjectPoolTest, AnInstanceReturnedFromUnderAParentBeingDestroyedIsReused) {
+    ObjectPool& pool = _pools.Pool("Blast");
+    GameObject& brick = _world.CreateObject("Brick");
+    ObjectRef<GameObject> blast = pool.Spawn(Vector3::Zero(), 0.0f, &brick.GetTransform());
+    ASSERT_TRUE(blast);
+    pool.Despawn(*blast, 0.2f);
+    _world.Destroy(brick);  // the brick goes at the end of this frame
+    Frame(0.2f);            // and the timed return completes before that
+    _world.ProcessDestroyed();
+    ASSERT_TRUE(blast);
+    EXPECT_FALSE(blast->IsDestroyRequested());
+    EXPECT_EQ(pool.IdleCount(), 1);
+
+    const int objects = _world.ObjectCount();
+    GameObject* again = pool.Spawn(Vector3::Zero());
+    EXPECT_EQ(again, blast.Get());
+    EXPECT_EQ(_world.ObjectCount(), objects);
+    Effect& effect = *again->GetComponent<Effect>();
+    EXPECT_TRUE(effect.armed);
+    EXPECT_TRUE(effect.StartRoutine(effect.ReturnTimer()).IsValid());
+}
+
 TEST_F(ObjectPoolTest, DoubleDespawnIsRefusedSoNoInstanceIsHandedOutTwice) {
     LogCapture capture;
     ObjectPool& pool = _pools.Pool("Blast");

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -68,14 +70,20 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
     }
     const Builder builder = found->second;  // a builder may register scenes while it runs
     const Scene previous = _world.ActiveScene();
-    for (const Scene& scene : _world.LoadedScenes()) {
-        if (scene != _world.DontDestroyOnLoadScene()) {
-            _world.UnloadScene(scene);
-            SceneUnloaded.Invoke(scene);
-        }
+    std::vector<Scene> unloading = _world.LoadedScenes();
+    std::erase(unloading, _world.DontDestroyOnLoadScene());
+    // The active scene goes last: what the others' callbacks create lands in it and goes too.
+    std::stable_partition(unloading.begin(), unloading.end(),
+                          [&](const Scene& scene) { return scene != previous; });
+    for (const Scene& scene : unloading) {
+        _world.UnloadScene(scene);
     }
+    // Active before anyone hears of the unload, so nothing is made in a scene that is gone.
     const Scene loaded = _world.CreateScene(std::string(name));
     _world.SetActiveScene(loaded);
+    for (const Scene& scene : unloading) {
+        SceneUnloaded.Invoke(scene);
+    }
     {
         World::CreationBatch batch(_world);
         try {

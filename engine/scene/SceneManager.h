@@ -20,9 +20,11 @@ class World;
 //
 // LoadScene asks for a single-mode load; the frame loop carries it out at the start of the next
 // frame (ApplyPendingLoad): every object not kept across loads gets OnDisable, then OnDestroy,
-// and is freed; SceneUnloaded(old) is raised; the new scene is built, its objects wake; then
-// ActiveSceneChanged(old, new) and SceneLoaded(new, Single) are raised, and the new objects
-// start in that same frame. When several loads are asked for before the boundary, the last wins.
+// and is freed, and so is every object those callbacks create; the new scene becomes the active
+// one and SceneUnloaded(old) is raised (what its listeners create belongs to the new scene); the
+// new scene is built, its objects wake; then ActiveSceneChanged(old, new) and
+// SceneLoaded(new, Single) are raised, and the new objects start in that same frame. When several loads are
+// asked for before the boundary, the last wins.
 class SceneManager final {
 public:
     using Builder = std::function<void(World&)>;

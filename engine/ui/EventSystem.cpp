@@ -23,12 +23,17 @@ std::vector<EventSystem*>& LiveSystems() {
     return systems;
 }
 
+// Enabled on an active object, and not about to be destroyed: it may take pointer events.
+bool TakesPointer(const Component& component) {
+    return component.IsActiveAndEnabled() && !component.IsDestroyRequested();
+}
+
 // The nearest object from `start` up whose enabled component implements the handler.
 template <class Handler>
 GameObject* FindHandlerObject(GameObject* start) {
     for (GameObject* object = start; object != nullptr; object = object->Parent()) {
         for (Component* component : object->Components()) {
-            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component) != nullptr) {
+            if (TakesPointer(*component) && dynamic_cast<Handler*>(component) != nullptr) {
                 return object;
             }
         }
@@ -43,7 +48,7 @@ void Send(GameObject* object, Call call) {
         return;
     }
     for (Component* component : object->Components()) {
-        if (!component->IsActiveAndEnabled()) {
+        if (!TakesPointer(*component)) {
             continue;
         }
         if (auto* handler = dynamic_cast<Handler*>(component)) {
@@ -78,8 +83,7 @@ struct Walk {
         ++depth;
         if (!blocked && rect != nullptr) {
             for (Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget() &&
-                    rect->ContainsWorldPoint(point)) {
+                if (TakesPointer(*graphic) && graphic->RaycastTarget() && rect->ContainsWorldPoint(point)) {
                     hits.push_back({&object, graphic, sortingOrder, depth});
                     break;
                 }

@@ -28,7 +28,8 @@ public:
 
     void Process();
     // Widgets under the point, top-most first: active, raycast targets, inside every clipping
-    // mask above them, under no canvas group that lets the pointer through.
+    // mask above them, under no canvas group that lets the pointer through. A widget or handler
+    // whose destruction is pending is passed over, as if already gone.
     std::vector<RaycastResult> Raycast(Vector2 screenPoint) const;
     bool IsPointerOverGameObject() const;
 

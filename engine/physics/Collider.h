@@ -77,6 +77,8 @@ private:
     Placement _placement;
     int _layer = 0;
     bool _trigger = false;
+    // Switched off by the system while a destruction was pending; a lifted request switches it on.
+    bool _offForDestruction = false;
     Vector2 _offset;
     PhysicsMaterial _material;
     float _density = 1.0f;

@@ -349,6 +349,41 @@ TEST_F(PhysicsSceneTest, DestroyedObjectsLeaveTheWorldAtOnceAndAreNeverReported)
     EXPECT_GT(Body(late).Velocity().y, 0.0f);
 }
 
+// Moves the objects it is given out from under their parent in the frame's update, after the
+// step has run.
+class MoveOutOnUpdate final : public Component {
+public:
+    void Update() override {
+        for (GameObject* object : objects) {
+            object->GetTransform().SetParent(nullptr);
+        }
+        objects.clear();
+    }
+    std::vector<GameObject*> objects;
+};
+
+TEST_F(PhysicsSceneTest, AnObjectMovedOutOfAPendingDestructionTakesPartInTheStepsAgain) {
+    GameObject& holder = Object("Holder", {0.0f, 0.0f});
+    GameObject& brick = Object("Brick", {0.0f, 2.0f}, BrickLayer, &holder);
+    brick.AddComponent<BoxCollider>(Vector2{0.65f, 0.65f});
+    GameObject& ball = Ball("Ball", {-2.0f, 0.0f}, {5.0f, 0.0f});
+    ball.GetTransform().SetParent(&holder.GetTransform());
+    auto& rescuer = Object("Rescuer", {0.0f, 0.0f}).AddComponent<MoveOutOnUpdate>();
+    engine.Step();
+    ASSERT_NE(physics.OverlapPoint({0.0f, 2.0f}, 1u << BrickLayer), nullptr);
+
+    world.Destroy(holder);
+    rescuer.objects = {&brick, &ball};
+    engine.Step();  // the step leaves them out; the update then moves them from under the holder
+    const ObjectRef<GameObject> brickRef(brick);
+    const ObjectRef<GameObject> ballRef(ball);
+    ASSERT_TRUE(brickRef && ballRef);
+    const float before = ball.GetTransform().Position().x;
+    engine.Step();
+    EXPECT_NE(physics.OverlapPoint({0.0f, 2.0f}, 1u << BrickLayer), nullptr);
+    EXPECT_GT(ball.GetTransform().Position().x, before);
+}
+
 TEST_F(PhysicsSceneTest, StepsFollowGameTime) {
     GameObject& ball = Ball("Ball", {0.0f, 0.0f}, {1.0f, 0.0f});
     engine.StepFrames(10);

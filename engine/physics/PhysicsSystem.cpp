@@ -95,15 +95,29 @@ void PhysicsSystem::Remove(Collider& collider) {
     std::erase(_colliders, &collider);
 }
 
+// What waits for destruction takes no part in the step; an object moved out from under a
+// pending destruction lives on, so what this switched off for it comes back.
 void PhysicsSystem::LeaveDestroyed() {
     for (Collider* collider : _colliders) {
-        if (collider->IsDestroyRequested() && _world.IsColliderEnabled(collider->_id)) {
+        const bool pending = collider->IsDestroyRequested();
+        if (pending && _world.IsColliderEnabled(collider->_id)) {
             _world.SetColliderEnabled(collider->_id, false);
+            collider->_offForDestruction = true;
+        } else if (!pending && collider->_offForDestruction) {
+            collider->_offForDestruction = false;
+            if (collider->IsActiveAndEnabled()) {
+                _world.SetColliderEnabled(collider->_id, true);
+            }
         }
     }
     for (RigidBody* body : _bodies) {
-        if (body->IsDestroyRequested()) {
+        const bool pending = body->IsDestroyRequested();
+        if (pending) {
             _world.SetSimulated(body->_link.body, false);
+            body->_offForDestruction = true;
+        } else if (body->_offForDestruction) {
+            body->_offForDestruction = false;
+            _world.SetSimulated(body->_link.body, body->_simulated && body->_live);
         }
     }
 }

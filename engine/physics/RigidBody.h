@@ -63,6 +63,7 @@ private:
     BodyType _type;
     bool _simulated = true;
     bool _live = false;
+    bool _offForDestruction = false;
     Vector2 _velocity;
     float _angularVelocity = 0.0f;
     float _gravityScale = 1.0f;

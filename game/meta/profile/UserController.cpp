@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 
-#include "engine/crypto/Utf16Le.h"
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
@@ -26,13 +24,6 @@ namespace quendle {
 namespace {
 
 constexpr std::string_view NicknamePrefix = "Player";
-
-// The length of a text in UTF-16 units, as nicknames are measured. Stored texts are valid
-// UTF-8 (invalid bytes are written as U+FFFD), so the byte count is only a fallback.
-std::size_t Utf16Length(std::string_view text) {
-    const auto encoded = engine::Utf16Le::Encode(text);
-    return encoded ? encoded.Value().size() / 2 : text.size();
-}
 
 bool IsQuestEmpty(const std::optional<ReachLevelQuestDTO>& quest) {
     return !quest.has_value() || quest->requiredLevel < 0;
@@ -392,12 +383,14 @@ void UserController::SetNickname(std::string nickname) {
 }
 
 bool UserController::IsNicknameChanged() const {
-    const std::string& name = _currentUser.NickName;
+    const std::string_view name = _currentUser.NickName;
     if (name.empty()) {
         return false;
     }
-    const std::size_t length = Utf16Length(name);
-    const bool defaultForm = name.starts_with(NicknamePrefix) && (length == 11 || length == 14);
+    // A default name is "Player" and digits only, 11 or 14 characters in all; any other was chosen.
+    const bool defaultForm = name.starts_with(NicknamePrefix) && (name.size() == 11 || name.size() == 14) &&
+                             std::all_of(name.begin() + NicknamePrefix.size(), name.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; });
     return !defaultForm;
 }
 

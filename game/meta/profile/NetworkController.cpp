@@ -320,15 +320,11 @@ void NetworkController::UpdateGuildRequest(const std::string& guildId, const std
 }
 
 std::string NetworkController::InvariantFloatText(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        }
-    }
-    return text;
+    // Fixed notation with the shortest digits that read back as the same float: a backend that
+    // parses a plain decimal gets "100000", never "1e+05".
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
 void NetworkController::PurchaseRequest(ProductTypes productType, const std::string& productId,

@@ -346,10 +346,15 @@ TEST_F(NetworkControllerTest, ASupportTicketIsAPlainJsonPost) {
     EXPECT_TRUE(sent.cookies.empty());
 }
 
-TEST(NetworkControllerText, PricesUseTheShortestInvariantForm) {
-    EXPECT_EQ(NetworkController::InvariantFloatText(0.99f), "0.99");
-    EXPECT_EQ(NetworkController::InvariantFloatText(4.0f), "4");
-    EXPECT_EQ(NetworkController::InvariantFloatText(1234.5f), "1234.5");
+TEST(NetworkControllerText, PricesArePlainInvariantDecimalsWithTheShortestDigits) {
+    // Round prices, common in several currencies, never take an exponent.
+    const std::vector<std::pair<float, const char*>> cases = {
+        {0.99f, "0.99"},         {4.0f, "4"},          {1234.5f, "1234.5"}, {100000.0f, "100000"},
+        {1000000.0f, "1000000"}, {2.5e7f, "25000000"}, {0.0001f, "0.0001"}, {149900.0f, "149900"},
+    };
+    for (const auto& [price, text] : cases) {
+        EXPECT_EQ(NetworkController::InvariantFloatText(price), text) << price;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/crypto/Base64.h"
 #include "game/meta/profile/MetaFixture.h"
+#include "plugins/VeltoLogController.h"
 
 namespace quendle {
 namespace {
@@ -155,6 +156,36 @@ TEST_F(NetworkControllerTest, EveryOperationSendsItsSignedBodyToItsPathAndTakesT
         ASSERT_FALSE(salt.empty());
         EXPECT_EQ(salt.find_first_not_of("0123456789"), std::string::npos);
         EXPECT_LE(std::stoll(salt), 2147483646LL);
+    }
+}
+
+TEST_F(NetworkControllerTest, TheRequestLogShowsNoReceiptOrAdvertisingId) {
+    // The studio logger's switch, as a developer build would set it.
+    struct LoggingOn {
+        LoggingOn() { velto::VeltoLogController::IsLoggingEnabled = true; }
+        ~LoggingOn() { velto::VeltoLogController::IsLoggingEnabled = false; }
+    } loggingOn;
+    SignIn();
+    session->SetAdId("ad-id-secret");
+    server.Script("/app/purchaseProduct",
+                  Signed(R"({"salt":"2","serverReturnCode":0,"serverTimestamp":1})", "uid-7"));
+    int code = 99;
+    const std::string receipt = "receipt-secret";
+    network->PurchaseRequest(ProductTypes::Gold5, "quendle.gold5", "EUR", 0.99f, receipt,
+                             [&](const PurchaseResponseDTO& r) { code = r.serverReturnCode; });
+    ASSERT_TRUE(Pump([&] { return code != 99; }));
+    const std::string sent = server.Requests().back().body;
+    const std::string encoded = engine::Base64::Encode(engine::AsBytes(receipt));
+    ASSERT_NE(sent.find(encoded), std::string::npos);
+    ASSERT_NE(sent.find("ad-id-secret"), std::string::npos);
+
+    EXPECT_TRUE(
+        log.Contains("[NetworkController] -> PrepareAppRequest -> URL: /app/purchaseProduct - Data JSON: "));
+    EXPECT_TRUE(log.Contains(R"("productId":"quendle.gold5","currencyCode":"EUR","paymentAmount":"0.99",)"
+                             R"x("receiptData":"(hidden)","userAdId":"(hidden)","isTestPurchase":false})x"));
+    for (const std::string& secret :
+         {encoded, receipt, std::string("ad-id-secret"), std::string("token-abc"), std::string("uid-7")}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
     }
 }
 

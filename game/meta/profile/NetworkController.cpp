@@ -506,7 +506,9 @@ void NetworkController::FindCountryCode(CountryCompletion completion) {
     }
     _countryCompletion = std::move(completion);
     engine::HttpRequest request = PrepareRequest(GameBackendSettings::Current().countryLookupAddress, {});
+    // A bare POST: none of the client's own form and accept headers either.
     request.headers.clear();
+    request.omittedHeaders = {"Content-Type", "Accept"};
     Http().Send(std::move(request), [this](engine::HttpResponse response) {
         CountryCodeResponseDTO answer;
         if (response.error == engine::HttpError::None && response.status == 200) {

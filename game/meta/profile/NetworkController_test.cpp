@@ -357,7 +357,15 @@ TEST_F(NetworkControllerTest, TheFirstCountryAnswerWithStatus200IsCachedWhatever
     EXPECT_EQ(answers[2].status, "fail");
     EXPECT_EQ(answers[2].countryCode, "XX");
     EXPECT_EQ(server.Requests().size(), 2U);
-    EXPECT_EQ(server.Requests().back().body, "");
+    for (const peers::RecordedRequest& sent : server.Requests()) {
+        EXPECT_EQ(sent.method, "POST");
+        EXPECT_EQ(sent.body, "");
+        // No header of the client's own choosing: no form content type, no accept-anything.
+        EXPECT_FALSE(sent.HasHeader("Content-Type"));
+        EXPECT_FALSE(sent.HasHeader("Accept"));
+        EXPECT_FALSE(sent.HasHeader("hash"));
+        EXPECT_TRUE(sent.cookies.empty());
+    }
 }
 
 TEST_F(NetworkControllerTest, ASupportTicketIsAPlainJsonPost) {

@@ -29,11 +29,12 @@ class UserControllerTest : public MetaFixture {
 protected:
     UserControllerTest() { BuildControllers(); }
 
-    // Starts from a stored profile (matching hash), as a later run would.
+    // Starts from a stored profile (matching hash, the same text in the mirror), as a later run would.
     void StartWith(const User& profile) {
         const std::string text = engine::RecordJson::ToText(profile);
         preferences->SetString("current_user", text);
         preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+        ASSERT_TRUE(engine::Files::WriteAllText(user->GetCurrentUserPath(), text));
         user->InitUser({});
     }
 };
@@ -304,13 +305,13 @@ TEST_F(UserControllerTest, EachSetterRaisesItsPartsFlagAndSavesOrForcesAsItsData
         EXPECT_EQ(user->GetSyncFlagEnumList(),
                   c.flag ? std::vector<SyncFlagEnum>{*c.flag} : std::vector<SyncFlagEnum>{});
         const engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
-        const Stored stored = reopened.GetString("current_user") == after       ? Stored::Forced
-                              : preferences->GetString("current_user") == after ? Stored::Saved
-                                                                                : Stored::Nowhere;
+        const Stored stored = ProfileOf(reopened.GetString("current_user")) == after       ? Stored::Forced
+                              : ProfileOf(preferences->GetString("current_user")) == after ? Stored::Saved
+                                                                                           : Stored::Nowhere;
         EXPECT_EQ(stored, c.stored);
         auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
         ASSERT_TRUE(mirror);
-        EXPECT_EQ(*mirror == after, c.stored != Stored::Nowhere);
+        EXPECT_EQ(ProfileOf(*mirror) == after, c.stored != Stored::Nowhere);
     }
 }
 

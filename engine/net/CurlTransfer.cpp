@@ -126,6 +126,10 @@ void CurlTransfer::Configure(const HttpClientSettings& settings) {
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         _headerList = curl_slist_append(_headerList, line.c_str());
     }
+    for (const std::string& name : _request.omittedHeaders) {
+        // "Name:" with nothing after it is libcurl's way to leave out a header of its own.
+        _headerList = curl_slist_append(_headerList, (name + ":").c_str());
+    }
     // An empty "Expect:" stops libcurl from waiting for "100 Continue" before larger bodies.
     _headerList = curl_slist_append(_headerList, "Expect:");
     set(CURLOPT_HTTPHEADER, _headerList);

@@ -17,6 +17,9 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers{};
     // Sent as one "Cookie" header, "name=value" pairs joined by "; " (an empty value is sent too).
     std::vector<std::pair<std::string, std::string>> cookies{};
+    // Headers the client would add on its own that this request goes without, by name ("Accept",
+    // or the form "Content-Type" of a POST). A header in `headers` is sent all the same.
+    std::vector<std::string> omittedHeaders{};
     // Raw bytes of a POST body; ignored for GET.
     std::string body{};
     // Zero means no limit of our own (libcurl still gives up connecting after 300 s).

@@ -62,7 +62,13 @@ void ConfigController::Init() {
     _boostStorageLevelInfos = BoostStorageLevels();
     SetConfigDictionary(GameConfigDTO::BuiltIn());
 
-    _remoteUpdates = engine::RemoteSettings::Current().Updated.Connect([this] { HandleRemoteUpdate(); });
+    engine::RemoteSettings& remote = engine::RemoteSettings::Current();
+    _remoteUpdates = remote.Updated.Connect([this] { HandleRemoteUpdate(); });
+    // Settings that arrived before this controller woke (a fetch answered while the boot scene
+    // ran) raised their update when nobody listened: they are taken now.
+    if (!remote.Keys().empty()) {
+        HandleRemoteUpdate();
+    }
 }
 
 void ConfigController::InitDeviceSegment() {

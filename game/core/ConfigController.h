@@ -19,7 +19,8 @@ class UserController;
 
 // The game's own configuration: back-end time-outs and an A/B value that the engine's remote
 // settings may change, the device's segment out of 1000, the forced-update check and the arena
-// and car tables. The locator calls Init when it wakes, before any controller starts.
+// and car tables. The locator calls Init when it wakes, before any controller starts; remote
+// settings already received by then are taken at once, later ones when they arrive.
 class ConfigController final : public engine::Component {
 public:
     static constexpr int UpdateVersion = 90;

@@ -76,6 +76,20 @@ TEST_F(ConfigControllerTest, RemoteUpdatesSetTheValuesAndUnreadableKeysKeepTheHe
     EXPECT_EQ(next.AbTestValue(), 4);
 }
 
+TEST_F(ConfigControllerTest, SettingsThatArrivedBeforeTheControllerWokeAreTakenByInit) {
+    ConfigController& early = MakeConfig();
+    early.Init();
+    EXPECT_FALSE(preferences.HasKey("AbTestValue"));  // nothing received: nothing stored
+
+    ASSERT_TRUE(remote.LoadText(R"({"Timeout":30,"AbTestValue":7})"));
+    ConfigController& late = MakeConfig();
+    late.Init();
+    EXPECT_EQ(late.Timeout(), 30);
+    EXPECT_EQ(late.ConnectionTimeout(), 10);
+    EXPECT_EQ(late.AbTestValue(), 7);
+    EXPECT_EQ(preferences.GetInt("AbTestValue"), 7);
+}
+
 TEST_F(ConfigControllerTest, ADestroyedControllerNoLongerListens) {
     ConfigController& config = MakeConfig();
     config.Init();

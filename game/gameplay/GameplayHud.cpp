@@ -26,7 +26,9 @@ namespace {
 
 constexpr engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
 constexpr engine::Vector2 UltraWideReferenceResolution{1080.0f, 2340.0f};
-constexpr float ProgressBarWidth = 560.0f;
+// The level numbers stand 110 beyond either end of the bar: at this width the next-level number
+// ends 22 short of the brick bar on the 1080-wide reference screen.
+constexpr float ProgressBarWidth = 320.0f;
 constexpr engine::Color PanelColor{0.13f, 0.15f, 0.3f, 1.0f};
 constexpr engine::Color ButtonColor{0.95f, 0.75f, 0.2f, 1.0f};
 constexpr engine::Color FillColor{0.3f, 0.85f, 0.45f, 1.0f};

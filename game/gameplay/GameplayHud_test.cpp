@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/QuendleUtil.h"
@@ -144,6 +146,40 @@ TEST_F(GameplayHudTest, TheProgressBarFollowsTheFieldsHitPoints) {
                     ->SizeDelta()
                     .x,
                 expected.x, 0.5f);
+}
+
+TEST_F(GameplayHudTest, TheTopBarsWidgetsLieApartOnTheDefaultAndUltraWideScreens) {
+    for (const int height : {1920, 2520}) {
+        SCOPED_TRACE(height);
+        TearDown();
+        SetUp();
+        Engine().GetScreen().width = 1080;
+        Engine().GetScreen().height = height;
+        QuendleUtil::ResetAspectRatio();
+        Boot(12);
+        Engine().Step();
+        const std::vector<const char*> widgets = {
+            "TopPanel/PauseButton",
+            "TopPanel/GameplayProgressBar/CurrentLevel",
+            "TopPanel/GameplayProgressBar/NextLevel",
+            "TopPanel/GameplayBrickBar",
+        };
+        const auto bounds = [this](const char* path) {
+            return Group(path).GetComponent<engine::RectTransform>()->WorldBounds();
+        };
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+                EXPECT_FALSE(bounds(widgets[i]).Overlaps(bounds(widgets[j])))
+                    << widgets[i] << " and " << widgets[j];
+            }
+        }
+        // The bar keeps the middle of the top row and a good part of its width.
+        const engine::Rect bar = bounds("TopPanel/GameplayProgressBar");
+        const engine::Rect canvas = bounds("TopPanel");
+        EXPECT_GT(bar.width, 0.25f * canvas.width);
+        EXPECT_NEAR(bar.Center().x, canvas.Center().x, 1.0f);
+    }
+    QuendleUtil::ResetAspectRatio();
 }
 
 TEST_F(GameplayHudTest, AnUltraWideScreenWidensTheViewAndBringsThePanelsIn) {

@@ -13,7 +13,8 @@ namespace quendle {
 class GameInstaller final {
 public:
     // The remote settings of a run on this machine, in the data folder. Like a fetch answer they
-    // arrive in the first frame, once the configuration has woken and listens.
+    // arrive in the first frame, while the boot scene runs: the configuration takes them when it
+    // wakes in the starter scene.
     static constexpr const char* RemoteSettingsFileName = "remote_settings.json";
 
     static void Install(engine::Engine& engine, engine::EngineServices& services);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/files/Files.h"
 #include "game/board/BlockPrefabController.h"
 #include "game/core/ConfigController.h"
@@ -14,39 +17,50 @@ namespace {
 
 class GameInstallerTest : public ::testing::Test, public testing::GameHarness {
 protected:
-    // A run of the installed game: boots "StarterScene" and steps one frame.
-    ConfigController& BootWithRemoteFile(const char* text) {
+    // A run of the installed game from its first scene to the menu.
+    ConfigController& BootWithRemoteFile(const char* text, std::string_view firstScene = "BootScene") {
         if (text != nullptr) {
             EXPECT_TRUE(
                 engine::Files::WriteAllText(DataFolder() / GameInstaller::RemoteSettingsFileName, text));
         }
         InstallGame();
-        engine.Boot("StarterScene");
-        engine.Step();
+        engine.Boot(std::string(firstScene));
+        EXPECT_GT(FramesUntilScene("MenuScene"), 0);
         return *ControllerManager::Instance()->ConfigController;
     }
+
+    // The remote values in force, and the A/B value stored for the next run.
+    void ExpectRemoteValuesTaken(const ConfigController& config) {
+        EXPECT_EQ(config.Timeout(), 30);
+        EXPECT_EQ(config.ConnectionTimeout(), 10);
+        EXPECT_EQ(config.AbTestValue(), 7);
+        EXPECT_EQ(preferences.GetInt("AbTestValue", -1), 7);
+    }
+
+    static constexpr const char* RemoteFile = R"({"Timeout":30,"ConnectionTimeout":"x","AbTestValue":7})";
 };
 
-TEST_F(GameInstallerTest, TheRemoteFileArrivesOnceTheConfigurationListens) {
-    ConfigController& config =
-        BootWithRemoteFile(R"({"Timeout":30,"ConnectionTimeout":"x","AbTestValue":2})");
-    EXPECT_EQ(config.Timeout(), 30);
-    EXPECT_EQ(config.ConnectionTimeout(), 10);
-    EXPECT_EQ(config.AbTestValue(), 2);
-    EXPECT_GT(FramesUntilScene("MenuScene"), 0);
+TEST_F(GameInstallerTest, AFullBootTakesTheRemoteFileReadWhileTheBootSceneRan) {
+    ExpectRemoteValuesTaken(BootWithRemoteFile(RemoteFile));
+}
+
+TEST_F(GameInstallerTest, BootingTheStarterSceneDirectlyTakesTheRemoteFileWhenItArrives) {
+    ExpectRemoteValuesTaken(BootWithRemoteFile(RemoteFile, "StarterScene"));
 }
 
 TEST_F(GameInstallerTest, AnUnreadableRemoteFileIsReportedOnceAndChangesNothing) {
     ConfigController& config = BootWithRemoteFile("{\"Timeout\": 30,");
     EXPECT_EQ(config.Timeout(), 15);
     EXPECT_EQ(log.Count("Remote settings not updated"), 1);
-    EXPECT_GT(FramesUntilScene("MenuScene"), 0);
+    EXPECT_FALSE(preferences.HasKey("AbTestValue"));
 }
 
 TEST_F(GameInstallerTest, WithoutARemoteFileTheDefaultsStand) {
     ConfigController& config = BootWithRemoteFile(nullptr);
     EXPECT_EQ(config.Timeout(), 15);
+    EXPECT_EQ(config.AbTestValue(), 1);
     EXPECT_EQ(log.Count("Remote settings"), 0);
+    EXPECT_FALSE(preferences.HasKey("AbTestValue"));
 }
 
 TEST_F(GameInstallerTest, EveryLevelTakesTheBlockTemplatesReadOnceForTheRun) {

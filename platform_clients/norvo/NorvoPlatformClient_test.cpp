@@ -19,6 +19,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
 #include "engine/time/DeviceClock.h"
+#include "platform_clients/core/LogRedaction.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/ostra/OstraPlatformUtils.h"
@@ -354,6 +355,40 @@ TEST_F(NorvoPlatformClientTest, PythonsThriftReadsTheLoginAsWeMeanIt) {
               "req.properties.idfa='idfa-secret'\n"
               "req.properties.os=1\n"
               "req.properties.sdkVersion='2.0.1'\n");
+}
+
+TEST(LogRedactionTest, NamesOfCredentialsAndIdsHideTheirValues) {
+    for (const char* name :
+         {"advertising_id", "AdvertisingId", "receipt", "receiptData", "user_id", "userId", "auth-token",
+          "deviceToken", "password", "key", "api_key", "SessionKey", "idfa", "idfv", "gaid"}) {
+        EXPECT_TRUE(platform_clients::LogRedaction::IsSecretName(name)) << name;
+        EXPECT_EQ(platform_clients::LogRedaction::Shown(name, "v"), "(hidden)") << name;
+    }
+    for (const char* name : {"level", "level_id", "ad_unit_id", "keywords", "currency", "amount", "status",
+                             "tracking_enabled", "session_id", "product_id"}) {
+        EXPECT_FALSE(platform_clients::LogRedaction::IsSecretName(name)) << name;
+        EXPECT_EQ(platform_clients::LogRedaction::Shown(name, "v"), "v") << name;
+    }
+}
+
+TEST_F(NorvoPlatformClientTest, TheBatchResultShowsNoIdOrReceiptItsEventsCarry) {
+    std::vector<AnalyticsEvent> events = Events(0, 1);
+    events[0].data = platform_clients::OrderedStringMap{{"advertising_id", "ad-id-secret"},
+                                                        {"receipt", "receipt-secret"},
+                                                        {"user_id", "user-secret"},
+                                                        {"level", "3"}};
+    client->TrackAnalyticsEvent(events);
+    StartAndLogIn();
+    ASSERT_TRUE(WaitUntil([&] { return console.Contains("[TrackAnalyticsEvent Result] [SUCCESS]"); }));
+    ASSERT_EQ(BatchCount(), 1u);
+    for (const std::string secret : {"ad-id-secret", "receipt-secret", "user-secret"}) {
+        EXPECT_FALSE(console.Contains(secret)) << secret;
+    }
+    EXPECT_TRUE(console.Contains("\"advertising_id\":\"(hidden)\"\n\"receipt\":\"(hidden)\""));
+    EXPECT_TRUE(console.Contains("\"level\":\"3\""));
+    // The backend still receives the values.
+    std::lock_guard lock(batchesMutex);
+    EXPECT_EQ(batches[0][0].data.at("advertising_id"), "ad-id-secret");
 }
 
 TEST_F(NorvoPlatformClientTest, DebugModeSendsTheConsoleLinesToTheEngineLog) {

@@ -1,5 +1,6 @@
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
 
+#include "platform_clients/core/LogRedaction.h"
 #include "platform_clients/core/TextForm.h"
 
 namespace norvo {
@@ -16,7 +17,8 @@ std::string NorvoPlatformUtils::ToPrettyString(const platform_clients::Analytics
             std::to_string(event.gameSessionID.HasValue() ? event.gameSessionID.Value() : 0);
     if (event.data.HasValue()) {
         for (const auto& [key, value] : event.data.Value()) {
-            text += "\n\"" + key + "\":\"" + value + "\"";
+            text += "\n\"" + key + "\":\"" + std::string(platform_clients::LogRedaction::Shown(key, value)) +
+                    "\"";
         }
     }
     return text;

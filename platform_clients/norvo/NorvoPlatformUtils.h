@@ -14,8 +14,8 @@ class NorvoPlatformUtils final {
 public:
     // An empty text becomes none; any other passes through.
     static std::optional<std::string> NullifyIfEmpty(const std::string& text);
-    // The log text of an event: its name, time, offline flag, session and data pairs. Events
-    // carry no user ids, so the text holds none.
+    // The log text of an event: its name, time, offline flag, session and data pairs. A pair
+    // whose name marks a credential or an id (LogRedaction) shows no value.
     static std::string ToPrettyString(const platform_clients::AnalyticsEvent& event);
     // The UTC date and time ms milliseconds after 1970-01-01 00:00:00 UTC.
     static engine::CalendarTime FromMilliseconds(std::int64_t ms);

@@ -201,10 +201,10 @@ TEST(OstraPlatformUtilsTest, PrettyTextOfAnEvent) {
     event.timestamp = std::int64_t{12};
     EXPECT_EQ(OstraPlatformUtils::ToPrettyString(event),
               "[AnalyticsEvent] Level_Completed r-1:\ntimestamp: 12\noffline: False\ngameSessionId: 0\n");
-    event.data = platform_clients::OrderedStringMap{{"level", "3"}};
+    event.data = platform_clients::OrderedStringMap{{"level", "3"}, {"wallet_token", "tok-secret"}};
     EXPECT_EQ(OstraPlatformUtils::ToPrettyString(event),
               "[AnalyticsEvent] Level_Completed r-1:\ntimestamp: 12\noffline: False\ngameSessionId: 0\n"
-              "\"level\" : \"3\"\n");
+              "\"level\" : \"3\"\n\"wallet_token\" : \"(hidden)\"\n");
 }
 
 class OstraPlatformClientTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "platform_clients/ostra/OstraPlatformUtils.h"
 
+#include "platform_clients/core/LogRedaction.h"
 #include "platform_clients/core/TextForm.h"
 
 namespace ostra {
@@ -18,7 +19,8 @@ std::string OstraPlatformUtils::ToPrettyString(const platform_clients::Analytics
         "\n";
     if (event.data.HasValue()) {
         for (const auto& [key, value] : event.data.Value()) {
-            pretty += "\"" + key + "\" : \"" + value + "\"\n";
+            pretty += "\"" + key + "\" : \"" +
+                      std::string(platform_clients::LogRedaction::Shown(key, value)) + "\"\n";
         }
     }
     return pretty;

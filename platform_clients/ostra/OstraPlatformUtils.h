@@ -12,7 +12,8 @@ namespace ostra {
 class OstraPlatformUtils final {
 public:
     // "[AnalyticsEvent] <name> <replay id>:" then the time, offline flag, game session and one
-    // line per data pair, each line ended. Events carry no user ids, so the text holds none.
+    // line per data pair, each line ended. A pair whose name marks a credential or an id
+    // (LogRedaction) shows no value.
     static std::string ToPrettyString(const platform_clients::AnalyticsEvent& event);
     // The UTC date and time ms milliseconds after 1970-01-01 00:00:00 UTC.
     static engine::CalendarTime FromMilliseconds(std::int64_t ms);

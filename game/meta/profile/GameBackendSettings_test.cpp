@@ -1,8 +1,12 @@
 #include "game/meta/profile/GameBackendSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstddef>
 #include <set>
+#include <string>
 
 #include "engine/crypto/Sha256.h"
 #include "engine/log/LogCapture.h"
@@ -57,6 +61,44 @@ TEST(HashStringHelperTest, DigestsSaltsAndTheirCheck) {
     }
     EXPECT_GT(salts.size(), 45U);
     GameBackendSettings::SetCurrent(GameBackendSettings{});
+}
+
+// A generator kept in the process hands a forked child the parent's next salts; the secure
+// source reseeds after a fork, so the two draw apart.
+TEST(HashStringHelperTest, AForkedProcessDrawsSaltsOfItsOwn) {
+    constexpr int count = 4;
+    const auto draw = [] {
+        std::string salts;
+        for (int i = 0; i < count; ++i) {
+            salts += HashStringHelper::GetSalt() + " ";
+        }
+        return salts;
+    };
+    (void)draw();  // the source is in use before the fork
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        const std::string salts = draw();
+        const bool written =
+            ::write(channel[1], salts.data(), salts.size()) == static_cast<ssize_t>(salts.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string childSalts;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        childSalts.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string parentSalts = draw();
+    ASSERT_FALSE(childSalts.empty());
+    EXPECT_NE(childSalts, parentSalts);
 }
 
 TEST(EncryptionHelperTest, WrongPasswordsAndDamagedTextFail) {

@@ -13,6 +13,7 @@
 #include "engine/crypto/Sha256.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
+#include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
@@ -145,6 +146,12 @@ protected:
         reply.body = body;
         reply.headers.emplace_back("hash", Digest(SaltOf(body) + userId, body));
         return reply;
+    }
+
+    // The profile a stored text holds, as the profile's own JSON (without the save's number).
+    static std::string ProfileOf(const std::string& stored) {
+        auto profile = engine::RecordJson::FromText<User>(stored);
+        return profile ? engine::RecordJson::ToText(*profile) : std::string();
     }
 
     std::filesystem::path DataFolder() const { return _folder; }

@@ -1,10 +1,13 @@
 #include "game/meta/profile/NetworkController.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <utility>
 
 #include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
@@ -40,6 +43,41 @@
 #include "game/meta/profile/UserController.h"
 
 namespace quendle {
+namespace {
+
+// Request members that prove a payment or identify the player, the device or an account.
+constexpr std::array<std::string_view, 9> HiddenMembers = {
+    "receiptData", "userAdId", "userId", "accessToken", "jwt", "fbId", "friendFbIds", "password", "key",
+};
+constexpr std::string_view HiddenValue = "(hidden)";
+
+void HideMembers(engine::JsonValue& value) {
+    if (value.is_object()) {
+        for (auto& [name, member] : value.items()) {
+            if (std::find(HiddenMembers.begin(), HiddenMembers.end(), name) != HiddenMembers.end()) {
+                member = HiddenValue;
+            } else {
+                HideMembers(member);
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& element : value) {
+            HideMembers(element);
+        }
+    }
+}
+
+// The body as the request log shows it: the hidden members' values replaced.
+std::string LoggedBody(std::string_view body) {
+    auto parsed = engine::Json::Parse(body);
+    if (!parsed) {
+        return std::string(HiddenValue);
+    }
+    HideMembers(*parsed);
+    return engine::Json::Dump(*parsed);
+}
+
+}  // namespace
 
 NetworkController::NetworkController() : _logger(velto::VeltoLogLevels::Log, "NetworkController") {}
 
@@ -149,7 +187,11 @@ void NetworkController::SendApp(std::string_view path, Request record, Kind<Deli
     kind.callback = std::move(callback);
     engine::HttpRequest request = SignedRequest(path, std::move(record));
     request.cookies.emplace_back(std::string(SessionCookie), Token());
-    _logger.Log("PrepareAppRequest -> URL: " + std::string(path) + " - Data JSON: " + request.body + " ");
+    // The body is masked only when the line is written: a shipped game logs nothing here.
+    if (velto::VeltoLogController::IsLoggingEnabled) {
+        _logger.Log("PrepareAppRequest -> URL: " + std::string(path) +
+                    " - Data JSON: " + LoggedBody(request.body) + " ");
+    }
     Http().Send(std::move(request), [this, &kind](engine::HttpResponse response) {
         const Delivered reply = ReadAppReply<Parsed>(response);
         // A copy: the callback may start a request of its own kind, which replaces the stored one.
@@ -320,15 +362,11 @@ void NetworkController::UpdateGuildRequest(const std::string& guildId, const std
 }
 
 std::string NetworkController::InvariantFloatText(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        }
-    }
-    return text;
+    // Fixed notation with the shortest digits that read back as the same float: a backend that
+    // parses a plain decimal gets "100000", never "1e+05".
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
 void NetworkController::PurchaseRequest(ProductTypes productType, const std::string& productId,
@@ -468,7 +506,9 @@ void NetworkController::FindCountryCode(CountryCompletion completion) {
     }
     _countryCompletion = std::move(completion);
     engine::HttpRequest request = PrepareRequest(GameBackendSettings::Current().countryLookupAddress, {});
+    // A bare POST: none of the client's own form and accept headers either.
     request.headers.clear();
+    request.omittedHeaders = {"Content-Type", "Accept"};
     Http().Send(std::move(request), [this](engine::HttpResponse response) {
         CountryCodeResponseDTO answer;
         if (response.error == engine::HttpError::None && response.status == 200) {

@@ -109,8 +109,8 @@ public:
     void UpdateGuildRequest(const std::string& guildId, const std::string& guildName,
                             const std::string& guildDescription, int minLevelRequirement, int avatar,
                             int status, Callback<BaseResponseDTO> callback);
-    // The price goes out as the float's shortest text in the invariant form ("0.99"), the receipt
-    // as Base64 of its UTF-8 bytes.
+    // The price goes out as a plain invariant decimal ("0.99", "100000"), the receipt as Base64 of
+    // its UTF-8 bytes.
     void PurchaseRequest(ProductTypes productType, const std::string& productId,
                          const std::string& currencyCode, float paymentAmount, const std::string& receiptData,
                          Callback<PurchaseResponseDTO> callback);
@@ -131,7 +131,8 @@ public:
 
     // True when a reply exists with status 200 and a body.
     static bool CheckResponseValid(const engine::HttpResponse* response);
-    // The price text of a purchase: shortest round-trip digits, '.' as the decimal point.
+    // The price text of a purchase: shortest round-trip digits, '.' as the decimal point, no
+    // exponent.
     static std::string InvariantFloatText(float value);
 
     void ArrangeAppropriateNetworkConnectionUI(bool isConnected);

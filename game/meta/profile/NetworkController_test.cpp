@@ -9,6 +9,7 @@
 
 #include "engine/crypto/Base64.h"
 #include "game/meta/profile/MetaFixture.h"
+#include "plugins/VeltoLogController.h"
 
 namespace quendle {
 namespace {
@@ -155,6 +156,36 @@ TEST_F(NetworkControllerTest, EveryOperationSendsItsSignedBodyToItsPathAndTakesT
         ASSERT_FALSE(salt.empty());
         EXPECT_EQ(salt.find_first_not_of("0123456789"), std::string::npos);
         EXPECT_LE(std::stoll(salt), 2147483646LL);
+    }
+}
+
+TEST_F(NetworkControllerTest, TheRequestLogShowsNoReceiptOrAdvertisingId) {
+    // The studio logger's switch, as a developer build would set it.
+    struct LoggingOn {
+        LoggingOn() { velto::VeltoLogController::IsLoggingEnabled = true; }
+        ~LoggingOn() { velto::VeltoLogController::IsLoggingEnabled = false; }
+    } loggingOn;
+    SignIn();
+    session->SetAdId("ad-id-secret");
+    server.Script("/app/purchaseProduct",
+                  Signed(R"({"salt":"2","serverReturnCode":0,"serverTimestamp":1})", "uid-7"));
+    int code = 99;
+    const std::string receipt = "receipt-secret";
+    network->PurchaseRequest(ProductTypes::Gold5, "quendle.gold5", "EUR", 0.99f, receipt,
+                             [&](const PurchaseResponseDTO& r) { code = r.serverReturnCode; });
+    ASSERT_TRUE(Pump([&] { return code != 99; }));
+    const std::string sent = server.Requests().back().body;
+    const std::string encoded = engine::Base64::Encode(engine::AsBytes(receipt));
+    ASSERT_NE(sent.find(encoded), std::string::npos);
+    ASSERT_NE(sent.find("ad-id-secret"), std::string::npos);
+
+    EXPECT_TRUE(
+        log.Contains("[NetworkController] -> PrepareAppRequest -> URL: /app/purchaseProduct - Data JSON: "));
+    EXPECT_TRUE(log.Contains(R"("productId":"quendle.gold5","currencyCode":"EUR","paymentAmount":"0.99",)"
+                             R"x("receiptData":"(hidden)","userAdId":"(hidden)","isTestPurchase":false})x"));
+    for (const std::string& secret :
+         {encoded, receipt, std::string("ad-id-secret"), std::string("token-abc"), std::string("uid-7")}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
     }
 }
 
@@ -326,7 +357,15 @@ TEST_F(NetworkControllerTest, TheFirstCountryAnswerWithStatus200IsCachedWhatever
     EXPECT_EQ(answers[2].status, "fail");
     EXPECT_EQ(answers[2].countryCode, "XX");
     EXPECT_EQ(server.Requests().size(), 2U);
-    EXPECT_EQ(server.Requests().back().body, "");
+    for (const peers::RecordedRequest& sent : server.Requests()) {
+        EXPECT_EQ(sent.method, "POST");
+        EXPECT_EQ(sent.body, "");
+        // No header of the client's own choosing: no form content type, no accept-anything.
+        EXPECT_FALSE(sent.HasHeader("Content-Type"));
+        EXPECT_FALSE(sent.HasHeader("Accept"));
+        EXPECT_FALSE(sent.HasHeader("hash"));
+        EXPECT_TRUE(sent.cookies.empty());
+    }
 }
 
 TEST_F(NetworkControllerTest, ASupportTicketIsAPlainJsonPost) {
@@ -346,10 +385,15 @@ TEST_F(NetworkControllerTest, ASupportTicketIsAPlainJsonPost) {
     EXPECT_TRUE(sent.cookies.empty());
 }
 
-TEST(NetworkControllerText, PricesUseTheShortestInvariantForm) {
-    EXPECT_EQ(NetworkController::InvariantFloatText(0.99f), "0.99");
-    EXPECT_EQ(NetworkController::InvariantFloatText(4.0f), "4");
-    EXPECT_EQ(NetworkController::InvariantFloatText(1234.5f), "1234.5");
+TEST(NetworkControllerText, PricesArePlainInvariantDecimalsWithTheShortestDigits) {
+    // Round prices, common in several currencies, never take an exponent.
+    const std::vector<std::pair<float, const char*>> cases = {
+        {0.99f, "0.99"},         {4.0f, "4"},          {1234.5f, "1234.5"}, {100000.0f, "100000"},
+        {1000000.0f, "1000000"}, {2.5e7f, "25000000"}, {0.0001f, "0.0001"}, {149900.0f, "149900"},
+    };
+    for (const auto& [price, text] : cases) {
+        EXPECT_EQ(NetworkController::InvariantFloatText(price), text) << price;
+    }
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstddef>
 #include <cstdint>
 #include <utility>
 
-#include "engine/crypto/Utf16Le.h"
 #include "engine/files/Files.h"
+#include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -26,13 +25,6 @@ namespace quendle {
 namespace {
 
 constexpr std::string_view NicknamePrefix = "Player";
-
-// The length of a text in UTF-16 units, as nicknames are measured. Stored texts are valid
-// UTF-8 (invalid bytes are written as U+FFFD), so the byte count is only a fallback.
-std::size_t Utf16Length(std::string_view text) {
-    const auto encoded = engine::Utf16Le::Encode(text);
-    return encoded ? encoded.Value().size() / 2 : text.size();
-}
 
 bool IsQuestEmpty(const std::optional<ReachLevelQuestDTO>& quest) {
     return !quest.has_value() || quest->requiredLevel < 0;
@@ -121,8 +113,31 @@ std::string UserController::ProfileHash(std::string_view json) {
     return HashStringHelper::GetSha256Hash(json, GameBackendSettings::Current().profileHashSalt);
 }
 
-std::optional<User> UserController::ReadStoredText(std::string_view text, std::string_view source) {
-    auto parsed = engine::RecordJson::FromText<User>(text);
+std::string UserController::StoredText(const User& user, std::int64_t saveSequence) {
+    // The profile's own members, then the save's number: readers that do not know it skip it.
+    std::string text = engine::RecordJson::ToText(user);
+    text.pop_back();
+    text += ",\"" + std::string(SaveSequenceMember) + "\":" + std::to_string(saveSequence) + "}";
+    return text;
+}
+
+engine::Result<UserController::StoredCopy> UserController::ParseStoredText(std::string_view text) {
+    auto value = engine::Json::Parse(text);
+    if (!value) {
+        return engine::Result<StoredCopy>::Failure(value.Error());
+    }
+    auto user = engine::RecordJson::FromValue<User>(*value);
+    if (!user) {
+        return engine::Result<StoredCopy>::Failure(user.Error());
+    }
+    // A copy written before saves were numbered counts as the oldest.
+    return engine::Result<StoredCopy>::Success(
+        {std::move(*user), engine::Json::Get<std::int64_t>(*value, SaveSequenceMember, 0)});
+}
+
+std::optional<UserController::StoredCopy> UserController::ReadStoredText(std::string_view text,
+                                                                         std::string_view source) {
+    auto parsed = ParseStoredText(text);
     if (!parsed) {
         _logger.Log(velto::VeltoLogLevels::Warning,
                     std::string(source) + " is unreadable: " + parsed.Error());
@@ -135,13 +150,13 @@ std::optional<User> UserController::ReadStoredText(std::string_view text, std::s
 
 void UserController::GetUserFromLocalData() {
     engine::Preferences& preferences = engine::Preferences::Current();
-    std::optional<User> loaded;
+    std::optional<StoredCopy> loaded;
     bool mirrorTried = false;
     if (preferences.HasKey(CurrentUserKey)) {
         engine::Log::Info("Getting CurrentUser from local data.");
         const std::string text = preferences.GetString(CurrentUserKey);
         if (!preferences.HasKey(CurrentUserHashKey)) {
-            loaded = LoadCurrentUserFromLocal();
+            loaded = ReadMirror();
             mirrorTried = true;
             if (!loaded) {
                 const GameBackendSettings& settings = GameBackendSettings::Current();
@@ -155,16 +170,25 @@ void UserController::GetUserFromLocalData() {
             }
         } else if (ProfileHash(text) == preferences.GetString(CurrentUserHashKey)) {
             loaded = ReadStoredText(text, "the preferences");
+            // The store reaches its file only when flushed, the mirror at every save: after a
+            // crash the mirror may hold later saves, and then it is the copy to take.
+            if (loaded && engine::Files::Exists(GetCurrentUserPath())) {
+                std::optional<StoredCopy> mirror = ReadMirror();
+                if (mirror && mirror->saveSequence > loaded->saveSequence) {
+                    loaded = std::move(mirror);
+                }
+            }
         }
     }
     if (!loaded && !mirrorTried) {
-        loaded = LoadCurrentUserFromLocal();
+        loaded = ReadMirror();
     }
     if (!loaded) {
         engine::Log::Info("There is no user in local data.");
-        loaded = User(ApplicationVersion());
+        loaded = StoredCopy{User(ApplicationVersion()), 0};
     }
-    _currentUser = std::move(*loaded);
+    _currentUser = std::move(loaded->user);
+    _saveSequence = std::max(_saveSequence, loaded->saveSequence);
     TakePassword(_currentUser);
     _isUserLoggedIn = true;
     OnUserDataLoaded.Invoke();
@@ -181,17 +205,22 @@ void UserController::SaveCurrentUser(bool forceSave) {
         _heldSave = _heldSave.value_or(false) || forceSave;
         return;
     }
-    const std::string json = engine::RecordJson::ToText(_currentUser);
+    const std::string json = StoredText(_currentUser, ++_saveSequence);
     engine::Preferences& preferences = engine::Preferences::Current();
     preferences.SetString(CurrentUserKey, json);
     preferences.SetString(CurrentUserHashKey, ProfileHash(json));
     if (forceSave) {
         preferences.Save();
     }
-    SaveCurrentUserToLocal(_currentUser);
+    WriteMirror(json);
 }
 
 std::optional<User> UserController::LoadCurrentUserFromLocal() {
+    std::optional<StoredCopy> mirror = ReadMirror();
+    return mirror ? std::optional<User>(std::move(mirror->user)) : std::nullopt;
+}
+
+std::optional<UserController::StoredCopy> UserController::ReadMirror() {
     const std::filesystem::path path = GetCurrentUserPath();
     if (!engine::Files::Exists(path)) {
         _logger.Log(velto::VeltoLogLevels::Warning, "There is no progress data in local!");
@@ -200,7 +229,7 @@ std::optional<User> UserController::LoadCurrentUserFromLocal() {
     auto text = engine::Files::ReadAllText(path);
     std::string error = text ? std::string() : text.Error();
     if (text) {
-        auto parsed = engine::RecordJson::FromText<User>(*text);
+        auto parsed = ParseStoredText(*text);
         if (parsed) {
             return std::move(*parsed);
         }
@@ -212,9 +241,13 @@ std::optional<User> UserController::LoadCurrentUserFromLocal() {
 }
 
 void UserController::SaveCurrentUserToLocal(const User& user) {
+    WriteMirror(StoredText(user, _saveSequence));
+}
+
+void UserController::WriteMirror(std::string_view text) {
     // Written whole through a temporary file and owner-only: a crash never leaves half a profile.
-    const auto status = engine::Files::WriteAllText(GetCurrentUserPath(), engine::RecordJson::ToText(user),
-                                                    engine::FileAccess::OwnerOnly);
+    const auto status =
+        engine::Files::WriteAllText(GetCurrentUserPath(), text, engine::FileAccess::OwnerOnly);
     if (!status) {
         _logger.Log(velto::VeltoLogLevels::Warning, "Save current user local error -> " + status.Error());
     }
@@ -392,12 +425,14 @@ void UserController::SetNickname(std::string nickname) {
 }
 
 bool UserController::IsNicknameChanged() const {
-    const std::string& name = _currentUser.NickName;
+    const std::string_view name = _currentUser.NickName;
     if (name.empty()) {
         return false;
     }
-    const std::size_t length = Utf16Length(name);
-    const bool defaultForm = name.starts_with(NicknamePrefix) && (length == 11 || length == 14);
+    // A default name is "Player" and digits only, 11 or 14 characters in all; any other was chosen.
+    const bool defaultForm = name.starts_with(NicknamePrefix) && (name.size() == 11 || name.size() == 14) &&
+                             std::all_of(name.begin() + NicknamePrefix.size(), name.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; });
     return !defaultForm;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/Event.h"
+#include "engine/result/Result.h"
 #include "game/meta/DestroyBricksQuestDTO.h"
 #include "game/meta/GuildDataDTO.h"
 #include "game/meta/LaserRushTiers.h"
@@ -40,11 +42,16 @@ class TimeController;
 // with the profile salt), mirrored in the file "current_user" of the data folder (written whole,
 // owner-only). The password the backend returns with a linked account is held in memory only: the
 // stored member stays "".
+//
+// Every save is numbered: the stored text ends with the member "SaveSequence". The mirror is
+// written at every save, the store's file only when it is flushed, so after a crash the two may
+// differ; the load takes the copy with the higher number, the preferences' on a tie.
 class UserController final : public engine::Component {
 public:
     static constexpr std::string_view CurrentUserKey = "current_user";
     static constexpr std::string_view CurrentUserHashKey = "current_user_hash";
     static constexpr std::string_view CurrentUserFileName = "current_user";
+    static constexpr std::string_view SaveSequenceMember = "SaveSequence";
     // The longest refill there can be: 5 lives of 30 minutes.
     static constexpr int MaxFullLifeLeadSeconds = 9000;
     static constexpr int MaxLastLevelTryCount = 5;
@@ -67,12 +74,15 @@ public:
     void GetUserFromLocalData();
     void SaveCurrentUser(bool forceSave);
     std::optional<User> LoadCurrentUserFromLocal();
+    // Writes the mirror file with the number of the latest save.
     void SaveCurrentUserToLocal(const User& user);
     void DeleteCurrentUserFromLocal();
     std::filesystem::path GetCurrentUserPath() const;
     bool IsCurrentUserExistInLocal() const;
     // The profile's digest: the request prefix, the profile salt and the JSON text.
     static std::string ProfileHash(std::string_view json);
+    // The text a save stores: the profile's JSON followed by the save's number.
+    static std::string StoredText(const User& user, std::int64_t saveSequence);
 
     // Sign-in state. The sign-in hands over the account's user id and each fresh token.
     const std::string& Token() const { return _token; }
@@ -236,12 +246,23 @@ private:
     void Flag(SyncFlagEnum flag);
     void Save() { SaveCurrentUser(false); }
     void Forced() { SaveCurrentUser(true); }
-    std::optional<User> ReadStoredText(std::string_view text, std::string_view source);
+    // A stored profile and the number of the save that wrote it (0 before saves were numbered).
+    struct StoredCopy {
+        User user;
+        std::int64_t saveSequence = 0;
+    };
+
+    static engine::Result<StoredCopy> ParseStoredText(std::string_view text);
+    std::optional<StoredCopy> ReadStoredText(std::string_view text, std::string_view source);
+    std::optional<StoredCopy> ReadMirror();
+    void WriteMirror(std::string_view text);
     // Keeps the backend's password in memory and out of the stored profile.
     void TakePassword(User& user);
     PowerUpDTO& FindOrAddPowerUp(std::vector<PowerUpDTO>& list, PowerUpTypes type);
 
     User _currentUser;
+    // The number of the latest save, read or written.
+    std::int64_t _saveSequence = 0;
     std::string _userPassword;
     std::string _token;
     std::optional<std::string> _signedInUserId;

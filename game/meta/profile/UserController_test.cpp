@@ -29,11 +29,12 @@ class UserControllerTest : public MetaFixture {
 protected:
     UserControllerTest() { BuildControllers(); }
 
-    // Starts from a stored profile (matching hash), as a later run would.
+    // Starts from a stored profile (matching hash, the same text in the mirror), as a later run would.
     void StartWith(const User& profile) {
         const std::string text = engine::RecordJson::ToText(profile);
         preferences->SetString("current_user", text);
         preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+        ASSERT_TRUE(engine::Files::WriteAllText(user->GetCurrentUserPath(), text));
         user->InitUser({});
     }
 };
@@ -74,6 +75,7 @@ TEST_F(UserControllerTest, StartUpDefaultsFollowTheStoredProfile) {
     for (const Case& c :
          {Case{"Player12345678", 40, now + 9001, false, 60, now},
           Case{"Player1", 39, now + 9000, true, 40, now + 9000}, Case{"Ann", 20, now - 5, true, 40, now - 5},
+          Case{"Playerééééé", 2, now, true, 20, now}, Case{"PlayerOfTheDay", 3, now, true, 20, now},
           Case{"Bo", 1, std::numeric_limits<int>::min(), true, 20, std::numeric_limits<int>::min()},
           Case{"Cy", 1, std::numeric_limits<int>::max(), true, 20, now}}) {
         SCOPED_TRACE(c.nickname);
@@ -303,13 +305,13 @@ TEST_F(UserControllerTest, EachSetterRaisesItsPartsFlagAndSavesOrForcesAsItsData
         EXPECT_EQ(user->GetSyncFlagEnumList(),
                   c.flag ? std::vector<SyncFlagEnum>{*c.flag} : std::vector<SyncFlagEnum>{});
         const engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
-        const Stored stored = reopened.GetString("current_user") == after       ? Stored::Forced
-                              : preferences->GetString("current_user") == after ? Stored::Saved
-                                                                                : Stored::Nowhere;
+        const Stored stored = ProfileOf(reopened.GetString("current_user")) == after       ? Stored::Forced
+                              : ProfileOf(preferences->GetString("current_user")) == after ? Stored::Saved
+                                                                                           : Stored::Nowhere;
         EXPECT_EQ(stored, c.stored);
         auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
         ASSERT_TRUE(mirror);
-        EXPECT_EQ(*mirror == after, c.stored != Stored::Nowhere);
+        EXPECT_EQ(ProfileOf(*mirror) == after, c.stored != Stored::Nowhere);
     }
 }
 
@@ -394,10 +396,10 @@ TEST(UserControllerNickname, DefaultFormsCountAsUnchanged) {
     for (const Case& c :
          {Case{"", false}, Case{"Player12345", false}, Case{"Player12345678", false}, Case{"Player1", true},
           Case{"Player123456", true}, Case{"Bob", true}, Case{"Gamer12345", true},
-          // Lengths in characters, not UTF-8 bytes: 10 characters in 14 bytes, 11 in 16.
-          Case{"PlayerÄÖÜß", true}, Case{"Playerééééé", false},
-          // A character beyond the basic plane is two units: 11 units in 13 bytes.
-          Case{"Player\U0001F600abc", false}}) {
+          // Chosen names of the default's length: only "Player" and digits is the default.
+          Case{"Playerééééé", true}, Case{"PlayerAbcde", true}, Case{"Player1234a", true},
+          Case{"Player 1234", true}, Case{"Player\U0001F600abc", true}, Case{"PlayerAbcdefgh", true},
+          Case{"Player\u0661\u0662\u0663\u0664\u0665", true}, Case{"player12345", true}}) {
         SCOPED_TRACE(c.name);
         engine::Engine engine;
         auto& controller = engine.GetWorld().CreateObject("u").AddComponent<UserController>();

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/json/RecordJson.h"
 #include "game/meta/profile/MetaFixture.h"
@@ -28,11 +31,23 @@ class UserStorageTest : public MetaFixture {
 protected:
     UserStorageTest() { BuildControllers(); }
 
-    static std::string ProfileText(const std::string& nickname, int level) {
+    // Without a save's number, as a build before numbered saves wrote it.
+    static std::string ProfileText(const std::string& nickname, int level,
+                                   std::optional<std::int64_t> saveSequence = std::nullopt) {
         User profile("1.1");
         profile.NickName = nickname;
         profile.Level = level;
-        return engine::RecordJson::ToText(profile);
+        return saveSequence ? UserController::StoredText(profile, *saveSequence)
+                            : engine::RecordJson::ToText(profile);
+    }
+
+    // A crash and the next start: the store's unflushed changes are gone (a fresh store over its
+    // file, nothing shut down), and new controllers load what is on disk.
+    void RestartAfterAKill() {
+        OpenPreferences();
+        DestroyControllers();
+        BuildControllers();
+        user->InitUser({});
     }
 
     void WriteMirror(const std::string& text) {
@@ -43,6 +58,7 @@ protected:
 TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
     const std::string prefs = ProfileText("FromPrefs", 7);
     const std::string mirror = ProfileText("FromMirror", 9);
+    const std::string laterPrefs = ProfileText("FromPrefs", 7, 3);
     std::string upper = UserController::ProfileHash(prefs);
     for (char& c : upper) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -56,6 +72,18 @@ TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
     };
     const std::vector<Case> cases = {
         {"matching hash beats the mirror", prefs, UserController::ProfileHash(prefs), mirror, "FromPrefs"},
+        {"a later save's mirror beats the preferences", laterPrefs, UserController::ProfileHash(laterPrefs),
+         ProfileText("FromMirror", 9, 4), "FromMirror"},
+        {"a later save's preferences beat the mirror", laterPrefs, UserController::ProfileHash(laterPrefs),
+         ProfileText("FromMirror", 9, 2), "FromPrefs"},
+        {"an equal number: the preferences", laterPrefs, UserController::ProfileHash(laterPrefs),
+         ProfileText("FromMirror", 9, 3), "FromPrefs"},
+        {"an unnumbered mirror is older than numbered preferences", laterPrefs,
+         UserController::ProfileHash(laterPrefs), mirror, "FromPrefs"},
+        {"an unreadable mirror: the preferences", laterPrefs, UserController::ProfileHash(laterPrefs),
+         std::string("{broken"), "FromPrefs"},
+        {"a later number under a wrong hash counts for nothing", ProfileText("FromPrefs", 7, 99),
+         std::string("00"), ProfileText("FromMirror", 9, 4), "FromMirror"},
         {"wrong hash: the mirror", prefs, UserController::ProfileHash(mirror), mirror, "FromMirror"},
         {"upper-case hash does not match", prefs, upper, mirror, "FromMirror"},
         {"wrong hash, no mirror: new", prefs, std::string("00"), std::nullopt, ""},
@@ -129,8 +157,8 @@ TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
     preferences->SetString("current_user", text);
     preferences->SetString("current_user_hash", UserController::ProfileHash(text));
     user->InitUser({});
-    const std::string expected = engine::RecordJson::ToText(user->CurrentUser());
-    EXPECT_EQ(preferences->GetString("current_user"), expected);
+    const std::string expected = preferences->GetString("current_user");
+    EXPECT_EQ(ProfileOf(expected), engine::RecordJson::ToText(user->CurrentUser()));
     auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
     ASSERT_TRUE(mirror);
     EXPECT_EQ(*mirror, expected);
@@ -140,7 +168,7 @@ TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
     user->SetUserLevel(7);
     mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
     ASSERT_TRUE(mirror);
-    EXPECT_EQ(*mirror, engine::RecordJson::ToText(user->CurrentUser()));
+    EXPECT_EQ(ProfileOf(*mirror), engine::RecordJson::ToText(user->CurrentUser()));
 }
 
 TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
@@ -158,6 +186,7 @@ TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
     const std::string text = engine::RecordJson::ToText(old);
     preferences->SetString("current_user", text);
     preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+    WriteMirror(text);
     user->GetUserFromLocalData();
     EXPECT_EQ(user->GetUserPassword(), "legacy-pass");
     user->SetUserLevel(3);
@@ -199,6 +228,62 @@ TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
     EXPECT_GE(fromMirror->Gold, 20);
     user->GetUserFromLocalData();
     EXPECT_GE(user->GetGold(), 20);
+}
+
+TEST_F(UserStorageTest, ProgressSavedSinceTheLastFlushSurvivesAKill) {
+    const int now = static_cast<int>(StartUtcMs / 1000);
+    struct Case {
+        const char* name;
+        std::function<void(UserController&)> play;
+        std::function<void(const User&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a win right after the level's life came back",
+         [now](UserController& u) {
+             u.SetFullLifeTimestamp(now + 1800);  // forced
+             u.SetLastLevelTryCount(0);
+             u.SetUserLevel(u.GetUserLevel() + 1);
+         },
+         [now](const User& p) {
+             EXPECT_EQ(p.Level, 2);
+             EXPECT_EQ(p.FullLifeTimestamp, now + 1800);
+         }},
+        {"a purchase's gold and what follows it",
+         [now](UserController& u) {
+             u.AddGold(500);  // forced
+             u.SetLastPurchaseTimestamp(now);
+         },
+         [now](const User& p) {
+             EXPECT_EQ(p.Gold, 500);
+             EXPECT_EQ(p.LastPurchaseTimestamp, now);
+         }},
+        {"a forced save", [](UserController& u) { u.SetIsGdprAccepted(); },
+         [](const User& p) { EXPECT_TRUE(p.IsGdprAccepted); }},
+        {"plain saves after the start's forced one",
+         [](UserController& u) {
+             u.SetNickname("Ann");
+             u.SetUserLevel(5);
+         },
+         [](const User& p) {
+             EXPECT_EQ(p.NickName, "Ann");
+             EXPECT_EQ(p.Level, 5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences->DeleteAll();
+        ASSERT_TRUE(preferences->Save());
+        engine::Files::Delete(user->GetCurrentUserPath());
+        RestartAfterAKill();
+        c.play(*user);
+        RestartAfterAKill();
+        c.check(user->CurrentUser());
+        // The next save is numbered above both copies, so it is the one the load after it takes.
+        user->SetUserHighScore(77);
+        RestartAfterAKill();
+        EXPECT_EQ(user->GetUserHighScore(), 77);
+        c.check(user->CurrentUser());
+    }
 }
 
 TEST_F(UserStorageTest, SettingsAreReadPlainWithTheirMarkAndDecryptedWithoutIt) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "Hadrel.h"
 #include "engine/json/Json.h"
+#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 #include "engine/time/DeviceClock.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
@@ -401,6 +403,31 @@ TEST_F(NorvoPlatformClientTest, LoginQueuedTwiceBeforeItIsSentIsQueuedOnce) {
     client->RequestConsentApplicability();
     ASSERT_TRUE(WaitUntil([this] { return endpoint.Calls().size() >= 2; }));
     EXPECT_EQ(CallsOf("login").size(), 1u);
+}
+
+TEST_F(NorvoPlatformClientTest, TheMainWorkerStartsWithTheServiceClientInPlace) {
+    // A request queued before Initialize is sent as soon as the worker starts, so a running worker
+    // must never be without a service client. Another thread watches while fresh clients start.
+    for (int round = 0; round < 20; ++round) {
+        client = std::make_unique<NorvoPlatformClient>(peer.ClientSettings(), console.Console(), waits);
+        const NorvoPlatformClient* starting = client.get();
+        std::atomic<bool> watching{false};
+        std::atomic<bool> started{false};
+        std::atomic<bool> runningWithout{false};
+        std::jthread watch([&](std::stop_token stop) {
+            while (!started && !stop.stop_requested()) {
+                if (starting->MainWorkerRunning() && starting->ServiceClient() == nullptr) {
+                    runningWithout = true;
+                }
+                watching = true;
+            }
+        });
+        ASSERT_TRUE(WaitUntil([&] { return watching.load(); }));
+        client->Initialize(EnvironmentMode::Live, false);
+        started = true;
+        watch.join();
+        ASSERT_FALSE(runningWithout.load()) << "round " << round;
+    }
 }
 
 struct BatchCase {
@@ -859,6 +886,39 @@ TEST_F(NorvoPlatformClientTest, CloseStopsTheMainWorkerAndOpenTransportThenWaits
     EXPECT_EQ(client->MainQueueCount(), 1u);
     client->Initialize(EnvironmentMode::Live, false);
     EXPECT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+}
+
+TEST_F(NorvoPlatformClientTest, OnceTheMainWorkerIsSeenEndedInitializeStartsAnew) {
+    // In debug mode the lines pass the engine log, where this sink holds the ending worker at its
+    // last line for a while: a caller that sees the worker ended during that while must not find
+    // the client still initialised, or its Initialize would do nothing and no worker would run.
+    std::mutex mutex;
+    std::condition_variable initializeCalled;
+    bool called = false;
+    const int sink = engine::Log::AddSink([&](engine::LogType, std::string_view line) {
+        if (line == "[CONSOLE] Main Loop Halted!") {
+            std::unique_lock lock(mutex);
+            initializeCalled.wait_for(lock, 500ms, [&] { return called; });
+        }
+    });
+    struct RemoveSink {
+        int id;
+        ~RemoveSink() { engine::Log::RemoveSink(id); }
+    } removeSink{sink};
+    client->Initialize(EnvironmentMode::Live, true);
+    client->OpenTransport();
+    ASSERT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainQueueCount() == 0; }));
+
+    client->Close();
+    ASSERT_TRUE(WaitUntil([this] { return !client->MainWorkerRunning(); }));
+    client->Initialize(EnvironmentMode::Live, true);
+    {
+        std::lock_guard lock(mutex);
+        called = true;
+    }
+    initializeCalled.notify_all();
+    client->OpenTransport();
+    EXPECT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainWorkerRunning(); }));
 }
 
 }  // namespace

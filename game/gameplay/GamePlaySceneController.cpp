@@ -23,6 +23,7 @@
 #include "game/board/LevelRecords.h"
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
@@ -53,14 +54,9 @@ namespace {
 
 using velto::VeltoActionExtension;
 
-}  // namespace
+constexpr std::string_view Caller = "GameplayScene";
 
-void GamePlaySceneController::Skipped(std::string_view what) {
-    if (_skipped.insert(std::string(what)).second) {
-        engine::Log::Info("GameplayScene: " + std::string(what) +
-                          " is skipped: this build does not have it yet");
-    }
-}
+}  // namespace
 
 int GamePlaySceneController::NextDifficultyTier(int tier, int lostCount) {
     return lostCount > 0 ? std::max(0, (tier + 1) / 2) : tier + 1;
@@ -114,7 +110,7 @@ void GamePlaySceneController::SceneStart() {
     if (_sessionDataController) {
         _sessionDataController->SetGamePlayAmount(_sessionDataController->GamePlayAmount() + 1);
     } else {
-        Skipped("the session's play counter");
+        SkipPendingCall(Caller, "the session's play counter");
     }
     _levelStartTime = engine::Time::UnscaledTime();
     UserController* user = _userController.Get();
@@ -131,7 +127,7 @@ void GamePlaySceneController::SceneStart() {
     } else {
         if (user == nullptr) {
             // Without a profile the first campaign level is played.
-            Skipped("the profile (level, try count, highest level)");
+            SkipPendingCall(Caller, "the profile (level, try count, highest level)");
         }
         const int level = user != nullptr ? user->GetUserLevel() : 1;
         if (!LoadCampaignLevel(level)) {
@@ -146,20 +142,20 @@ void GamePlaySceneController::SceneStart() {
                 user->SetMaxPlayedLevel(level);
             }
         }
-        Skipped("the level-start event");
+        SkipPendingCall(Caller, "the level-start event");
     }
-    Skipped("the power-up stock");
+    SkipPendingCall(Caller, "the power-up stock");
     if (OmnaraTopSideWidget) {
         OmnaraTopSideWidget->Close();
     }
-    Skipped("the banner");
+    SkipPendingCall(Caller, "the banner");
 }
 
 void GamePlaySceneController::TakeLife() {
     if (_lifeController) {
         _lifeController->LooseLife(1);
     } else {
-        Skipped("taking a life");
+        SkipPendingCall(Caller, "taking a life");
     }
 }
 
@@ -229,7 +225,7 @@ void GamePlaySceneController::OpenScene(std::string_view sceneName) {
         _sceneLoadingController->OpenScene(std::string(sceneName));
         return;
     }
-    Skipped("the scene loader (scenes change through the engine)");
+    SkipPendingCall(Caller, "the scene loader (scenes change through the engine)");
     engine::Time::SetTimeScale(1.0);
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         scenes->LoadScene(sceneName);
@@ -242,7 +238,7 @@ bool GamePlaySceneController::HasPopup(std::string PopupController::*kind) const
 }
 
 engine::Routine GamePlaySceneController::MoveOnWithoutPopup(std::string sceneName, std::string why) {
-    Skipped(why);
+    SkipPendingCall(Caller, why);
     co_await engine::WaitForSecondsRealtime(NoPopupMoveOnSeconds);
     OpenScene(sceneName);
 }
@@ -595,11 +591,11 @@ void GamePlaySceneController::StoreWin() {
     if (_lifeController) {
         _lifeController->EarnLife(1);
     } else {
-        Skipped("giving the life back");
+        SkipPendingCall(Caller, "giving the life back");
     }
     UserController* user = _userController.Get();
     if (user == nullptr) {
-        Skipped("storing the won level in the profile");
+        SkipPendingCall(Caller, "storing the won level in the profile");
         return;
     }
     user->SetLastLevelTryCount(0);
@@ -629,10 +625,10 @@ engine::Routine GamePlaySceneController::FinishLevelEnumerator() {
     if (_audioController) {
         _audioController->PlayWin();
     }
-    Skipped("the level-end event");
+    SkipPendingCall(Caller, "the level-end event");
     ShowResultPopup();
     if (_currentLevel == 20) {
-        Skipped("the tutorial-complete event");
+        SkipPendingCall(Caller, "the tutorial-complete event");
     }
 }
 
@@ -688,7 +684,7 @@ void GamePlaySceneController::ShowResultPopup() {
 
 void GamePlaySceneController::ShowBrickPopup(std::function<void()> onClose) {
     if (!HasPopup(&PopupController::BrickPopup) || !LevelController) {
-        Skipped("the brick-claim popup");
+        SkipPendingCall(Caller, "the brick-claim popup");
         onClose();
         return;
     }
@@ -732,7 +728,7 @@ void GamePlaySceneController::OnLevelFailed() {
     StartRoutine([](GamePlaySceneController& self, std::function<void()> resume) -> engine::Routine {
         co_await engine::WaitForSeconds(FailPopupDelaySeconds);
         self.ShowNoMovesPopup(resume, [&self, resume] { self.GiveUpLevelFailed(resume); });
-        self.Skipped("the level-end event");
+        SkipPendingCall(Caller, "the level-end event");
         if (self._audioController) {
             self._audioController->PlayFail();
         }
@@ -742,7 +738,7 @@ void GamePlaySceneController::OnLevelFailed() {
 void GamePlaySceneController::ShowNoMovesPopup(std::function<void()> onContinue,
                                                std::function<void()> onGiveUp) {
     if (!HasPopup(&PopupController::RewardedPopup)) {
-        Skipped("the no-moves offer");
+        SkipPendingCall(Caller, "the no-moves offer");
         onGiveUp();
         return;
     }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,8 +149,6 @@ public:
     static int NextDifficultyTier(int tier, int lostCount);
 
 private:
-    // A peer this build does not have yet: its part of the flow is left out, said once a scene.
-    void Skipped(std::string_view what);
     void SceneStart();
     // False when the level has no playable record; nothing is built then.
     bool LoadCampaignLevel(int level);
@@ -238,7 +235,6 @@ private:
     std::vector<engine::ScopedConnection> _fieldConnections;
     double _levelStartTime = 0.0;
     std::optional<LevelResultChoice> _lastResultChoice;
-    std::set<std::string, std::less<>> _skipped;
 };
 
 }  // namespace quendle

@@ -261,12 +261,12 @@ TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {
     scene.OnLevelFailed();
     EXPECT_TRUE(scene.IsGameEnd);
     EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
-    EXPECT_FALSE(_log.Contains("the no-moves offer is skipped"));
+    EXPECT_FALSE(_log.Contains("the no-moves offer skipped"));
     // 0.15 s of game time at 20 ms a frame.
     Engine().StepFrames(7);
-    EXPECT_FALSE(_log.Contains("the no-moves offer is skipped"));
+    EXPECT_FALSE(_log.Contains("the no-moves offer skipped"));
     Engine().StepFrames(2);
-    EXPECT_TRUE(_log.Contains("the no-moves offer is skipped"));
+    EXPECT_TRUE(_log.Contains("the no-moves offer skipped"));
     EXPECT_EQ(lives->GetCurrentLife(), 4);
     EXPECT_EQ(user->GetUserLevel(), 3);
     ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr && Scene() != &scene; }, 200));

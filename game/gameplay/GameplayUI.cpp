@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/QuendleUtil.h"
 #include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
@@ -193,7 +193,7 @@ void GameplayUI::OnPauseButtonClicked() {
     }
     // The pause popup is the only way out of a pause; without it the game is not paused.
     if (!_popupController || !GetWorld().Templates().Contains(_popupController->PauseGamePopup)) {
-        engine::Log::Info("GameplayScene: pausing is skipped: the pause popup is not in this build");
+        SkipPendingCall("GameplayScene", "pausing (the pause popup)");
         return;
     }
     if (_audioController) {

@@ -17,6 +17,7 @@
 #include "game/board/LevelRecords.h"
 #include "game/core/ControllerManager.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/GameplayLauncher.h"
 #include "game/meta/lives/LifeController.h"
@@ -144,7 +145,7 @@ private:
 TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     GamePlaySceneController& scene = Play(5);
     EXPECT_EQ(scene.CurrentLevel(), 5);
-    EXPECT_EQ(scene.TotalBallPower(), 5);
+    EXPECT_EQ(scene.BallVolley->TotalBallPower(), 5);
     EXPECT_EQ(lives->GetCurrentLife(), 4);
     EXPECT_EQ(user->GetLastLevelTryCount(), 1);
     EXPECT_EQ(user->GetMaxPlayedLevel(), 5);
@@ -192,8 +193,8 @@ TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     EXPECT_TRUE(endless.IsInfiniteLevel());
     EXPECT_TRUE(endless.PlaysEndless());
     EXPECT_EQ(endless.CurrentLevel(), 0);
-    EXPECT_EQ(endless.TotalBallPower(), 50);
-    EXPECT_EQ(endless.BallCount(), 50);
+    EXPECT_EQ(endless.BallVolley->TotalBallPower(), 50);
+    EXPECT_EQ(endless.BallVolley->BallCount(), 50);
     // The endless HUD has no power-ups: the game-mechanic buttons show from the start.
     engine::Transform& canvas = World().Find("GameplayCanvas")->GetTransform();
     EXPECT_TRUE(canvas.Find("BottomPanel/GameMechanicButtons")->GetGameObject().ActiveSelf());
@@ -317,7 +318,7 @@ TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlaye
         Engine().StepFrames(15);
         EXPECT_EQ(scene.LevelController->CurrentStep(), step - 1);
         EXPECT_FALSE(scene.IsGameEnd);
-        EXPECT_FALSE(scene.IsShooting);
+        EXPECT_FALSE(scene.BallVolley->IsShooting);
         popups->CloseActivePopupImmediate(nullptr);
         Engine().Step();
     }

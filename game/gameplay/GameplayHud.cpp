@@ -75,6 +75,7 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     scaler.SetReferenceResolution(ReferenceResolution);
     auto& ui = canvasObject.AddComponent<GameplayUI>();
     ui._gamePlaySceneController = scene;
+    ui._ballVolley = scene.BallVolley;
     auto& wide = canvasObject.AddComponent<UltraWideScreenScaler>();
     wide.CanvasScaler = scaler;
     wide.UltraWideReferanceResolution = UltraWideReferenceResolution;

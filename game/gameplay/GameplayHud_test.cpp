@@ -11,6 +11,7 @@
 #include "game/core/QuendleUtil.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayBrickBarUI.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/GameplayProgressBar.h"
@@ -52,13 +53,14 @@ TEST_F(GameplayHudTest, BottomGroupsSwapBetweenAimingAndShootingAndRecallWorks) 
     EXPECT_TRUE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
     EXPECT_FALSE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
 
-    scene.StartBallShooting({0.3f, 1.0f});
+    scene.BallVolley->StartBallShooting({0.3f, 1.0f});
     Engine().StepFrames(30);
     ASSERT_TRUE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
     EXPECT_FALSE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
     EXPECT_EQ(Ui().Click("GameplayCanvas/BottomPanel/GameMechanicButtons/CollectBallButton"),
               engine::InputResult::Handled);
-    ASSERT_TRUE(StepUntil([&] { return !scene.IsShooting && !scene.IsBallsGliding(); }, 200));
+    ASSERT_TRUE(
+        StepUntil([&] { return !scene.BallVolley->IsShooting && !scene.BallVolley->IsBallsGliding(); }, 200));
     Engine().StepFrames(30);
     EXPECT_TRUE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
     EXPECT_FALSE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
@@ -67,9 +69,9 @@ TEST_F(GameplayHudTest, BottomGroupsSwapBetweenAimingAndShootingAndRecallWorks) 
 TEST_F(GameplayHudTest, TheSpeedIndicatorShowsWhileTheRampRuns) {
     GamePlaySceneController& scene = Boot(2);
     Engine().Step();
-    scene.UpdateTimeScale(2.0f);
+    scene.BallVolley->UpdateTimeScale(2.0f);
     EXPECT_TRUE(Group("TopPanel/TimeSpeed").ActiveSelf());
-    scene.UpdateTimeScale(1.0f);
+    scene.BallVolley->UpdateTimeScale(1.0f);
     EXPECT_FALSE(Group("TopPanel/TimeSpeed").ActiveSelf());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sprite/SpriteRenderer.h"
 #include "game/board/BallController.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/meta/PowerUpTypes.h"
 
@@ -24,14 +25,14 @@ protected:
         engine::Input::QueuePointer(engine::PointerAction::Down, aim);
         engine::Input::QueuePointer(engine::PointerAction::Up, aim);
         Engine().StepFrames(3);
-        EXPECT_TRUE(scene.IsShooting);
+        EXPECT_TRUE(scene.BallVolley->IsShooting);
         int frames = 0;
-        while ((scene.IsShooting || scene.IsBallsGliding()) && frames < 5000) {
+        while ((scene.BallVolley->IsShooting || scene.BallVolley->IsBallsGliding()) && frames < 5000) {
             Engine().Step();
             ++frames;
         }
-        EXPECT_EQ(scene.ReturnedBallCount(), scene.BallCount());
-        return {frames, scene.GetLeaderBallPosition().x};
+        EXPECT_EQ(scene.BallVolley->ReturnedBallCount(), scene.BallVolley->BallCount());
+        return {frames, scene.BallVolley->GetLeaderBallPosition().x};
     }
 };
 

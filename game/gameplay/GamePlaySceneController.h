@@ -1,19 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "engine/event/EventToken.h"
 #include "engine/event/ScopedConnection.h"
-#include "engine/routine/Routine.h"
-#include "game/gameplay/LevelResultChoice.h"
 
 namespace engine {
 class Animator;
@@ -22,31 +16,25 @@ class GameObject;
 
 namespace quendle {
 
-class AudioController;
 class BallVolley;
-class GameplayBrickBarUI;
 class GameplayProgressBar;
 class InfinityHighScoreTopPanel;
 class LevelController;
+class LevelEndFlow;
 class LifeController;
 class OmnaraTopSideWidget;
 class PausePopupArgs;
-class PopupController;
 class SceneLoadingController;
 class SessionDataController;
 class UserController;
 enum class PowerUpTypes : std::uint8_t;
 
-// Drives one play of the gameplay scene: builds the level and gives the volley its ball power,
-// reacts to the field's ends of a level with the win, fail and endless flows, and pauses the game
-// through the time scale.
+// Drives one play of the gameplay scene: builds the level, gives the volley its ball power and
+// the level-end flow the field's ends of a level, shows the field's warning, uses the power-ups
+// and pauses the game through the time scale.
 class GamePlaySceneController final : public engine::Component {
 public:
     static constexpr int EndlessBallPower = 50;
-    static constexpr double FailPopupDelaySeconds = 0.15;
-    // Without the level-end popups the game moves on by itself after this much real time, as
-    // their buttons would.
-    static constexpr double NoPopupMoveOnSeconds = 1.0;
     static constexpr float WarningFadeSeconds = 0.3f;
 
     // The designer's level under test; 0 in normal play.
@@ -60,12 +48,12 @@ public:
 
     // Scene data.
     engine::ObjectRef<::quendle::BallVolley> BallVolley;
+    engine::ObjectRef<::quendle::LevelEndFlow> LevelEndFlow;
     engine::ObjectRef<engine::GameObject> FailArea;
     engine::ObjectRef<engine::Animator> WarningAnimator;
     engine::ObjectRef<::quendle::LevelController> LevelController;
     engine::ObjectRef<::quendle::GameplayProgressBar> GameplayProgressBar;
     engine::ObjectRef<::quendle::InfinityHighScoreTopPanel> InfinityHighScoreTopPanel;
-    engine::ObjectRef<::quendle::GameplayBrickBarUI> GameplayBrickBarUI;
     engine::ObjectRef<::quendle::OmnaraTopSideWidget> OmnaraTopSideWidget;
 
     bool IsGamePaused() const { return _isGamePaused; }
@@ -76,12 +64,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The field's events.
+    // The field's events besides the ends of a level.
     void OnStepCompleted();
-    void OnLevelCompleted();
-    void OnLevelFailed();
-    // The score and the whole seconds of real time the endless run lasted.
-    void OnInfiniteLevelEnd(int score, int time);
     void OnWarningStateUpdated(bool warning);
 
     // A power-up the player chose; true when it was used (and is to be taken from the stock).
@@ -89,21 +73,18 @@ public:
     // The pause popup's arguments: its open and close show and hide the web3 top-side widget.
     std::shared_ptr<PausePopupArgs> GetDataForPause() const;
 
+    // The designer's play-test reloads the scene through the engine.
+    void ReloadScene();
+    // Every other change goes through the scene loader.
+    void OpenScene(std::string_view sceneName);
+
     int CurrentLevel() const { return _currentLevel; }
-    int ConsecutiveFailAmountInLevel() const { return _consecutiveFailAmountInLevel; }
     bool IsInfiniteLevel() const { return _isInfiniteLevel; }
     // Whether this scene plays the endless mode: known from the profile once the scene is awake,
     // so the HUD may ask before the level is built.
     bool PlaysEndless() const { return _playsEndless; }
-    bool IsInfiniteReviveUsed() const { return _isInfiniteReviveUsed; }
     // Whole seconds since the scene started, in unscaled time.
     int PlayTimeSeconds() const;
-    // The choice made by the last finished level; none before.
-    const std::optional<LevelResultChoice>& LastResultChoice() const { return _lastResultChoice; }
-
-    // The difficulty tier after a win in subscription-popup group 2: half of it, rounded up, after
-    // a loss on the level; one more otherwise.
-    static int NextDifficultyTier(int tier, int lostCount);
 
 private:
     void SceneStart();
@@ -112,50 +93,20 @@ private:
     void LoadInfinityLevel();
     void SubscribeToField(bool campaign);
     void LeaveToMenu(int level);
-    // The designer's play-test reloads the scene through the engine.
-    void ReloadScene();
-    // Every other change goes through the scene loader.
-    void OpenScene(std::string_view sceneName);
-    // True when the popup controller is there and has the template of that kind.
-    bool HasPopup(std::string PopupController::*kind) const;
-    engine::Routine MoveOnWithoutPopup(std::string sceneName, std::string why);
-    // The profile's side of a won level: the life back, the tries reset, the next level and, in
-    // subscription-popup group 2, the difficulty tier.
-    void StoreWin();
     void TakeLife();
 
-    void FinishLevel();
-    engine::Routine FinishLevelEnumerator();
-    void ShowResultPopup();
-    void ShowBrickPopup(std::function<void()> onClose);
-    void ShowNoMovesPopup(std::function<void()> onContinue, std::function<void()> onGiveUp);
-    // Giving up the no-moves offer: the laser-rush offer when the attempt has one, else the
-    // failed popup.
-    void GiveUpLevelFailed(std::function<void()> onContinue);
-    void DeclineLevelFailed();
-    // The scene a replay opens: this level's scene again while a life is left, else the menu.
-    std::string ReplayScene() const;
-    void ShowInfinityLevelEndPopup(int score);
-
-    engine::ObjectRef<AudioController> _audioController;
-    engine::ObjectRef<PopupController> _popupController;
     engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<LifeController> _lifeController;
     engine::ObjectRef<SessionDataController> _sessionDataController;
 
-    engine::EventToken _finishToken;
-
     bool _isGamePaused = false;
     float _previousTimeScale = 1.0f;
     int _currentLevel = 0;
-    int _consecutiveFailAmountInLevel = 0;
     bool _isInfiniteLevel = false;
     bool _playsEndless = false;
-    bool _isInfiniteReviveUsed = false;
     std::vector<engine::ScopedConnection> _fieldConnections;
     double _levelStartTime = 0.0;
-    std::optional<LevelResultChoice> _lastResultChoice;
 };
 
 }  // namespace quendle

@@ -20,6 +20,7 @@
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/GameplayLauncher.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
@@ -150,7 +151,7 @@ TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     EXPECT_EQ(user->GetLastLevelTryCount(), 1);
     EXPECT_EQ(user->GetMaxPlayedLevel(), 5);
 
-    scene.OnLevelCompleted();
+    scene.LevelEndFlow->OnLevelCompleted();
     EXPECT_TRUE(scene.IsGameEnd);
     EXPECT_EQ(user->GetUserLevel(), 6);
     EXPECT_EQ(user->GetLastLevelTryCount(), 0);
@@ -173,7 +174,7 @@ TEST_F(GameplayFlowTest,
         SCOPED_TRACE(std::to_string(c.level) + (c.chestWaits ? ", chest waits" : ""));
         GamePlaySceneController& scene = Play(c.level, false, true);
         session->SetShouldReturnMainMenuForChest(c.chestWaits);
-        scene.OnLevelCompleted();
+        scene.LevelEndFlow->OnLevelCompleted();
         ASSERT_TRUE(StepUntil([&] { return Scene() != &scene; }, 200));
         EXPECT_EQ(Engine().Scenes().ActiveScene().name, c.next);
         TearDown();
@@ -183,7 +184,7 @@ TEST_F(GameplayFlowTest,
 
 TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     GamePlaySceneController& last = Play(1200);
-    last.OnLevelCompleted();
+    last.LevelEndFlow->OnLevelCompleted();
     EXPECT_EQ(user->GetUserLevel(), 1201);
     // The scene still plays level 1200 (its HUD keeps the campaign buttons) until it is left.
     EXPECT_FALSE(last.PlaysEndless());
@@ -200,9 +201,9 @@ TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     EXPECT_TRUE(canvas.Find("BottomPanel/GameMechanicButtons")->GetGameObject().ActiveSelf());
     EXPECT_FALSE(canvas.Find("BottomPanel/PowerUpButtons")->GetGameObject().ActiveSelf());
     // An endless end keeps the best score; the one continue is offered before the end popup.
-    endless.OnInfiniteLevelEnd(7, 30);
+    endless.LevelEndFlow->OnInfiniteLevelEnd(7, 30);
     EXPECT_EQ(user->GetUserHighScore(), 7);
-    EXPECT_EQ(endless.ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_EQ(endless.LevelEndFlow->ConsecutiveFailAmountInLevel(), 1);
 }
 
 TEST_F(GameplayFlowTest, TheBottomButtonsRestHigherWhereABannerWouldShow) {
@@ -259,9 +260,9 @@ TEST_F(GameplayFlowTest, AProfileLevelThatCannotBePlayedKeepsThePlaceholderMenuO
 
 TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {
     GamePlaySceneController& scene = Play(3);
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_TRUE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 1);
     EXPECT_FALSE(_log.Contains("the no-moves offer skipped"));
     // 0.15 s of game time at 20 ms a frame.
     Engine().StepFrames(7);
@@ -293,9 +294,9 @@ TEST_F(GameplayFlowTest, WithoutResultPopupsALostRunIsReplayedOnlyWhileALifeIsLe
             lives->LooseLife(lives->GetCurrentLife());
         }
         if (c.endless) {
-            scene.OnInfiniteLevelEnd(3, 10);
+            scene.LevelEndFlow->OnInfiniteLevelEnd(3, 10);
         } else {
-            scene.OnLevelFailed();
+            scene.LevelEndFlow->OnLevelFailed();
         }
         ASSERT_TRUE(StepUntil([&] { return Scene() != &scene; }, 200));
         EXPECT_EQ(Engine().Scenes().ActiveScene().name, c.next);
@@ -307,7 +308,7 @@ TEST_F(GameplayFlowTest, WithoutResultPopupsALostRunIsReplayedOnlyWhileALifeIsLe
 TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlayerAimAgain) {
     GamePlaySceneController& scene = Play(3, true);
     for (int fail = 1; fail <= 2; ++fail) {
-        scene.OnLevelFailed();
+        scene.LevelEndFlow->OnLevelFailed();
         Engine().StepFrames(10);
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(fail));
         EXPECT_EQ(shown.back().kind, "NoMoves");
@@ -342,7 +343,7 @@ TEST_F(GameplayFlowTest, AWinShowsTheRateUsPopupAtItsLevelsAndOtherwiseTheSucces
         TearDown();
         SetUp();
         GamePlaySceneController& scene = Play(c.level, true);
-        scene.OnLevelCompleted();
+        scene.LevelEndFlow->OnLevelCompleted();
         Engine().Step();
         ASSERT_EQ(shown.size(), 1u) << c.level;
         EXPECT_EQ(shown[0].kind, c.popup) << c.level;
@@ -359,7 +360,7 @@ struct TierCase {
 TEST(DifficultyTierTest, AWinHalvesTheTierRoundingUpAfterALossAndRaisesItOtherwise) {
     const std::vector<TierCase> cases{{5, 1, 3}, {1, 2, 1}, {0, 1, 0}, {4, 0, 5}, {0, 0, 1}};
     for (const TierCase& c : cases) {
-        EXPECT_EQ(GamePlaySceneController::NextDifficultyTier(c.tier, c.lost), c.after)
+        EXPECT_EQ(LevelEndFlow::NextDifficultyTier(c.tier, c.lost), c.after)
             << c.tier << " after " << c.lost << " losses";
     }
 }

@@ -15,6 +15,7 @@
 #include "game/gameplay/GameplayBrickBarUI.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/GameplayProgressBar.h"
+#include "game/gameplay/LevelEndFlow.h"
 
 namespace quendle {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(GameplayHudTest, TheSpeedIndicatorShowsWhileTheRampRuns) {
 TEST_F(GameplayHudTest, ABurstOfTenBricksLengthensTheFlightsAndEachLandingShortensThem) {
     GamePlaySceneController& scene = Boot(12);
     Engine().Step();
-    GameplayBrickBarUI& bar = *scene.GameplayBrickBarUI;
+    GameplayBrickBarUI& bar = *scene.LevelEndFlow->GameplayBrickBarUI;
     std::vector<BrickController*> bricks = scene.LevelController->GetAllBrickControllers();
     ASSERT_GE(bricks.size(), 10u);
     for (int index = 0; index < 10; ++index) {
@@ -104,15 +105,15 @@ TEST_F(GameplayHudTest, AWinWaitsUntilTheCollectedBricksHaveLanded) {
     GamePlaySceneController& scene = Boot(12);
     Engine().Step();
     GamePlaySceneController::EditorLevel = 0;
-    GameplayBrickBarUI& bar = *scene.GameplayBrickBarUI;
+    GameplayBrickBarUI& bar = *scene.LevelEndFlow->GameplayBrickBarUI;
     bar.CollectBrick(*scene.LevelController->GetAllBrickControllers().front());
-    scene.OnLevelCompleted();
+    scene.LevelEndFlow->OnLevelCompleted();
     Engine().StepFrames(5);
-    EXPECT_FALSE(scene.LastResultChoice().has_value());
+    EXPECT_FALSE(scene.LevelEndFlow->LastResultChoice().has_value());
     ASSERT_TRUE(StepUntil([&] { return bar.GetCollectingBrickAmount() == 0; }, 60));
     Engine().Step();
-    ASSERT_TRUE(scene.LastResultChoice().has_value());
-    EXPECT_EQ(scene.LastResultChoice()->popup, LevelResultPopup::LevelSuccess);
+    ASSERT_TRUE(scene.LevelEndFlow->LastResultChoice().has_value());
+    EXPECT_EQ(scene.LevelEndFlow->LastResultChoice()->popup, LevelResultPopup::LevelSuccess);
 }
 
 TEST_F(GameplayHudTest, TheProgressBarFollowsTheFieldsHitPoints) {

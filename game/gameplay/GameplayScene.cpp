@@ -30,6 +30,7 @@
 #include "game/gameplay/GameplayCollectBrickItem.h"
 #include "game/gameplay/GameplayHud.h"
 #include "game/gameplay/InputController.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TargetLineDisplayer.h"
 
@@ -222,6 +223,10 @@ void GameplayScene::Build(engine::World& world) {
     auto& scene = sceneObject.AddComponent<GamePlaySceneController>();
     auto& volley = sceneObject.AddComponent<BallVolley>();
     scene.BallVolley = volley;
+    auto& flow = sceneObject.AddComponent<LevelEndFlow>();
+    scene.LevelEndFlow = flow;
+    flow.GamePlaySceneController = scene;
+    flow.BallVolley = volley;
     volley.BallParent = world.CreateObject("Balls");
     const auto counter = [&](const char* name) -> engine::WorldText& {
         auto& text = world.CreateObject(name, &sceneObject).AddComponent<engine::WorldText>();
@@ -236,6 +241,7 @@ void GameplayScene::Build(engine::World& world) {
     returning.GetGameObject().SetActive(false);
     volley.ReturningBallCountText = returning;
     volley.LevelController = field;
+    flow.LevelController = field;
     scene.FailArea = world.Find("Board/FailArea");
     scene.LevelController = field;
     scene.WarningAnimator = BuildWarning(world);

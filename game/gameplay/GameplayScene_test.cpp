@@ -10,6 +10,7 @@
 #include "game/field/LevelController.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/meta/PowerUpTypes.h"
 
 namespace quendle {
@@ -81,15 +82,15 @@ TEST_F(GameplaySceneTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingA
 TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {
     GamePlaySceneController& scene = Boot(2);
     scene.SetIsGamePaused(true);
-    scene.OnLevelCompleted();
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelCompleted();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_FALSE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 0);
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 0);
     scene.SetIsGamePaused(false);
     // A designer's level under test reloads the scene on a fail, without popups.
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_TRUE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 1);
     EXPECT_TRUE(Engine().Scenes().HasPendingLoad());
 }
 

@@ -15,6 +15,7 @@
 #include "game/board/BlockPrefabController.h"
 #include "game/board/BoardGrid.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/field/BlockFactory.h"
 #include "game/field/BrickController.h"
 #include "game/field/DifficultyScaling.h"
@@ -415,9 +416,9 @@ void LevelController::IncreaseDestroyBricksAmount() {
         return;
     }
     _isDestroyBricksAmountIncreased = true;
-    // Quests and tournaments are not part of this build yet: say what was not reported.
-    engine::Log::Warning("[LevelController] " + std::to_string(_explodeBrickCount) +
-                         " destroyed bricks not reported: no quest or tournament controller");
+    _reportedBrickCount = _explodeBrickCount;
+    SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
+    SkipPendingCall("LevelController", "TournamentController.UpdateTournamentProgress");
 }
 
 BlockController* LevelController::CreateBlockInGivenPos(BlockType type, engine::Vector2 position,

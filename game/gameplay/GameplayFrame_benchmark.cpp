@@ -11,6 +11,7 @@
 #include "engine/services/EngineServices.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/SceneNames.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplayScene.h"
 
@@ -36,12 +37,12 @@ void BM_GameplayFrameAllBallsInFlightAtX4(benchmark::State& state) {
     engine->Step();
     auto* scene = engine->GetWorld().FindObjectOfType<GamePlaySceneController>();
     engine->GetWorld().Find("Board/Bottom")->SetActive(false);
-    scene->StartBallShooting({0.35f, 1.0f});
-    while (scene->ShootedBallCount() < scene->BallCount()) {
+    scene->BallVolley->StartBallShooting({0.35f, 1.0f});
+    while (scene->BallVolley->ShootedBallCount() < scene->BallVolley->BallCount()) {
         engine->Step();
     }
-    scene->UpdateTimeScale(4.0f);
-    state.counters["balls"] = scene->BallCount();
+    scene->BallVolley->UpdateTimeScale(4.0f);
+    state.counters["balls"] = scene->BallVolley->BallCount();
     for (auto _ : state) {
         engine->Step();
     }

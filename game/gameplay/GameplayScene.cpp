@@ -25,10 +25,12 @@
 #include "game/core/SceneNames.h"
 #include "game/field/EffectTemplates.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplayCollectBrickItem.h"
 #include "game/gameplay/GameplayHud.h"
 #include "game/gameplay/InputController.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TargetLineDisplayer.h"
 
@@ -169,10 +171,10 @@ void GameplayScene::Install(engine::Engine& engine, engine::EngineServices& serv
 void GameplayScene::RegisterTemplates(engine::World& world) {
     EffectTemplates::Register(world.Templates());
     world.Templates().Register("SmallBall", [](engine::GameObject& root) {
-        BuildBall(root, GamePlaySceneController::SmallBallPower, BallRadius);
+        BuildBall(root, BallVolley::SmallBallPower, BallRadius);
     });
     world.Templates().Register("BigBall", [](engine::GameObject& root) {
-        BuildBall(root, GamePlaySceneController::BigBallPower, BallRadius * 1.6f);
+        BuildBall(root, BallVolley::BigBallPower, BallRadius * 1.6f);
     });
     world.Templates().Register(GameplayCollectBrickItem::TemplateName, [](engine::GameObject& root) {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>();
@@ -219,7 +221,13 @@ void GameplayScene::Build(engine::World& world) {
 
     engine::GameObject& sceneObject = world.CreateObject("GamePlaySceneController");
     auto& scene = sceneObject.AddComponent<GamePlaySceneController>();
-    scene.BallParent = world.CreateObject("Balls");
+    auto& volley = sceneObject.AddComponent<BallVolley>();
+    scene.BallVolley = volley;
+    auto& flow = sceneObject.AddComponent<LevelEndFlow>();
+    scene.LevelEndFlow = flow;
+    flow.GamePlaySceneController = scene;
+    flow.BallVolley = volley;
+    volley.BallParent = world.CreateObject("Balls");
     const auto counter = [&](const char* name) -> engine::WorldText& {
         auto& text = world.CreateObject(name, &sceneObject).AddComponent<engine::WorldText>();
         text.SetFontSize(0.3f);
@@ -228,10 +236,12 @@ void GameplayScene::Build(engine::World& world) {
         text.SetSortingOrder(30);
         return text;
     };
-    scene.ShootingBallCountText = counter("ShootingBallCountText");
+    volley.ShootingBallCountText = counter("ShootingBallCountText");
     engine::WorldText& returning = counter("ReturningBallCountText");
     returning.GetGameObject().SetActive(false);
-    scene.ReturningBallCountText = returning;
+    volley.ReturningBallCountText = returning;
+    volley.LevelController = field;
+    flow.LevelController = field;
     scene.FailArea = world.Find("Board/FailArea");
     scene.LevelController = field;
     scene.WarningAnimator = BuildWarning(world);
@@ -247,6 +257,7 @@ void GameplayScene::Build(engine::World& world) {
     line.TargetBall = marker;
     auto& player = sceneObject.AddComponent<PlayerController>();
     player.GamePlaySceneController = scene;
+    player.BallVolley = volley;
     player.TargetLineDisplayer = line;
     sceneObject.AddComponent<InputController>().PlayerController = player;
 

@@ -8,7 +8,9 @@
 #include "engine/sprite/SpriteRenderer.h"
 #include "game/board/BallController.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/meta/PowerUpTypes.h"
 
 namespace quendle {
@@ -24,14 +26,14 @@ protected:
         engine::Input::QueuePointer(engine::PointerAction::Down, aim);
         engine::Input::QueuePointer(engine::PointerAction::Up, aim);
         Engine().StepFrames(3);
-        EXPECT_TRUE(scene.IsShooting);
+        EXPECT_TRUE(scene.BallVolley->IsShooting);
         int frames = 0;
-        while ((scene.IsShooting || scene.IsBallsGliding()) && frames < 5000) {
+        while ((scene.BallVolley->IsShooting || scene.BallVolley->IsBallsGliding()) && frames < 5000) {
             Engine().Step();
             ++frames;
         }
-        EXPECT_EQ(scene.ReturnedBallCount(), scene.BallCount());
-        return {frames, scene.GetLeaderBallPosition().x};
+        EXPECT_EQ(scene.BallVolley->ReturnedBallCount(), scene.BallVolley->BallCount());
+        return {frames, scene.BallVolley->GetLeaderBallPosition().x};
     }
 };
 
@@ -80,15 +82,15 @@ TEST_F(GameplaySceneTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingA
 TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {
     GamePlaySceneController& scene = Boot(2);
     scene.SetIsGamePaused(true);
-    scene.OnLevelCompleted();
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelCompleted();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_FALSE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 0);
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 0);
     scene.SetIsGamePaused(false);
     // A designer's level under test reloads the scene on a fail, without popups.
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_TRUE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 1);
     EXPECT_TRUE(Engine().Scenes().HasPendingLoad());
 }
 

@@ -102,12 +102,15 @@ std::string ReadCommand(const std::vector<std::string>& words, std::string_view 
     return "unknown command '" + name + "'";
 }
 
+// The white space the words are split on, so a line of it alone is a blank line.
+constexpr std::string_view Blank = " \t\r\f\v";
+
 std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
+    const auto first = text.find_first_not_of(Blank);
     if (first == std::string_view::npos) {
         return {};
     }
-    const auto last = text.find_last_not_of(" \t\r");
+    const auto last = text.find_last_not_of(Blank);
     return text.substr(first, last - first + 1);
 }
 

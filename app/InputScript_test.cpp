@@ -66,5 +66,16 @@ TEST(InputScript, NamesTheFirstBadLine) {
     }
 }
 
+TEST(InputScript, LinesOfAnyWhiteSpaceAreBlankAndSplitWords) {
+    const InputScriptResult script =
+        ParseInputScript("\f\n \v\t\n\vpause\f\nclick\vPopup Canvas/Close\f\n\f");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Pause);
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_EQ(script.commands[1].kind, Kind::Click);
+    EXPECT_EQ(script.commands[1].path, "Popup Canvas/Close");
+}
+
 }  // namespace
 }  // namespace app

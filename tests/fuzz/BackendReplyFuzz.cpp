@@ -34,7 +34,6 @@
 #include "game/meta/profile/UserController.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/OpenFaults.h"
 #include "tests/fuzz/ReplyServer.h"
 #include "tests/fuzz/ScratchFolder.h"
 
@@ -254,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             hash += c;
         }
     }
-    return fuzz::OpenFaults::SetAside([&] {
+    [&] {
         const auto parsed = engine::Json::Parse(answer.body);
         const std::string salt = parsed ? engine::Json::Get<std::string>(*parsed, "salt", "") : std::string();
         if ((signing & 1) != 0) {
@@ -272,5 +271,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reply.headers.emplace_back(std::string(NetworkController::HashHeader), hash);
         TheRun().server.Set(std::move(reply));
         Send(kind, answer);
-    });
+    }();
+    return 0;
 }

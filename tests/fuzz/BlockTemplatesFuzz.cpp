@@ -17,7 +17,6 @@
 #include "game/board/BlockTemplates.h"
 #include "game/board/BoardPhysics.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/fuzz/OpenFaults.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using quendle::BlockTemplates;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    return fuzz::OpenFaults::SetAside([&] {
+    [&] {
         const std::vector<quendle::BlockTemplate> taken = BlockTemplates::Load(text);
         if (taken.empty()) {
             return;
@@ -78,5 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             world.Destroy(*root);
         }
         run.engine.Step();
-    });
+    }();
+    return 0;
 }

@@ -9,7 +9,6 @@
 #include "engine/prefs/Preferences.h"
 #include "game/board/LevelRecords.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/fuzz/OpenFaults.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using quendle::LevelRecords;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    return fuzz::OpenFaults::SetAside([&] {
+    [&] {
         const auto record = LevelRecords::Read(text, Level);
         Store().SetString(LevelRecords::PreferenceKey(Level), text);
         const auto played = LevelRecords::LoadForPlay(Level);
@@ -46,5 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again.has_value(), "the saved text does not read: " + saved);
         FUZZ_CHECK(*again == *record, "the saved text reads to another record: " + saved);
         FUZZ_CHECK(LevelRecords::Write(*again) == saved, "a second save differs from the first: " + saved);
-    });
+    }();
+    return 0;
 }

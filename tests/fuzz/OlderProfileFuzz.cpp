@@ -18,7 +18,6 @@
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/OlderForm.h"
-#include "tests/fuzz/OpenFaults.h"
 #include "tests/fuzz/ProfileRun.h"
 
 namespace {
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string mirror(texts[1]);
 
     fuzz::ProfileRun& run = fuzz::ProfileRun::Get();
-    return fuzz::OpenFaults::SetAside([&] {
+    [&] {
         run.Clear();
         run.Store().SetString(UserController::CurrentUserKey, text);
         run.Store().SetString(quendle::SettingsController::SettingsKey, text);
@@ -87,5 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "the stored settings read as another value");
 
         run.CheckSaveLoadsBack();
-    });
+    }();
+    return 0;
 }

@@ -18,7 +18,6 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/ConfigController.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/fuzz/OpenFaults.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 namespace {
@@ -78,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(remote.LoadText(Baseline), "the baseline settings do not load");
     const std::filesystem::path file = run.folder.Path() / "remote_settings.json";
     FUZZ_CHECK(engine::Files::WriteAllText(file, text), "the settings file cannot be written");
-    return fuzz::OpenFaults::SetAside([&] {
+    [&] {
         const Seen before = Seen::Now(run);
         const auto status = remote.LoadFile(file);
         const Seen after = Seen::Now(run);
@@ -104,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expect(ConfigController::ConnectionTimeoutKey, before.connectionTimeout, after.connectionTimeout);
         FUZZ_CHECK(run.store.GetInt(ConfigController::AbTestValueKey, -1) == after.abTestValue,
                    "the stored test group is not the configuration's");
-    });
+    }();
+    return 0;
 }

@@ -14,7 +14,6 @@
 #include "engine/resources/Resources.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/fuzz/OpenFaults.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    return fuzz::OpenFaults::SetAside([&] {
+    [&] {
         const GameBackendSettings shipped = GameBackendSettings::FromTexts(Asset(), "", AdminKey);
         const GameBackendSettings read = GameBackendSettings::FromTexts(Asset(), text, AdminKey);
         FUZZ_CHECK(read.adminKey == AdminKey, "the settings file changed the admin key");
@@ -63,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!member.is_object() || !engine::RecordJson::FromValue<GameBackendSettings>(member)) {
             FUZZ_CHECK(unchanged, "an unusable override changed the settings");
         }
-    });
+    }();
+    return 0;
 }

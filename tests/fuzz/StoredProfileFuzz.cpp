@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/OpenFaults.h"
 #include "tests/fuzz/ProfileRun.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -28,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string mirror(texts[2]);
 
     fuzz::ProfileRun& run = fuzz::ProfileRun::Get();
-    return fuzz::OpenFaults::SetAside([&] {
+    [&] {
         run.Clear();
         std::vector<quendle::User> candidates;
         if ((stored & 1) != 0) {
@@ -54,5 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run.LoadAndCheck();
         run.CheckLoadedIsOneOf(candidates);
         run.CheckSaveLoadsBack();
-    });
+    }();
+    return 0;
 }

@@ -13,7 +13,6 @@
 #include "engine/net/ThriftCodec.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/OpenFaults.h"
 
 namespace {
 
@@ -49,9 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput input(data, size);
     const std::uint8_t kind = input.Byte();
     const std::string_view bytes = input.Rest();
-    if (fuzz::OpenFaults::EmptyThriftMessage(bytes)) {
-        return -1;
-    }
     switch (kind % 9) {
         case 0:
             RoundTrip<hadrel::Hadrel_login_result>(bytes, "Hadrel login reply");

@@ -99,6 +99,8 @@ public:
 
     // The profile itself, for reading; change it through the accessors.
     const User& CurrentUser() const { return _currentUser; }
+    // The number of the latest save, read or written.
+    std::int64_t SaveSequence() const { return _saveSequence; }
 
     int GetUserLevel() const { return _currentUser.Level; }
     void SetUserLevel(int level);

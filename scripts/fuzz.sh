@@ -8,6 +8,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #   FUZZ_JOBS=N     runs N targets side by side (default 1)
 #   FUZZ_CPUS=LIST  keeps every run on these CPUs (taskset list, such as 0-3)
+#   FUZZ_RUNS=N     also stops a target after N executions
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -27,9 +28,18 @@ for target in "${targets[@]}"; do
     exit 2
   fi
 done
-if ! command -v clang++-14 >/dev/null; then
-  echo "fuzz.sh: the fuzz preset needs clang 14 (Debian: apt-get install clang-14)" >&2
-  exit 2
+# The fuzz preset's compiler and its fuzzer and sanitizer runtimes, installed when missing.
+scripts/setup.sh
+missing=()
+for package in clang-14 libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 cmake --preset fuzz >/dev/null
@@ -69,6 +79,8 @@ run_target() {
   fi
   # shellcheck disable=SC2046
   local shared=(-artifact_prefix="$crashes/" -timeout=60 -print_final_stats=1 $(options_of "$target"))
+  local limits=(-max_total_time="$seconds")
+  [ -n "${FUZZ_RUNS:-}" ] && limits+=(-runs="$FUZZ_RUNS")
   : >"$log"
   local status=0
   local regressions=(tests/fuzz/regressions/"$target"/*)
@@ -76,7 +88,7 @@ run_target() {
     "${pin[@]}" "$bin/fuzz_$target" "${shared[@]}" "${regressions[@]}" >>"$log" 2>&1 || status=$?
   fi
   if [ "$status" -eq 0 ]; then
-    "${pin[@]}" "$bin/fuzz_$target" "${shared[@]}" -max_total_time="$seconds" "$corpus" "$seeds" \
+    "${pin[@]}" "$bin/fuzz_$target" "${shared[@]}" "${limits[@]}" "$corpus" "$seeds" \
       >>"$log" 2>&1 || status=$?
   fi
   local execs cov ft corp

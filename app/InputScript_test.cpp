@@ -49,6 +49,8 @@ TEST(InputScript, NamesTheFirstBadLine) {
         {"wait 1\njump\n", "line 2: unknown command 'jump'"},
         {"tap 10\n", "line 1: 'tap' needs two numbers"},
         {"tap ten 10\n", "line 1: 'tap' needs two numbers"},
+        // A number a double holds but a float does not (the fuzz target's input).
+        {"#t\ntap 5411111111111111111111111111111111111110 960.5\n", "line 2: 'tap' needs two numbers"},
         {"click\n", "line 1: 'click' needs a widget path"},
         {"wait -1\n", "line 1: 'wait' needs a number of seconds"},
         {"wait-frames 1.5\n", "line 1: 'wait-frames' needs a whole number"},

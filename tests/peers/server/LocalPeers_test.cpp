@@ -86,9 +86,10 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
     network.SyncUserDataRequest(
         "Ann", "de", 3, 0, 100, 0, 0, 0, "None", std::nullopt, std::nullopt, {},
         [&](const quendle::SyncUserDataResponseDTO& r) { syncCode = r.serverReturnCode; });
+    ASSERT_TRUE(Pump([&] { return syncCode.has_value(); }));
     std::optional<std::string> country;
     network.FindCountryCode([&](const quendle::CountryCodeResponseDTO& r) { country = r.countryCode; });
-    ASSERT_TRUE(Pump([&] { return syncCode && country; }));
+    ASSERT_TRUE(Pump([&] { return country.has_value(); }));
     EXPECT_EQ(*syncCode, 0);
     EXPECT_EQ(*country, "DE");
 

@@ -311,6 +311,15 @@ TEST_F(NorvoGameManagerTest, MalformedSettingsAssetsAreReportedAndTheFrameworkDo
     }
 }
 
+TEST_F(NorvoGameManagerTest, AnUnreadableAssetIsReportedWithoutQuotingWhatItHolds) {
+    WriteAsset("AdSettings", R"({"appLovinSDKKey": "secret-key-123, "contextKeys": ["Android"]})");
+    Boot();
+    engine.Step();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "AdSettings.json: invalid JSON"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[NORVO] The framework does not start"));
+    EXPECT_FALSE(log.Contains("secret-key"));
+}
+
 TEST_F(NorvoGameManagerTest, AContextOptionNamingNoModuleOrContextIsIgnoredWithOneLine) {
     UseSettingsFile(R"({"ContextSelector": {"debugContextOptions": [
         {"moduleKey": "sound-module", "contextKey": "Base"}, {"moduleKey": "ui-module", "contextKey": "Tablet"}]}})");

@@ -21,6 +21,15 @@ struct NorvoSettingsRead {
     std::vector<std::string> errors;
 };
 
+// A read error without the text the JSON reader quotes at a syntax error, as settings texts
+// hold secrets.
+inline std::string WithoutQuotedText(std::string error) {
+    if (const auto quoted = error.find("; last read:"); quoted != std::string::npos) {
+        error.erase(quoted);
+    }
+    return error;
+}
+
 // Reads a record (JSON fields and a SettingsName): its defaults, then its asset
 // assets/config/<SettingsName>.json, then, member by member, the <SettingsName> member of the
 // run's settings file. A part that cannot be read leaves the record as it was and adds an error
@@ -34,7 +43,7 @@ NorvoSettingsRead<T> ReadNorvoSettings() {
         if (auto status =
                 engine::RecordJson::Overwrite(engine::Resources::LoadText("config/" + name), read.record);
             !status) {
-            read.errors.push_back(read.source + ": " + status.Error());
+            read.errors.push_back(read.source + ": " + WithoutQuotedText(status.Error()));
         }
     }
     const auto settingsFile = engine::Application::SettingsFile();
@@ -57,7 +66,7 @@ NorvoSettingsRead<T> ReadNorvoSettings() {
     }
     read.source += " with the member \"" + name + "\" of " + settingsFile.string();
     if (auto status = engine::RecordJson::Overwrite(engine::Json::Dump(*member), read.record); !status) {
-        read.errors.push_back(settingsFile.string() + ": " + name + "." + status.Error());
+        read.errors.push_back(settingsFile.string() + ": " + name + "." + WithoutQuotedText(status.Error()));
     }
     return read;
 }

@@ -211,8 +211,8 @@ void GameplaySceneBuilder::Build(engine::World& world) {
     const ControllerManager* locator = ControllerManager::Instance();
     if (locator == nullptr || !locator->BlockPrefabController) {
         // Without the starter scene's copy the scene reads the block templates itself.
-        engine::GameObject& prefabs = world.CreateObject("BlockPrefabController");
-        auto& controller = prefabs.AddComponent<BlockPrefabController>();
+        engine::GameObject& templates = world.CreateObject("BlockPrefabController");
+        auto& controller = templates.AddComponent<BlockPrefabController>();
         controller.BlockPrefabs = BlockTemplates::LoadFromResources();
         field.BlockPrefabs = controller;
     }

@@ -63,7 +63,7 @@ void LevelController::OnDisable() {
     }
 }
 
-const BlockTemplate* LevelController::Prefab(BlockType type) const {
+const BlockTemplate* LevelController::TemplateOf(BlockType type) const {
     if (!BlockPrefabs) {
         engine::Log::Error("[LevelController] no block templates; the block is not built");
         return nullptr;
@@ -91,11 +91,11 @@ void LevelController::Init(const LevelDTO& record) {
     Version = record.version;
     const float factor = DifficultyFactor();
     for (const BlockDTO& block : record.blocks) {
-        const BlockTemplate* prefab = Prefab(block.type);
-        if (prefab == nullptr) {
+        const BlockTemplate* blockTemplate = TemplateOf(block.type);
+        if (blockTemplate == nullptr) {
             continue;
         }
-        BlockController* created = CreateBlock(*prefab, BoardGrid::CellPosition({block.x, block.y}));
+        BlockController* created = CreateBlock(*blockTemplate, BoardGrid::CellPosition({block.x, block.y}));
         if (created != nullptr && created->IsBrick()) {
             auto* brick = static_cast<BrickController*>(created);
             brick->Init(DifficultyScaling::ScaledHealth(factor, Level, block.health));
@@ -427,8 +427,8 @@ BlockController* LevelController::CreateBlockInGivenPos(BlockType type, engine::
     if (static_cast<int>(GetBlocksPositions().size()) > MaxOccupiedCells) {
         return nullptr;
     }
-    const BlockTemplate* prefab = Prefab(type);
-    BlockController* created = prefab != nullptr ? CreateBlock(*prefab, position) : nullptr;
+    const BlockTemplate* blockTemplate = TemplateOf(type);
+    BlockController* created = blockTemplate != nullptr ? CreateBlock(*blockTemplate, position) : nullptr;
     success = created != nullptr;
     return created;
 }
@@ -438,8 +438,8 @@ bool LevelController::CreateBlocksInRandomPos(BlockType type, int amount, int fi
     if (amount + static_cast<int>(GetBlocksPositions().size()) >= BoardCells) {
         return false;
     }
-    const BlockTemplate* prefab = Prefab(type);
-    if (prefab == nullptr) {
+    const BlockTemplate* blockTemplate = TemplateOf(type);
+    if (blockTemplate == nullptr) {
         return false;
     }
     const std::vector<engine::Vector2> positions =
@@ -448,7 +448,7 @@ bool LevelController::CreateBlocksInRandomPos(BlockType type, int amount, int fi
         return false;
     }
     for (const engine::Vector2 position : positions) {
-        CreateBlock(*prefab, position);
+        CreateBlock(*blockTemplate, position);
     }
     return true;
 }

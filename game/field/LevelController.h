@@ -144,7 +144,7 @@ private:
     void OnExitWarning();
     engine::Routine PostStep();
     BlockController* CreateBlock(const BlockTemplate& block, engine::Vector2 position);
-    const BlockTemplate* Prefab(BlockType type) const;
+    const BlockTemplate* TemplateOf(BlockType type) const;
     float DifficultyFactor() const;
     void ShowBrickBar();
     // A sequence moving the blocks by deltaY together over one step; the caller appends its ending.

@@ -247,7 +247,7 @@ TEST_F(LevelControllerTest, EndlessRowsRepeatForAFixedSeedAndScoreEachStep) {
         engine::Random::InitState(seed);
         auto& object = world.CreateObject("Endless");
         auto& endless = object.AddComponent<LevelController>();
-        endless.BlockPrefabs = prefabs;
+        endless.BlockPrefabs = blockTemplates;
         std::vector<int> scores;
         endless.OnScoreUpdated.Add([&scores](int score) { scores.push_back(score); });
         endless.InitInfinityLevel();

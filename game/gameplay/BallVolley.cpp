@@ -43,12 +43,13 @@ void BallVolley::OnDestroy() {
 void BallVolley::CreateBallSet(std::vector<engine::ObjectRef<BallController>>& into, int ballPower,
                                engine::Vector2 position) {
     engine::Transform* parent = BallParent ? &BallParent->GetTransform() : nullptr;
-    const auto create = [&](const std::string& prefab, int count) {
+    const auto create = [&](const std::string& templateName, int count) {
         for (int index = 0; index < count; ++index) {
-            engine::GameObject* object = GetWorld().Instantiate(prefab, parent, position);
+            engine::GameObject* object = GetWorld().Instantiate(templateName, parent, position);
             BallController* ball = object != nullptr ? object->GetComponent<BallController>() : nullptr;
             if (ball == nullptr) {
-                engine::Log::Error("GameplayScene: the ball template \"" + prefab + "\" builds no ball");
+                engine::Log::Error("GameplayScene: the ball template \"" + templateName +
+                                   "\" builds no ball");
                 return;
             }
             ball->SetRendererEnabled(false);

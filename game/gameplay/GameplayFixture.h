@@ -19,7 +19,7 @@
 #include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace quendle {
 
@@ -42,7 +42,7 @@ protected:
         _engine = std::make_unique<engine::Engine>(Options());
         _services = std::make_unique<engine::EngineServices>(*_engine);
         _ui = std::make_unique<engine::UiSystem>(*_engine);
-        GameplayScene::Install(*_engine, *_services);
+        GameplaySceneBuilder::Install(*_engine, *_services);
         _engine->Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
     }
 

@@ -13,7 +13,7 @@
 #include "game/core/SceneNames.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void BM_GameplayFrameAllBallsInFlightAtX4(benchmark::State& state) {
     auto engine = std::make_unique<engine::Engine>(options);
     auto services = std::make_unique<engine::EngineServices>(*engine);
     auto ui = std::make_unique<engine::UiSystem>(*engine);
-    quendle::GameplayScene::Install(*engine, *services);
+    quendle::GameplaySceneBuilder::Install(*engine, *services);
     GamePlaySceneController::EditorLevel = 1199;
     engine->Boot(quendle::GameplaySceneName);
     engine->Step();

@@ -7,7 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/EngineServices.h"
 #include "game/board/BoardPhysics.h"
-#include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/startup/StartupScenes.h"
 
 namespace quendle {
@@ -15,7 +15,7 @@ namespace quendle {
 void GameInstaller::Install(engine::Engine& engine, engine::EngineServices& services) {
     BoardPhysics::Configure(services.Physics());
     StartupScenes::Register(engine.Scenes());
-    GameplayScene::Install(engine, services);
+    GameplaySceneBuilder::Install(engine, services);
 
     const std::filesystem::path remote = engine::Files::DataFolder() / RemoteSettingsFileName;
     if (engine::Files::Exists(remote)) {

@@ -16,7 +16,7 @@
 namespace quendle {
 namespace {
 
-class GameplaySceneTest : public GameplayFixture {
+class GameplaySceneBuilderTest : public GameplayFixture {
 protected:
     // Boots the level, aims through the pointer and plays one volley; the frames it took and the
     // new leader position.
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(GameplaySceneTest, AShippedLevelPlaysAVolleyFromTapToRestTheSameEachRun) {
+TEST_F(GameplaySceneBuilderTest, AShippedLevelPlaysAVolleyFromTapToRestTheSameEachRun) {
     const auto first = PlayOneVolley(12);
     EXPECT_GT(first.first, 20);
     EXPECT_LT(first.first, 5000);
@@ -47,7 +47,7 @@ TEST_F(GameplaySceneTest, AShippedLevelPlaysAVolleyFromTapToRestTheSameEachRun) 
     EXPECT_EQ(first, second);
 }
 
-TEST_F(GameplaySceneTest, TheSceneHasItsWallsBottomAndAreas) {
+TEST_F(GameplaySceneBuilderTest, TheSceneHasItsWallsBottomAndAreas) {
     Boot(1);
     EXPECT_NE(World().FindWithTag("Bottom"), nullptr);
     EXPECT_NE(World().FindWithTag("FailArea"), nullptr);
@@ -56,7 +56,7 @@ TEST_F(GameplaySceneTest, TheSceneHasItsWallsBottomAndAreas) {
     EXPECT_EQ(World().Find("Board/TopWall")->Layer(), 9);
 }
 
-TEST_F(GameplaySceneTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu) {
+TEST_F(GameplaySceneBuilderTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu) {
     GamePlaySceneController::EditorLevel = 5000;
     Engine().Boot(GameplaySceneName);
     Engine().StepFrames(2);
@@ -65,7 +65,7 @@ TEST_F(GameplaySceneTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu)
     EXPECT_TRUE(World().FindObjectsOfType<BallController>().empty());
 }
 
-TEST_F(GameplaySceneTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingArea) {
+TEST_F(GameplaySceneBuilderTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingArea) {
     for (int seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         GamePlaySceneController& scene = Boot(1);
@@ -79,7 +79,7 @@ TEST_F(GameplaySceneTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingA
     }
 }
 
-TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {
+TEST_F(GameplaySceneBuilderTest, EndsOfALevelAreDroppedWhilePaused) {
     GamePlaySceneController& scene = Boot(2);
     scene.SetIsGamePaused(true);
     scene.LevelEndFlow->OnLevelCompleted();
@@ -94,7 +94,7 @@ TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {
     EXPECT_TRUE(Engine().Scenes().HasPendingLoad());
 }
 
-TEST_F(GameplaySceneTest, TheWarningPulsesWhileBricksAreNearTheFailLine) {
+TEST_F(GameplaySceneBuilderTest, TheWarningPulsesWhileBricksAreNearTheFailLine) {
     GamePlaySceneController& scene = Boot(2);
     engine::Animator& warning = *scene.WarningAnimator;
     EXPECT_EQ(warning.CurrentState(), "Default");

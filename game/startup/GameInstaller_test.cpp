@@ -10,6 +10,7 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/field/LevelController.h"
+#include "game/match/MatchMakingController.h"
 #include "tests/harness/GameHarness.h"
 
 namespace quendle {
@@ -66,6 +67,8 @@ TEST_F(GameInstallerTest, WithoutARemoteFileTheDefaultsStand) {
 TEST_F(GameInstallerTest, EveryLevelTakesTheBlockTemplatesReadOnceForTheRun) {
     InstallGame();
     engine.Boot("StarterScene");
+    ASSERT_GT(FramesUntilScene("MenuScene"), 0);
+    ControllerManager::Instance()->MatchMakingController->StartMatch(1);
     ASSERT_GT(FramesUntilScene("GameplayScene"), 0);
     engine.Step();
     const ControllerManager* locator = ControllerManager::Instance();

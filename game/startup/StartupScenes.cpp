@@ -19,10 +19,10 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
-#include "game/gameplay/GameplayLauncher.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
 #include "game/meta/lives/LifeController.h"
+#include "game/meta/menu/MenuScene.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/SessionDataController.h"
@@ -207,7 +207,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
 }
 
 void StartupScenes::BuildMenuScene(engine::World& world) {
-    world.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
+    MenuScene::Build(world, StorePageUrl());
 }
 
 }  // namespace quendle

@@ -8,6 +8,7 @@
 #include "engine/services/EngineServices.h"
 #include "game/board/BoardPhysics.h"
 #include "game/gameplay/GameplayScene.h"
+#include "game/startup/DeviceServices.h"
 #include "game/startup/StartupScenes.h"
 
 namespace quendle {
@@ -16,6 +17,7 @@ void GameInstaller::Install(engine::Engine& engine, engine::EngineServices& serv
     BoardPhysics::Configure(services.Physics());
     StartupScenes::Register(engine.Scenes());
     GameplayScene::Install(engine, services);
+    DeviceServices::Install(engine.GetWorld());
 
     const std::filesystem::path remote = engine::Files::DataFolder() / RemoteSettingsFileName;
     if (engine::Files::Exists(remote)) {

@@ -12,6 +12,7 @@
 #include "game/core/ControllerManager.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/meta/menu/MenuScene.h"
@@ -95,7 +96,9 @@ void Autoplayer::Attach(GamePlaySceneController& scene) {
     _scene = scene;
     _volleys = 0;
     _pressedFrames = -1;
-    _connections.push_back(scene.OnShootingStart.Connect([this] { ++_volleys; }));
+    if (quendle::BallVolley* volley = scene.BallVolley.Get()) {
+        _connections.push_back(volley->OnShootingStart.Connect([this] { ++_volleys; }));
+    }
     if (LevelController* field = scene.LevelController.Get()) {
         _field = *field;
         _connections.push_back(field->OnLevelCompleted.Connect([this] { LevelEnded("won"); }));

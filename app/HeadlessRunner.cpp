@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/services/EngineServices.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
@@ -134,6 +135,15 @@ int HeadlessRunner::Run() {
     engine::EngineOptions engineOptions;
     engineOptions.headless = _options.headless;
     engineOptions.frameTime = _options.frameTime;
+    // A window paces its frames itself; a headless run only when asked.
+    const engine::SteadyRealClock wallClock;
+    const nanoseconds wallStart = wallClock.Now();
+    std::optional<engine::FramePacer> pacer;
+    if (_options.wallClock && _options.headless) {
+        engineOptions.realClock = &wallClock;
+        pacer.emplace(wallClock, _options.frameTime);
+        Log::Info("Headless frames are paced to the wall clock: this run is not deterministic");
+    }
     auto engine = std::make_unique<engine::Engine>(engineOptions);
     engine->GetScreen().width = _options.screenWidth;
     engine->GetScreen().height = _options.screenHeight;
@@ -169,7 +179,9 @@ int HeadlessRunner::Run() {
     std::int64_t frames = 0;
     nanoseconds elapsed{0};
     const auto startMs = _options.deviceTimeMs.value_or(0);
-    auto moveCalendar = [&] {
+    // The run's real time: the frame times summed, or the wall clock's when paced.
+    auto passTime = [&](nanoseconds summed) {
+        elapsed = pacer ? wallClock.Now() - wallStart : elapsed + summed;
         if (deviceClock) {
             deviceClock->Set(engine::UnixMilliseconds{startMs + elapsed.count() / 1'000'000});
         }
@@ -203,16 +215,21 @@ int HeadlessRunner::Run() {
                 break;
             }
             const nanoseconds pass = player.PassWaitWhilePaused(elapsed, _options.frameTime);
-            engine->AdvanceRealTime(pass);
-            elapsed += pass;
-            moveCalendar();
+            if (pacer) {
+                pacer->Pass(pass);
+            } else {
+                engine->AdvanceRealTime(pass);
+            }
+            passTime(pass);
             continue;
+        }
+        if (pacer) {
+            pacer->WaitForTurn();
         }
         engine->Step();
         ++frames;
-        elapsed += _options.frameTime;
+        passTime(_options.frameTime);
         player.FrameRan();
-        moveCalendar();
     }
 
     const std::string activeScene = engine->Scenes().ActiveScene().name;

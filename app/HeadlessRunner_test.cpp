@@ -201,5 +201,22 @@ TEST_F(HeadlessRun, RefusesABadScriptSettingsFileOrScene) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "No scene named 'Nowhere'"));
 }
 
+TEST_F(HeadlessRun, WallClockFramesWaitForTheirTurnAndAPausedWaitLastsItsRealTime) {
+    engine::LogCapture log;
+    options.wallClock = true;
+    options.scriptFile = Script("wait 0.2\npause\nwait 0.15\nresume\nwait-frames 1\nquit\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunWithUi(false), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(350));
+    ASSERT_EQ(calls.size(), 3U);
+    ASSERT_EQ(calls[0].rfind("pause @", 0), 0U);
+    // The wait is measured on the wall clock and each frame waits its 10 ms turn, so the frames
+    // neither race through it nor stop (a loaded machine runs fewer).
+    const int framesBeforePause = std::stoi(calls[0].substr(7));
+    EXPECT_GE(framesBeforePause, 1);
+    EXPECT_LE(framesBeforePause, 22);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "this run is not deterministic"));
+}
+
 }  // namespace
 }  // namespace app

@@ -23,6 +23,13 @@ bool ToDouble(const std::string& text, double& out) {
     return error == std::errc{} && next == end && std::isfinite(out);
 }
 
+// A screen point's coordinate: a number a float holds, as the point keeps floats.
+bool ToCoordinate(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc{} && next == end && std::isfinite(out);
+}
+
 bool ToInteger(const std::string& text, std::int64_t& out) {
     const char* end = text.data() + text.size();
     const auto [next, error] = std::from_chars(text.data(), end, out);
@@ -40,13 +47,13 @@ std::string ReadCommand(const std::vector<std::string>& words, std::string_view 
         return arguments == 0 ? "" : "'" + name + "' takes no arguments";
     };
     if (name == "tap") {
-        double x = 0;
-        double y = 0;
-        if (arguments != 2 || !ToDouble(words[1], x) || !ToDouble(words[2], y)) {
+        float x = 0;
+        float y = 0;
+        if (arguments != 2 || !ToCoordinate(words[1], x) || !ToCoordinate(words[2], y)) {
             return "'tap' needs two numbers: tap X Y";
         }
         command.kind = Kind::Tap;
-        command.point = {static_cast<float>(x), static_cast<float>(y)};
+        command.point = {x, y};
         return "";
     }
     if (name == "click") {
@@ -102,12 +109,15 @@ std::string ReadCommand(const std::vector<std::string>& words, std::string_view 
     return "unknown command '" + name + "'";
 }
 
+// The white space the words are split on, so a line of it alone is a blank line.
+constexpr std::string_view Blank = " \t\r\f\v";
+
 std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
+    const auto first = text.find_first_not_of(Blank);
     if (first == std::string_view::npos) {
         return {};
     }
-    const auto last = text.find_last_not_of(" \t\r");
+    const auto last = text.find_last_not_of(Blank);
     return text.substr(first, last - first + 1);
 }
 

@@ -49,6 +49,8 @@ TEST(InputScript, NamesTheFirstBadLine) {
         {"wait 1\njump\n", "line 2: unknown command 'jump'"},
         {"tap 10\n", "line 1: 'tap' needs two numbers"},
         {"tap ten 10\n", "line 1: 'tap' needs two numbers"},
+        // A number a double holds but a float does not (the fuzz target's input).
+        {"#t\ntap 5411111111111111111111111111111111111110 960.5\n", "line 2: 'tap' needs two numbers"},
         {"click\n", "line 1: 'click' needs a widget path"},
         {"wait -1\n", "line 1: 'wait' needs a number of seconds"},
         {"wait-frames 1.5\n", "line 1: 'wait-frames' needs a whole number"},
@@ -64,6 +66,17 @@ TEST(InputScript, NamesTheFirstBadLine) {
         EXPECT_EQ(script.error.rfind(c.error, 0), 0u) << script.error;
         EXPECT_TRUE(script.commands.empty());
     }
+}
+
+TEST(InputScript, LinesOfAnyWhiteSpaceAreBlankAndSplitWords) {
+    const InputScriptResult script =
+        ParseInputScript("\f\n \v\t\n\vpause\f\nclick\vPopup Canvas/Close\f\n\f");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Pause);
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_EQ(script.commands[1].kind, Kind::Click);
+    EXPECT_EQ(script.commands[1].path, "Popup Canvas/Close");
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
             return true;
         });
     };
+    const std::map<std::string, bool*> flags = {{"--headless", &o.headless},
+                                                {"--help", &o.help},
+                                                {"-h", &o.help},
+                                                {"--autoplay", &o.autoplay},
+                                                {"--wall-clock", &o.wallClock}};
     const std::map<std::string, Setter> withValue = {
         {"--data-dir", path(o.dataDir)},
         {"--settings", path(o.settingsFile)},
@@ -116,12 +121,12 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        if (name == "--headless" || name == "--help" || name == "-h" || name == "--autoplay") {
+        if (const auto flag = flags.find(name); flag != flags.end()) {
             if (value) {
                 result.error = "option " + name + " takes no value";
                 return result;
             }
-            (name == "--headless" ? o.headless : name == "--autoplay" ? o.autoplay : o.help) = true;
+            *flag->second = true;
             continue;
         }
         const auto setter = withValue.find(name);
@@ -149,7 +154,7 @@ std::string HelpText() {
 
 Runs Quendle in a window until it is closed. With --headless (or where no window can be opened)
 it runs without a window on a fixed frame time, so the same options and script give the same
-run every time.
+run every time (unless --wall-clock).
 
 Options:
   --headless             run without a window
@@ -160,10 +165,14 @@ Options:
   --scene NAME           the first scene; default the starter scene when the game has one,
                          else an empty scene
   --frame-time SECONDS   real time one headless frame lasts (default 0.0166667, 60 per second)
+  --wall-clock           headless: each frame waits for its turn on the wall clock and real time
+                         is the system's, so network replies take as long as they do on a
+                         device. The run is then not deterministic: the same options and script
+                         may give another run
   --frames N             run N frames
   --game-seconds S       run until S seconds of game time have passed
   --real-seconds S       run until S seconds of real time have passed (headless: the frame
-                         time summed, not the wall clock)
+                         time summed, not the wall clock, unless --wall-clock)
   --script FILE          play a script of inputs (below)
   --device-time UNIX_MS  start the device calendar at this UTC instant (milliseconds); it then
                          moves with the run's real time. Default: the system clock

@@ -31,6 +31,7 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
                                                            "--screen",
                                                            "720x1280",
                                                            "--autoplay",
+                                                           "--wall-clock",
                                                            "--levels=2"});
     ASSERT_EQ(parsed.error, "");
     const RunnerOptions& o = parsed.options;
@@ -50,6 +51,7 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
     EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.wallClock);
     EXPECT_EQ(o.autoplayLevels, 2);
     EXPECT_TRUE(ParseRunnerOptions({"-h"}).options.help);
 }

@@ -2,6 +2,9 @@
 
 option(QUENDLE_WERROR "Treat warnings as errors" OFF)
 set(QUENDLE_SANITIZE "" CACHE STRING "Comma-separated sanitizers (address,undefined or thread)")
+# The libFuzzer targets of tests/fuzz; the fuzz preset turns it on with clang and compiles every
+# library with fuzzer-no-link so that the coverage reaches into the code under test.
+option(QUENDLE_FUZZ "Build the fuzz targets (clang with -fsanitize=fuzzer-no-link)" OFF)
 
 find_program(QUENDLE_CCACHE ccache)
 if(QUENDLE_CCACHE)
@@ -18,6 +21,13 @@ endif()
 if(QUENDLE_SANITIZE)
   add_compile_options(-fsanitize=${QUENDLE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${QUENDLE_SANITIZE})
+endif()
+if(QUENDLE_FUZZ)
+  # clang 14 cannot emit the function-type check's prologue for coroutines under coverage
+  # instrumentation ("Cannot represent a difference across sections"); GCC has no such check.
+  # libthrift's protocol headers load each wire byte into their type enums before checking it,
+  # which the enum check stops at the first fuzz input; our enums are scoped with fixed types.
+  add_compile_options(-fno-sanitize=function,enum)
 endif()
 
 # quendle_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
@@ -61,4 +71,15 @@ function(quendle_benchmark name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
+endfunction()
+
+# quendle_fuzz_target(<name> SOURCES ... [DEPS ...])
+# A libFuzzer executable fuzz_<name>; built only when QUENDLE_FUZZ is on.
+function(quendle_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCES})
+  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  target_compile_options(fuzz_${name} PRIVATE ${QUENDLE_WARNINGS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

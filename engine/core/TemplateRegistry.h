@@ -11,8 +11,10 @@ namespace engine {
 
 class GameObject;
 
-// Templates (prefabs) by name. A builder fills in a fresh root object, already named after the
-// template and placed under the instance's parent: it adds components, children and settings.
+// Templates by name: what World::Instantiate and the object pools make copies of. Members whose
+// names end in Prefab hold a template or its name. A builder fills in a fresh root object,
+// already named after the template and placed under the instance's parent: it adds components,
+// children and settings.
 class TemplateRegistry final {
 public:
     using Builder = std::function<void(GameObject& root)>;

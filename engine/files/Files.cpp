@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,35 @@ std::filesystem::path HomeFolder() {
         return entry->pw_dir;
     }
     return std::filesystem::current_path();
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    return path.filename().string() + ".tmp.";
+}
+
+// A writer killed between making its temporary file and the rename leaves that file behind. The
+// next write of the same file takes away those of writers that no longer run; a live writer's
+// (another process's or this one's) is left to finish.
+void RemoveLeftTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code error;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        pid_t writer = 0;
+        const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+        if (failed != std::errc() || end == rest.data() || *end != '.' || writer <= 0 ||
+            writer == ::getpid()) {
+            continue;
+        }
+        if (::kill(writer, 0) != 0 && errno == ESRCH) {
+            ::unlink(entry.path().c_str());
+        }
+    }
 }
 
 bool WriteFully(int fd, std::string_view text) {
@@ -130,7 +161,8 @@ FileStatus Files::WriteAllText(const std::filesystem::path& path, std::string_vi
         }
     }
     std::filesystem::path temporary =
-        path.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+        path.parent_path() /
+        (TemporaryPrefix(path) + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1)));
     mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -152,6 +184,7 @@ FileStatus Files::WriteAllText(const std::filesystem::path& path, std::string_vi
         ::unlink(temporary.c_str());
         return FileStatus::Failure(Failed("write", path, error));
     }
+    RemoveLeftTemporaries(path);
     SyncFolder(path.parent_path());
     return FileStatus::Success();
 }

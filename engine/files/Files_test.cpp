@@ -7,6 +7,8 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -91,6 +93,31 @@ TEST_F(FilesTest, WriteReplacesTheWholeFileAndReadGivesItBack) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"deep", "large"}));
     EXPECT_FALSE(Files::Exists(_dir / "deep"));
     EXPECT_FALSE(Files::Exists(_dir / "nothing"));
+}
+
+TEST_F(FilesTest, AWriteTakesAwayTheTemporaryFilesOfKilledWritersOfTheSameFile) {
+    // A process that has ended: its pid names no running writer.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child);
+    const std::string self = std::to_string(::getpid());
+    for (const std::string& name :
+         std::vector<std::string>{"current_user.tmp." + gone + ".0", "current_user.tmp." + gone + ".7",
+                                  "current_user.tmp." + self + ".99", "current_user.tmp.1.0",
+                                  "current_user.tmp.x", "settings.tmp." + gone + ".0"}) {
+        ASSERT_TRUE(Files::WriteAllText(_dir / name, "{\"Lev"));
+    }
+
+    ASSERT_TRUE(Files::WriteAllText(_dir / "current_user", "{}"));
+
+    // This process's own and a live process's (pid 1) may still be renamed; other files stay.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"current_user", "current_user.tmp.1.0",
+                                                   "current_user.tmp." + self + ".99", "current_user.tmp.x",
+                                                   "settings.tmp." + gone + ".0"}));
 }
 
 TEST_F(FilesTest, CredentialFilesAreOwnerOnlyWhateverTheUmask) {

@@ -27,9 +27,15 @@ std::shared_ptr<ThriftCodec::Buffer> ThriftCodec::NewReadBuffer(std::string_view
                                                                      " bytes is over the limit of " +
                                                                      std::to_string(_limits.maxMessageBytes));
     }
-    auto buffer = std::make_shared<Buffer>(reinterpret_cast<std::uint8_t*>(const_cast<char*>(bytes.data())),
-                                           static_cast<std::uint32_t>(bytes.size()), Buffer::COPY,
-                                           std::make_shared<TConfiguration>(_limits.maxMessageBytes));
+    auto config = std::make_shared<TConfiguration>(_limits.maxMessageBytes);
+    // A copy of no bytes would leave the buffer without memory and hand memcpy a null target:
+    // an empty message gets a buffer that only looks at nothing.
+    static std::uint8_t nothing = 0;
+    auto buffer = bytes.empty()
+                      ? std::make_shared<Buffer>(&nothing, 0, Buffer::OBSERVE, std::move(config))
+                      : std::make_shared<Buffer>(
+                            reinterpret_cast<std::uint8_t*>(const_cast<char*>(bytes.data())),
+                            static_cast<std::uint32_t>(bytes.size()), Buffer::COPY, std::move(config));
     // Containers are checked against what is left of the message, so tell it the real size.
     buffer->updateKnownMessageSize(static_cast<long>(bytes.size()));
     return buffer;

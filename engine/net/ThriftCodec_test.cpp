@@ -76,6 +76,8 @@ TEST(ThriftCodecTest, HostileSizesFailWithoutAllocating) {
         {"negative length", std::string("\x0b\x00\x01\xff\xff\xff\xfe", 7)},
         {"truncated", codec.Write(FullScore()).substr(0, 20)},
         {"over the message limit", std::string(2048, '\0')},
+        // An empty reply body.
+        {"no bytes", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/routine/Waits.h"
+#include "game/core/PendingCalls.h"
 
 namespace quendle {
 namespace {
@@ -45,7 +46,12 @@ engine::Routine GameplayPoolController::WarmUpPools() {
     }
     co_await engine::WaitForSecondsRealtime(0.15);
 
-    TakeAndReturn(LaserRushParticle, 3);
+    // The laser rush is not in this build, nor the template of its particle.
+    if (GetWorld().Templates().Contains(LaserRushParticle)) {
+        TakeAndReturn(LaserRushParticle, 3);
+    } else {
+        SkipPendingCall("GameplayPoolController", "warming up the laser-rush particle");
+    }
     co_await engine::WaitForSecondsRealtime(0.05);
     TakeAndReturn(LaserPrefab, 105);
     co_await engine::WaitForSecondsRealtime(0.25);

@@ -5,9 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 
+namespace norvo {
+class NorvoGameManager;
+}
+
 namespace quendle {
 
-class NorvoGameManager;
 class AnalyticsController;
 class FacebookController;
 class UserController;
@@ -58,7 +61,7 @@ public:
     // The registered locator; null before the first one wakes and once it is destroyed.
     static ControllerManager* Instance() { return _instance.Get(); }
 
-    engine::ObjectRef<::quendle::NorvoGameManager> NorvoGameManager;
+    engine::ObjectRef<::norvo::NorvoGameManager> NorvoGameManager;
     engine::ObjectRef<::quendle::AnalyticsController> AnalyticsController;
     engine::ObjectRef<::quendle::FacebookController> FacebookController;
     engine::ObjectRef<::quendle::UserController> UserController;

@@ -1,15 +1,41 @@
 #include "game/core/PendingCalls.h"
 
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "engine/log/Log.h"
 
 namespace quendle {
+namespace {
+
+std::mutex& LoggedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string, std::less<>>& Logged() {
+    static std::set<std::string, std::less<>> logged;
+    return logged;
+}
+
+}  // namespace
 
 void SkipPendingCall(std::string_view caller, std::string_view call) {
     std::string line;
     line.append(caller).append(": ").append(call).append(" skipped, not in this build");
+    {
+        const std::scoped_lock lock(LoggedMutex());
+        if (!Logged().insert(line).second) {
+            return;
+        }
+    }
     engine::Log::Info(line);
+}
+
+void ForgetSkippedCalls() {
+    const std::scoped_lock lock(LoggedMutex());
+    Logged().clear();
 }
 
 }  // namespace quendle

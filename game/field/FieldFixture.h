@@ -45,19 +45,19 @@ public:
         engine::Time::SetTimeScale(1.0);
         GameplayPoolController::ActiveLaserCount = 0;
         EffectTemplates::Register(world.Templates());
-        auto& prefabObject = world.CreateObject("BlockPrefabController");
-        prefabs = &prefabObject.AddComponent<BlockPrefabController>();
-        prefabs->BlockPrefabs = BlockTemplates::LoadFromResources();
+        auto& templatesObject = world.CreateObject("BlockPrefabController");
+        blockTemplates = &templatesObject.AddComponent<BlockPrefabController>();
+        blockTemplates->BlockPrefabs = BlockTemplates::LoadFromResources();
         fieldObject = &world.CreateObject("LevelController");
         field = &fieldObject->AddComponent<LevelController>();
-        field->BlockPrefabs = prefabs;
+        field->BlockPrefabs = blockTemplates;
         engine.StepFrames(1);
     }
 
     ~FieldFixture() override { GameplayPoolController::ActiveLaserCount = 0; }
 
     BlockController* Block(BlockType type, BoardCell cell) {
-        return BlockFactory::Create(*prefabs->GetBlockPrefab(type), *fieldObject,
+        return BlockFactory::Create(*blockTemplates->GetBlockPrefab(type), *fieldObject,
                                     BoardGrid::CellPosition(cell));
     }
 
@@ -113,7 +113,7 @@ public:
     engine::TweenDriver tweens{engine};
     engine::World& world = engine.GetWorld();
     engine::ObjectPools pools{world};
-    BlockPrefabController* prefabs = nullptr;
+    BlockPrefabController* blockTemplates = nullptr;
     engine::GameObject* fieldObject = nullptr;
     LevelController* field = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "game/board/BlockPrefabController.h"
 #include "game/board/BoardGrid.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/field/BlockFactory.h"
 #include "game/field/BrickController.h"
 #include "game/field/DifficultyScaling.h"
@@ -62,7 +63,7 @@ void LevelController::OnDisable() {
     }
 }
 
-const BlockTemplate* LevelController::Prefab(BlockType type) const {
+const BlockTemplate* LevelController::TemplateOf(BlockType type) const {
     if (!BlockPrefabs) {
         engine::Log::Error("[LevelController] no block templates; the block is not built");
         return nullptr;
@@ -90,11 +91,11 @@ void LevelController::Init(const LevelDTO& record) {
     Version = record.version;
     const float factor = DifficultyFactor();
     for (const BlockDTO& block : record.blocks) {
-        const BlockTemplate* prefab = Prefab(block.type);
-        if (prefab == nullptr) {
+        const BlockTemplate* blockTemplate = TemplateOf(block.type);
+        if (blockTemplate == nullptr) {
             continue;
         }
-        BlockController* created = CreateBlock(*prefab, BoardGrid::CellPosition({block.x, block.y}));
+        BlockController* created = CreateBlock(*blockTemplate, BoardGrid::CellPosition({block.x, block.y}));
         if (created != nullptr && created->IsBrick()) {
             auto* brick = static_cast<BrickController*>(created);
             brick->Init(DifficultyScaling::ScaledHealth(factor, Level, block.health));
@@ -415,9 +416,9 @@ void LevelController::IncreaseDestroyBricksAmount() {
         return;
     }
     _isDestroyBricksAmountIncreased = true;
-    // Quests and tournaments are not part of this build yet: say what was not reported.
-    engine::Log::Warning("[LevelController] " + std::to_string(_explodeBrickCount) +
-                         " destroyed bricks not reported: no quest or tournament controller");
+    _reportedBrickCount = _explodeBrickCount;
+    SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
+    SkipPendingCall("LevelController", "TournamentController.UpdateTournamentProgress");
 }
 
 BlockController* LevelController::CreateBlockInGivenPos(BlockType type, engine::Vector2 position,
@@ -426,8 +427,8 @@ BlockController* LevelController::CreateBlockInGivenPos(BlockType type, engine::
     if (static_cast<int>(GetBlocksPositions().size()) > MaxOccupiedCells) {
         return nullptr;
     }
-    const BlockTemplate* prefab = Prefab(type);
-    BlockController* created = prefab != nullptr ? CreateBlock(*prefab, position) : nullptr;
+    const BlockTemplate* blockTemplate = TemplateOf(type);
+    BlockController* created = blockTemplate != nullptr ? CreateBlock(*blockTemplate, position) : nullptr;
     success = created != nullptr;
     return created;
 }
@@ -437,8 +438,8 @@ bool LevelController::CreateBlocksInRandomPos(BlockType type, int amount, int fi
     if (amount + static_cast<int>(GetBlocksPositions().size()) >= BoardCells) {
         return false;
     }
-    const BlockTemplate* prefab = Prefab(type);
-    if (prefab == nullptr) {
+    const BlockTemplate* blockTemplate = TemplateOf(type);
+    if (blockTemplate == nullptr) {
         return false;
     }
     const std::vector<engine::Vector2> positions =
@@ -447,7 +448,7 @@ bool LevelController::CreateBlocksInRandomPos(BlockType type, int amount, int fi
         return false;
     }
     for (const engine::Vector2 position : positions) {
-        CreateBlock(*prefab, position);
+        CreateBlock(*blockTemplate, position);
     }
     return true;
 }

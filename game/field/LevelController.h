@@ -88,6 +88,9 @@ public:
     bool IsLevelFinished() const { return _finished; }
     // Reports the destroyed bricks to quests and tournaments, at most once per field.
     void IncreaseDestroyBricksAmount();
+    // Quests and tournaments are not in this build: the count reported stands in for them, none
+    // before the report.
+    std::optional<int> ReportedBrickCount() const { return _reportedBrickCount; }
     int GetExplodeBrickCount() const { return _explodeBrickCount; }
     void SetExplodeBrickCount(int count) { _explodeBrickCount = count; }
 
@@ -141,7 +144,7 @@ private:
     void OnExitWarning();
     engine::Routine PostStep();
     BlockController* CreateBlock(const BlockTemplate& block, engine::Vector2 position);
-    const BlockTemplate* Prefab(BlockType type) const;
+    const BlockTemplate* TemplateOf(BlockType type) const;
     float DifficultyFactor() const;
     void ShowBrickBar();
     // A sequence moving the blocks by deltaY together over one step; the caller appends its ending.
@@ -164,6 +167,7 @@ private:
     int _inWarningCount = 0;
     bool _finished = false;
     bool _isDestroyBricksAmountIncreased = false;
+    std::optional<int> _reportedBrickCount;
     bool _brickBarMissingReported = false;
     double _infiniteStartTime = 0.0;
     float _postStepWaitTime = 0.0f;

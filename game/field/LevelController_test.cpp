@@ -10,7 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/json/RecordJson.h"
-#include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "game/field/DifficultyScaling.h"
 #include "game/field/FieldFixture.h"
@@ -248,7 +247,7 @@ TEST_F(LevelControllerTest, EndlessRowsRepeatForAFixedSeedAndScoreEachStep) {
         engine::Random::InitState(seed);
         auto& object = world.CreateObject("Endless");
         auto& endless = object.AddComponent<LevelController>();
-        endless.BlockPrefabs = prefabs;
+        endless.BlockPrefabs = blockTemplates;
         std::vector<int> scores;
         endless.OnScoreUpdated.Add([&scores](int score) { scores.push_back(score); });
         endless.InitInfinityLevel();
@@ -330,14 +329,14 @@ TEST_F(LevelControllerTest, AnEndlessRunEndsOnceWithTheStepsPlusOneAndTheSeconds
 }
 
 TEST_F(LevelControllerTest, DestroyedBricksAreReportedOnceWithTheCountLeftBySetExplodeBrickCount) {
-    engine::LogCapture log;
     field->Init(Record(5, {{0, 0, BlockType::Brick, 1}, {1, 0, BlockType::Brick, 1}}));
     field->GetAllBrickControllers()[0]->Collided(1);
+    EXPECT_EQ(field->ReportedBrickCount(), std::nullopt);
     field->SetExplodeBrickCount(3 * field->GetExplodeBrickCount());
     field->IncreaseDestroyBricksAmount();
+    field->SetExplodeBrickCount(7);
     fieldObject->SetActive(false);
-    EXPECT_EQ(log.Count("destroyed bricks"), 1);
-    EXPECT_TRUE(log.Contains("3 destroyed bricks"));
+    EXPECT_EQ(field->ReportedBrickCount(), 3);
 }
 
 }  // namespace

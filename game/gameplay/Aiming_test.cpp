@@ -4,6 +4,7 @@
 
 #include "engine/pool/ObjectPools.h"
 #include "game/board/BallController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/InputController.h"
 #include "game/gameplay/PlayerController.h"
@@ -44,7 +45,7 @@ protected:
     // Boots the level and counts the volleys it starts in `volleys`.
     GamePlaySceneController& BootCountingVolleys(int level) {
         GamePlaySceneController& scene = Boot(level);
-        scene.OnShootingStart.Add([this] { ++volleys; });
+        scene.BallVolley->OnShootingStart.Add([this] { ++volleys; });
         return scene;
     }
 
@@ -106,8 +107,8 @@ TEST_F(AimingTest, ATouchInTheFieldAimsAndItsReleaseShoots) {
     Release(aim);
     Engine().StepFrames(2);
     EXPECT_FALSE(Line().IsShowing());
-    EXPECT_TRUE(scene.IsShooting);
-    EXPECT_GE(scene.ShootedBallCount(), 1);
+    EXPECT_TRUE(scene.BallVolley->IsShooting);
+    EXPECT_GE(scene.BallVolley->ShootedBallCount(), 1);
 
     // A second touch while the volley runs does not aim, and its release shoots nothing.
     Press(aim);
@@ -124,7 +125,7 @@ TEST_F(AimingTest, AReleaseAfterAVolleyStartedUnderTheTouchShootsNoSecondVolley)
     Press(aim);
     Engine().StepFrames(2);
     ASSERT_TRUE(Player().IsAiming());
-    scene.StartBallShooting({0.3f, 1.0f});
+    scene.BallVolley->StartBallShooting({0.3f, 1.0f});
     Release(aim);
     Engine().StepFrames(2);
     EXPECT_FALSE(Player().IsAiming());
@@ -139,7 +140,7 @@ TEST_F(AimingTest, TouchesOutsideTheBandAndDragsOutOfItShootNothing) {
     EXPECT_FALSE(Player().IsAiming());
     Release(AtHeight(0.15f));
     Engine().StepFrames(2);
-    EXPECT_FALSE(scene.IsShooting);
+    EXPECT_FALSE(scene.BallVolley->IsShooting);
 
     Press(AtHeight(0.5f));
     Engine().StepFrames(2);
@@ -150,8 +151,8 @@ TEST_F(AimingTest, TouchesOutsideTheBandAndDragsOutOfItShootNothing) {
     EXPECT_FALSE(Line().IsShowing());
     Release(AtHeight(0.1f));
     Engine().StepFrames(2);
-    EXPECT_FALSE(scene.IsShooting);
-    EXPECT_EQ(scene.ShootedBallCount(), 0);
+    EXPECT_FALSE(scene.BallVolley->IsShooting);
+    EXPECT_EQ(scene.BallVolley->ShootedBallCount(), 0);
 }
 
 }  // namespace

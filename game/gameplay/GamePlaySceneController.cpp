@@ -1,83 +1,42 @@
 #include "game/gameplay/GamePlaySceneController.h"
 
-#include <algorithm>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/TemplateRegistry.h"
-#include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/routine/Waits.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweener.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/WorldText.h"
-#include "game/board/BallController.h"
 #include "game/board/BlockType.h"
 #include "game/board/BoardGrid.h"
 #include "game/board/GameplayPoolController.h"
 #include "game/board/LevelRecords.h"
-#include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
-#include "game/gameplay/GameplayBrickBarUI.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayProgressBar.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
-#include "game/meta/GameConstants.h"
-#include "game/meta/LaserRushTiers.h"
 #include "game/meta/PowerUpTypes.h"
 #include "game/meta/lives/LifeController.h"
-#include "game/meta/popups/BrickPopupArgs.h"
-#include "game/meta/popups/InfinityLevelEndPopupArgs.h"
-#include "game/meta/popups/LaserRushLevelEndPopupArgs.h"
-#include "game/meta/popups/LevelEndPopupType.h"
-#include "game/meta/popups/LevelResultPopupArgs.h"
-#include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PausePopupArgs.h"
-#include "game/meta/popups/PopupController.h"
-#include "game/meta/popups/RateUsPopupArgs.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
-#include "plugins/VeltoActionExtension.h"
 
 namespace quendle {
 namespace {
 
-using velto::VeltoActionExtension;
+constexpr std::string_view Caller = "GameplayScene";
 
 }  // namespace
 
-void GamePlaySceneController::Skipped(std::string_view what) {
-    if (_skipped.insert(std::string(what)).second) {
-        engine::Log::Info("GameplayScene: " + std::string(what) +
-                          " is skipped: this build does not have it yet");
-    }
-}
-
-int GamePlaySceneController::NextDifficultyTier(int tier, int lostCount) {
-    return lostCount > 0 ? std::max(0, (tier + 1) / 2) : tier + 1;
-}
-
-int GamePlaySceneController::BigBallCountOf(int ballPower) {
-    return ballPower / BigBallPower;
-}
-
-int GamePlaySceneController::SmallBallCountOf(int ballPower) {
-    return ballPower % BigBallPower;
-}
-
 void GamePlaySceneController::Awake() {
     if (ControllerManager* locator = ControllerManager::Instance()) {
-        _audioController = locator->AudioController;
-        _popupController = locator->PopupController;
         _sceneLoadingController = locator->SceneLoadingController;
         _userController = locator->UserController;
         _lifeController = locator->LifeController;
@@ -95,12 +54,6 @@ void GamePlaySceneController::Start() {
 }
 
 void GamePlaySceneController::OnDestroy() {
-    for (auto& [ball, token] : _returnTokens) {
-        if (ball) {
-            ball->OnBallReturned.Remove(token);
-        }
-    }
-    _returnTokens.clear();
     _fieldConnections.clear();
 }
 
@@ -114,7 +67,7 @@ void GamePlaySceneController::SceneStart() {
     if (_sessionDataController) {
         _sessionDataController->SetGamePlayAmount(_sessionDataController->GamePlayAmount() + 1);
     } else {
-        Skipped("the session's play counter");
+        SkipPendingCall(Caller, "the session's play counter");
     }
     _levelStartTime = engine::Time::UnscaledTime();
     UserController* user = _userController.Get();
@@ -131,7 +84,7 @@ void GamePlaySceneController::SceneStart() {
     } else {
         if (user == nullptr) {
             // Without a profile the first campaign level is played.
-            Skipped("the profile (level, try count, highest level)");
+            SkipPendingCall(Caller, "the profile (level, try count, highest level)");
         }
         const int level = user != nullptr ? user->GetUserLevel() : 1;
         if (!LoadCampaignLevel(level)) {
@@ -146,20 +99,20 @@ void GamePlaySceneController::SceneStart() {
                 user->SetMaxPlayedLevel(level);
             }
         }
-        Skipped("the level-start event");
+        SkipPendingCall(Caller, "the level-start event");
     }
-    Skipped("the power-up stock");
+    SkipPendingCall(Caller, "the power-up stock");
     if (OmnaraTopSideWidget) {
         OmnaraTopSideWidget->Close();
     }
-    Skipped("the banner");
+    SkipPendingCall(Caller, "the banner");
 }
 
 void GamePlaySceneController::TakeLife() {
     if (_lifeController) {
         _lifeController->LooseLife(1);
     } else {
-        Skipped("taking a life");
+        SkipPendingCall(Caller, "taking a life");
     }
 }
 
@@ -169,12 +122,13 @@ bool GamePlaySceneController::LoadCampaignLevel(int level) {
         return false;
     }
     _currentLevel = level;
-    _totalBallPower = level;
     if (LevelController) {
         LevelController->Init(*record);
         SubscribeToField(true);
     }
-    InitBalls();
+    if (BallVolley) {
+        BallVolley->InitBalls(level);
+    }
     if (GameplayProgressBar && LevelController) {
         GameplayProgressBar->Init(*LevelController);
     }
@@ -186,12 +140,13 @@ bool GamePlaySceneController::LoadCampaignLevel(int level) {
 void GamePlaySceneController::LoadInfinityLevel() {
     _isInfiniteLevel = true;
     _currentLevel = 0;
-    _totalBallPower = EndlessBallPower;
     if (LevelController) {
         LevelController->InitInfinityLevel();
         SubscribeToField(false);
     }
-    InitBalls();
+    if (BallVolley) {
+        BallVolley->InitBalls(EndlessBallPower);
+    }
     if (InfinityHighScoreTopPanel && LevelController) {
         InfinityHighScoreTopPanel->Init(*LevelController);
     }
@@ -203,12 +158,16 @@ void GamePlaySceneController::SubscribeToField(bool campaign) {
     _fieldConnections.push_back(field.OnStepCompleted.Connect([this] { OnStepCompleted(); }));
     _fieldConnections.push_back(
         field.OnWarningStateUpdated.Connect([this](bool on) { OnWarningStateUpdated(on); }));
+    if (!LevelEndFlow) {
+        return;
+    }
+    engine::ObjectRef<::quendle::LevelEndFlow> flow = LevelEndFlow;
     if (campaign) {
-        _fieldConnections.push_back(field.OnLevelCompleted.Connect([this] { OnLevelCompleted(); }));
-        _fieldConnections.push_back(field.OnLevelFailed.Connect([this] { OnLevelFailed(); }));
+        _fieldConnections.push_back(field.OnLevelCompleted.Connect([flow] { flow->OnLevelCompleted(); }));
+        _fieldConnections.push_back(field.OnLevelFailed.Connect([flow] { flow->OnLevelFailed(); }));
     } else {
         _fieldConnections.push_back(field.OnInfiniteLevelEnd.Connect(
-            [this](int score, int time) { OnInfiniteLevelEnd(score, time); }));
+            [flow](int score, int time) { flow->OnInfiniteLevelEnd(score, time); }));
     }
 }
 
@@ -229,22 +188,11 @@ void GamePlaySceneController::OpenScene(std::string_view sceneName) {
         _sceneLoadingController->OpenScene(std::string(sceneName));
         return;
     }
-    Skipped("the scene loader (scenes change through the engine)");
+    SkipPendingCall(Caller, "the scene loader (scenes change through the engine)");
     engine::Time::SetTimeScale(1.0);
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         scenes->LoadScene(sceneName);
     }
-}
-
-bool GamePlaySceneController::HasPopup(std::string PopupController::*kind) const {
-    const PopupController* popups = _popupController.Get();
-    return popups != nullptr && GetWorld().Templates().Contains((*popups).*kind);
-}
-
-engine::Routine GamePlaySceneController::MoveOnWithoutPopup(std::string sceneName, std::string why) {
-    Skipped(why);
-    co_await engine::WaitForSecondsRealtime(NoPopupMoveOnSeconds);
-    OpenScene(sceneName);
 }
 
 void GamePlaySceneController::SetIsGamePaused(bool paused) {
@@ -260,306 +208,15 @@ void GamePlaySceneController::SetIsGamePaused(bool paused) {
     }
 }
 
-// ---- The ball set ---------------------------------------------------------------------------
-
-void GamePlaySceneController::CreateBallSet(std::vector<engine::ObjectRef<BallController>>& into,
-                                            int ballPower, engine::Vector2 position) {
-    engine::Transform* parent = BallParent ? &BallParent->GetTransform() : nullptr;
-    const auto create = [&](const std::string& prefab, int count) {
-        for (int index = 0; index < count; ++index) {
-            engine::GameObject* object = GetWorld().Instantiate(prefab, parent, position);
-            BallController* ball = object != nullptr ? object->GetComponent<BallController>() : nullptr;
-            if (ball == nullptr) {
-                engine::Log::Error("GameplayScene: the ball template \"" + prefab + "\" builds no ball");
-                return;
-            }
-            ball->SetRendererEnabled(false);
-            into.emplace_back(ball);
-        }
-    };
-    create(BigBallPrefab, BigBallCountOf(ballPower));
-    create(SmallBallPrefab, SmallBallCountOf(ballPower));
-}
-
-void GamePlaySceneController::InitBalls() {
-    _leaderBallPosition = {0.0f, BallController::BottomY};
-    CreateBallSet(_ballControllers, _totalBallPower, _leaderBallPosition);
-    _ballCount = static_cast<int>(_ballControllers.size());
-    if (!_ballControllers.empty()) {
-        _leaderBallPosition = _ballControllers.front()->GetTransform().Position().XY();
-        _ballControllers.front()->SetRendererEnabled(true);
-    }
-    if (ShootingBallCountText) {
-        ShootingBallCountText->GetGameObject().SetActive(true);
-        ShootingBallCountText->GetTransform().SetPosition(GetBallCountTextPos());
-    }
-    UpdateBallCountTexts();
-}
-
-engine::Vector3 GamePlaySceneController::GetLeaderBallPosition() const {
-    return {_leaderBallPosition.x, _leaderBallPosition.y, 0.0f};
-}
-
-engine::Vector3 GamePlaySceneController::GetBallCountTextPos() const {
-    return {_leaderBallPosition.x, _leaderBallPosition.y + CountTextOffsetY, 0.0f};
-}
-
-void GamePlaySceneController::UpdateBallCountTexts() {
-    if (ShootingBallCountText) {
-        ShootingBallCountText->SetText("x" +
-                                       std::to_string(_totalBallPower + _extraBallPower - _shootedBallPower));
-    }
-    if (ReturningBallCountText) {
-        ReturningBallCountText->SetText("x" + std::to_string(_returnedBallPower));
-    }
-}
-
-void GamePlaySceneController::UpdateTimeScale(float scale) {
-    engine::Time::SetTimeScale(scale);
-    VeltoActionExtension::SafeInvoke(OnTimeScaleUpdated, scale);
-}
-
-// ---- A volley -------------------------------------------------------------------------------
-
-void GamePlaySceneController::StartBallShooting(engine::Vector2 direction) {
-    IsShooting = true;
-    if (_glidingBallCount > 0) {
-        // Balls of the last volley are still on their way to the leader; counting them into this
-        // one would end it early. The shot leaves once they are all there.
-        _heldShot = direction;
-        return;
-    }
-    VeltoActionExtension::SafeInvoke(OnShootingStart);
-    _returnedBallCount = 0;
-    _returnedBallPower = 0;
-    _shootedBallCount = 0;
-    _shootedBallPower = 0;
-    _collectClicked = false;
-    _ballShootingCoroutine = StartRoutine(BallShootingEnumerator(direction));
-}
-
-void GamePlaySceneController::Launch(BallController& ball, engine::Vector2 direction) {
-    ball.SetRendererEnabled(true);
-    ball.StartMovement(direction);
-    _returnTokens.emplace_back(
-        engine::ObjectRef<BallController>(ball),
-        ball.OnBallReturned.Add([this](BallController& back) { OnBallReturned(back); }));
-    _shootedBallPower += ball.BallPower;
-    ++_shootedBallCount;
-    UpdateBallCountTexts();
-}
-
-engine::Routine GamePlaySceneController::BallShootingEnumerator(engine::Vector2 direction) {
-    _launching = true;
-    _timeScaleCoroutine = StartRoutine(TimeScaleEnumerator());
-    for (int index = 0; index < _ballCount; ++index) {
-        if (index < static_cast<int>(_ballControllers.size()) && _ballControllers[index]) {
-            Launch(*_ballControllers[index], direction);
-        }
-        for (int step = 0; step < LaunchSpacingSteps; ++step) {
-            co_await engine::WaitForFixedUpdate();
-        }
-        if (_extraBallCount >= 1) {
-            if (index < static_cast<int>(_extraBallControllers.size()) && _extraBallControllers[index]) {
-                Launch(*_extraBallControllers[index], direction);
-            }
-            for (int step = 0; step < LaunchSpacingSteps; ++step) {
-                co_await engine::WaitForFixedUpdate();
-            }
-        }
-    }
-    if (ShootingBallCountText) {
-        ShootingBallCountText->GetGameObject().SetActive(false);
-    }
-    _launching = false;
-    RaiseIfAllReturned();
-}
-
-engine::Routine GamePlaySceneController::TimeScaleEnumerator() {
-    co_await engine::WaitForSeconds(FirstSpeedUpSeconds);
-    UpdateTimeScale(2.0f);
-    co_await engine::WaitForSeconds(SecondSpeedUpSeconds);
-    UpdateTimeScale(4.0f);
-}
-
-void GamePlaySceneController::OnBallReturned(BallController& ball) {
-    for (auto it = _returnTokens.begin(); it != _returnTokens.end(); ++it) {
-        if (it->first.Get() == &ball) {
-            ball.OnBallReturned.Remove(it->second);
-            _returnTokens.erase(it);
-            break;
-        }
-    }
-    _returnedBallPower += ball.BallPower;
-    UpdateBallCountTexts();
-    if (_returnedBallPower == ball.BallPower) {
-        ++_returnedBallCount;
-        _leaderBallPosition = ball.GetTransform().Position().XY();
-        if (ReturningBallCountText) {
-            ReturningBallCountText->GetTransform().SetPosition(GetBallCountTextPos());
-            ReturningBallCountText->GetGameObject().SetActive(true);
-        }
-        RaiseIfAllReturned();
-    } else {
-        GlideToLeader(ball, false);
-    }
-    const bool allBack = _returnedBallPower == _totalBallPower + _extraBallPower;
-    const bool recalledBack = _collectClicked && _returnedBallPower == _shootedBallPower;
-    if (allBack || recalledBack) {
-        EndVolley();
-    }
-}
-
-void GamePlaySceneController::GlideToLeader(BallController& ball, bool recalled) {
-    ++_glidingBallCount;
-    engine::ObjectRef<BallController> handle(ball);
-    engine::Tweener& glide = engine::Tweens::Move(ball.GetTransform(), GetLeaderBallPosition(), GlideSeconds);
-    glide.SetEase(recalled ? engine::Ease::InQuad : engine::Ease::OutQuad);
-    glide.SetLink(*this);
-    glide.OnComplete([this, handle, recalled] {
-        --_glidingBallCount;
-        if (BallController* arrived = handle.Get()) {
-            if (recalled) {
-                arrived->SetSimulated(true);
-                arrived->BottomCollided();
-            } else {
-                CountReturned(*arrived);
-            }
-        }
-        if (_glidingBallCount == 0 && _heldShot) {
-            const engine::Vector2 direction = *_heldShot;
-            _heldShot.reset();
-            StartBallShooting(direction);
-        }
-    });
-}
-
-void GamePlaySceneController::CountReturned(BallController& ball) {
-    ++_returnedBallCount;
-    if (ball.BallPower == SmallBallPower) {
-        ball.SetRendererEnabled(false);
-    }
-    RaiseIfAllReturned();
-}
-
-void GamePlaySceneController::RaiseIfAllReturned() {
-    // While balls are still leaving, the early ones may all be back already: that is not the
-    // end of the volley (the doubled set would be undone before its balls ever left).
-    if (!_launching && _shootedBallCount > 0 && _returnedBallCount == _shootedBallCount) {
-        VeltoActionExtension::SafeInvoke(OnAllBallsReturned);
-    }
-}
-
-void GamePlaySceneController::EndVolley() {
-    if (_ballShootingCoroutine.IsValid()) {
-        // Every ball is back before the wait after the last launch ran out.
-        StopRoutine(_ballShootingCoroutine);
-        _ballShootingCoroutine = {};
-    }
-    if (_launching) {
-        _launching = false;
-        RaiseIfAllReturned();
-    }
-    if (_timeScaleCoroutine.IsValid()) {
-        StopRoutine(_timeScaleCoroutine);
-        _timeScaleCoroutine = {};
-    }
-    _shootedBallPower = 0;
-    UpdateTimeScale(1.0f);
-    if (ShootingBallCountText) {
-        ShootingBallCountText->GetGameObject().SetActive(true);
-        ShootingBallCountText->GetTransform().SetPosition(GetBallCountTextPos());
-    }
-    if (ReturningBallCountText) {
-        ReturningBallCountText->GetGameObject().SetActive(false);
-    }
-    UpdateBallCountTexts();
-    if (LevelController && !LevelController->IsLevelFinished()) {
-        // The field's wait and step lead to StopBallShooting through OnStepCompleted.
-        LevelController->StartPostStepCoroutine();
-        return;
-    }
-    StopBallShooting();
-}
-
-void GamePlaySceneController::StopBallShooting() {
-    IsShooting = false;
-    VeltoActionExtension::SafeInvoke(OnShootingFinish);
-}
-
-void GamePlaySceneController::CollectBalls() {
-    if (_shootedBallPower == 0) {
-        // The volley has ended (its field step may still run): nothing is out to recall.
-        return;
-    }
-    UpdateTimeScale(1.0f);
-    _collectClicked = true;
-    if (_ballShootingCoroutine.IsValid()) {
-        StopRoutine(_ballShootingCoroutine);
-        _ballShootingCoroutine = {};
-    }
-    _launching = false;
-    if (_timeScaleCoroutine.IsValid()) {
-        StopRoutine(_timeScaleCoroutine);
-        _timeScaleCoroutine = {};
-    }
-    if (_returnedBallPower > 0 && ShootingBallCountText) {
-        ShootingBallCountText->GetGameObject().SetActive(false);
-    }
-    const auto recall = [this](std::vector<engine::ObjectRef<BallController>>& set) {
-        for (const engine::ObjectRef<BallController>& handle : set) {
-            BallController* ball = handle.Get();
-            if (ball == nullptr) {
-                continue;
-            }
-            if (ball->IsMoving()) {
-                ball->SetSimulated(false);
-                GlideToLeader(*ball, true);
-            } else {
-                ball->GetTransform().SetPosition(GetLeaderBallPosition());
-            }
-        }
-    };
-    recall(_ballControllers);
-    recall(_extraBallControllers);
-    // Everything launched may be back already; then no return is left to end the volley.
-    if (_returnedBallPower == _shootedBallPower) {
-        RaiseIfAllReturned();
-        EndVolley();
-    }
-}
-
-void GamePlaySceneController::DoubleBalls() {
-    _revertToken = OnAllBallsReturned.Add([this] { RevertDoubleBalls(); });
-    _extraBallPower = _totalBallPower;
-    const std::size_t before = _extraBallControllers.size();
-    CreateBallSet(_extraBallControllers, _totalBallPower, _leaderBallPosition);
-    _extraBallCount += static_cast<int>(_extraBallControllers.size() - before);
-    UpdateBallCountTexts();
-}
-
-void GamePlaySceneController::RevertDoubleBalls() {
-    OnAllBallsReturned.Remove(_revertToken);
-    _revertToken = {};
-    _extraBallPower = 0;
-    _extraBallCount = 0;
-    if (!_ballControllers.empty() && _ballControllers.front()) {
-        _ballControllers.front()->SetRendererEnabled(true);
-    }
-    for (auto it = _extraBallControllers.rbegin(); it != _extraBallControllers.rend(); ++it) {
-        if (BallController* ball = it->Get()) {
-            GetWorld().Destroy(ball->GetGameObject());
-        }
-    }
-    _extraBallControllers.clear();
-    UpdateBallCountTexts();
-}
-
 // ---- The field's events ---------------------------------------------------------------------
 
 void GamePlaySceneController::OnStepCompleted() {
     if (LevelController) {
-        LevelController->NextStep([this] { StopBallShooting(); });
+        LevelController->NextStep([this] {
+            if (BallVolley) {
+                BallVolley->StopBallShooting();
+            }
+        });
     }
 }
 
@@ -572,272 +229,6 @@ void GamePlaySceneController::OnWarningStateUpdated(bool warning) {
     } else {
         WarningAnimator->CrossFade("Default", WarningFadeSeconds);
     }
-}
-
-void GamePlaySceneController::OnLevelCompleted() {
-    if (_isGamePaused) {
-        return;
-    }
-    IsGameEnd = true;
-    if (EditorLevel != 0) {
-        ReloadScene();
-        return;
-    }
-    StoreWin();
-    if (!IsShooting) {
-        FinishLevel();
-    } else {
-        _finishToken = OnShootingFinish.Add([this] { FinishLevel(); });
-    }
-}
-
-void GamePlaySceneController::StoreWin() {
-    if (_lifeController) {
-        _lifeController->EarnLife(1);
-    } else {
-        Skipped("giving the life back");
-    }
-    UserController* user = _userController.Get();
-    if (user == nullptr) {
-        Skipped("storing the won level in the profile");
-        return;
-    }
-    user->SetLastLevelTryCount(0);
-    if (_currentLevel > GameConstants::MAX_LEVEL) {
-        return;
-    }
-    user->SetUserLevel(_currentLevel + 1);
-    if (user->GetSubscriptionPopupABStatus() == 2) {
-        user->SetUserDifficultyTier(
-            NextDifficultyTier(user->GetUserDifficultyTier(), user->GetLastLevelLostCount()));
-        user->SetLastLevelLostCount(0);
-    }
-}
-
-void GamePlaySceneController::FinishLevel() {
-    if (_finishToken.IsValid()) {
-        OnShootingFinish.Remove(_finishToken);
-        _finishToken = {};
-    }
-    StartRoutine(FinishLevelEnumerator());
-}
-
-engine::Routine GamePlaySceneController::FinishLevelEnumerator() {
-    // The routine ends with this component, so the condition may read its fields.
-    co_await engine::WaitUntil(
-        [this] { return !GameplayBrickBarUI || GameplayBrickBarUI->GetCollectingBrickAmount() <= 0; });
-    if (_audioController) {
-        _audioController->PlayWin();
-    }
-    Skipped("the level-end event");
-    ShowResultPopup();
-    if (_currentLevel == 20) {
-        Skipped("the tutorial-complete event");
-    }
-}
-
-void GamePlaySceneController::ShowResultPopup() {
-    const bool rated = engine::Preferences::Current().GetInt("IsGameRated", 0) != 0;
-    const int brickGroup = _userController ? _userController->GetBrickPopupABStatus() : 0;
-    const LevelResultChoice choice = LevelResultChoice::For(_currentLevel, rated, brickGroup);
-    _lastResultChoice = choice;
-    const int level = _currentLevel;
-    // Where the success popup's next button leads: the menu at every twentieth level or while a
-    // quest chest waits there.
-    const bool chestWaits = _sessionDataController && _sessionDataController->ShouldReturnMainMenuForChest();
-    const std::string next{(level + 1) % 20 == 0 || chestWaits ? MenuSceneName : GameplaySceneName};
-    const auto brickFirst = [this, choice](std::function<void()> then) {
-        if (choice.brickClaimFirst) {
-            ShowBrickPopup(std::move(then));
-        } else {
-            then();
-        }
-    };
-    switch (choice.popup) {
-        case LevelResultPopup::LevelComing:
-            if (!HasPopup(&PopupController::NewLevelsComingSoonPopup)) {
-                StartRoutine(
-                    MoveOnWithoutPopup(std::string(GameplaySceneName), "the new-levels-coming-soon popup"));
-                return;
-            }
-            brickFirst([this] {
-                _popupController->ShowNewLevelsComingSoonPopup(
-                    std::make_shared<LevelResultPopupArgs>(0, LevelEndPopupType::LevelComing));
-            });
-            return;
-        case LevelResultPopup::RateUs:
-            if (HasPopup(&PopupController::RateUsPopup)) {
-                _popupController->ShowRateUsPopup(std::make_shared<RateUsPopupArgs>(
-                    true, nullptr, nullptr, nullptr, nullptr,
-                    [this, brickFirst] { brickFirst([this] { OpenScene(GameplaySceneName); }); }));
-                return;
-            }
-            break;
-        case LevelResultPopup::LevelSuccess:
-            break;
-    }
-    if (!HasPopup(&PopupController::LevelSuccessPopup)) {
-        StartRoutine(MoveOnWithoutPopup(next, "the level-success popup"));
-        return;
-    }
-    brickFirst([this, level] {
-        _popupController->ShowLevelSuccessPopup(
-            std::make_shared<LevelResultPopupArgs>(level, LevelEndPopupType::LevelSuccess));
-    });
-}
-
-void GamePlaySceneController::ShowBrickPopup(std::function<void()> onClose) {
-    if (!HasPopup(&PopupController::BrickPopup) || !LevelController) {
-        Skipped("the brick-claim popup");
-        onClose();
-        return;
-    }
-    const int bricks = LevelController->GetExplodeBrickCount();
-    engine::ObjectRef<::quendle::LevelController> field = LevelController;
-    engine::ObjectRef<::quendle::GameplayBrickBarUI> bar = GameplayBrickBarUI;
-    auto args = std::make_shared<BrickPopupArgs>(bricks, nullptr, [field, bar, bricks] {
-        if (field) {
-            field->SetExplodeBrickCount(bricks * GameConstants::TOKEN_BRICK_CLAIM_MULTIPLIER);
-        }
-        if (bar) {
-            bar->SetBrickAmountText(bricks * GameConstants::TOKEN_BRICK_CLAIM_MULTIPLIER);
-        }
-    });
-    args->OnPopupClose = std::move(onClose);
-    _popupController->ShowBrickPopup(std::move(args));
-}
-
-void GamePlaySceneController::OnLevelFailed() {
-    if (_isGamePaused) {
-        return;
-    }
-    IsGameEnd = true;
-    ++_consecutiveFailAmountInLevel;
-    if (EditorLevel != 0) {
-        ReloadScene();
-        return;
-    }
-    if (UserController* user = _userController.Get();
-        user != nullptr && user->GetSubscriptionPopupABStatus() == 2) {
-        user->SetLastLevelLostCount(user->GetLastLevelLostCount() + 1);
-    }
-    const auto onContinue = [this] {
-        if (LevelController) {
-            LevelController->UserGetMoves([this] {
-                IsShooting = false;
-                IsGameEnd = false;
-            });
-        }
-    };
-    StartRoutine([](GamePlaySceneController& self, std::function<void()> resume) -> engine::Routine {
-        co_await engine::WaitForSeconds(FailPopupDelaySeconds);
-        self.ShowNoMovesPopup(resume, [&self, resume] { self.GiveUpLevelFailed(resume); });
-        self.Skipped("the level-end event");
-        if (self._audioController) {
-            self._audioController->PlayFail();
-        }
-    }(*this, onContinue));
-}
-
-void GamePlaySceneController::ShowNoMovesPopup(std::function<void()> onContinue,
-                                               std::function<void()> onGiveUp) {
-    if (!HasPopup(&PopupController::RewardedPopup)) {
-        Skipped("the no-moves offer");
-        onGiveUp();
-        return;
-    }
-    _popupController->ShowNoMovesPopup(std::make_shared<NoMovesPopupArgs>(
-        std::move(onContinue), std::move(onGiveUp), _consecutiveFailAmountInLevel));
-}
-
-void GamePlaySceneController::GiveUpLevelFailed(std::function<void()> onContinue) {
-    // The laser rush of the attempt gets its own continue offer first; it is never on here.
-    const bool laserRush =
-        _sessionDataController && _sessionDataController->CurrentLaserRushTier() != LaserRushTiers::NoLaser;
-    if (!laserRush || !HasPopup(&PopupController::LaserRushLevelEndPopup)) {
-        DeclineLevelFailed();
-        return;
-    }
-    engine::ObjectRef<GamePlaySceneController> self(*this);
-    _popupController->CloseActivePopup(false, [self, onContinue = std::move(onContinue)] {
-        if (self && self->_popupController) {
-            self->_popupController->ShowLaserRushLevelEndPopup(
-                std::make_shared<LaserRushLevelEndPopupArgs>(onContinue, [self] {
-                    if (self) {
-                        self->DeclineLevelFailed();
-                    }
-                }));
-        }
-    });
-}
-
-std::string GamePlaySceneController::ReplayScene() const {
-    // As a result popup's replay does: the level again while a life is left, else the menu.
-    const bool livesLeft = !_lifeController || !_lifeController->IsLifeEmpty();
-    return std::string(livesLeft ? GameplaySceneName : MenuSceneName);
-}
-
-void GamePlaySceneController::DeclineLevelFailed() {
-    if (!HasPopup(&PopupController::LevelFailedPopup)) {
-        StartRoutine(MoveOnWithoutPopup(ReplayScene(), "the level-failed popup"));
-        return;
-    }
-    engine::ObjectRef<PopupController> popups = _popupController;
-    _popupController->CloseActivePopup(false, [popups] {
-        if (popups) {
-            popups->ShowLevelFailedPopup(
-                std::make_shared<LevelResultPopupArgs>(0, LevelEndPopupType::LevelFail));
-        }
-    });
-}
-
-void GamePlaySceneController::OnInfiniteLevelEnd(int score, int time) {
-    (void)time;
-    if (_isGamePaused) {
-        return;
-    }
-    IsGameEnd = true;
-    ++_consecutiveFailAmountInLevel;
-    if (UserController* user = _userController.Get(); user != nullptr && score > user->GetUserHighScore()) {
-        user->SetUserHighScore(score);
-    }
-    if (_isInfiniteReviveUsed) {
-        ShowInfinityLevelEndPopup(score);
-    } else {
-        ShowNoMovesPopup(
-            [this] {
-                if (LevelController) {
-                    LevelController->UserGetMoves([this] {
-                        _isInfiniteReviveUsed = true;
-                        IsGameEnd = false;
-                        IsShooting = false;
-                    });
-                }
-            },
-            [this, score] {
-                engine::ObjectRef<GamePlaySceneController> self(*this);
-                if (_popupController) {
-                    _popupController->CloseActivePopup(false, [self, score] {
-                        if (self) {
-                            self->ShowInfinityLevelEndPopup(score);
-                        }
-                    });
-                } else {
-                    ShowInfinityLevelEndPopup(score);
-                }
-            });
-    }
-    if (_audioController) {
-        _audioController->PlayFail();
-    }
-}
-
-void GamePlaySceneController::ShowInfinityLevelEndPopup(int score) {
-    if (!HasPopup(&PopupController::InfinityLevelEndPopup)) {
-        StartRoutine(MoveOnWithoutPopup(ReplayScene(), "the endless end popup"));
-        return;
-    }
-    _popupController->ShowInfinityLevelEndPopup(std::make_shared<InfinityLevelEndPopupArgs>(score));
 }
 
 // ---- Power-ups and pause ----------------------------------------------------------------------
@@ -855,7 +246,10 @@ bool GamePlaySceneController::PowerUpPrepared(PowerUpTypes type) {
             return !visible.empty();
         }
         case PowerUpTypes::DoubleBalls:
-            DoubleBalls();
+            if (!BallVolley) {
+                return false;
+            }
+            BallVolley->DoubleBalls();
             return true;
         case PowerUpTypes::RandomLaser:
             return LevelController &&
@@ -869,7 +263,7 @@ bool GamePlaySceneController::PowerUpPrepared(PowerUpTypes type) {
 std::shared_ptr<PausePopupArgs> GamePlaySceneController::GetDataForPause() const {
     engine::ObjectRef<::quendle::OmnaraTopSideWidget> widget = OmnaraTopSideWidget;
     return std::make_shared<PausePopupArgs>(
-        _currentLevel, PlayTimeSeconds(), _consecutiveFailAmountInLevel,
+        _currentLevel, PlayTimeSeconds(), LevelEndFlow ? LevelEndFlow->ConsecutiveFailAmountInLevel() : 0,
         [widget] {
             if (widget) {
                 widget->Open();

@@ -16,9 +16,10 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace quendle {
 
@@ -37,10 +38,11 @@ protected:
         engine::Preferences::SetCurrent(&_preferences);
         engine::Random::InitState(11);
         engine::Input::Reset();
+        ForgetSkippedCalls();
         _engine = std::make_unique<engine::Engine>(Options());
         _services = std::make_unique<engine::EngineServices>(*_engine);
         _ui = std::make_unique<engine::UiSystem>(*_engine);
-        GameplayScene::Install(*_engine, *_services);
+        GameplaySceneBuilder::Install(*_engine, *_services);
         _engine->Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
     }
 

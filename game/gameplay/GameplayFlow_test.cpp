@@ -17,7 +17,9 @@
 #include "game/board/LevelRecords.h"
 #include "game/core/ControllerManager.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
@@ -143,12 +145,12 @@ private:
 TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     GamePlaySceneController& scene = Play(5);
     EXPECT_EQ(scene.CurrentLevel(), 5);
-    EXPECT_EQ(scene.TotalBallPower(), 5);
+    EXPECT_EQ(scene.BallVolley->TotalBallPower(), 5);
     EXPECT_EQ(lives->GetCurrentLife(), 4);
     EXPECT_EQ(user->GetLastLevelTryCount(), 1);
     EXPECT_EQ(user->GetMaxPlayedLevel(), 5);
 
-    scene.OnLevelCompleted();
+    scene.LevelEndFlow->OnLevelCompleted();
     EXPECT_TRUE(scene.IsGameEnd);
     EXPECT_EQ(user->GetUserLevel(), 6);
     EXPECT_EQ(user->GetLastLevelTryCount(), 0);
@@ -171,7 +173,7 @@ TEST_F(GameplayFlowTest,
         SCOPED_TRACE(std::to_string(c.level) + (c.chestWaits ? ", chest waits" : ""));
         GamePlaySceneController& scene = Play(c.level, false, true);
         session->SetShouldReturnMainMenuForChest(c.chestWaits);
-        scene.OnLevelCompleted();
+        scene.LevelEndFlow->OnLevelCompleted();
         ASSERT_TRUE(StepUntil([&] { return Scene() != &scene; }, 200));
         EXPECT_EQ(Engine().Scenes().ActiveScene().name, c.next);
         TearDown();
@@ -181,7 +183,7 @@ TEST_F(GameplayFlowTest,
 
 TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     GamePlaySceneController& last = Play(1200);
-    last.OnLevelCompleted();
+    last.LevelEndFlow->OnLevelCompleted();
     EXPECT_EQ(user->GetUserLevel(), 1201);
     // The scene still plays level 1200 (its HUD keeps the campaign buttons) until it is left.
     EXPECT_FALSE(last.PlaysEndless());
@@ -191,16 +193,16 @@ TEST_F(GameplayFlowTest, WinningLevel1200LeadsToTheEndlessMode) {
     EXPECT_TRUE(endless.IsInfiniteLevel());
     EXPECT_TRUE(endless.PlaysEndless());
     EXPECT_EQ(endless.CurrentLevel(), 0);
-    EXPECT_EQ(endless.TotalBallPower(), 50);
-    EXPECT_EQ(endless.BallCount(), 50);
+    EXPECT_EQ(endless.BallVolley->TotalBallPower(), 50);
+    EXPECT_EQ(endless.BallVolley->BallCount(), 50);
     // The endless HUD has no power-ups: the game-mechanic buttons show from the start.
     engine::Transform& canvas = World().Find("GameplayCanvas")->GetTransform();
     EXPECT_TRUE(canvas.Find("BottomPanel/GameMechanicButtons")->GetGameObject().ActiveSelf());
     EXPECT_FALSE(canvas.Find("BottomPanel/PowerUpButtons")->GetGameObject().ActiveSelf());
     // An endless end keeps the best score; the one continue is offered before the end popup.
-    endless.OnInfiniteLevelEnd(7, 30);
+    endless.LevelEndFlow->OnInfiniteLevelEnd(7, 30);
     EXPECT_EQ(user->GetUserHighScore(), 7);
-    EXPECT_EQ(endless.ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_EQ(endless.LevelEndFlow->ConsecutiveFailAmountInLevel(), 1);
 }
 
 TEST_F(GameplayFlowTest, TheBottomButtonsRestHigherWhereABannerWouldShow) {
@@ -256,15 +258,15 @@ TEST_F(GameplayFlowTest, AProfileLevelThatCannotBePlayedGoesBackToTheMenuAndStay
 
 TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {
     GamePlaySceneController& scene = Play(3);
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_TRUE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
-    EXPECT_FALSE(_log.Contains("the no-moves offer is skipped"));
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_FALSE(_log.Contains("the no-moves offer skipped"));
     // 0.15 s of game time at 20 ms a frame.
     Engine().StepFrames(7);
-    EXPECT_FALSE(_log.Contains("the no-moves offer is skipped"));
+    EXPECT_FALSE(_log.Contains("the no-moves offer skipped"));
     Engine().StepFrames(2);
-    EXPECT_TRUE(_log.Contains("the no-moves offer is skipped"));
+    EXPECT_TRUE(_log.Contains("the no-moves offer skipped"));
     EXPECT_EQ(lives->GetCurrentLife(), 4);
     EXPECT_EQ(user->GetUserLevel(), 3);
     ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr && Scene() != &scene; }, 200));
@@ -290,9 +292,9 @@ TEST_F(GameplayFlowTest, WithoutResultPopupsALostRunIsReplayedOnlyWhileALifeIsLe
             lives->LooseLife(lives->GetCurrentLife());
         }
         if (c.endless) {
-            scene.OnInfiniteLevelEnd(3, 10);
+            scene.LevelEndFlow->OnInfiniteLevelEnd(3, 10);
         } else {
-            scene.OnLevelFailed();
+            scene.LevelEndFlow->OnLevelFailed();
         }
         ASSERT_TRUE(StepUntil([&] { return Scene() != &scene; }, 200));
         EXPECT_EQ(Engine().Scenes().ActiveScene().name, c.next);
@@ -304,7 +306,7 @@ TEST_F(GameplayFlowTest, WithoutResultPopupsALostRunIsReplayedOnlyWhileALifeIsLe
 TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlayerAimAgain) {
     GamePlaySceneController& scene = Play(3, true);
     for (int fail = 1; fail <= 2; ++fail) {
-        scene.OnLevelFailed();
+        scene.LevelEndFlow->OnLevelFailed();
         Engine().StepFrames(10);
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(fail));
         EXPECT_EQ(shown.back().kind, "NoMoves");
@@ -315,7 +317,7 @@ TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlaye
         Engine().StepFrames(15);
         EXPECT_EQ(scene.LevelController->CurrentStep(), step - 1);
         EXPECT_FALSE(scene.IsGameEnd);
-        EXPECT_FALSE(scene.IsShooting);
+        EXPECT_FALSE(scene.BallVolley->IsShooting);
         popups->CloseActivePopupImmediate(nullptr);
         Engine().Step();
     }
@@ -339,7 +341,7 @@ TEST_F(GameplayFlowTest, AWinShowsTheRateUsPopupAtItsLevelsAndOtherwiseTheSucces
         TearDown();
         SetUp();
         GamePlaySceneController& scene = Play(c.level, true);
-        scene.OnLevelCompleted();
+        scene.LevelEndFlow->OnLevelCompleted();
         Engine().Step();
         ASSERT_EQ(shown.size(), 1u) << c.level;
         EXPECT_EQ(shown[0].kind, c.popup) << c.level;
@@ -356,7 +358,7 @@ struct TierCase {
 TEST(DifficultyTierTest, AWinHalvesTheTierRoundingUpAfterALossAndRaisesItOtherwise) {
     const std::vector<TierCase> cases{{5, 1, 3}, {1, 2, 1}, {0, 1, 0}, {4, 0, 5}, {0, 0, 1}};
     for (const TierCase& c : cases) {
-        EXPECT_EQ(GamePlaySceneController::NextDifficultyTier(c.tier, c.lost), c.after)
+        EXPECT_EQ(LevelEndFlow::NextDifficultyTier(c.tier, c.lost), c.after)
             << c.tier << " after " << c.lost << " losses";
     }
 }

@@ -11,8 +11,9 @@
 #include "engine/services/EngineServices.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/SceneNames.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 
 namespace {
 
@@ -30,18 +31,18 @@ void BM_GameplayFrameAllBallsInFlightAtX4(benchmark::State& state) {
     auto engine = std::make_unique<engine::Engine>(options);
     auto services = std::make_unique<engine::EngineServices>(*engine);
     auto ui = std::make_unique<engine::UiSystem>(*engine);
-    quendle::GameplayScene::Install(*engine, *services);
+    quendle::GameplaySceneBuilder::Install(*engine, *services);
     GamePlaySceneController::EditorLevel = 1199;
     engine->Boot(quendle::GameplaySceneName);
     engine->Step();
     auto* scene = engine->GetWorld().FindObjectOfType<GamePlaySceneController>();
     engine->GetWorld().Find("Board/Bottom")->SetActive(false);
-    scene->StartBallShooting({0.35f, 1.0f});
-    while (scene->ShootedBallCount() < scene->BallCount()) {
+    scene->BallVolley->StartBallShooting({0.35f, 1.0f});
+    while (scene->BallVolley->ShootedBallCount() < scene->BallVolley->BallCount()) {
         engine->Step();
     }
-    scene->UpdateTimeScale(4.0f);
-    state.counters["balls"] = scene->BallCount();
+    scene->BallVolley->UpdateTimeScale(4.0f);
+    state.counters["balls"] = scene->BallVolley->BallCount();
     for (auto _ : state) {
         engine->Step();
     }

@@ -18,6 +18,7 @@
 #include "game/gameplay/GameplayUI.h"
 #include "game/gameplay/GameplayUltrawideScaler.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
 #include "game/gameplay/UltraWideScreenScaler.h"
 
@@ -75,6 +76,7 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     scaler.SetReferenceResolution(ReferenceResolution);
     auto& ui = canvasObject.AddComponent<GameplayUI>();
     ui._gamePlaySceneController = scene;
+    ui._ballVolley = scene.BallVolley;
     auto& wide = canvasObject.AddComponent<UltraWideScreenScaler>();
     wide.CanvasScaler = scaler;
     wide.UltraWideReferanceResolution = UltraWideReferenceResolution;
@@ -145,7 +147,7 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     bricks._brickAmountText = Label(world, amount.GetGameObject(), "0", 44.0f);
     bricks._collectBrickItemContainer = world.CreateObject("CollectBrickItems");
     field.BrickBar = &bricks;
-    scene.GameplayBrickBarUI = bricks;
+    scene.LevelEndFlow->GameplayBrickBarUI = bricks;
     ui._brickBarRectTransform = brickBar;
 
     engine::RectTransform& highScore =

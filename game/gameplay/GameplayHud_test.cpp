@@ -11,9 +11,11 @@
 #include "game/core/QuendleUtil.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayBrickBarUI.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/GameplayProgressBar.h"
+#include "game/gameplay/LevelEndFlow.h"
 
 namespace quendle {
 namespace {
@@ -52,13 +54,14 @@ TEST_F(GameplayHudTest, BottomGroupsSwapBetweenAimingAndShootingAndRecallWorks) 
     EXPECT_TRUE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
     EXPECT_FALSE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
 
-    scene.StartBallShooting({0.3f, 1.0f});
+    scene.BallVolley->StartBallShooting({0.3f, 1.0f});
     Engine().StepFrames(30);
     ASSERT_TRUE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
     EXPECT_FALSE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
     EXPECT_EQ(Ui().Click("GameplayCanvas/BottomPanel/GameMechanicButtons/CollectBallButton"),
               engine::InputResult::Handled);
-    ASSERT_TRUE(StepUntil([&] { return !scene.IsShooting && !scene.IsBallsGliding(); }, 200));
+    ASSERT_TRUE(
+        StepUntil([&] { return !scene.BallVolley->IsShooting && !scene.BallVolley->IsBallsGliding(); }, 200));
     Engine().StepFrames(30);
     EXPECT_TRUE(Group("BottomPanel/PowerUpButtons").ActiveSelf());
     EXPECT_FALSE(Group("BottomPanel/GameMechanicButtons").ActiveSelf());
@@ -67,16 +70,16 @@ TEST_F(GameplayHudTest, BottomGroupsSwapBetweenAimingAndShootingAndRecallWorks) 
 TEST_F(GameplayHudTest, TheSpeedIndicatorShowsWhileTheRampRuns) {
     GamePlaySceneController& scene = Boot(2);
     Engine().Step();
-    scene.UpdateTimeScale(2.0f);
+    scene.BallVolley->UpdateTimeScale(2.0f);
     EXPECT_TRUE(Group("TopPanel/TimeSpeed").ActiveSelf());
-    scene.UpdateTimeScale(1.0f);
+    scene.BallVolley->UpdateTimeScale(1.0f);
     EXPECT_FALSE(Group("TopPanel/TimeSpeed").ActiveSelf());
 }
 
 TEST_F(GameplayHudTest, ABurstOfTenBricksLengthensTheFlightsAndEachLandingShortensThem) {
     GamePlaySceneController& scene = Boot(12);
     Engine().Step();
-    GameplayBrickBarUI& bar = *scene.GameplayBrickBarUI;
+    GameplayBrickBarUI& bar = *scene.LevelEndFlow->GameplayBrickBarUI;
     std::vector<BrickController*> bricks = scene.LevelController->GetAllBrickControllers();
     ASSERT_GE(bricks.size(), 10u);
     for (int index = 0; index < 10; ++index) {
@@ -102,15 +105,15 @@ TEST_F(GameplayHudTest, AWinWaitsUntilTheCollectedBricksHaveLanded) {
     GamePlaySceneController& scene = Boot(12);
     Engine().Step();
     GamePlaySceneController::EditorLevel = 0;
-    GameplayBrickBarUI& bar = *scene.GameplayBrickBarUI;
+    GameplayBrickBarUI& bar = *scene.LevelEndFlow->GameplayBrickBarUI;
     bar.CollectBrick(*scene.LevelController->GetAllBrickControllers().front());
-    scene.OnLevelCompleted();
+    scene.LevelEndFlow->OnLevelCompleted();
     Engine().StepFrames(5);
-    EXPECT_FALSE(scene.LastResultChoice().has_value());
+    EXPECT_FALSE(scene.LevelEndFlow->LastResultChoice().has_value());
     ASSERT_TRUE(StepUntil([&] { return bar.GetCollectingBrickAmount() == 0; }, 60));
     Engine().Step();
-    ASSERT_TRUE(scene.LastResultChoice().has_value());
-    EXPECT_EQ(scene.LastResultChoice()->popup, LevelResultPopup::LevelSuccess);
+    ASSERT_TRUE(scene.LevelEndFlow->LastResultChoice().has_value());
+    EXPECT_EQ(scene.LevelEndFlow->LastResultChoice()->popup, LevelResultPopup::LevelSuccess);
 }
 
 TEST_F(GameplayHudTest, TheProgressBarFollowsTheFieldsHitPoints) {

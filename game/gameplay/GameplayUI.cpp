@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
@@ -15,8 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/QuendleUtil.h"
 #include "game/core/SceneNames.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/meta/popups/PausePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
@@ -74,13 +75,11 @@ void GameplayUI::Start() {
         ScaleBy(_progressBarRectTransform.Get(), UltraWideScale);
         ScaleBy(_brickBarRectTransform.Get(), UltraWideScale);
     }
-    if (_gamePlaySceneController) {
-        _shootingStartToken =
-            _gamePlaySceneController->OnShootingStart.Add([this] { ArrangeButtons(false, false); });
-        _shootingFinishToken =
-            _gamePlaySceneController->OnShootingFinish.Add([this] { ArrangeButtons(true, false); });
-        _timeScaleToken = _gamePlaySceneController->OnTimeScaleUpdated.Add(
-            [this](float scale) { OnTimeScaleUpdated(scale); });
+    if (_ballVolley) {
+        _shootingStartToken = _ballVolley->OnShootingStart.Add([this] { ArrangeButtons(false, false); });
+        _shootingFinishToken = _ballVolley->OnShootingFinish.Add([this] { ArrangeButtons(true, false); });
+        _timeScaleToken =
+            _ballVolley->OnTimeScaleUpdated.Add([this](float scale) { OnTimeScaleUpdated(scale); });
     }
     SetAnchoredY(_pauseButtonRectTransform.Get(), -28.0f);
     SetAnchoredY(_progressBarRectTransform.Get(), -28.0f);
@@ -92,10 +91,10 @@ void GameplayUI::Start() {
 }
 
 void GameplayUI::OnDestroy() {
-    if (_gamePlaySceneController) {
-        _gamePlaySceneController->OnShootingStart.Remove(_shootingStartToken);
-        _gamePlaySceneController->OnShootingFinish.Remove(_shootingFinishToken);
-        _gamePlaySceneController->OnTimeScaleUpdated.Remove(_timeScaleToken);
+    if (_ballVolley) {
+        _ballVolley->OnShootingStart.Remove(_shootingStartToken);
+        _ballVolley->OnShootingFinish.Remove(_shootingFinishToken);
+        _ballVolley->OnTimeScaleUpdated.Remove(_timeScaleToken);
     }
 }
 
@@ -171,8 +170,8 @@ void GameplayUI::OnCollectBallButtonClicked() {
     if (_gameMechanicButtonsCanvasGroup) {
         SetFaderActive(*_gameMechanicButtonsCanvasGroup, false);
     }
-    if (_gamePlaySceneController) {
-        _gamePlaySceneController->CollectBalls();
+    if (_ballVolley) {
+        _ballVolley->CollectBalls();
     }
 }
 
@@ -193,7 +192,7 @@ void GameplayUI::OnPauseButtonClicked() {
     }
     // The pause popup is the only way out of a pause; without it the game is not paused.
     if (!_popupController || !GetWorld().Templates().Contains(_popupController->PauseGamePopup)) {
-        engine::Log::Info("GameplayScene: pausing is skipped: the pause popup is not in this build");
+        SkipPendingCall("GameplayScene", "pausing (the pause popup)");
         return;
     }
     if (_audioController) {

@@ -15,6 +15,7 @@ class RectTransform;
 namespace quendle {
 
 class AudioController;
+class BallVolley;
 class GamePlaySceneController;
 class PopupController;
 class UserController;
@@ -56,6 +57,7 @@ private:
     void OnTimeScaleUpdated(float timeScale);
 
     engine::ObjectRef<GamePlaySceneController> _gamePlaySceneController;
+    engine::ObjectRef<BallVolley> _ballVolley;
     engine::ObjectRef<engine::GameObject> _timeSpeedAnimator;
     engine::ObjectRef<engine::Button> _collectBallButton;
     engine::ObjectRef<engine::Button> _speedButton;

@@ -5,6 +5,7 @@
 #include "engine/render/testing/WindowComparison.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 
 namespace quendle {
@@ -23,7 +24,7 @@ TEST_F(GameplayWindowTest, AWindowShowsALevelInProgressAsTheScreenshotDoes) {
     engine::Input::QueuePointer(engine::PointerAction::Down, aim);
     engine::Input::QueuePointer(engine::PointerAction::Up, aim);
     Engine().StepFrames(40);
-    ASSERT_TRUE(scene.IsShooting);
+    ASSERT_TRUE(scene.BallVolley->IsShooting);
 
     const engine::WindowComparison comparison = engine::CompareWindowWithOffscreen(World(), 270, 480);
     ASSERT_TRUE(comparison.windowOpened);

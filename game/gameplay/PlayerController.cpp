@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "game/board/BoardPhysics.h"
 #include "game/core/ControllerManager.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/TargetLineDisplayer.h"
 #include "game/meta/popups/PopupController.h"
@@ -21,9 +22,10 @@ void PlayerController::Awake() {
 
 bool PlayerController::CanAim() const {
     const quendle::GamePlaySceneController* scene = GamePlaySceneController.Get();
+    const quendle::BallVolley* volley = BallVolley.Get();
     const bool underPopup = _popupController && _popupController->IsPopupActive();
-    return scene != nullptr && !scene->IsShooting && scene->IsLevelStarted && !scene->IsGameEnd &&
-           !scene->IsGamePaused() && !scene->IsBallsGliding() && !underPopup;
+    return scene != nullptr && volley != nullptr && !volley->IsShooting && scene->IsLevelStarted &&
+           !scene->IsGameEnd && !scene->IsGamePaused() && !volley->IsBallsGliding() && !underPopup;
 }
 
 void PlayerController::TouchBegin() {
@@ -33,9 +35,8 @@ void PlayerController::TouchBegin() {
 }
 
 void PlayerController::Update() {
-    if (_showTarget && TargetLineDisplayer && GamePlaySceneController) {
-        TargetLineDisplayer->ShowTarget(GamePlaySceneController->GetLeaderBallPosition(),
-                                        GetTargetPosition());
+    if (_showTarget && TargetLineDisplayer && BallVolley) {
+        TargetLineDisplayer->ShowTarget(BallVolley->GetLeaderBallPosition(), GetTargetPosition());
     }
 }
 
@@ -49,10 +50,10 @@ void PlayerController::TouchEnd() {
     }
     _showTarget = false;
     TargetLineDisplayer->HideTarget();
-    if (GamePlaySceneController && !GamePlaySceneController->IsShooting) {
-        const engine::Vector3 leader = GamePlaySceneController->GetLeaderBallPosition();
+    if (BallVolley && !BallVolley->IsShooting) {
+        const engine::Vector3 leader = BallVolley->GetLeaderBallPosition();
         const engine::Vector3 target = TargetLineDisplayer->ShowingTargetPosition();
-        GamePlaySceneController->StartBallShooting((target - leader).XY());
+        BallVolley->StartBallShooting((target - leader).XY());
     }
 }
 
@@ -72,11 +73,11 @@ engine::Vector3 PlayerController::GetTargetPosition() const {
 engine::Vector3 PlayerController::GetTargetPosition(engine::Vector3 screenPoint) const {
     engine::Camera* camera = engine::Camera::Main();
     engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
-    if (camera == nullptr || physics == nullptr || !GamePlaySceneController) {
+    if (camera == nullptr || physics == nullptr || !BallVolley) {
         return engine::Vector3::Zero();
     }
     const engine::Vector2 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, AimDepth}).XY();
-    const engine::Vector2 leader = GamePlaySceneController->GetLeaderBallPosition().XY();
+    const engine::Vector2 leader = BallVolley->GetLeaderBallPosition().XY();
     const auto hit = physics->Raycast(leader, world - leader, AimDistance,
                                       physics->Layers().GetMask({BoardPhysics::Wall}));
     if (!hit) {

@@ -6,6 +6,7 @@
 
 namespace quendle {
 
+class BallVolley;
 class GamePlaySceneController;
 class PopupController;
 class TargetLineDisplayer;
@@ -19,6 +20,7 @@ public:
     static constexpr float AimDistance = 50.0f;
 
     engine::ObjectRef<::quendle::GamePlaySceneController> GamePlaySceneController;
+    engine::ObjectRef<::quendle::BallVolley> BallVolley;
     engine::ObjectRef<::quendle::TargetLineDisplayer> TargetLineDisplayer;
 
     void Awake() override;

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/NorvoFrameworkScene.h"
+#include "framework/core/NorvoGameManager.h"
 #include "game/board/BlockPrefabController.h"
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
@@ -193,6 +195,8 @@ void StartupScenes::Register(engine::SceneManager& scenes) {
 void StartupScenes::BuildStarterScene(engine::World& world) {
     engine::GameObject& root = world.CreateObject("ControllerManager");
     ControllerManager& locator = root.AddComponent<ControllerManager>();
+    // The framework's host and its objects sit beside the controllers, persistent on their own.
+    locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world);
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;
     BuildAudio(world, root, locator);

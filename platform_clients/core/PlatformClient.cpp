@@ -49,18 +49,8 @@ void PlatformClient::InitializeWorkers(bool debugMode, const std::string& url, b
     if (_initialized.load()) {
         return;
     }
-    {
-        std::lock_guard lock(_workersMutex);
-        if (!_shuttingDown && !_mainRunning.load()) {
-            if (_mainWorker.joinable()) {
-                _mainWorker.join();
-            }
-            // The error belongs to the worker that ended; the new one has none yet.
-            _mainWorkerError.clear();
-            _mainRunning.store(true);
-            _mainWorker = std::jthread([this](std::stop_token stop) { MainLoop(stop); });
-        }
-    }
+    // What a send uses is in place before the worker starts: a request queued before Initialize is
+    // sent at once.
     {
         std::lock_guard lock(_clientMutex);
         if (_serviceClient == nullptr) {
@@ -74,6 +64,16 @@ void PlatformClient::InitializeWorkers(bool debugMode, const std::string& url, b
         }
     }
     _debugMode.store(debugMode);
+    std::lock_guard lock(_workersMutex);
+    if (!_shuttingDown && !_mainRunning.load()) {
+        if (_mainWorker.joinable()) {
+            _mainWorker.join();
+        }
+        // The error belongs to the worker that ended; the new one has none yet.
+        _mainWorkerError.clear();
+        _mainRunning.store(true);
+        _mainWorker = std::jthread([this](std::stop_token stop) { MainLoop(stop); });
+    }
 }
 
 void PlatformClient::OpenTransport() {
@@ -194,10 +194,13 @@ void PlatformClient::MainLoop(std::stop_token stop) {
         return;
     }
     Log("Main Loop Canceled!");
-    _mainRunning.store(false);
     Log("Main Loop Halted!");
+    // The end is one step under the lock that Initialize starts a worker under: whoever sees the
+    // worker ended finds the client idle, so an Initialize from then on starts everything anew.
+    std::lock_guard lock(_workersMutex);
     _initialized.store(false);
     _loggedIn.store(false);
+    _mainRunning.store(false);
 }
 
 void PlatformClient::QueueExecutor(std::stop_token stop) {

@@ -65,7 +65,8 @@ void RequestHandler::StartTimeout(std::chrono::milliseconds duration) {
         _call = std::stop_source();
         SetRequestStatus(RequestStatus::WaitingForAnswer);
     }
-    _timeOut.Start(_context.ClientWaits(), duration, [this](std::stop_token stop) { OnTimeOutFired(stop); });
+    _timeOut.Start(_context.ClientWaits().TimeOutLength(duration),
+                   [this](std::stop_token stop) { OnTimeOutFired(stop); });
 }
 
 void RequestHandler::OnTimeOutFired(std::stop_token stop) {

@@ -1,5 +1,7 @@
 #include "platform_clients/core/TimeoutWatch.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace platform_clients {
@@ -8,11 +10,15 @@ TimeoutWatch::~TimeoutWatch() {
     Stop();
 }
 
-void TimeoutWatch::Start(Waits& waits, std::chrono::milliseconds duration,
-                         std::function<void(std::stop_token)> onFire) {
+void TimeoutWatch::Start(std::chrono::milliseconds duration, std::function<void(std::stop_token)> onFire) {
     Reset();
-    _thread = std::jthread([&waits, duration, onFire = std::move(onFire)](std::stop_token stop) {
-        if (waits.WaitFor(duration, stop)) {
+    const auto deadline = std::chrono::steady_clock::now() + duration;
+    _thread = std::jthread([deadline, onFire = std::move(onFire)](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        wake.wait_until(lock, stop, deadline, [] { return false; });
+        if (!stop.stop_requested()) {
             onFire(stop);
         }
     });

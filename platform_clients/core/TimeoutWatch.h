@@ -4,12 +4,11 @@
 #include <functional>
 #include <thread>
 
-#include "platform_clients/core/Waits.h"
-
 namespace platform_clients {
 
-// A cancellable one-shot timer on a thread of its own: fires once after the duration unless
-// stopped first. Stopping never waits; destruction waits for a firing in progress.
+// A cancellable one-shot timer on a thread of its own: fires once the duration has passed since
+// the start, however late its thread runs, unless stopped first. Stopping never waits;
+// destruction waits for a firing in progress.
 class TimeoutWatch final {
 public:
     TimeoutWatch() = default;
@@ -19,7 +18,7 @@ public:
 
     // Starts a watch; any earlier one is stopped and waited for first. onFire gets the watch's
     // stop token, so it can tell under its own lock whether the watch was stopped meanwhile.
-    void Start(Waits& waits, std::chrono::milliseconds duration, std::function<void(std::stop_token)> onFire);
+    void Start(std::chrono::milliseconds duration, std::function<void(std::stop_token)> onFire);
     void Stop();
     // Stops the watch and waits until its thread has ended.
     void Reset();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "Hadrel.h"
 #include "engine/json/Json.h"
+#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 #include "engine/time/DeviceClock.h"
 #include "platform_clients/core/LogRedaction.h"
@@ -163,8 +165,7 @@ TEST(PlatformUtilsTest, ALocalDateTimeTakesTheOffsetItsDateHasInTheZone) {
 
 class NorvoPlatformClientTest : public ::testing::Test {
 protected:
-    // waitDivisor shortens every wait of the client: polls, back-offs and time-outs.
-    explicit NorvoPlatformClientTest(int waitDivisor = 100) : waits(waitDivisor) {
+    NorvoPlatformClientTest() {
         ServeLogin([](wire::LoginResponse&) {});
         ServeTrackEvents([](const std::vector<wire::AnalyticsEvent>&,
                             wire::Hadrel_trackEvents_result& result) { SetSuccess(result, true); });
@@ -227,6 +228,21 @@ protected:
         }));
     }
 
+    // Records each failed request's status with the failures counted in a row as its event is
+    // raised: the success of a later send would reset a miscounted failure.
+    void RecordFailures() {
+        client->RequestFailedEvent.Add([this](RequestHandler& handler) {
+            const int attempts = client->FailedQueueExecutionAttempts();
+            std::lock_guard lock(failuresMutex);
+            failures.push_back(std::string(platform_clients::ToString(handler.Status())) + " after " +
+                               std::to_string(attempts) + " failures in a row");
+        });
+    }
+    std::vector<std::string> Failures() {
+        std::lock_guard lock(failuresMutex);
+        return failures;
+    }
+
     std::vector<std::size_t> BatchSizes() {
         std::lock_guard lock(batchesMutex);
         std::vector<std::size_t> sizes;
@@ -254,9 +270,13 @@ protected:
     platform_clients::testing::ThriftPeer peer;
     peers::ThriftEndpoint& endpoint = peer.Endpoint();
     platform_clients::testing::ConsoleCapture console;
-    platform_clients::testing::ScaledWaits waits;
+    platform_clients::testing::ScaledWaits waits{100};
     std::mutex batchesMutex;
     std::vector<std::vector<wire::AnalyticsEvent>> batches;
+    // Declared before the client: a request sent again after a failure can fail again, and raise
+    // its event, until the client is destroyed.
+    std::mutex failuresMutex;
+    std::vector<std::string> failures;
     // Last, so it stops before the peer it talks to.
     std::unique_ptr<NorvoPlatformClient> client;
 };
@@ -438,6 +458,31 @@ TEST_F(NorvoPlatformClientTest, LoginQueuedTwiceBeforeItIsSentIsQueuedOnce) {
     EXPECT_EQ(CallsOf("login").size(), 1u);
 }
 
+TEST_F(NorvoPlatformClientTest, TheMainWorkerStartsWithTheServiceClientInPlace) {
+    // A request queued before Initialize is sent as soon as the worker starts, so a running worker
+    // must never be without a service client. Another thread watches while fresh clients start.
+    for (int round = 0; round < 20; ++round) {
+        client = std::make_unique<NorvoPlatformClient>(peer.ClientSettings(), console.Console(), waits);
+        const NorvoPlatformClient* starting = client.get();
+        std::atomic<bool> watching{false};
+        std::atomic<bool> started{false};
+        std::atomic<bool> runningWithout{false};
+        std::jthread watch([&](std::stop_token stop) {
+            while (!started && !stop.stop_requested()) {
+                if (starting->MainWorkerRunning() && starting->ServiceClient() == nullptr) {
+                    runningWithout = true;
+                }
+                watching = true;
+            }
+        });
+        ASSERT_TRUE(WaitUntil([&] { return watching.load(); }));
+        client->Initialize(EnvironmentMode::Live, false);
+        started = true;
+        watch.join();
+        ASSERT_FALSE(runningWithout.load()) << "round " << round;
+    }
+}
+
 struct BatchCase {
     std::optional<int> replyBatchSize;
     int events;
@@ -573,15 +618,7 @@ TEST_F(NorvoPlatformClientTest, InvalidDataDropsTheBatchWithoutBackOff) {
             SetSuccess(result, true);
         }
     });
-    std::vector<RequestStatus> failures;
-    std::atomic<int> attemptsAtFailure{-1};
-    std::mutex failuresMutex;
-    client->RequestFailedEvent.Add([&](RequestHandler& handler) {
-        std::lock_guard lock(failuresMutex);
-        failures.push_back(handler.Status());
-        // Read here: the success of the next batch would reset a miscounted failure.
-        attemptsAtFailure = client->FailedQueueExecutionAttempts();
-    });
+    RecordFailures();
     StartAndLogIn();
     waits.Clear();
     auto first = Events(0, 10);
@@ -591,18 +628,14 @@ TEST_F(NorvoPlatformClientTest, InvalidDataDropsTheBatchWithoutBackOff) {
     ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
 
     EXPECT_EQ(BatchSizes(), (std::vector<std::size_t>{10, 1}));
-    std::lock_guard lock(failuresMutex);
-    EXPECT_EQ(failures, (std::vector<RequestStatus>{RequestStatus::FailedInvalidData}));
-    EXPECT_EQ(attemptsAtFailure.load(), 0);
+    EXPECT_EQ(Failures(), (std::vector<std::string>{"FailedInvalidData after 0 failures in a row"}));
     EXPECT_TRUE(waits.BackOffSeconds().empty());
 }
 
-// Real waits: a send held at the peer stays WaitingForAnswer for its whole 30 s time-out, however
-// slow the machine, so what the test does meanwhile meets it in that state.
+// A send held at the peer stays WaitingForAnswer for its whole 30 s time-out, however slow the
+// machine, so what the test does meanwhile meets it in that state.
 class NorvoHeldSendTest : public NorvoPlatformClientTest {
 protected:
-    NorvoHeldSendTest() : NorvoPlatformClientTest(1) {}
-
     // Blocks the calling peer thread until Release; the first call only.
     void Hold() {
         if (!atPeer.exchange(true)) {
@@ -661,9 +694,10 @@ TEST_F(NorvoHeldSendTest, InitializeBetweenCloseAndTheMainWorkersEndDoesNothing)
 
 TEST_F(NorvoPlatformClientTest, ConsentQuestionTimesOutAfterTenSecondsAndIsNotSentAgain) {
     endpoint.On<wire::Hadrel_isConsentNeeded_args, wire::Hadrel_isConsentNeeded_result>(
-        "isConsentNeeded", [](const wire::Hadrel_isConsentNeeded_args&) {
-            // Ten seconds of the client's scaled time are 100 ms.
-            std::this_thread::sleep_for(400ms);
+        "isConsentNeeded", [this](const wire::Hadrel_isConsentNeeded_args&) {
+            // Answers only once the time-out has struck, however slow the machine.
+            WaitUntil(
+                [this] { return console.Contains("ConsentApplicabilityRequestHandler is timed out at: "); });
             wire::Hadrel_isConsentNeeded_result result;
             SetSuccess(result, true);
             return result;
@@ -677,13 +711,13 @@ TEST_F(NorvoPlatformClientTest, ConsentQuestionTimesOutAfterTenSecondsAndIsNotSe
         ++answers;
     });
     client->Initialize(EnvironmentMode::Live, false);
+    waits.ShortenNextTimeOut();
     client->RequestConsentApplicability();
     ASSERT_TRUE(WaitUntil([&] { return answers.load() == 1; }));
 
     EXPECT_EQ(status.load(), RequestStatus::FailedUnknown);
     EXPECT_FALSE(answer.load());
-    const auto requested = waits.Requested();
-    EXPECT_NE(std::find(requested.begin(), requested.end(), 10000ms), requested.end());
+    EXPECT_EQ(waits.TimeOuts(), (std::vector<std::chrono::milliseconds>{10000ms}));
     const std::size_t timedOut = console.Find("ConsentApplicabilityRequestHandler is timed out at: ");
     const std::size_t cancelled = console.Find("Request Cancelled", timedOut);
     const std::size_t failed =
@@ -699,33 +733,34 @@ TEST_F(NorvoPlatformClientTest, ConsentQuestionTimesOutAfterTenSecondsAndIsNotSe
 
 TEST_F(NorvoPlatformClientTest, ATimedOutBatchIsSentAgain) {
     std::atomic<int> calls{0};
-    ServeTrackEvents([&calls](const auto&, wire::Hadrel_trackEvents_result& result) {
+    ServeTrackEvents([this, &calls](const auto&, wire::Hadrel_trackEvents_result& result) {
         if (++calls == 1) {
-            // Thirty seconds of scaled client time are 300 ms.
-            std::this_thread::sleep_for(900ms);
+            WaitUntil(
+                [this] { return console.Contains("TrackAnalyticsEventsRequestHandler is timed out at: "); });
         }
         SetSuccess(result, true);
     });
     StartAndLogIn();
     waits.Clear();
+    // The first send times out; the second has the full time-out.
+    waits.ShortenNextTimeOut();
     auto events = Events(0, 1);
     const auto created = client->TrackAnalyticsEvent(events);
     ASSERT_TRUE(WaitUntil([&] { return created[0]->Status() == RequestStatus::SuccessCompleted; }));
     EXPECT_EQ(created[0]->RetryCount(), 1);
     ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
-    const auto requested = waits.Requested();
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), 30000ms), 2);
+    EXPECT_EQ(waits.TimeOuts(), (std::vector<std::chrono::milliseconds>{30000ms, 30000ms}));
     // The cancelled call ended the send as an unknown failure, so the resend waited its back-off.
     EXPECT_EQ(waits.BackOffSeconds(), (std::vector<int>{1}));
 }
 
 TEST_F(NorvoPlatformClientTest, WaitingForTheOtherWorkersCallCountsAgainstTheTimeOut) {
     std::atomic<bool> batchAtPeer{false};
-    ServeTrackEvents([&batchAtPeer](const auto&, wire::Hadrel_trackEvents_result& result) {
-        if (!batchAtPeer.exchange(true)) {
-            // Holds the service client past the consent question's 100 ms of scaled time-out.
-            std::this_thread::sleep_for(600ms);
-        }
+    ServeTrackEvents([this, &batchAtPeer](const auto&, wire::Hadrel_trackEvents_result& result) {
+        batchAtPeer = true;
+        // Holds the service client until the consent question has timed out waiting for it.
+        WaitUntil(
+            [this] { return console.Contains("ConsentApplicabilityRequestHandler is timed out at: "); });
         SetSuccess(result, true);
     });
     std::atomic<int> answers{0};
@@ -736,15 +771,17 @@ TEST_F(NorvoPlatformClientTest, WaitingForTheOtherWorkersCallCountsAgainstTheTim
     });
     StartAndLogIn();
     auto events = Events(0, 1);
-    client->TrackAnalyticsEvent(events);
+    const auto created = client->TrackAnalyticsEvent(events);
     ASSERT_TRUE(WaitUntil([&] { return batchAtPeer.load(); }));
+    waits.ShortenNextTimeOut();
     client->RequestConsentApplicability();
     ASSERT_TRUE(WaitUntil([&] { return answers.load() == 1; }));
 
     EXPECT_EQ(status.load(), RequestStatus::FailedUnknown);
     EXPECT_TRUE(console.Contains("ConsentApplicabilityRequestHandler is timed out at: "));
-    // Both sends of the batch are answered before the test ends.
-    ASSERT_TRUE(WaitUntil([&] { return BatchCount() == 2; }));
+    // The batch, sent with its full time-out, is answered before the test ends.
+    ASSERT_TRUE(WaitUntil([&] { return created[0]->Status() == RequestStatus::SuccessCompleted; }));
+    EXPECT_EQ(BatchCount(), 1u);
     EXPECT_TRUE(CallsOf("isConsentNeeded").empty());
 }
 
@@ -759,19 +796,19 @@ class NorvoBadReplyTest : public NorvoPlatformClientTest,
 
 TEST_P(NorvoBadReplyTest, ABadReplyFailsTheLoginAndTheWorkerGoesOn) {
     GetParam().script(endpoint);
-    std::vector<RequestStatus> failures;
-    std::mutex failuresMutex;
+    std::atomic<int> loginFailures{0};
+    std::atomic<RequestStatus> firstFailure{RequestStatus::ReadyToSend};
     client->LoginFailedEvent.Add([&](RequestStatus status) {
-        std::lock_guard lock(failuresMutex);
-        failures.push_back(status);
+        // Stored before it is counted: a test that sees the count reads the status.
+        if (loginFailures.load() == 0) {
+            firstFailure = status;
+        }
+        ++loginFailures;
     });
     client->Initialize(EnvironmentMode::Live, false);
     client->Login(StoredLogin());
-    ASSERT_TRUE(WaitUntil([&] {
-        std::lock_guard lock(failuresMutex);
-        return !failures.empty();
-    }));
-    EXPECT_EQ(failures.front(), RequestStatus::FailedUnknown);
+    ASSERT_TRUE(WaitUntil([&] { return loginFailures.load() > 0; }));
+    EXPECT_EQ(firstFailure.load(), RequestStatus::FailedUnknown);
     EXPECT_TRUE(console.Contains(GetParam().logged)) << console.Text();
 
     // The failed login leaves the main queue after its send; only then is a new one taken.
@@ -894,6 +931,39 @@ TEST_F(NorvoPlatformClientTest, CloseStopsTheMainWorkerAndOpenTransportThenWaits
     EXPECT_EQ(client->MainQueueCount(), 1u);
     client->Initialize(EnvironmentMode::Live, false);
     EXPECT_TRUE(WaitUntil([this] { return client->Initialized(); }));
+}
+
+TEST_F(NorvoPlatformClientTest, OnceTheMainWorkerIsSeenEndedInitializeStartsAnew) {
+    // In debug mode the lines pass the engine log, where this sink holds the ending worker at its
+    // last line for a while: a caller that sees the worker ended during that while must not find
+    // the client still initialised, or its Initialize would do nothing and no worker would run.
+    std::mutex mutex;
+    std::condition_variable initializeCalled;
+    bool called = false;
+    const int sink = engine::Log::AddSink([&](engine::LogType, std::string_view line) {
+        if (line == "[CONSOLE] Main Loop Halted!") {
+            std::unique_lock lock(mutex);
+            initializeCalled.wait_for(lock, 500ms, [&] { return called; });
+        }
+    });
+    struct RemoveSink {
+        int id;
+        ~RemoveSink() { engine::Log::RemoveSink(id); }
+    } removeSink{sink};
+    client->Initialize(EnvironmentMode::Live, true);
+    client->OpenTransport();
+    ASSERT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainQueueCount() == 0; }));
+
+    client->Close();
+    ASSERT_TRUE(WaitUntil([this] { return !client->MainWorkerRunning(); }));
+    client->Initialize(EnvironmentMode::Live, true);
+    {
+        std::lock_guard lock(mutex);
+        called = true;
+    }
+    initializeCalled.notify_all();
+    client->OpenTransport();
+    EXPECT_TRUE(WaitUntil([this] { return client->Initialized() && client->MainWorkerRunning(); }));
 }
 
 }  // namespace

@@ -248,6 +248,33 @@ protected:
         ASSERT_TRUE(WaitUntil([this] { return client->LoggedIn() && client->MainQueueCount() == 0; }));
     }
 
+    // Records each balance and window result as "nft=value/Status", and each failed request's status.
+    void RecordOutcomes() {
+        client->TokenBalanceRequestResulted.Add([this](const std::string& nft, const std::string& balance,
+                                                       RequestStatus status) {
+            std::lock_guard lock(recordedMutex);
+            reports.push_back(nft + "=" + balance + "/" + std::string(platform_clients::ToString(status)));
+        });
+        client->RewardingWindowRequestResulted.Add(
+            [this](const std::string& nft, std::int64_t secs, RequestStatus status) {
+                std::lock_guard lock(recordedMutex);
+                reports.push_back(nft + "=" + std::to_string(secs) + "/" +
+                                  std::string(platform_clients::ToString(status)));
+            });
+        client->RequestFailedEvent.Add([this](RequestHandler& handler) {
+            std::lock_guard lock(recordedMutex);
+            failures.push_back(handler.Status());
+        });
+    }
+    std::vector<std::string> Reports() {
+        std::lock_guard lock(recordedMutex);
+        return reports;
+    }
+    std::vector<RequestStatus> Failures() {
+        std::lock_guard lock(recordedMutex);
+        return failures;
+    }
+
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
         const std::string text = console.Text();
@@ -265,6 +292,11 @@ protected:
     peers::ThriftEndpoint& endpoint = peer.Endpoint();
     platform_clients::testing::ConsoleCapture console;
     platform_clients::testing::ScaledWaits waits{100};
+    // What the listeners record. Declared before the client: a request that failed for an unknown
+    // reason is sent again and again, so its events go on until the client is destroyed.
+    std::mutex recordedMutex;
+    std::vector<std::string> reports;
+    std::vector<RequestStatus> failures;
     std::unique_ptr<OstraPlatformClient> client;
 };
 
@@ -345,19 +377,7 @@ TEST_F(OstraPlatformClientTest, RequestsQueuedBeforeLoginReportTheirOwnNftsInOrd
             result.__isset.error = true;
             return result;
         });
-    std::mutex mutex;
-    std::vector<std::string> reports;
-    client->TokenBalanceRequestResulted.Add(
-        [&](const std::string& nft, const std::string& balance, RequestStatus s) {
-            std::lock_guard lock(mutex);
-            reports.push_back(nft + "=" + balance + "/" + std::string(platform_clients::ToString(s)));
-        });
-    client->RewardingWindowRequestResulted.Add(
-        [&](const std::string& nft, std::int64_t secs, RequestStatus s) {
-            std::lock_guard lock(mutex);
-            reports.push_back(nft + "=" + std::to_string(secs) + "/" +
-                              std::string(platform_clients::ToString(s)));
-        });
+    RecordOutcomes();
     client->GetTokenBalances("0xa", "1");
     client->GetTokenBalances("0xb", "2");
     client->GetRewardingWindow("3");
@@ -365,9 +385,8 @@ TEST_F(OstraPlatformClientTest, RequestsQueuedBeforeLoginReportTheirOwnNftsInOrd
     StartAndLogIn();
     ASSERT_TRUE(WaitUntil([&] { return client->RequestQueueCount() == 0; }));
 
-    std::lock_guard lock(mutex);
-    EXPECT_EQ(reports, (std::vector<std::string>{"1=0xa-1/SuccessCompleted", "2=0xb-2/SuccessCompleted",
-                                                 "3=0/FailedInvalidData"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"1=0xa-1/SuccessCompleted", "2=0xb-2/SuccessCompleted",
+                                                   "3=0/FailedInvalidData"}));
     EXPECT_TRUE(console.Contains(
         "RewardingWindowRequestHandler Failed with lanterix error: nope - InvalidCredentials"));
     const auto calls = endpoint.Calls();
@@ -380,11 +399,11 @@ TEST_F(OstraPlatformClientTest, RequestsQueuedBeforeLoginReportTheirOwnNftsInOrd
 
 TEST_F(OstraPlatformClientTest, InDebugModeAFailedStatusIsReportedBeforeTheFailure) {
     endpoint.OnHttp("login", {.status = 500, .body = "down"});
-    std::atomic<int> failures{0};
-    client->LoginFailedEvent.Add([&](RequestStatus) { ++failures; });
+    std::atomic<int> loginFailures{0};
+    client->LoginFailedEvent.Add([&](RequestStatus) { ++loginFailures; });
     client->Initialize(EnvironmentMode::Live, true);
     client->Login(Request());
-    ASSERT_TRUE(WaitUntil([&] { return failures.load() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return loginFailures.load() == 1; }));
 
     const std::size_t report = console.Find(
         "A response didn't return with 200.\nRequest: POST\nStatus Code: InternalServerError\n"
@@ -512,24 +531,7 @@ TEST_P(OstraServiceErrorTest, AServiceErrorEndsInItsStatusAndReportsTheRequestsO
             result.__isset.error = true;
             return result;
         });
-    std::mutex mutex;
-    std::vector<std::string> reports;
-    std::vector<RequestStatus> failures;
-    client->TokenBalanceRequestResulted.Add(
-        [&](const std::string& nft, const std::string& balance, RequestStatus status) {
-            std::lock_guard lock(mutex);
-            reports.push_back(nft + "=" + balance + "/" + std::string(platform_clients::ToString(status)));
-        });
-    client->RewardingWindowRequestResulted.Add(
-        [&](const std::string& nft, std::int64_t secs, RequestStatus status) {
-            std::lock_guard lock(mutex);
-            reports.push_back(nft + "=" + std::to_string(secs) + "/" +
-                              std::string(platform_clients::ToString(status)));
-        });
-    client->RequestFailedEvent.Add([&](RequestHandler& handler) {
-        std::lock_guard lock(mutex);
-        failures.push_back(handler.Status());
-    });
+    RecordOutcomes();
     StartAndLogIn();
     const bool balance = request == ResultRequest::TokenBalance;
     if (balance) {
@@ -537,18 +539,12 @@ TEST_P(OstraServiceErrorTest, AServiceErrorEndsInItsStatusAndReportsTheRequestsO
     } else {
         client->GetRewardingWindow("7");
     }
-    ASSERT_TRUE(WaitUntil([&] {
-        std::lock_guard lock(mutex);
-        return !failures.empty();
-    }));
+    ASSERT_TRUE(WaitUntil([&] { return !Failures().empty(); }));
 
     const std::string status(platform_clients::ToString(errorCase.status));
-    {
-        std::lock_guard lock(mutex);
-        // A send without an answer reports the request's own NFT and no value.
-        EXPECT_EQ(reports.front(), (balance ? "7=/" : "7=0/") + status);
-        EXPECT_EQ(failures.front(), errorCase.status);
-    }
+    // A send without an answer reports the request's own NFT and no value.
+    EXPECT_EQ(Reports().front(), (balance ? "7=/" : "7=0/") + status);
+    EXPECT_EQ(Failures().front(), errorCase.status);
     const std::string handler = balance ? "TokenBalanceRequestHandler" : "RewardingWindowRequestHandler";
     const std::string statusLine = "Ostra.Platform.RequestHandlers." + handler + " " + errorCase.statusLine +
                                    std::to_string(deviceNow - 60'000);
@@ -598,13 +594,11 @@ TEST_P(OstraTrackAnswerTest, TheAnswersStatusLineComesBeforeTheTrackLine) {
             return result;
         });
     StartAndLogIn();
-    std::atomic<int> outcomes{0};
-    client->RequestSucceededEvent.Add([&](RequestHandler&) { ++outcomes; });
-    client->RequestFailedEvent.Add([&](RequestHandler&) { ++outcomes; });
+    RecordOutcomes();
     std::vector<AnalyticsEvent> events(1);
     events[0].name = "event";
     client->TrackAnalyticsEvent(events);
-    ASSERT_TRUE(WaitUntil([&] { return outcomes.load() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return !Failures().empty() || client->RequestQueueCount() == 0; }));
 
     const std::string statusLine = "Ostra.Platform.RequestHandlers.TrackAnalyticsEventsRequestHandler " +
                                    std::string(GetParam().statusLine) +

@@ -11,6 +11,7 @@
 #include "engine/remote_settings/RemoteSettings.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/QuendleUtil.h"
 #include "game/startup/GameInstaller.h"
 
@@ -47,6 +48,7 @@ GameHarness::GameHarness(std::chrono::nanoseconds frameTime)
     engine::Display::Reset();
     engine::Input::Reset();
     QuendleUtil::ResetAspectRatio();
+    ForgetSkippedCalls();
 }
 
 GameHarness::~GameHarness() {

@@ -162,8 +162,9 @@ void LifeController::InfiniteLifeWithoutFullLife(int infiniteMinutes) {
 }
 
 void LifeController::SetLifeFullNotification(int seconds) {
-    SkipPendingCall("LifeController",
-                    "NotificationController.SetLifeFullNotification(" + std::to_string(seconds) + ")");
+    ++_lifeFullReminderCount;
+    _lastLifeFullReminderSeconds = seconds;
+    SkipPendingCall("LifeController", "NotificationController.SetLifeFullNotification");
 }
 
 }  // namespace quendle

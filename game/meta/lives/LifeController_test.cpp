@@ -9,7 +9,6 @@
 
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
-#include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/DeviceClock.h"
@@ -64,7 +63,6 @@ protected:
 
     engine::ManualDeviceClock clock{{std::int64_t{Now} * 1000}};
     engine::ScopedDeviceClock scopedClock{clock};
-    engine::LogCapture log;
     engine::Engine engine;
     UserController* user = nullptr;
     SyncController* sync = nullptr;
@@ -140,7 +138,7 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
     lives->EarnLife(4);
     EXPECT_EQ(lives->GetCurrentLife(), 5);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now);
-    EXPECT_TRUE(log.Contains("NotificationController.SetLifeFullNotification(0)"));
+    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 0);
 
     // Losses stop at empty: 2 lives less 5 is 0, two refills later; at 0 nothing moves.
     SetStamps(now + 1000 + 3 * 1800 - 1800, 0);  // 2 lives
@@ -151,11 +149,12 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
     // At 0 the same stamp is stored again, flagged for upload, and the reminder set for the same moment.
     user->SetSyncFlagEnumList({});
-    log.Clear();
+    const int reminders = lives->LifeFullReminderCount();
     lives->LooseLife(1);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
     EXPECT_EQ(user->GetSyncFlagEnumList(), std::vector<SyncFlagEnum>{SyncFlagEnum::Life});
-    EXPECT_EQ(log.Count("LifeController: NotificationController.SetLifeFullNotification(8200)"), 1);
+    EXPECT_EQ(lives->LifeFullReminderCount(), reminders + 1);
+    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 8200);
     lives->FullLife();
     EXPECT_EQ(user->GetFullLifeTimestamp(), now);
 
@@ -166,7 +165,7 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
                   .GetString(UserController::CurrentUserKey)
                   .find("\"FullLifeTimestamp\":" + std::to_string(now)),
               std::string::npos);
-    EXPECT_TRUE(log.Contains("NotificationController.SetLifeFullNotification(8200)"));
+    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 0);
 }
 
 TEST_F(LifeControllerTest, InfiniteWindowsFillOrKeepTheLivesAndLengthen) {

@@ -5,9 +5,9 @@
 namespace quendle {
 
 // Whether the publisher framework's analytics module has reported its set-up complete, which the
-// sign-in waits for. The framework host is not in this build yet: until it is, nothing answers
-// yes, so no sign-in is attempted, as on a device whose analytics module never completes. The
-// host, once built, sets the check to its analytics module's IsInitCompleted.
+// sign-in waits for. The game's installer points the check at the framework host's analytics
+// module; without a check nothing answers yes, so no sign-in is attempted, as on a device whose
+// analytics module never completes.
 class AnalyticsModuleReadiness final {
 public:
     using Check = std::function<bool()>;

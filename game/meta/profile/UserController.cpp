@@ -350,13 +350,24 @@ void UserController::SaveCurrentUser(bool forceSave) {
         return;
     }
     const std::string json = StoredText(_currentUser, ++_saveSequence);
+    // A line before and after each save says what it keeps, so that a crash test can tell what
+    // a save promised and whether a kill landed inside one.
+    const std::string progress = SavedProgress(_currentUser, _saveSequence);
+    engine::Log::Info("UserController: saving the profile: " + progress);
     engine::Preferences& preferences = engine::Preferences::Current();
     preferences.SetString(CurrentUserKey, json);
     preferences.SetString(CurrentUserHashKey, ProfileHash(json));
-    if (forceSave) {
-        preferences.Save();
+    const bool stored = forceSave && preferences.Save();
+    if (WriteMirror(json) || stored) {
+        engine::Log::Info("UserController: the profile is saved: " + progress);
     }
-    WriteMirror(json);
+}
+
+std::string UserController::SavedProgress(const User& user, std::int64_t saveSequence) {
+    return "save=" + std::to_string(saveSequence) + " level=" + std::to_string(user.Level) +
+           " gold=" + std::to_string(user.Gold) +
+           " fullLifeTimestamp=" + std::to_string(user.FullLifeTimestamp) +
+           " infiniteLifeTimestamp=" + std::to_string(user.InfiniteLifeTimestamp);
 }
 
 std::optional<User> UserController::LoadCurrentUserFromLocal() {
@@ -388,13 +399,15 @@ void UserController::SaveCurrentUserToLocal(const User& user) {
     WriteMirror(StoredText(user, _saveSequence));
 }
 
-void UserController::WriteMirror(std::string_view text) {
+bool UserController::WriteMirror(std::string_view text) {
     // Written whole through a temporary file and owner-only: a crash never leaves half a profile.
     const auto status =
         engine::Files::WriteAllText(GetCurrentUserPath(), text, engine::FileAccess::OwnerOnly);
     if (!status) {
         _logger.Log(velto::VeltoLogLevels::Warning, "Save current user local error -> " + status.Error());
+        return false;
     }
+    return true;
 }
 
 void UserController::DeleteCurrentUserFromLocal() {

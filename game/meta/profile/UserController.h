@@ -86,6 +86,8 @@ public:
     static std::string ProfileHash(std::string_view json);
     // The text a save stores: the profile's JSON followed by the save's number.
     static std::string StoredText(const User& user, std::int64_t saveSequence);
+    // What the save lines name: "save=N level=L gold=G fullLifeTimestamp=F infiniteLifeTimestamp=I".
+    static std::string SavedProgress(const User& user, std::int64_t saveSequence);
 
     // Sign-in, once the framework's analytics module is ready: anonymous sign-in, a new attempt
     // every 60 s of game time until one succeeds; then the ID token, asked for at once and again
@@ -115,6 +117,8 @@ public:
 
     // The profile itself, for reading; change it through the accessors.
     const User& CurrentUser() const { return _currentUser; }
+    // The number of the latest save, read or written.
+    std::int64_t SaveSequence() const { return _saveSequence; }
 
     int GetUserLevel() const { return _currentUser.Level; }
     void SetUserLevel(int level);
@@ -278,7 +282,8 @@ private:
     static engine::Result<StoredCopy> ParseStoredText(std::string_view text);
     std::optional<StoredCopy> ReadStoredText(std::string_view text, std::string_view source);
     std::optional<StoredCopy> ReadMirror();
-    void WriteMirror(std::string_view text);
+    // False (after logging why) when the file could not be written.
+    bool WriteMirror(std::string_view text);
     // Keeps the backend's password in memory and out of the stored profile.
     void TakePassword(User& user);
     PowerUpDTO& FindOrAddPowerUp(std::vector<PowerUpDTO>& list, PowerUpTypes type);

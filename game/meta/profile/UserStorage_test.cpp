@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -193,29 +199,95 @@ TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
     EXPECT_EQ(preferences->GetString("current_user").find("legacy-pass"), std::string::npos);
 }
 
+// The saving process of the kill test is a fresh run of this test binary: a fork of the
+// threaded test process could hang on a lock another thread held at the fork, before its first
+// save. The run is told the data folder to save in and the descriptor to report on.
+constexpr const char* SaveLoopFolderVariable = "QUENDLE_SAVE_LOOP_FOLDER";
+constexpr const char* SaveLoopReadyVariable = "QUENDLE_SAVE_LOOP_READY_FD";
+
+// Kills and reaps the saving process, at the latest when the test ends.
+class KilledChild final {
+public:
+    explicit KilledChild(pid_t pid) : _pid(pid) {}
+    ~KilledChild() { Kill(); }
+    KilledChild(const KilledChild&) = delete;
+    KilledChild& operator=(const KilledChild&) = delete;
+
+    void Kill() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+            _pid = 0;
+        }
+    }
+
+private:
+    pid_t _pid;
+};
+
 TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
-    user->InitUser({});
-    user->SetGold(1);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
+    if (const char* folder = std::getenv(SaveLoopFolderVariable)) {
+        // The saving run: it dies with the test process and never returns.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int ready = std::atoi(std::getenv(SaveLoopReadyVariable));
+        engine::Files::SetDataFolder(folder);
+        engine::Preferences::SetCurrent(nullptr);
+        preferences = std::make_unique<engine::Preferences>(std::filesystem::path(folder) /
+                                                            engine::Preferences::kFileName);
+        engine::Preferences::SetCurrent(preferences.get());
+        user->InitUser({});
+        if (user->GetGold() != 1) {
+            std::_Exit(1);
+        }
         for (int gold = 2;; ++gold) {
             user->SetGold(gold);  // forced: preferences and mirror written at every step
             if (gold == 20) {
                 const char byte = 1;
-                (void)!::write(ready[1], &byte, 1);
+                (void)!::write(ready, &byte, 1);
             }
         }
     }
+    user->InitUser({});
+    user->SetGold(1);
+
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    // The saving run's own fixture folder goes under a temporary directory of its own.
+    const std::filesystem::path childTemp = DataFolder() / "child-tmp";
+    std::filesystem::create_directories(childTemp);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        environment.emplace_back(*variable);
+    }
+    const int childReady = 3;
+    environment.push_back(std::string(SaveLoopFolderVariable) + "=" + DataFolder().string());
+    environment.push_back(std::string(SaveLoopReadyVariable) + "=" + std::to_string(childReady));
+    environment.push_back("TMPDIR=" + childTemp.string());
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = "/proc/self/exe";
+    std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    std::vector<char*> argv = {program.data(), filter.data(), nullptr};
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], childReady);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
     ::close(ready[1]);
+    ASSERT_EQ(spawned, 0);
+    KilledChild child(pid);
+
+    pollfd reported{.fd = ready[0], .events = POLLIN, .revents = 0};
+    ASSERT_EQ(::poll(&reported, 1, 30'000), 1) << "the saving run did not reach 20 gold";
     char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the saving run ended before 20 gold";
+    child.Kill();
     ::close(ready[0]);
 
     OpenPreferences();

@@ -8,13 +8,15 @@
 #include "engine/sprite/SpriteRenderer.h"
 #include "game/board/BallController.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/meta/PowerUpTypes.h"
 
 namespace quendle {
 namespace {
 
-class GameplaySceneTest : public GameplayFixture {
+class GameplaySceneBuilderTest : public GameplayFixture {
 protected:
     // Boots the level, aims through the pointer and plays one volley; the frames it took and the
     // new leader position.
@@ -24,18 +26,18 @@ protected:
         engine::Input::QueuePointer(engine::PointerAction::Down, aim);
         engine::Input::QueuePointer(engine::PointerAction::Up, aim);
         Engine().StepFrames(3);
-        EXPECT_TRUE(scene.IsShooting);
+        EXPECT_TRUE(scene.BallVolley->IsShooting);
         int frames = 0;
-        while ((scene.IsShooting || scene.IsBallsGliding()) && frames < 5000) {
+        while ((scene.BallVolley->IsShooting || scene.BallVolley->IsBallsGliding()) && frames < 5000) {
             Engine().Step();
             ++frames;
         }
-        EXPECT_EQ(scene.ReturnedBallCount(), scene.BallCount());
-        return {frames, scene.GetLeaderBallPosition().x};
+        EXPECT_EQ(scene.BallVolley->ReturnedBallCount(), scene.BallVolley->BallCount());
+        return {frames, scene.BallVolley->GetLeaderBallPosition().x};
     }
 };
 
-TEST_F(GameplaySceneTest, AShippedLevelPlaysAVolleyFromTapToRestTheSameEachRun) {
+TEST_F(GameplaySceneBuilderTest, AShippedLevelPlaysAVolleyFromTapToRestTheSameEachRun) {
     const auto first = PlayOneVolley(12);
     EXPECT_GT(first.first, 20);
     EXPECT_LT(first.first, 5000);
@@ -45,7 +47,7 @@ TEST_F(GameplaySceneTest, AShippedLevelPlaysAVolleyFromTapToRestTheSameEachRun) 
     EXPECT_EQ(first, second);
 }
 
-TEST_F(GameplaySceneTest, TheSceneHasItsWallsBottomAndAreas) {
+TEST_F(GameplaySceneBuilderTest, TheSceneHasItsWallsBottomAndAreas) {
     Boot(1);
     EXPECT_NE(World().FindWithTag("Bottom"), nullptr);
     EXPECT_NE(World().FindWithTag("FailArea"), nullptr);
@@ -54,7 +56,7 @@ TEST_F(GameplaySceneTest, TheSceneHasItsWallsBottomAndAreas) {
     EXPECT_EQ(World().Find("Board/TopWall")->Layer(), 9);
 }
 
-TEST_F(GameplaySceneTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu) {
+TEST_F(GameplaySceneBuilderTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu) {
     GamePlaySceneController::EditorLevel = 5000;
     Engine().Boot(GameplaySceneName);
     Engine().StepFrames(2);
@@ -63,7 +65,7 @@ TEST_F(GameplaySceneTest, ALevelWithoutARecordIsNotStartedAndLeadsBackToTheMenu)
     EXPECT_TRUE(World().FindObjectsOfType<BallController>().empty());
 }
 
-TEST_F(GameplaySceneTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingArea) {
+TEST_F(GameplaySceneBuilderTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingArea) {
     for (int seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         GamePlaySceneController& scene = Boot(1);
@@ -77,22 +79,22 @@ TEST_F(GameplaySceneTest, TheRandomLaserPowerUpPlacesItsThreeLasersOnThePlayingA
     }
 }
 
-TEST_F(GameplaySceneTest, EndsOfALevelAreDroppedWhilePaused) {
+TEST_F(GameplaySceneBuilderTest, EndsOfALevelAreDroppedWhilePaused) {
     GamePlaySceneController& scene = Boot(2);
     scene.SetIsGamePaused(true);
-    scene.OnLevelCompleted();
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelCompleted();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_FALSE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 0);
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 0);
     scene.SetIsGamePaused(false);
     // A designer's level under test reloads the scene on a fail, without popups.
-    scene.OnLevelFailed();
+    scene.LevelEndFlow->OnLevelFailed();
     EXPECT_TRUE(scene.IsGameEnd);
-    EXPECT_EQ(scene.ConsecutiveFailAmountInLevel(), 1);
+    EXPECT_EQ(scene.LevelEndFlow->ConsecutiveFailAmountInLevel(), 1);
     EXPECT_TRUE(Engine().Scenes().HasPendingLoad());
 }
 
-TEST_F(GameplaySceneTest, TheWarningPulsesWhileBricksAreNearTheFailLine) {
+TEST_F(GameplaySceneBuilderTest, TheWarningPulsesWhileBricksAreNearTheFailLine) {
     GamePlaySceneController& scene = Boot(2);
     engine::Animator& warning = *scene.WarningAnimator;
     EXPECT_EQ(warning.CurrentState(), "Default");

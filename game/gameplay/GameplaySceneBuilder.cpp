@@ -1,4 +1,4 @@
-#include "game/gameplay/GameplayScene.h"
+#include "game/gameplay/GameplaySceneBuilder.h"
 
 #include <memory>
 #include <string>
@@ -25,10 +25,12 @@
 #include "game/core/SceneNames.h"
 #include "game/field/EffectTemplates.h"
 #include "game/field/LevelController.h"
+#include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplayCollectBrickItem.h"
 #include "game/gameplay/GameplayHud.h"
 #include "game/gameplay/InputController.h"
+#include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/gameplay/TargetLineDisplayer.h"
 
@@ -49,7 +51,7 @@ void BuildBall(engine::GameObject& root, int power, float spriteRadius) {
     auto& body = root.AddComponent<engine::RigidBody>(engine::BodyType::Dynamic);
     body.SetGravityScale(0.0f);
     body.SetFreezeRotation(true);
-    root.AddComponent<engine::CircleCollider>(GameplayScene::BallRadius).SetMaterial({0.0f, 1.0f});
+    root.AddComponent<engine::CircleCollider>(GameplaySceneBuilder::BallRadius).SetMaterial({0.0f, 1.0f});
     auto& sprite = root.AddComponent<engine::SpriteRenderer>();
     sprite.SetShape(engine::SpriteRenderer::Shape::Circle);
     sprite.SetSize({spriteRadius * 2.0f, spriteRadius * 2.0f});
@@ -70,64 +72,65 @@ engine::GameObject& Box(engine::World& world, const char* name, engine::Vector2 
 void BuildBoard(engine::World& world) {
     engine::GameObject& board = world.CreateObject("Board");
     auto& background = world.CreateObject("Background", &board).AddComponent<engine::SpriteRenderer>();
-    background.SetSize(
-        {GameplayScene::WallInnerX * 2.0f, GameplayScene::WallInnerTopY - BallController::BottomY});
+    background.SetSize({GameplaySceneBuilder::WallInnerX * 2.0f,
+                        GameplaySceneBuilder::WallInnerTopY - BallController::BottomY});
     background.GetTransform().SetPosition(
-        engine::Vector2{0.0f, (GameplayScene::WallInnerTopY + BallController::BottomY) * 0.5f});
+        engine::Vector2{0.0f, (GameplaySceneBuilder::WallInnerTopY + BallController::BottomY) * 0.5f});
     background.SetColor(BoardColor);
     background.SetSortingOrder(-10);
 
-    const float t = GameplayScene::WallThickness;
+    const float t = GameplaySceneBuilder::WallThickness;
     const float height = 20.0f;
     for (const float side : {-1.0f, 1.0f}) {
         engine::GameObject& wall =
             Box(world, side < 0.0f ? "LeftWall" : "RightWall",
-                {side * (GameplayScene::WallInnerX + t * 0.5f), 0.0f}, {t, height}, &board);
+                {side * (GameplaySceneBuilder::WallInnerX + t * 0.5f), 0.0f}, {t, height}, &board);
         wall.SetLayer(BoardPhysics::WallLayer);
         auto& sprite = wall.AddComponent<engine::SpriteRenderer>();
         sprite.SetSize({t, height});
         sprite.SetColor(WallColor);
     }
-    engine::GameObject& top = Box(world, "TopWall", {0.0f, GameplayScene::WallInnerTopY + t * 0.5f},
-                                  {GameplayScene::WallInnerX * 2.0f + 2.0f * t, t}, &board);
+    engine::GameObject& top = Box(world, "TopWall", {0.0f, GameplaySceneBuilder::WallInnerTopY + t * 0.5f},
+                                  {GameplaySceneBuilder::WallInnerX * 2.0f + 2.0f * t, t}, &board);
     top.SetLayer(BoardPhysics::WallLayer);
     auto& topSprite = top.AddComponent<engine::SpriteRenderer>();
-    topSprite.SetSize({GameplayScene::WallInnerX * 2.0f + 2.0f * t, t});
+    topSprite.SetSize({GameplaySceneBuilder::WallInnerX * 2.0f + 2.0f * t, t});
     topSprite.SetColor(WallColor);
 
     // A resting ball's centre is on the bottom line, so the line's collider lies one radius lower,
     // with a gap that keeps the contact solver from nudging resting balls.
-    engine::GameObject& bottom =
-        Box(world, "Bottom",
-            {0.0f, BallController::BottomY - GameplayScene::BallRadius - GameplayScene::BottomGap - t * 0.5f},
-            {GameplayScene::WallInnerX * 2.0f, t}, &board);
+    engine::GameObject& bottom = Box(world, "Bottom",
+                                     {0.0f, BallController::BottomY - GameplaySceneBuilder::BallRadius -
+                                                GameplaySceneBuilder::BottomGap - t * 0.5f},
+                                     {GameplaySceneBuilder::WallInnerX * 2.0f, t}, &board);
     bottom.SetTag("Bottom");
 
     const auto area = [&](const char* name, const char* tag, float bottomY,
                           float topY) -> engine::GameObject& {
         engine::GameObject& object = world.CreateObject(name, &board);
         object.SetTag(tag);
-        object.SetLayer(GameplayScene::AreaLayer);
+        object.SetLayer(GameplaySceneBuilder::AreaLayer);
         object.GetTransform().SetPosition(engine::Vector2{0.0f, (bottomY + topY) * 0.5f});
         object
             .AddComponent<engine::BoxCollider>(
-                engine::Vector2{GameplayScene::WallInnerX * 2.0f, topY - bottomY})
+                engine::Vector2{GameplaySceneBuilder::WallInnerX * 2.0f, topY - bottomY})
             .SetTrigger(true);
         return object;
     };
     // A brick in the lowest row (centre y -3.44) lies in the warning area; one row lower it
     // reaches the fail area.
-    area("WarningArea", "WarningArea", GameplayScene::FailLineY, GameplayScene::WarningLineY);
-    area("FailArea", "FailArea", GameplayScene::FailLineY - 0.8f, GameplayScene::FailLineY);
+    area("WarningArea", "WarningArea", GameplaySceneBuilder::FailLineY, GameplaySceneBuilder::WarningLineY);
+    area("FailArea", "FailArea", GameplaySceneBuilder::FailLineY - 0.8f, GameplaySceneBuilder::FailLineY);
 }
 
 // A red band over the lowest rows that pulses while bricks are near the fail line.
 engine::Animator& BuildWarning(engine::World& world) {
     engine::GameObject& warning = world.CreateObject("Warning");
     const float bottom = BallController::BottomY;
-    warning.GetTransform().SetPosition(engine::Vector2{0.0f, (bottom + GameplayScene::WarningLineY) * 0.5f});
+    warning.GetTransform().SetPosition(
+        engine::Vector2{0.0f, (bottom + GameplaySceneBuilder::WarningLineY) * 0.5f});
     auto& band = warning.AddComponent<engine::SpriteRenderer>();
-    band.SetSize({GameplayScene::WallInnerX * 2.0f, GameplayScene::WarningLineY - bottom});
+    band.SetSize({GameplaySceneBuilder::WallInnerX * 2.0f, GameplaySceneBuilder::WarningLineY - bottom});
     band.SetColor(WarningColor);
     band.SetSortingOrder(-5);
     auto pulse = std::make_shared<engine::AnimationClip>("Warning", 1.0f, true);
@@ -155,7 +158,7 @@ engine::Animator& BuildWarning(engine::World& world) {
 
 }  // namespace
 
-void GameplayScene::Install(engine::Engine& engine, engine::EngineServices& services) {
+void GameplaySceneBuilder::Install(engine::Engine& engine, engine::EngineServices& services) {
     engine::PhysicsSystem& physics = services.Physics();
     BoardPhysics::Configure(physics);
     // The areas are for the bricks; balls fly through them unnoticed.
@@ -166,13 +169,13 @@ void GameplayScene::Install(engine::Engine& engine, engine::EngineServices& serv
     }
 }
 
-void GameplayScene::RegisterTemplates(engine::World& world) {
+void GameplaySceneBuilder::RegisterTemplates(engine::World& world) {
     EffectTemplates::Register(world.Templates());
     world.Templates().Register("SmallBall", [](engine::GameObject& root) {
-        BuildBall(root, GamePlaySceneController::SmallBallPower, BallRadius);
+        BuildBall(root, BallVolley::SmallBallPower, BallRadius);
     });
     world.Templates().Register("BigBall", [](engine::GameObject& root) {
-        BuildBall(root, GamePlaySceneController::BigBallPower, BallRadius * 1.6f);
+        BuildBall(root, BallVolley::BigBallPower, BallRadius * 1.6f);
     });
     world.Templates().Register(GameplayCollectBrickItem::TemplateName, [](engine::GameObject& root) {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>();
@@ -195,7 +198,7 @@ void GameplayScene::RegisterTemplates(engine::World& world) {
     });
 }
 
-void GameplayScene::Build(engine::World& world) {
+void GameplaySceneBuilder::Build(engine::World& world) {
     engine::GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.GetTransform().SetPosition({0.0f, CameraY, -CameraDistance});
@@ -208,8 +211,8 @@ void GameplayScene::Build(engine::World& world) {
     const ControllerManager* locator = ControllerManager::Instance();
     if (locator == nullptr || !locator->BlockPrefabController) {
         // Without the starter scene's copy the scene reads the block templates itself.
-        engine::GameObject& prefabs = world.CreateObject("BlockPrefabController");
-        auto& controller = prefabs.AddComponent<BlockPrefabController>();
+        engine::GameObject& templates = world.CreateObject("BlockPrefabController");
+        auto& controller = templates.AddComponent<BlockPrefabController>();
         controller.BlockPrefabs = BlockTemplates::LoadFromResources();
         field.BlockPrefabs = controller;
     }
@@ -219,7 +222,13 @@ void GameplayScene::Build(engine::World& world) {
 
     engine::GameObject& sceneObject = world.CreateObject("GamePlaySceneController");
     auto& scene = sceneObject.AddComponent<GamePlaySceneController>();
-    scene.BallParent = world.CreateObject("Balls");
+    auto& volley = sceneObject.AddComponent<BallVolley>();
+    scene.BallVolley = volley;
+    auto& flow = sceneObject.AddComponent<LevelEndFlow>();
+    scene.LevelEndFlow = flow;
+    flow.GamePlaySceneController = scene;
+    flow.BallVolley = volley;
+    volley.BallParent = world.CreateObject("Balls");
     const auto counter = [&](const char* name) -> engine::WorldText& {
         auto& text = world.CreateObject(name, &sceneObject).AddComponent<engine::WorldText>();
         text.SetFontSize(0.3f);
@@ -228,10 +237,12 @@ void GameplayScene::Build(engine::World& world) {
         text.SetSortingOrder(30);
         return text;
     };
-    scene.ShootingBallCountText = counter("ShootingBallCountText");
+    volley.ShootingBallCountText = counter("ShootingBallCountText");
     engine::WorldText& returning = counter("ReturningBallCountText");
     returning.GetGameObject().SetActive(false);
-    scene.ReturningBallCountText = returning;
+    volley.ReturningBallCountText = returning;
+    volley.LevelController = field;
+    flow.LevelController = field;
     scene.FailArea = world.Find("Board/FailArea");
     scene.LevelController = field;
     scene.WarningAnimator = BuildWarning(world);
@@ -247,6 +258,7 @@ void GameplayScene::Build(engine::World& world) {
     line.TargetBall = marker;
     auto& player = sceneObject.AddComponent<PlayerController>();
     player.GamePlaySceneController = scene;
+    player.BallVolley = volley;
     player.TargetLineDisplayer = line;
     sceneObject.AddComponent<InputController>().PlayerController = player;
 

@@ -8,10 +8,10 @@ class World;
 
 namespace quendle {
 
-// "GameplayScene": the camera, the walls, the bottom line, the fail and warning areas, the field,
-// the scene controller with aiming and the ball counters, and the HUD canvas; and the templates
-// of its balls and aim dots.
-class GameplayScene final {
+// Builds "GameplayScene": the camera, the walls, the bottom line, the fail and warning areas, the
+// field, the scene controller with the volley, the level-end flow, aiming and the ball counters,
+// and the HUD canvas; and registers the templates of its balls and aim dots.
+class GameplaySceneBuilder final {
 public:
     // Board units: the inner faces of the side walls and of the top wall.
     static constexpr float WallInnerX = 3.2175f;

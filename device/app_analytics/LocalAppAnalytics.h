@@ -1,0 +1,43 @@
+#pragma once
+
+#include <mutex>
+#include <string_view>
+
+#include "device/app_analytics/AppAnalytics.h"
+#include "device/stand_in/AnswerScheduler.h"
+#include "device/stand_in/CallRecord.h"
+#include "device/stand_in/StandInAnswers.h"
+
+namespace device {
+
+// The settings record of the stand-in below.
+struct AppAnalyticsSettings {
+    static constexpr std::string_view SettingsName = "AppAnalytics";
+    StandInAnswers dependencyCheck;
+    QUENDLE_JSON_FIELDS(AppAnalyticsSettings, dependencyCheck)
+};
+
+// The app-analytics service of this build: the dependency check answers on a worker thread after
+// its scripted delay, UnavailableMissing for a call scripted to fail. Calls are recorded in
+// device/app_analytics.jsonl. Safe from any thread.
+class LocalAppAnalytics final : public AppAnalytics {
+public:
+    explicit LocalAppAnalytics(AppAnalyticsSettings settings = {});
+
+    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer) override;
+    void DefaultApp() override;
+    void SetUserProperty(std::string name, std::string value) override;
+
+    void ScriptDependencyCheck(StandInAnswers answers);
+    const CallRecord& Record() const { return _record; }
+
+private:
+    std::mutex _mutex;
+    ScriptedCalls _dependencyCheck;
+    CallRecord _record{"app_analytics"};
+    bool _defaultAppCreated = false;
+    // Last, so that its workers are joined before the state they touch goes.
+    AnswerScheduler _answers;
+};
+
+}  // namespace device

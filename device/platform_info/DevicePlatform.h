@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/json/JsonFields.h"
+
+namespace device {
+
+// What the running device tells about itself: the platform ("Android", or "IOS" for tests of
+// the other platform's branches), the device model, the application's version text and whether
+// this is a debug build. Read from the settings record "DevicePlatform".
+struct DevicePlatform {
+    static constexpr std::string_view SettingsName = "DevicePlatform";
+    static constexpr std::string_view Android = "Android";
+    static constexpr std::string_view IOS = "IOS";
+
+    std::string platform = std::string(Android);
+    std::string deviceModel = "Quendle Linux";
+    std::string applicationVersion = "1.0";
+    bool debugBuild = false;
+
+    QUENDLE_JSON_FIELDS(DevicePlatform, platform, deviceModel, applicationVersion, debugBuild)
+
+    bool IsAndroid() const { return platform == Android; }
+    bool IsIOS() const { return platform == IOS; }
+
+    // The values of the run; the defaults until set.
+    static const DevicePlatform& Current();
+    static void SetCurrent(DevicePlatform platform);
+};
+
+}  // namespace device

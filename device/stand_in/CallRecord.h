@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/json/JsonValue.h"
+
+namespace device {
+
+// What a stand-in was asked, kept in memory and appended as JSON lines to
+// <data folder>/device/<name>.jsonl, so a test or a person can read it after a run. Each line is
+// one call: {"seq": 1, "call": "Init", ...}. Safe from any thread. Nothing secret is recorded.
+class CallRecord final {
+public:
+    // The file is placed in the data folder current at construction.
+    explicit CallRecord(std::string name);
+
+    void Add(std::string call, engine::JsonValue details = engine::JsonValue::object());
+    std::vector<engine::JsonValue> Calls() const;
+    // The calls' names, in order.
+    std::vector<std::string> CallNames() const;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    const std::filesystem::path _path;
+    mutable std::mutex _mutex;
+    std::vector<engine::JsonValue> _calls;
+    bool _reportedWriteFailure = false;
+};
+
+}  // namespace device

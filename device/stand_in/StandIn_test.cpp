@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "device/stand_in/AnswerScheduler.h"
+#include "device/stand_in/CallRecord.h"
+#include "engine/files/Files.h"
+#include "engine/runtime/Engine.h"
+
+namespace device {
+namespace {
+
+engine::EngineOptions TenMillisecondFrames() {
+    engine::EngineOptions options;
+    options.frameTime = std::chrono::milliseconds(10);
+    return options;
+}
+
+TEST(AnswerSchedulerTest, AMainThreadAnswerComesOnceItsDelayHasPassedInFramesAndNeverInsideTheCall) {
+    engine::Engine engine(TenMillisecondFrames());
+    AnswerScheduler answers;
+    int answered = 0;
+    answers.OnMainThread(0.05, [&] { ++answered; });
+    answers.OnMainThread(0.0, [&] { answered += 10; });
+    EXPECT_EQ(answered, 0);
+    engine.Step();
+    EXPECT_EQ(answered, 10);
+    engine.StepFrames(3);
+    EXPECT_EQ(answered, 10);
+    engine.StepFrames(2);
+    EXPECT_EQ(answered, 11);
+    EXPECT_EQ(answers.PendingOnMainThread(), 0);
+}
+
+TEST(AnswerSchedulerTest, AnswersStillPendingWhenTheSchedulerGoesAreDropped) {
+    engine::Engine engine(TenMillisecondFrames());
+    int answered = 0;
+    {
+        AnswerScheduler answers;
+        answers.OnMainThread(0.0, [&] { ++answered; });
+        answers.OnWorkerThread(3600.0, [&] { ++answered; });
+    }
+    engine.StepFrames(3);
+    EXPECT_EQ(answered, 0);
+}
+
+TEST(CallRecordTest, EachCallIsAJsonLineInTheDataFolder) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quendle-record-" + std::to_string(getpid()));
+    engine::Files::SetDataFolder(folder);
+    {
+        CallRecord record("sample_service");
+        record.Add("Init", {{"fails", false}});
+        record.Add("Ping");
+        EXPECT_EQ(record.CallNames(), (std::vector<std::string>{"Init", "Ping"}));
+        const auto text = engine::Files::ReadAllText(folder / "device" / "sample_service.jsonl");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, "{\"seq\":1,\"call\":\"Init\",\"fails\":false}\n{\"seq\":2,\"call\":\"Ping\"}\n");
+    }
+    engine::Files::SetDataFolder({});
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace device

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/core/IDataManager.h"
+#include "framework/core/ModuleBase.h"
+#include "framework/core/ModuleContext.h"
+
+namespace norvo {
+
+// Stands in for the module until it is built: it implements the module contract and nothing more,
+// so it never completes.
+class DataManager : public ModuleBase<IDataSettings>, public IDataManager, public BaseModuleContext {
+public:
+    static constexpr std::string_view ModuleKey = "data-module";
+};
+
+}  // namespace norvo

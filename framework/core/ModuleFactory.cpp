@@ -1,0 +1,72 @@
+#include "framework/core/ModuleFactory.h"
+
+#include <array>
+
+#include "framework/core/ABTestingManager.h"
+#include "framework/core/AdManager.h"
+#include "framework/core/AnalyticsManager.h"
+#include "framework/core/AttributionManager.h"
+#include "framework/core/ConsentManager.h"
+#include "framework/core/DataManager.h"
+#include "framework/core/GameEconomicsManager.h"
+#include "framework/core/GameEventManager.h"
+#include "framework/core/GameModManager.h"
+#include "framework/core/GameStateManager.h"
+#include "framework/core/MachineLearningManager.h"
+#include "framework/core/UIManager.h"
+
+namespace norvo {
+namespace {
+
+struct ModuleContexts {
+    std::string_view moduleKey;
+    bool (*isValid)(std::string_view);
+    bool (*isCurrent)(std::string_view);
+};
+
+template <class TManager>
+constexpr ModuleContexts Of() {
+    return {TManager::ModuleKey, &TManager::IsValidContext, &TManager::IsCurrentContext};
+}
+
+constexpr std::array<ModuleContexts, 12> Modules{
+    Of<MachineLearningManager>(),
+    Of<GameEventManager>(),
+    Of<DataManager>(),
+    Of<GameModManager>(),
+    Of<ABTestingManager>(),
+    Of<GameStateManager>(),
+    Of<AdManager>(),
+    Of<AnalyticsManager>(),
+    Of<AttributionManager>(),
+    Of<UIManager>(),
+    Of<GameEconomicsManager>(),
+    Of<ConsentManager>(),
+};
+
+const ModuleContexts* Find(std::string_view moduleKey) {
+    for (const ModuleContexts& module : Modules) {
+        if (module.moduleKey == moduleKey) {
+            return &module;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ModuleFactory::IsModuleKey(std::string_view moduleKey) {
+    return Find(moduleKey) != nullptr;
+}
+
+bool ModuleFactory::IsValidContext(std::string_view moduleKey, std::string_view contextKey) {
+    const ModuleContexts* module = Find(moduleKey);
+    return module != nullptr && module->isValid(contextKey);
+}
+
+bool ModuleFactory::IsCurrentContext(std::string_view moduleKey, std::string_view contextKey) {
+    const ModuleContexts* module = Find(moduleKey);
+    return module != nullptr && module->isCurrent(contextKey);
+}
+
+}  // namespace norvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "device/ad_mediation/AdMediation.h"
+#include "device/app_analytics/AppAnalytics.h"
+#include "device/game_analytics/GameAnalytics.h"
+#include "device/social/SocialSdk.h"
+#include "framework/core/SDKInitializationStep.h"
+
+namespace norvo {
+
+// What the concrete steps reach: the main-thread list they finish on, the device services they
+// start, and the values they read from elsewhere in the framework.
+struct StepServices {
+    MainThreadRunner runFromMainThread;
+    std::shared_ptr<device::SocialSdk> socialSdk;
+    std::shared_ptr<device::AppAnalytics> appAnalytics;
+    std::shared_ptr<device::GameAnalytics> gameAnalytics;
+    std::shared_ptr<device::AdMediation> adMediation;
+    std::string applicationVersion;
+    bool debugBuild = false;
+    // The ad module's SDK key (a setting, never logged).
+    std::function<std::string()> adMediationSdkKey;
+    // The user id of the stored platform login; "" before the platform layer has one.
+    std::function<std::string()> platformUserId;
+};
+
+}  // namespace norvo

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/files/Files.h"
+#include "engine/runtime/Application.h"
+#include "engine/services/EngineServices.h"
+#include "framework/core/FrameworkTestSupport.h"
+#include "framework/core/NorvoGameManager.h"
+#include "game/core/ControllerManager.h"
+#include "game/meta/profile/UserController.h"
+#include "game/startup/StarterSceneFixture.h"
+
+namespace quendle {
+namespace {
+
+class FrameworkStartTest : public testing::StarterSceneFixture {
+protected:
+    ~FrameworkStartTest() override { engine::Application::SetSettingsFile({}); }
+
+    int LineOf(std::string_view fragment) const { return norvo::testing::LineOf(log, fragment); }
+};
+
+TEST_F(FrameworkStartTest, TheStarterSceneStartsTheFrameworkInDependencyOrderBesideTheGame) {
+    engine.Boot("StarterScene");
+    norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(ControllerManager::Instance()->NorvoGameManager.Get(), host);
+    ASSERT_TRUE(norvo::testing::StepUntil(engine, [&] { return host->Started(); }));
+    ASSERT_GT(FramesUntilScene("MenuScene"), -1);
+
+    EXPECT_EQ(LineOf("[INITIALIZER] Root started initialization"), LineOf("[INITIALIZER]"));
+    EXPECT_LT(LineOf("AppAnalytics finalized initialization."),
+              LineOf("[TRACK] Firebase Adaptor Initialized"));
+    EXPECT_LT(LineOf("DataModule finalized initialization."), LineOf(" AdManager internal step"));
+    EXPECT_LT(LineOf("AppAnalyticsProperties finalized initialization."),
+              LineOf(" AnalyticsModule internal step"));
+    EXPECT_LT(LineOf("AnalyticsModule finalized initialization."), LineOf(" Root internal step"));
+    EXPECT_LT(LineOf("[INITIALIZER] Root finalized initialization."), LineOf("[NORVO] Norvo SDK started"));
+    EXPECT_EQ(log.Count("[NORVO] Norvo SDK started"), 1);
+    EXPECT_FALSE(log.Contains("quendle-dev-ad-mediation-key"));
+
+    for (const char* record : {"social_sdk", "app_analytics", "game_analytics", "ad_mediation"}) {
+        EXPECT_TRUE(engine::Files::Exists(DataFolder() / "device" / (std::string(record) + ".jsonl")))
+            << record;
+    }
+}
+
+TEST_F(FrameworkStartTest, AMalformedFrameworkAssetStopsOnlyTheFrameworkAndLeavesTheProfileAlone) {
+    auto boot = [&](int gold) {
+        engine::Engine run(TenMillisecondFrames());
+        engine::EngineServices runServices(run);
+        StartupScenes::Register(run.Scenes());
+        run.Boot("StarterScene");
+        for (int frame = 0; frame < 400 && run.Scenes().ActiveScene().name != "MenuScene"; ++frame) {
+            run.Step();
+        }
+        EXPECT_EQ(run.Scenes().ActiveScene().name, "MenuScene");
+        UserController& user = *ControllerManager::Instance()->UserController;
+        if (gold > 0) {
+            user.SetGold(gold);
+            user.SetUserLevel(17);
+            user.SaveCurrentUser(true);
+        }
+        const User profile = user.CurrentUser();
+        run.Shutdown();
+        return profile;
+    };
+    const User stored = boot(1234);
+
+    const std::filesystem::path settings = DataFolder() / "malformed.json";
+    struct Case {
+        const char* settings;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{R"({"NorvoInitializationSteps": {"steps": [{"name": "Root", "kind": "Bogus"}]}})",
+                  R"(NorvoInitializationSteps.json with the member "NorvoInitializationSteps" of )"},
+             Case{R"({"UISettings": {"_moduleInitializationStep": "Missing"}})",
+                  R"(_moduleInitializationStep: names no step of the start-up graph: "Missing")"},
+             Case{R"({"NorvoInitializationSteps": {"steps": [
+                    {"name": "Root", "kind": "SDKInitializationStep", "dependencies": ["Loop"]},
+                    {"name": "Loop", "kind": "SDKInitializationStep", "dependencies": ["Root"]}]}})",
+                  R"(steps[0] "Root": is in a dependency cycle: "Root" -> "Loop" -> "Root")"},
+         }) {
+        SCOPED_TRACE(c.settings);
+        ASSERT_TRUE(engine::Files::WriteAllText(settings, c.settings));
+        engine::Application::SetSettingsFile(settings);
+        log.Clear();
+        const User after = boot(0);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.error));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "[NORVO] The framework does not start"));
+        EXPECT_FALSE(log.Contains("[INITIALIZER]"));
+        EXPECT_EQ(after.Gold, stored.Gold);
+        EXPECT_EQ(after.Level, stored.Level);
+        EXPECT_EQ(after.NickName, stored.NickName);
+        EXPECT_EQ(after.FirstOpenVersion, stored.FirstOpenVersion);
+    }
+}
+
+}  // namespace
+}  // namespace quendle

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Kill trials of the whole game: builds the ci preset's game and tools/KillTrialsMain.cpp, then
+# runs `quendle --headless --autoplay` N times (default 1000) on one fresh data folder, kills it
+# with SIGKILL at a random instant and checks what the next start finds: the stored profile loads
+# with a valid hash, nothing a run logged as saved is gone, no file is left half written. Prints
+# the trials run, the kills that landed inside a save and every loss with its instant; fails on
+# any loss. The data folder and the last run's log stay in build/ci/kill-trials/.
+#
+#   scripts/kill-trials.sh [N]
+#   KILL_SEED=S           the random instants' seed (default: a new one, printed)
+#   KILL_LONGEST_MS=MS    the latest instant of a kill after the start (default 3000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+trials=${1:-1000}
+seed=${KILL_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$(nproc)" --target quendle quendle_kill_trials >/dev/null
+echo "Kill trials: $trials, seed $seed"
+# A killed run's leak report never comes; a checked start's own one is noise here.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} build/ci/tools/quendle_kill_trials --game build/ci/app/quendle \
+  --work build/ci/kill-trials --trials "$trials" --seed "$seed" --longest-run-ms "${KILL_LONGEST_MS:-3000}"

@@ -1,0 +1,43 @@
+#include "tests/fuzz/ClientRun.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+namespace fuzz {
+
+ClientRun::ClientRun()
+    : _nowhere(std::fopen("/dev/null", "w")),
+      _console(std::make_unique<platform_clients::PlatformConsole>(_nowhere)) {
+    engine::Log::SetStderrEnabled(false);
+}
+
+ClientRun::~ClientRun() {
+    _console.reset();
+    std::fclose(_nowhere);
+}
+
+platform_clients::PlatformClientSettings ClientRun::Settings() const {
+    return {.domain = _server.Host(), .caFile = _server.CaFile()};
+}
+
+void ClientRun::Answer(int status, std::string_view bytes) {
+    ReplyServer::Reply reply;
+    reply.status = status;
+    reply.contentType = "application/x-thrift";
+    reply.body = std::string(bytes);
+    _server.Set(std::move(reply));
+}
+
+void ClientRun::AwaitCompletion(const std::function<bool()>& done, std::string_view what) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        FUZZ_CHECK(std::chrono::steady_clock::now() < deadline, std::string(what) + " never completed");
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+}  // namespace fuzz

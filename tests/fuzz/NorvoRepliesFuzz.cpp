@@ -1,0 +1,163 @@
+// The publisher platform client's replies, over HTTPS from a loopback server that answers every
+// call with the input. The first byte picks the call (login through the client's main queue, the
+// consent question, a data download or removal, or a batch of events), the second the HTTP
+// status; the rest is the reply message. Every call ends with exactly one outcome, a reply that
+// fails changes nothing the client keeps (its login reply, batch size and server clock), and
+// only Thrift's or the service's errors come out of a call.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <thrift/Thrift.h>
+
+#include "platform_clients/core/BackendError.h"
+#include "platform_clients/core/ServiceCall.h"
+#include "platform_clients/norvo/ConsentApplicabilityRequestHandler.h"
+#include "platform_clients/norvo/DataAccessRequestHandler.h"
+#include "platform_clients/norvo/HadrelService.h"
+#include "platform_clients/norvo/NorvoPlatformClient.h"
+#include "tests/fuzz/ClientRun.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzInput.h"
+
+namespace {
+
+using platform_clients::RequestStatus;
+
+constexpr int Statuses[] = {200, 200, 200, 500};
+
+struct Run {
+    fuzz::ClientRun run;
+    norvo::NorvoPlatformClient client{run.Settings(), run.Console(), run.Waits()};
+    std::atomic<int> logins{0};
+    std::atomic<bool> loggedIn{false};
+    std::atomic<int> outcomes{0};
+    RequestStatus consentStatus = RequestStatus::ReadyToSend;
+    bool answer = false;
+};
+
+Run& TheRun() {
+    static Run* run = [] {
+        auto* made = new Run;
+        made->client.LoginSuccessfulEvent.Add([made] {
+            made->loggedIn = true;
+            ++made->logins;
+        });
+        made->client.LoginFailedEvent.Add([made](RequestStatus) {
+            made->loggedIn = false;
+            ++made->logins;
+        });
+        made->client.ConsentApplicabilityReceivedEvent.Add([made](RequestStatus status, bool needed) {
+            made->consentStatus = status;
+            made->answer = needed;
+            ++made->outcomes;
+        });
+        const auto done = [made](bool success) {
+            made->answer = success;
+            ++made->outcomes;
+        };
+        made->client.DataDownloadRequestCompleted.Add(done);
+        made->client.DataRemovalRequestCompleted.Add(done);
+        made->client.Initialize(platform_clients::EnvironmentMode::Live, false);
+        return made;
+    }();
+    return *run;
+}
+
+void LogIn(Run& run) {
+    const auto before = run.client.LoginResponse();
+    const std::size_t batch = run.client.Config().MaxAnalyticsEventBatchCount();
+    const auto serverTime = run.client.ServerTime();
+    run.logins = 0;
+    HadrelClient::LoginRequest request;
+    request.apiKey = "api-key";
+    request.norvoUserID = "user";
+    run.client.Login(request);
+    run.run.Waits().Wake();
+    fuzz::ClientRun::AwaitCompletion(
+        [&] { return run.logins.load() > 0 && run.client.MainQueueCount() == 0; }, "a login");
+    FUZZ_CHECK(run.logins.load() == 1, std::to_string(run.logins.load()) + " outcomes of one login");
+    if (!run.loggedIn) {
+        FUZZ_CHECK(run.client.LoginResponse() == before, "a failed login replaced the login reply");
+        FUZZ_CHECK(run.client.Config().MaxAnalyticsEventBatchCount() == batch,
+                   "a failed login changed the batch size");
+        FUZZ_CHECK(run.client.ServerTime().value == serverTime.value,
+                   "a failed login moved the server clock");
+        return;
+    }
+    FUZZ_CHECK(run.client.LoginResponse() != before, "a login kept the previous reply");
+    FUZZ_CHECK(run.client.Config().MaxAnalyticsEventBatchCount() >= 1, "a login left batches of no event");
+}
+
+void Send(Run& run, platform_clients::RequestHandler& handler) {
+    run.outcomes = 0;
+    handler.SendRequest();
+    FUZZ_CHECK(run.outcomes.load() == 1, std::to_string(run.outcomes.load()) + " outcomes of one request");
+    const RequestStatus status = handler.Status();
+    FUZZ_CHECK(status != RequestStatus::ReadyToSend && status != RequestStatus::WaitingForAnswer,
+               "a request ended unanswered");
+}
+
+void AskConsent(Run& run) {
+    norvo::ConsentApplicabilityRequestHandler handler(run.client);
+    Send(run, handler);
+    FUZZ_CHECK(run.consentStatus == handler.Status(), "the consent outcome names another status");
+    FUZZ_CHECK(handler.Status() == RequestStatus::SuccessCompleted || !run.answer,
+               "consent is asked for without an answer");
+}
+
+void RequestData(Run& run, norvo::DataAccessRequestHandler::Kind kind) {
+    HadrelClient::DataAccessInput input;
+    input.email = std::string("player@example.com");
+    norvo::DataAccessRequestHandler handler(run.client, kind, std::string("session-1"), input);
+    Send(run, handler);
+    FUZZ_CHECK(run.answer == (handler.Status() == RequestStatus::SuccessCompleted),
+               "the data request's outcome is not its status");
+}
+
+void TrackEvents(Run& run) {
+    platform_clients::AnalyticsEvent event;
+    event.name = std::string("Level_Completed");
+    event.timestamp = std::int64_t{12};
+    try {
+        HadrelClient::HadrelService(*run.client.ServiceClient())
+            .trackEvents(platform_clients::SessionIdOf(run.client.LoginResponse()), {event}, {});
+    } catch (const platform_clients::BackendError&) {
+    } catch (const apache::thrift::TException&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheRun();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzInput input(data, size);
+    const std::uint8_t call = input.Byte();
+    const int status = Statuses[input.Byte() % std::size(Statuses)];
+    Run& run = TheRun();
+    run.run.Answer(status, input.Rest());
+    switch (call % 5) {
+        case 0:
+            LogIn(run);
+            break;
+        case 1:
+            AskConsent(run);
+            break;
+        case 2:
+            RequestData(run, norvo::DataAccessRequestHandler::Kind::Download);
+            break;
+        case 3:
+            RequestData(run, norvo::DataAccessRequestHandler::Kind::Removal);
+            break;
+        default:
+            TrackEvents(run);
+            break;
+    }
+    return 0;
+}

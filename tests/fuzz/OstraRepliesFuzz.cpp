@@ -1,0 +1,140 @@
+// The web3 platform client's replies, over HTTPS from a loopback server that answers every call
+// with the input. The first byte picks the call (login through the client's main queue, or a
+// token balance, a rewarding window or a batch of events), the second the HTTP status; the rest
+// is the reply message. Every call ends with exactly one outcome, a reply that fails changes
+// nothing the client keeps, and only Thrift's or the service's errors come out of a call.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <thrift/Thrift.h>
+
+#include "platform_clients/core/BackendError.h"
+#include "platform_clients/ostra/OstraPlatformClient.h"
+#include "platform_clients/ostra/OvoService.h"
+#include "platform_clients/ostra/RewardingWindowRequestHandler.h"
+#include "platform_clients/ostra/TokenBalanceRequestHandler.h"
+#include "tests/fuzz/ClientRun.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzInput.h"
+
+namespace {
+
+using platform_clients::RequestStatus;
+
+constexpr int Statuses[] = {200, 200, 200, 500};
+
+struct Run {
+    fuzz::ClientRun run;
+    ostra::OstraPlatformClient client{run.Settings(), run.Console(), run.Waits()};
+    std::atomic<int> logins{0};
+    std::atomic<bool> loggedIn{false};
+    std::atomic<int> balances{0};
+    std::atomic<int> windows{0};
+    RequestStatus lastStatus = RequestStatus::ReadyToSend;
+};
+
+Run& TheRun() {
+    static Run* run = [] {
+        auto* made = new Run;
+        made->client.LoginSuccessfulEvent.Add([made] {
+            made->loggedIn = true;
+            ++made->logins;
+        });
+        made->client.LoginFailedEvent.Add([made](RequestStatus) {
+            made->loggedIn = false;
+            ++made->logins;
+        });
+        made->client.TokenBalanceRequestResulted.Add(
+            [made](const std::string&, const std::string&, RequestStatus status) {
+                made->lastStatus = status;
+                ++made->balances;
+            });
+        made->client.RewardingWindowRequestResulted.Add(
+            [made](const std::string&, std::int64_t, RequestStatus status) {
+                made->lastStatus = status;
+                ++made->windows;
+            });
+        made->client.Initialize(platform_clients::EnvironmentMode::Live, false);
+        return made;
+    }();
+    return *run;
+}
+
+void LogIn(Run& run) {
+    const auto before = run.client.LoginResponse();
+    const auto serverTime = run.client.ServerTime();
+    run.logins = 0;
+    OvoClient::LoginRequest request;
+    request.apiKey = "api-key";
+    request.ovoUserID = "user";
+    run.client.Login(request);
+    run.run.Waits().Wake();
+    fuzz::ClientRun::AwaitCompletion(
+        [&] { return run.logins.load() > 0 && run.client.MainQueueCount() == 0; }, "a login");
+    FUZZ_CHECK(run.logins.load() == 1, std::to_string(run.logins.load()) + " outcomes of one login");
+    if (!run.loggedIn) {
+        FUZZ_CHECK(run.client.LoginResponse() == before, "a failed login replaced the login reply");
+        FUZZ_CHECK(run.client.ServerTime().value == serverTime.value,
+                   "a failed login moved the server clock");
+    } else {
+        FUZZ_CHECK(run.client.LoginResponse() != before, "a login kept the previous reply");
+    }
+}
+
+template <class Handler, class... Args>
+void SendOne(Run& run, std::atomic<int>& outcomes, Args&&... args) {
+    outcomes = 0;
+    auto handler = std::make_shared<Handler>(run.client, std::forward<Args>(args)...);
+    handler->SendRequest();
+    FUZZ_CHECK(outcomes.load() == 1, std::to_string(outcomes.load()) + " outcomes of one request");
+    FUZZ_CHECK(run.lastStatus == handler->Status(), "the outcome names another status than the request's");
+    FUZZ_CHECK(
+        run.lastStatus != RequestStatus::ReadyToSend && run.lastStatus != RequestStatus::WaitingForAnswer,
+        "a request ended unanswered");
+}
+
+void TrackEvents(Run& run) {
+    platform_clients::AnalyticsEvent event;
+    event.name = std::string("Level_Completed");
+    event.timestamp = std::int64_t{12};
+    try {
+        OvoClient::OvoService(*run.client.ServiceClient()).trackEvents(run.client.SessionId(), {event}, {});
+    } catch (const platform_clients::BackendError&) {
+    } catch (const apache::thrift::TException&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TheRun();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzInput input(data, size);
+    const std::uint8_t call = input.Byte();
+    const int status = Statuses[input.Byte() % std::size(Statuses)];
+    Run& run = TheRun();
+    run.run.Answer(status, input.Rest());
+    switch (call % 4) {
+        case 0:
+            LogIn(run);
+            break;
+        case 1:
+            SendOne<ostra::TokenBalanceRequestHandler>(run, run.balances, std::string("0xwallet"),
+                                                       std::string("7"));
+            break;
+        case 2:
+            SendOne<ostra::RewardingWindowRequestHandler>(run, run.windows, std::string("7"));
+            break;
+        default:
+            TrackEvents(run);
+            break;
+    }
+    return 0;
+}

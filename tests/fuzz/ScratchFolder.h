@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace fuzz {
+
+// A data folder of the fuzz process's own, in memory where the machine has /dev/shm (the stores
+// write synchronously, and a disk would set the pace). Removed when the process ends normally.
+class ScratchFolder final {
+public:
+    explicit ScratchFolder(std::string_view name);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace fuzz

@@ -1,0 +1,67 @@
+#include "tests/peers/server/LocalPeers.h"
+
+#include "engine/json/Json.h"
+#include "tests/peers/TestCertificates.h"
+#include "tests/peers/server/PlatformPeers.h"
+
+namespace peers {
+namespace {
+
+std::string HostAndPort(int port) {
+    return "127.0.0.1:" + std::to_string(port);
+}
+
+std::string CallName(const ThriftCall& call) {
+    return call.name.empty() ? "a body that is not a Thrift call" : call.name;
+}
+
+template <class Item, class Describe>
+void Append(const std::vector<Item>& items, std::size_t& seen, std::vector<std::string>& lines,
+            Describe describe) {
+    for (; seen < items.size(); ++seen) {
+        lines.push_back(describe(items[seen]));
+    }
+}
+
+}  // namespace
+
+LocalPeers::LocalPeers(std::string requestHashPrefix) : _backend(std::move(requestHashPrefix)) {
+    ScriptPublisherService(_publisher);
+    ScriptWeb3Service(_web3);
+    _webSocket.EchoFrames(true);
+}
+
+std::string LocalPeers::SettingsText() const {
+    const std::string caFile = TestCertificates::Get().CaFile().string();
+    engine::JsonValue settings = engine::JsonValue::object();
+    settings["GameBackend"] = {
+        {"backendBaseAddress", _backend.Server().Url("")},
+        {"countryLookupAddress", _backend.Server().Url(BackendPeer::CountryLookupPath)},
+        {"caFile", caFile},
+    };
+    settings["PlatformClients"] = {
+        {"hadrelDomain", HostAndPort(_publisherServer.Port())},
+        {"lanterixDomain", HostAndPort(_web3Server.Port())},
+        {"caFile", caFile},
+    };
+    return engine::Json::DumpIndented(settings) + "\n";
+}
+
+std::vector<std::string> LocalPeers::NewActivity() {
+    std::vector<std::string> lines;
+    Append(_backend.Server().Requests(), _backendSeen, lines,
+           [](const RecordedRequest& request) { return "backend: " + request.method + " " + request.path; });
+    Append(_publisher.Calls(), _publisherSeen, lines,
+           [](const ThriftCall& call) { return "publisher service: " + CallName(call); });
+    Append(_web3.Calls(), _web3Seen, lines,
+           [](const ThriftCall& call) { return "web3 service: " + CallName(call); });
+    Append(_webSocket.UpgradeTargets(), _upgradesSeen, lines,
+           [](const std::string& target) { return "WebSocket: connection to " + target; });
+    Append(_webSocket.Frames(), _framesSeen, lines, [](const WebSocketFrame& frame) {
+        return "WebSocket: " + std::string(frame.binary ? "binary" : "text") + " frame of " +
+               std::to_string(frame.data.size()) + " bytes";
+    });
+    return lines;
+}
+
+}  // namespace peers

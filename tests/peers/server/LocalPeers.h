@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "tests/peers/HttpsServer.h"
+#include "tests/peers/ThriftEndpoint.h"
+#include "tests/peers/WebSocketServer.h"
+#include "tests/peers/server/BackendPeer.h"
+
+namespace peers {
+
+// Every peer the game talks to, on loopback with the test certificates, answering as the tests
+// script them: the game backend (with the country lookup), the publisher and web3 services'
+// Thrift endpoints, and a TLS WebSocket server that echoes every frame. Each later backend adds
+// its default answers here, so its flow shows in a run against these peers.
+class LocalPeers final {
+public:
+    explicit LocalPeers(std::string requestHashPrefix);
+
+    // The settings file that points the game at these peers and makes it trust their CA: the
+    // "GameBackend" and "PlatformClients" records' members, as a settings file overrides them.
+    std::string SettingsText() const;
+    std::string WebSocketUrl() const { return _webSocket.Url("/"); }
+
+    // One line for each request that arrived since the previous call, in arrival order per peer.
+    std::vector<std::string> NewActivity();
+
+    BackendPeer& Backend() { return _backend; }
+    ThriftEndpoint& Publisher() { return _publisher; }
+    ThriftEndpoint& Web3() { return _web3; }
+    WebSocketServer& WebSocket() { return _webSocket; }
+
+private:
+    BackendPeer _backend;
+    HttpsServer _publisherServer;
+    ThriftEndpoint _publisher{_publisherServer};
+    HttpsServer _web3Server;
+    ThriftEndpoint _web3{_web3Server};
+    WebSocketServer _webSocket;
+
+    std::size_t _backendSeen = 0;
+    std::size_t _publisherSeen = 0;
+    std::size_t _web3Seen = 0;
+    std::size_t _upgradesSeen = 0;
+    std::size_t _framesSeen = 0;
+};
+
+}  // namespace peers

@@ -1,0 +1,151 @@
+#include "tests/peers/server/LocalPeers.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/files/Files.h"
+#include "engine/json/Json.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/WebSocketClient.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "game/meta/profile/GameBackendSettings.h"
+#include "game/meta/profile/NetworkController.h"
+#include "platform_clients/norvo/NorvoPlatformClient.h"
+#include "platform_clients/ostra/OstraPlatformClient.h"
+#include "platform_clients/testing/ConsoleCapture.h"
+#include "platform_clients/testing/ScaledWaits.h"
+#include "platform_clients/testing/WaitUntil.h"
+#include "tests/peers/Pump.h"
+
+namespace peers {
+namespace {
+
+using platform_clients::PlatformClientSettings;
+using platform_clients::RequestStatus;
+using platform_clients::testing::WaitUntil;
+
+// Opens the client's transport and logs it in; true once it is logged in.
+template <class Client, class Login>
+bool StartAndLogIn(Client& client, Login login) {
+    client.Initialize(platform_clients::EnvironmentMode::Live, false);
+    client.OpenTransport();
+    login.apiKey = "key";
+    client.Login(std::move(login));
+    return WaitUntil([&] { return client.LoggedIn(); });
+}
+
+class LocalPeersTest : public ::testing::Test {
+protected:
+    LocalPeersTest() {
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(engine::Files::WriteAllText(settingsFile, localPeers.SettingsText()).Ok());
+        // The run's settings, read as the game reads them: the asset, then the settings file.
+        engine::Application::SetSettingsFile(settingsFile);
+        quendle::GameBackendSettings::SetCurrent(quendle::GameBackendSettings::Load());
+    }
+    ~LocalPeersTest() override {
+        engine::Application::SetSettingsFile({});
+        quendle::GameBackendSettings::SetCurrent(quendle::GameBackendSettings::Load());
+        std::filesystem::remove_all(folder);
+    }
+
+    PlatformClientSettings PlatformSettings(const std::string& domainKey) const {
+        const auto file = engine::Json::Parse(*engine::Files::ReadAllText(settingsFile));
+        return PlatformClientSettings::FromJson((*file)["PlatformClients"], domainKey);
+    }
+
+    static std::string RequestHashPrefix() {
+        return engine::Json::Get<std::string>(*engine::Resources::LoadJson("config/GameBackend"),
+                                              "requestHashPrefix", "");
+    }
+
+    bool Pump(const std::function<bool()>& done) { return PumpUntil(engine.MainThread(), done); }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quendle-local-peers-" + std::to_string(getpid()));
+    std::filesystem::path settingsFile = folder / "settings.json";
+    LocalPeers localPeers{RequestHashPrefix()};
+    engine::Engine engine;
+};
+
+TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls) {
+    // The game backend, through the game's own client: a signed reply verified (code 0, where a
+    // failed connection gives -1 and a bad signature -10) and the country lookup.
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    std::optional<int> syncCode;
+    network.SyncUserDataRequest(
+        "Ann", "de", 3, 0, 100, 0, 0, 0, "None", std::nullopt, std::nullopt, {},
+        [&](const quendle::SyncUserDataResponseDTO& r) { syncCode = r.serverReturnCode; });
+    ASSERT_TRUE(Pump([&] { return syncCode.has_value(); }));
+    std::optional<std::string> country;
+    network.FindCountryCode([&](const quendle::CountryCodeResponseDTO& r) { country = r.countryCode; });
+    ASSERT_TRUE(Pump([&] { return country.has_value(); }));
+    EXPECT_EQ(*syncCode, 0);
+    EXPECT_EQ(*country, "DE");
+
+    // The two platform clients log in and make a call each.
+    platform_clients::testing::ConsoleCapture console;
+    platform_clients::testing::ScaledWaits waits{10};
+    std::atomic<int> consentAnswers{0};
+    std::atomic<int> balances{0};
+    {
+        norvo::NorvoPlatformClient publisher(PlatformSettings("hadrelDomain"), console.Console(), waits);
+        publisher.ConsentApplicabilityReceivedEvent.Add([&](RequestStatus status, bool) {
+            consentAnswers += status == RequestStatus::SuccessCompleted ? 1 : 100;
+        });
+        ASSERT_TRUE(StartAndLogIn(publisher, HadrelClient::LoginRequest{}));
+        publisher.RequestConsentApplicability();
+        ASSERT_TRUE(WaitUntil([&] { return consentAnswers.load() > 0; }));
+
+        ostra::OstraPlatformClient web3(PlatformSettings("lanterixDomain"), console.Console(), waits);
+        web3.TokenBalanceRequestResulted.Add(
+            [&](const std::string&, const std::string&, RequestStatus status) {
+                balances += status == RequestStatus::SuccessCompleted ? 1 : 100;
+            });
+        ASSERT_TRUE(StartAndLogIn(web3, OvoClient::LoginRequest{}));
+        web3.GetTokenBalances("0xwallet", "7");
+        ASSERT_TRUE(WaitUntil([&] { return balances.load() > 0; }));
+    }
+    EXPECT_EQ(consentAnswers.load(), 1);
+    EXPECT_EQ(balances.load(), 1);
+
+    // The WebSocket server echoes, to a client trusting the same CA.
+    engine::WebSocketClient webSocket(engine.MainThread(),
+                                      {.caFile = quendle::GameBackendSettings::Current().caFile});
+    std::vector<std::string> echoed;
+    webSocket.SetOnOpen([&] { webSocket.SendText("hello"); });
+    webSocket.SetOnMessage([&](const engine::WebSocketMessage& message) { echoed.push_back(message.data); });
+    ASSERT_TRUE(webSocket.Connect(localPeers.WebSocketUrl()));
+    ASSERT_TRUE(Pump([&] { return !echoed.empty(); }));
+    EXPECT_EQ(echoed, std::vector<std::string>{"hello"});
+
+    EXPECT_EQ(localPeers.NewActivity(),
+              (std::vector<std::string>{"backend: POST /app/syncUserData", "backend: POST /geo/json",
+                                        "publisher service: login", "publisher service: isConsentNeeded",
+                                        "web3 service: login", "web3 service: getTokenBalance",
+                                        "WebSocket: connection to /", "WebSocket: text frame of 5 bytes"}));
+    EXPECT_TRUE(localPeers.NewActivity().empty());
+}
+
+TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {
+    engine::HttpClient http(engine.MainThread());
+    std::optional<engine::HttpError> error;
+    engine::HttpRequest request;
+    request.url = quendle::GameBackendSettings::Current().countryLookupAddress;
+    http.Send(request, [&](engine::HttpResponse response) { error = response.error; });
+    ASSERT_TRUE(Pump([&] { return error.has_value(); }));
+    EXPECT_EQ(*error, engine::HttpError::Tls);
+}
+
+}  // namespace
+}  // namespace peers

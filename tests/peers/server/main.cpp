@@ -1,0 +1,81 @@
+// quendle-peers: the game's network peers as one local server process (see LocalPeers). It
+// prints the settings file that points the game at them, then one line per request until it is
+// interrupted. The certificates are made fresh at each start and removed at exit, as is the
+// settings file it wrote.
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/files/Files.h"
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
+#include "tests/peers/server/LocalPeers.h"
+
+namespace {
+
+constexpr std::string_view usage =
+    "Usage: quendle-peers [--settings-out FILE]\n"
+    "Serves the game's network peers on 127.0.0.1 with a test CA made for this run, prints the\n"
+    "settings file that points the game at them (and writes it to FILE), then one line per\n"
+    "request until interrupted.\n";
+
+// The backend signs its replies with the prefix the game's own settings asset names.
+std::string RequestHashPrefix() {
+    const auto asset = engine::Resources::LoadJson("config/GameBackend");
+    return asset ? engine::Json::Get<std::string>(*asset, "requestHashPrefix", "") : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path settingsOut;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--settings-out" && i + 1 < argc) {
+            settingsOut = argv[++i];
+        } else {
+            std::fputs(usage.data(), argument == "--help" ? stdout : stderr);
+            return argument == "--help" ? 0 : 2;
+        }
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    // Blocked before the servers start their threads, so only the wait below takes them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    peers::LocalPeers localPeers(RequestHashPrefix());
+    const std::string settings = localPeers.SettingsText();
+    if (!settingsOut.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(settingsOut.parent_path(), ignored);
+        if (const auto written = engine::Files::WriteAllText(settingsOut, settings); !written) {
+            std::fprintf(stderr, "quendle-peers: %s\n", written.Error().c_str());
+            return 1;
+        }
+    }
+    const std::string where = settingsOut.empty() ? "" : " (written to " + settingsOut.string() + ")";
+    std::printf("The game's peers are serving; this settings file points the game at them%s:\n%s",
+                where.c_str(), settings.c_str());
+    std::printf("TLS WebSocket server (echoes every frame): %s\n", localPeers.WebSocketUrl().c_str());
+    std::printf("Run the game against them with: quendle --wall-clock --settings FILE\n");
+
+    const timespec poll{0, 200'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, &poll) < 0) {
+        for (const std::string& line : localPeers.NewActivity()) {
+            std::printf("%s\n", line.c_str());
+        }
+    }
+    if (!settingsOut.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(settingsOut, ignored);
+    }
+    std::printf("Stopped\n");
+    return 0;
+}

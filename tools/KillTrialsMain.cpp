@@ -1,0 +1,167 @@
+// Kill trials of the whole game: runs `quendle --headless --autoplay` on one data folder, kills
+// it with SIGKILL at a random instant, and before the next start checks what that start will
+// find: the stored profile loads with a valid hash, nothing the killed run (or an earlier one)
+// logged as saved is gone, and no file is left half written. Prints the trials run, the kills
+// that landed inside a save and every loss with the instant it happened; fails on any loss.
+//
+//   quendle_kill_trials --game PATH --work DIR [--trials N] [--seed S] [--longest-run-ms MS]
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "tools/RunSaves.h"
+#include "tools/StoredProfileCheck.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using quendle::tools::RunSaves;
+using quendle::tools::SavedProgress;
+using quendle::tools::StoredProfileCheck;
+
+struct Options {
+    fs::path game;
+    fs::path work;
+    int trials = 1000;
+    unsigned seed = 1;
+    int longestRunMs = 3000;
+};
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--game") {
+            options.game = value;
+        } else if (name == "--work") {
+            options.work = value;
+        } else if (name == "--trials") {
+            options.trials = std::atoi(value.c_str());
+        } else if (name == "--seed") {
+            options.seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
+        } else if (name == "--longest-run-ms") {
+            options.longestRunMs = std::atoi(value.c_str());
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (argc % 2 == 0 || options.game.empty() || options.work.empty() || options.trials < 1 ||
+        options.longestRunMs < 1) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+// Starts the game with its output in the log; returns its process id.
+pid_t Start(const Options& options, const fs::path& data, const fs::path& log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<std::string> arguments = {options.game.string(), "--headless", "--autoplay", "--levels", "0",
+                                          "--data-dir",          data.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, options.game.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        std::fprintf(stderr, "kill trials: cannot start %s\n", options.game.c_str());
+        std::exit(2);
+    }
+    return pid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> parsed = Parse(argc, argv);
+    if (!parsed) {
+        std::fprintf(stderr,
+                     "usage: quendle_kill_trials --game PATH --work DIR [--trials N] [--seed S] "
+                     "[--longest-run-ms MS]\n");
+        return 2;
+    }
+    const Options& options = *parsed;
+    engine::Log::SetStderrEnabled(false);
+    const fs::path data = options.work / "data";
+    const fs::path log = options.work / "run.log";
+    fs::remove_all(options.work);
+    fs::create_directories(data);
+    const StoredProfileCheck check(options.work / "check");
+    std::mt19937 random(options.seed);
+    std::uniform_int_distribution<int> instants(0, options.longestRunMs);
+
+    std::optional<SavedProgress> promised;
+    int insideSave = 0;
+    int losses = 0;
+    int damaged = 0;
+    for (int trial = 1; trial <= options.trials; ++trial) {
+        const int instant = instants(random);
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t pid = Start(options, data, log);
+        std::this_thread::sleep_until(started + std::chrono::milliseconds(instant));
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::printf("trial %d: the game ended by itself before the kill at %d ms (status %d)\n", trial,
+                        instant, status);
+            return 1;
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+
+        const RunSaves saves = RunSaves::Read(log);
+        if (saves.unfinished) {
+            ++insideSave;
+        }
+        const StoredProfileCheck::Findings found = check.Check(data);
+        const std::string at =
+            "trial " + std::to_string(trial) + ", killed at " + std::to_string(instant) + " ms";
+        for (const std::string& file : found.halfWritten) {
+            ++damaged;
+            std::printf("%s: half-written file %s\n", at.c_str(), file.c_str());
+        }
+        if (saves.lastSaved) {
+            promised = saves.lastSaved;
+        }
+        if (!found.hashValid) {
+            ++losses;
+            std::printf("%s: the stored profile's hash does not match its text\n", at.c_str());
+        }
+        const bool kept =
+            !promised || found.loaded == *promised || (saves.unfinished && found.loaded == *saves.unfinished);
+        if (!kept) {
+            ++losses;
+            std::printf("%s%s: LOST: saved %s; the next start loads %s\n", at.c_str(),
+                        saves.unfinished ? " (inside a save)" : "", promised->Text().c_str(),
+                        found.loaded.Text().c_str());
+        }
+        // From here on the next start's profile is the baseline, lost or not.
+        if (!found.empty) {
+            promised = found.loaded;
+        }
+    }
+    std::printf("kill trials: %d run, %d kills inside a save, %d losses, %d half-written files\n",
+                options.trials, insideSave, losses, damaged);
+    return losses == 0 && damaged == 0 ? 0 : 1;
+}

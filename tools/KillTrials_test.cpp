@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/runtime/Engine.h"
+#include "game/meta/profile/GameBackendSettings.h"
+#include "game/meta/profile/UserController.h"
+#include "tools/RunSaves.h"
+#include "tools/StoredProfileCheck.h"
+
+namespace quendle::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder in which the real profile controller made two saves, with the log it wrote.
+class KillTrialsTest : public ::testing::Test {
+protected:
+    KillTrialsTest() {
+        _root = fs::temp_directory_path() / ("quendle-kill-trials-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_root);
+        fs::create_directories(Data());
+        GameBackendSettings settings;
+        settings.profileHashSalt = "tstprofil";
+        GameBackendSettings::SetCurrent(settings);
+        engine::Log::OpenFile(Log());
+        engine::Files::SetDataFolder(Data());
+        {
+            engine::Preferences preferences(Data() / engine::Preferences::kFileName);
+            engine::Preferences::SetCurrent(&preferences);
+            engine::Engine engine;
+            auto& user = engine.GetWorld().CreateObject("Controllers").AddComponent<UserController>();
+            user.GetUserFromLocalData();
+            user.SetGold(10);
+            _first = SavedProgress::Of(user.CurrentUser(), user.SaveSequence());
+            user.SetGold(25);
+            _last = SavedProgress::Of(user.CurrentUser(), user.SaveSequence());
+            engine::Preferences::SetCurrent(nullptr);
+        }
+        engine::Files::SetDataFolder({});
+        engine::Log::CloseFile();
+    }
+
+    ~KillTrialsTest() override {
+        GameBackendSettings::SetCurrent(GameBackendSettings{});
+        fs::remove_all(_root);
+    }
+
+    fs::path Data() const { return _root / "data"; }
+    fs::path Log() const { return _root / "run.log"; }
+    StoredProfileCheck::Findings Check() const { return StoredProfileCheck(_root / "check").Check(Data()); }
+
+    fs::path _root;
+    SavedProgress _first;
+    SavedProgress _last;
+};
+
+TEST_F(KillTrialsTest, ReadsTheSavesTheGameLogsAndFindsTheLastOneStored) {
+    const RunSaves saves = RunSaves::Read(Log());
+    ASSERT_TRUE(saves.lastSaved.has_value());
+    EXPECT_EQ(*saves.lastSaved, _last);
+    EXPECT_EQ(_last.gold, 25);
+    EXPECT_GT(_last.save, _first.save);
+    EXPECT_FALSE(saves.unfinished.has_value());
+
+    const StoredProfileCheck::Findings found = Check();
+    EXPECT_FALSE(found.empty);
+    EXPECT_TRUE(found.hashValid);
+    EXPECT_EQ(found.loaded, _last);
+    EXPECT_TRUE(found.halfWritten.empty());
+}
+
+TEST_F(KillTrialsTest, ALogEndingInsideASaveNamesItUnfinished) {
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(Log());
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+    }
+    ASSERT_NE(lines.back().find("the profile is saved"), std::string::npos) << lines.back();
+    lines.pop_back();
+    {
+        std::ofstream out(Log(), std::ios::trunc);
+        for (const std::string& line : lines) {
+            out << line << '\n';
+        }
+    }
+
+    const RunSaves saves = RunSaves::Read(Log());
+    ASSERT_TRUE(saves.unfinished.has_value());
+    EXPECT_EQ(*saves.unfinished, _last);
+    ASSERT_TRUE(saves.lastSaved.has_value());
+    EXPECT_EQ(*saves.lastSaved, _first);
+}
+
+TEST_F(KillTrialsTest, FindsWhatACrashLeftBroken) {
+    const fs::path mirror = Data() / UserController::CurrentUserFileName;
+    std::ofstream(Data() / (std::string(UserController::CurrentUserFileName) + ".tmp.123.0")) << "{\"Lev";
+    std::ofstream(mirror, std::ios::trunc) << "{\"Level\":";
+
+    const StoredProfileCheck::Findings found = Check();
+    ASSERT_EQ(found.halfWritten.size(), 2u);
+    EXPECT_NE(found.halfWritten[0].find(".tmp."), std::string::npos) << found.halfWritten[0];
+    EXPECT_NE(found.halfWritten[1].find("does not read"), std::string::npos) << found.halfWritten[1];
+    // The store still holds the last save.
+    EXPECT_TRUE(found.hashValid);
+    EXPECT_EQ(found.loaded, _last);
+    // The check works on a copy: the data folder is left as the crash left it.
+    EXPECT_TRUE(fs::exists(mirror));
+}
+
+TEST_F(KillTrialsTest, AStoredProfileWhoseHashDoesNotMatchIsReported) {
+    {
+        engine::Preferences preferences(Data() / engine::Preferences::kFileName);
+        preferences.SetString(UserController::CurrentUserHashKey, "0000");
+        ASSERT_TRUE(preferences.Save());
+    }
+    EXPECT_FALSE(Check().hashValid);
+}
+
+}  // namespace
+}  // namespace quendle::tools

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/SavedProgress.h"
+
+namespace quendle::tools {
+
+// Looks at a data folder as the game's next start finds it: loads a copy of it with the game's
+// own profile loader, checks the stored profile's hash, and lists what a crash left half written.
+class StoredProfileCheck final {
+public:
+    struct Findings {
+        // Nothing stored yet (no profile in the preferences and no mirror file).
+        bool empty = true;
+        // A profile in the preferences is stored with the hash of its text.
+        bool hashValid = true;
+        // What the loader gives.
+        SavedProgress loaded;
+        // Files a write never finished, or stores that do not read.
+        std::vector<std::string> halfWritten;
+    };
+
+    explicit StoredProfileCheck(std::filesystem::path scratch);
+
+    Findings Check(const std::filesystem::path& dataFolder) const;
+
+private:
+    std::filesystem::path _scratch;
+};
+
+}  // namespace quendle::tools

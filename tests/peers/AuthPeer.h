@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "tests/peers/HttpsServer.h"
 
@@ -24,6 +25,7 @@ public:
     AuthPeer& operator=(const AuthPeer&) = delete;
 
     std::string Address() const { return _server.Url(""); }
+    std::vector<RecordedRequest> Requests() const { return _server.Requests(); }
     void SetSignInMode(Mode mode);
     void SetTokenMode(Mode mode);
     // The next sign-in is answered only once released (or when the peer stops).

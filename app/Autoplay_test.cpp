@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/files/Files.h"
+#include "engine/json/Json.h"
 #include "engine/render/testing/PngImage.h"
 
 namespace {
@@ -32,15 +34,15 @@ std::string Read(const fs::path& file) {
     return text ? *text : std::string();
 }
 
-RunResult Play(const std::string& name, const std::string& extra) {
+RunResult Play(const std::string& name, const std::string& extra, bool autoplay = true) {
     const fs::path folder = Folder(name);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string command = std::string(QUENDLE_EXECUTABLE) + " --headless --autoplay --frame-time 0.02" +
-                                " --device-time 1798327800437 --data-dir " + (folder / "data").string() +
-                                " --dump-log " + (folder / "log.txt").string() + " --dump-prefs " +
-                                (folder / "prefs.json").string() + " " + extra + " > " +
-                                (folder / "out.txt").string() + " 2>&1";
+    const std::string command =
+        std::string(QUENDLE_EXECUTABLE) + " --headless" + (autoplay ? " --autoplay" : "") +
+        " --frame-time 0.02" + " --device-time 1798327800437 --data-dir " + (folder / "data").string() +
+        " --dump-log " + (folder / "log.txt").string() + " --dump-prefs " + (folder / "prefs.json").string() +
+        " " + extra + " > " + (folder / "out.txt").string() + " 2>&1";
     RunResult run;
     run.status = std::system(command.c_str());
     std::istringstream log(Read(folder / "log.txt"));
@@ -71,6 +73,34 @@ TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
     fs::remove_all(Folder("second"));
 }
 
+// The profile's level in a preferences dump.
+int DumpedLevel(const std::string& preferences) {
+    const auto dump = engine::Json::Parse(preferences);
+    if (!dump || !dump->is_object() || !dump->contains("current_user") ||
+        !(*dump)["current_user"].is_string()) {
+        return -1;
+    }
+    const auto profile = engine::Json::Parse((*dump)["current_user"].get<std::string>());
+    return profile ? engine::Json::Get<int>(*profile, "Level", -1) : -1;
+}
+
+TEST(AutoplayTest, AScriptPressesTheMenusPlayButtonAndTheWonLevelIsStored) {
+    const fs::path script = Folder("script-input") / "play.txt";
+    fs::create_directories(script.parent_path());
+    {
+        std::ofstream out(script);
+        out << "wait 3\nclick MenuCanvas/BottomPanel/ButtonsContainer/PlayButton\nwait 600\n";
+    }
+    const RunResult run = Play("script", "--levels 1 --script " + script.string());
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.autoplayLines.size(), 1u);
+    EXPECT_NE(run.autoplayLines[0].find("Autoplay: level 1, "), std::string::npos) << run.autoplayLines[0];
+    EXPECT_NE(run.autoplayLines[0].find(" won"), std::string::npos) << run.autoplayLines[0];
+    EXPECT_EQ(DumpedLevel(run.preferences), 2);
+    fs::remove_all(Folder("script"));
+    fs::remove_all(Folder("script-input"));
+}
+
 using engine::PngImage;
 
 bool Near(SDL_Color color, int r, int g, int b) {
@@ -96,6 +126,32 @@ TEST(AutoplayTest, AScreenshotOfALevelInProgressShowsTheBoard) {
     }
     EXPECT_GT(bricks, 20);
     fs::remove_all(Folder("shot"));
+}
+
+TEST(AutoplayTest, AScreenshotOfTheMenuShowsTheLevelMap) {
+    const fs::path shot = Folder("menu-shot") / "menu.png";
+    const RunResult run =
+        Play("menu-shot", "--frames 200 --screen 540x960 --screenshot " + shot.string(), false);
+    ASSERT_EQ(run.status, 0);
+    const PngImage png(shot);
+    ASSERT_TRUE(png.Valid());
+    // The map's cells over its view: the current level's green one, and the locked ones, which
+    // are neither the view's colour nor the screen's background.
+    int green = 0;
+    int locked = 0;
+    for (int y = 400; y < 850; y += 4) {
+        for (int x = 30; x < 510; x += 4) {
+            const SDL_Color color = png.At(x, y);
+            if (Near(color, 140, 176, 66)) {
+                ++green;
+            } else if (!Near(color, 20, 24, 48) && !Near(color, 14, 17, 38) && color.r < 200) {
+                ++locked;
+            }
+        }
+    }
+    EXPECT_GT(green, 100);
+    EXPECT_GT(locked, 2000);
+    fs::remove_all(Folder("menu-shot"));
 }
 
 }  // namespace

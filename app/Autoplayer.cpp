@@ -9,26 +9,34 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
+#include "game/core/ControllerManager.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/meta/menu/MenuScene.h"
+#include "game/meta/menu/MenuSceneController.h"
+#include "game/meta/popups/PopupController.h"
+#include "game/meta/scenes/SceneLoadingController.h"
 
 namespace app {
 
 using quendle::GamePlaySceneController;
 using quendle::LevelController;
 
-void Autoplayer::Install(engine::Engine& engine, int levels) {
+void Autoplayer::Install(engine::Engine& engine, int levels, bool pressPlay) {
     engine::GameObject& object = engine.GetWorld().CreateObject("Autoplayer");
     engine.GetWorld().DontDestroyOnLoad(object);
-    object.AddComponent<Autoplayer>(engine, levels);
+    object.AddComponent<Autoplayer>(engine, levels, pressPlay);
 }
 
 void Autoplayer::Update() {
     if (_ended) {
         return;
+    }
+    if (_pressPlay) {
+        PressPlayInMenu();
     }
     GamePlaySceneController* scene = GetWorld().FindObjectOfType<GamePlaySceneController>();
     if (scene != _scene.Get()) {
@@ -51,6 +59,36 @@ void Autoplayer::Update() {
         _pressedAt = AimPoint();
         engine::Input::QueuePointer(engine::PointerAction::Down, _pressedAt);
         _pressedFrames = 0;
+    }
+}
+
+void Autoplayer::PressPlayInMenu() {
+    quendle::MenuSceneController* menu = GetWorld().FindObjectOfType<quendle::MenuSceneController>();
+    if (menu != _menu.Get()) {
+        _menu = menu;
+        _playPressed = false;
+    }
+    if (menu == nullptr || _playPressed || !menu->IsStarted()) {
+        return;
+    }
+    if (const int level = GamePlaySceneController::LeftUnplayableLevel; level != 0) {
+        engine::Log::Error("Autoplay: level " + std::to_string(level) + " cannot be played; the run ends");
+        _ended = true;
+        _engine.RequestQuit();
+        return;
+    }
+    const quendle::ControllerManager* locator = quendle::ControllerManager::Instance();
+    if (locator != nullptr) {
+        const quendle::SceneLoadingController* loader = locator->SceneLoadingController.Get();
+        const quendle::PopupController* popups = locator->PopupController.Get();
+        if ((loader != nullptr && loader->IsChangingScene()) ||
+            (popups != nullptr && popups->IsPopupActive())) {
+            return;
+        }
+    }
+    _playPressed = true;
+    if (_engine.Input().Click(quendle::MenuScene::PlayButtonPath) != engine::InputResult::Handled) {
+        engine::Log::Warning("Autoplay: the menu's play button could not be pressed");
     }
 }
 

@@ -16,6 +16,7 @@ class Engine;
 namespace quendle {
 class GamePlaySceneController;
 class LevelController;
+class MenuSceneController;
 }  // namespace quendle
 
 namespace app {
@@ -25,19 +26,22 @@ namespace app {
 // to volley and from one try of a level to the next, so that a path that keeps missing changes),
 // and writes one log line per level
 // end: "Autoplay: level L, V volleys, won|lost|endless end". After `levels` level ends (0: no
-// limit) it ends the run.
+// limit) it ends the run. With `pressPlay` it also presses the menu's play button, once per menu
+// entry, when the menu has settled (no scene change, no popup); a menu the gameplay scene came
+// back to with a level it could not play ends the run instead.
 class Autoplayer final : public engine::Component {
 public:
     static constexpr int FramesPressed = 2;
     static constexpr float AimShift = 0.35f;
 
-    Autoplayer(engine::Engine& engine, int levels) : _engine(engine), _levelsToPlay(levels) {}
+    Autoplayer(engine::Engine& engine, int levels, bool pressPlay)
+        : _engine(engine), _levelsToPlay(levels), _pressPlay(pressPlay) {}
 
     void Update() override;
 
     int LevelsEnded() const { return _levelsEnded; }
 
-    static void Install(engine::Engine& engine, int levels);
+    static void Install(engine::Engine& engine, int levels, bool pressPlay);
 
 private:
     void Attach(quendle::GamePlaySceneController& scene);
@@ -45,6 +49,7 @@ private:
     bool CanShoot(const quendle::GamePlaySceneController& scene) const;
     engine::Vector2 AimPoint() const;
     void LevelEnded(const char* outcome);
+    void PressPlayInMenu();
 
     engine::Engine& _engine;
     int _levelsToPlay;
@@ -55,6 +60,9 @@ private:
     int _pressedFrames = -1;
     engine::Vector2 _pressedAt;
     bool _ended = false;
+    bool _pressPlay;
+    bool _playPressed = false;
+    engine::ObjectRef<quendle::MenuSceneController> _menu;
     engine::ObjectRef<quendle::GamePlaySceneController> _scene;
     engine::ObjectRef<quendle::LevelController> _field;
     std::vector<engine::ScopedConnection> _connections;

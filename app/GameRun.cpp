@@ -12,7 +12,8 @@ HeadlessRunner::Installer GameRunInstaller(const RunnerOptions& options) {
         InstallPresentation(engine, options);
         quendle::GameInstaller::Install(engine, services);
         if (options.autoplay) {
-            Autoplayer::Install(engine, options.autoplayLevels);
+            // A script plays the menu itself; without one the player presses play.
+            Autoplayer::Install(engine, options.autoplayLevels, options.scriptFile.empty());
         }
     };
 }

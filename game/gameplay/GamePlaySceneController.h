@@ -40,7 +40,7 @@ public:
     // The designer's level under test; 0 in normal play.
     inline static int EditorLevel = 0;
     // The level the last gameplay scene left for the menu because it could not be played; 0
-    // when none did. The placeholder menu reads it so as not to open the same level again.
+    // when none did. The autoplaying player reads it so as not to open the same level again.
     inline static int LeftUnplayableLevel = 0;
 
     bool IsLevelStarted = false;

@@ -19,7 +19,6 @@
 #include "game/field/LevelController.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
-#include "game/gameplay/GameplayLauncher.h"
 #include "game/gameplay/LevelEndFlow.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
@@ -238,10 +237,8 @@ TEST_F(GameplayFlowTest, TheBottomButtonsRestHigherWhereABannerWouldShow) {
     }
 }
 
-TEST_F(GameplayFlowTest, AProfileLevelThatCannotBePlayedKeepsThePlaceholderMenuOpen) {
-    Engine().Scenes().Register(std::string(MenuSceneName), [](engine::World& world) {
-        world.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
-    });
+TEST_F(GameplayFlowTest, AProfileLevelThatCannotBePlayedGoesBackToTheMenuAndStaysThere) {
+    Engine().Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
     // A designer's copy of level 5 without a brick: the level can never be won or lost.
     LevelDTO empty;
     empty.level = 5;
@@ -255,7 +252,8 @@ TEST_F(GameplayFlowTest, AProfileLevelThatCannotBePlayedKeepsThePlaceholderMenuO
     Engine().StepFrames(100);
     EXPECT_EQ(Engine().Scenes().ActiveScene().name, MenuSceneName);
     EXPECT_EQ(gameplayLoads, 1);
-    EXPECT_TRUE(_log.Contains("level 5 cannot be played"));
+    EXPECT_TRUE(_log.Contains("level not playable"));
+    EXPECT_EQ(GamePlaySceneController::LeftUnplayableLevel, 5);
 }
 
 TEST_F(GameplayFlowTest, AFailWaitsAFractionOfASecondKeepsTheLifeAndReplays) {

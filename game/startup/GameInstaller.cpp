@@ -6,8 +6,12 @@
 #include "engine/remote_settings/RemoteSettings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/EngineServices.h"
+#include "framework/core/IAnalyticsManager.h"
+#include "framework/core/NorvoGameManager.h"
 #include "game/board/BoardPhysics.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
+#include "game/meta/profile/AnalyticsModuleReadiness.h"
+#include "game/startup/DeviceServices.h"
 #include "game/startup/StartupScenes.h"
 
 namespace quendle {
@@ -16,6 +20,13 @@ void GameInstaller::Install(engine::Engine& engine, engine::EngineServices& serv
     BoardPhysics::Configure(services.Physics());
     StartupScenes::Register(engine.Scenes());
     GameplaySceneBuilder::Install(engine, services);
+    DeviceServices::Install(engine.GetWorld());
+    // The sign-in waits for the framework host's analytics module.
+    AnalyticsModuleReadiness::SetCheck([] {
+        const norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
+        const norvo::IAnalyticsManager* analytics = host != nullptr ? host->AnalyticsManager() : nullptr;
+        return analytics != nullptr && analytics->IsInitCompleted();
+    });
 
     const std::filesystem::path remote = engine::Files::DataFolder() / RemoteSettingsFileName;
     if (engine::Files::Exists(remote)) {

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
+#include "device/auth/AnonymousAuth.h"
 #include "engine/files/Files.h"
+#include "framework/core/IAnalyticsManager.h"
+#include "framework/core/NorvoGameManager.h"
 #include "game/board/BlockPrefabController.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/field/LevelController.h"
+#include "game/match/MatchMakingController.h"
+#include "game/meta/profile/UserController.h"
 #include "tests/harness/GameHarness.h"
 
 namespace quendle {
@@ -66,6 +72,8 @@ TEST_F(GameInstallerTest, WithoutARemoteFileTheDefaultsStand) {
 TEST_F(GameInstallerTest, EveryLevelTakesTheBlockTemplatesReadOnceForTheRun) {
     InstallGame();
     engine.Boot("StarterScene");
+    ASSERT_GT(FramesUntilScene("MenuScene"), 0);
+    ControllerManager::Instance()->MatchMakingController->StartMatch(1);
     ASSERT_GT(FramesUntilScene("GameplayScene"), 0);
     engine.Step();
     const ControllerManager* locator = ControllerManager::Instance();
@@ -74,6 +82,31 @@ TEST_F(GameInstallerTest, EveryLevelTakesTheBlockTemplatesReadOnceForTheRun) {
     const LevelController* field = engine.GetWorld().FindObjectOfType<LevelController>();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->BlockPrefabs.Get(), locator->BlockPrefabController.Get());
+}
+
+// The installed game signs in once the framework host's analytics module is ready; the host's
+// module of this build never completes, so two minutes on no sign-in has been tried and the
+// backend requests go without a session.
+class SignInWaitTest : public ::testing::Test, public testing::GameHarness {
+protected:
+    SignInWaitTest() : GameHarness(std::chrono::milliseconds(100)) {}
+};
+
+TEST_F(SignInWaitTest, NoSignInIsTriedWhileTheFrameworksAnalyticsModuleIsNotReady) {
+    InstallGame();
+    engine.Boot("StarterScene");
+    ASSERT_GT(FramesUntilScene("MenuScene"), 0);
+    ASSERT_NE(device::AnonymousAuth::Current(), nullptr);
+    engine.StepFrames(1200);
+    const norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->AnalyticsManager(), nullptr);
+    EXPECT_FALSE(host->AnalyticsManager()->IsInitCompleted());
+    const UserController& user = *ControllerManager::Instance()->UserController;
+    EXPECT_FALSE(user.IsFirebaseAvailable());
+    EXPECT_FALSE(user.IsLoggedIn());
+    EXPECT_TRUE(user.Token().empty());
+    EXPECT_EQ(log.Count("SignInAnonymouslyAsync"), 0);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
-#include "game/gameplay/GameplayLauncher.h"
+#include "game/match/MatchMakingController.h"
+#include "game/match/TutorialController.h"
 #include "game/meta/lives/LifeController.h"
+#include "game/meta/menu/MenuScene.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/SessionDataController.h"
@@ -96,6 +98,9 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
+    locator.MatchMakingController =
+        AddController<MatchMakingController>(world, root, "MatchMakingController");
+    locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {
@@ -206,7 +211,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
 }
 
 void StartupScenes::BuildMenuScene(engine::World& world) {
-    world.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
+    MenuScene::Build(world, StorePageUrl());
 }
 
 }  // namespace quendle

@@ -10,10 +10,11 @@ class World;
 namespace quendle {
 
 // The scenes of the game's start: the boot and transition scenes, "StarterScene" with the locator
-// and its controllers, and, until the menu is built, a "MenuScene" that opens the gameplay scene.
+// and its controllers, and "MenuScene".
 class StartupScenes final {
 public:
-    // The settings resource holding the store page link of the update screen.
+    // The settings resource holding the store page link of the update screen and the menu's rate
+    // button.
     static constexpr std::string_view StoreLinksResource = "config/StoreLinks";
 
     // Registers the boot and transition scenes, then the starter and menu scenes unless a scene is

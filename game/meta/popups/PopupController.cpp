@@ -159,6 +159,11 @@ void PopupController::Queue(std::string_view breadcrumb, std::shared_ptr<PopupAr
             engine::Log::Warning("[PopupController] no template for " + std::string(kind) +
                                  " yet; its requests are dropped");
         }
+        // A popup that handed over to this one left the backdrop on: with nothing to show, it
+        // goes, or it would cover the screen with no popup to close.
+        if (!_activePopup && !_creating && _popupQueue.empty()) {
+            SetDarkActive(false);
+        }
         return;
     }
     popupArgs->PopupPrefab = templateName;

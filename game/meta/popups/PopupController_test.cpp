@@ -385,6 +385,14 @@ TEST_F(PopupControllerTest, AKindWithoutATemplateIsDroppedWithOneLineAndTheQueue
     EXPECT_EQ(log.Count("no template for LifePopup"), 1);
     EXPECT_EQ(ActiveMessage(), "after");
     EXPECT_EQ(controller->QueuedCount(), 0);
+
+    // A hand-over to a kind without a template: the backdrop the closed popup left goes too.
+    controller->CloseActivePopup(false, [this] {
+        controller->ShowLifePopup(std::make_shared<LifePopupArgs>(ShowLifePopupLocations::MainMenu));
+    });
+    StepSeconds(0.3);
+    EXPECT_FALSE(controller->IsPopupActive());
+    EXPECT_FALSE(DarkOn());
 }
 
 }  // namespace

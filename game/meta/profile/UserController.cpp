@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/files/Files.h"
@@ -11,15 +12,21 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
+#include "engine/routine/Waits.h"
 #include "engine/time/DeviceClock.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/GameConstants.h"
 #include "game/meta/TrackerTypes.h"
+#include "game/meta/profile/AnalyticsModuleReadiness.h"
 #include "game/meta/profile/EncryptionHelper.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/HashStringHelper.h"
+#include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/SyncController.h"
+#include "game/social/CountryFlagController.h"
+#include "plugins/VeltoCoroutineController.h"
 
 namespace quendle {
 namespace {
@@ -99,6 +106,143 @@ void UserController::InitUser(std::function<void()> onReady) {
     if (onReady) {
         onReady();
     }
+    StartRoutine(WaitNorvoToInitFirebase());
+}
+
+engine::Routine UserController::WaitNorvoToInitFirebase() {
+    const auto ready = [] { return AnalyticsModuleReadiness::IsInitCompleted(); };
+    co_await engine::WaitUntil(ready);
+    SetFirebaseAvailable(true);
+    StartRoutine(InitializeFirebase());
+}
+
+engine::Routine UserController::InitializeFirebase() {
+    // A new attempt every minute, whether or not the last one has answered.
+    while (!IsLoggedIn()) {
+        co_await engine::NextFrame();
+        SignInAnonymously();
+        co_await engine::WaitForSeconds(SignInRetrySeconds);
+    }
+}
+
+void UserController::SignInAnonymously() {
+    device::AnonymousAuth* auth = device::AnonymousAuth::Current();
+    if (auth == nullptr) {
+        engine::Log::Error("SignInAnonymouslyAsync encountered an error: no authentication service");
+        return;
+    }
+    const engine::ObjectRef<UserController> self(this);
+    auth->SignInAnonymously(
+        [self](device::AuthOutcome outcome, const device::AuthAccount& account, const std::string& error) {
+            if (UserController* user = self.Get()) {
+                user->OnSignInAnswer(outcome, account, error);
+            }
+        });
+}
+
+void UserController::OnSignInAnswer(device::AuthOutcome outcome, const device::AuthAccount& account,
+                                    const std::string& error) {
+    if (outcome == device::AuthOutcome::Cancelled) {
+        engine::Log::Error("SignInAnonymouslyAsync was canceled.");
+        return;
+    }
+    if (outcome == device::AuthOutcome::Failed) {
+        engine::Log::Error("SignInAnonymouslyAsync encountered an error: " + error);
+        return;
+    }
+    // Attempts still out when the first one succeeded answer with the same account.
+    if (!_account) {
+        _account = account;
+        SetSignedInUserId(account.userId);
+    }
+    engine::Log::Info("User signed in successfully: " + account.displayName);
+    if (!_tokenRoutineStarted) {
+        _tokenRoutineStarted = true;
+        StartRoutine(UpdateToken());
+    }
+    if (!IsUserSetCountry()) {
+        FindCountryCode();
+    }
+}
+
+engine::Routine UserController::UpdateToken() {
+    const auto inFlight = [this] { return _tokenRequestInFlight; };
+    while (true) {
+        const std::int64_t now = engine::DeviceClock::Current().UtcNowMilliseconds().value;
+        device::AnonymousAuth* auth = device::AnonymousAuth::Current();
+        if (auth != nullptr && _account &&
+            (!_lastTokenTime || std::llabs(now - *_lastTokenTime) >= TokenRefreshMilliseconds)) {
+            _tokenRequestInFlight = true;
+            const engine::ObjectRef<UserController> self(this);
+            auth->GetIdToken(
+                *_account, true,
+                [self](device::AuthOutcome outcome, const std::string& token, const std::string& error) {
+                    if (UserController* user = self.Get()) {
+                        user->OnTokenAnswer(outcome, token, error);
+                    }
+                });
+        }
+        co_await engine::WaitForSeconds(TokenCheckSeconds);
+        co_await engine::WaitWhile(inFlight);
+    }
+}
+
+void UserController::OnTokenAnswer(device::AuthOutcome outcome, const std::string& token,
+                                   const std::string& error) {
+    _tokenRequestInFlight = false;
+    if (outcome == device::AuthOutcome::Cancelled) {
+        engine::Log::Error("Token Task was canceled.");
+        return;
+    }
+    if (outcome == device::AuthOutcome::Failed) {
+        engine::Log::Error("Token Task encountered an error: " + error);
+        return;
+    }
+    // An empty answer changes nothing: the token is asked for again at the next check.
+    if (token.empty()) {
+        return;
+    }
+    engine::Log::Info("Token Get Success");
+    SetToken(token);
+    _lastTokenTime = engine::DeviceClock::Current().UtcNowMilliseconds().value;
+}
+
+void UserController::FindCountryCode() {
+    NetworkController* network = _networkController.Get();
+    if (network == nullptr) {
+        engine::Log::Error("UserController: no backend client to look the country up with");
+        return;
+    }
+    const engine::ObjectRef<UserController> self(this);
+    network->FindCountryCode([self](const CountryCodeResponseDTO& answer) {
+        if (UserController* user = self.Get()) {
+            user->OnCountryAnswer(answer);
+        }
+    });
+}
+
+void UserController::OnCountryAnswer(const CountryCodeResponseDTO& answer) {
+    if (answer.status != "success") {
+        const engine::ObjectRef<UserController> self(this);
+        velto::VeltoCoroutineController::DoAfterGivenTime(CountryRetrySeconds, [self] {
+            if (UserController* user = self.Get()) {
+                user->FindCountryCode();
+            }
+        });
+        return;
+    }
+    std::string code = answer.countryCode;
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const ControllerManager* locator = ControllerManager::Instance();
+    const CountryFlagController* flags = locator != nullptr ? locator->CountryFlagController.Get() : nullptr;
+    bool known = false;
+    if (flags != nullptr) {
+        known = flags->HasCountry(code);
+    } else {
+        SkipPendingCall("UserController", "CountryFlagController.HasCountry");
+    }
+    SetCountryCode(known ? code : "unknown");
 }
 
 void UserController::ArrangeFullLifeTimestamp() {

@@ -8,10 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "device/auth/AnonymousAuth.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/Event.h"
 #include "engine/result/Result.h"
+#include "engine/routine/Routine.h"
+#include "game/meta/CountryCodeResponseDTO.h"
 #include "game/meta/DestroyBricksQuestDTO.h"
 #include "game/meta/GuildDataDTO.h"
 #include "game/meta/LaserRushTiers.h"
@@ -85,6 +88,21 @@ public:
     static std::string StoredText(const User& user, std::int64_t saveSequence);
     // What the save lines name: "save=N level=L gold=G fullLifeTimestamp=F infiniteLifeTimestamp=I".
     static std::string SavedProgress(const User& user, std::int64_t saveSequence);
+
+    // Sign-in, once the framework's analytics module is ready: anonymous sign-in, a new attempt
+    // every 60 s of game time until one succeeds; then the ID token, asked for at once and again
+    // (forced) once 30 minutes have passed, checked every 10 s; and, when the profile has no
+    // country, the country lookup, asked again 1 s of game time after a failure. Neither tokens
+    // nor user ids are written to the log.
+    static constexpr double SignInRetrySeconds = 60.0;
+    static constexpr double TokenCheckSeconds = 10.0;
+    static constexpr std::int64_t TokenRefreshMilliseconds = 30 * 60 * 1000;
+    static constexpr double CountryRetrySeconds = 1.0;
+    engine::Routine WaitNorvoToInitFirebase();
+    engine::Routine InitializeFirebase();
+    engine::Routine UpdateToken();
+    void FindCountryCode();
+    bool IsTokenRoutineRunning() const { return _tokenRoutineStarted; }
 
     // Sign-in state. The sign-in hands over the account's user id and each fresh token.
     const std::string& Token() const { return _token; }
@@ -245,6 +263,11 @@ public:
     void ResetUserForFacebookLogin(const std::string& userId, const std::string& password);
 
 private:
+    void SignInAnonymously();
+    void OnSignInAnswer(device::AuthOutcome outcome, const device::AuthAccount& account,
+                        const std::string& error);
+    void OnTokenAnswer(device::AuthOutcome outcome, const std::string& token, const std::string& error);
+    void OnCountryAnswer(const CountryCodeResponseDTO& answer);
     // A full-life time more than the longest refill ahead of now is taken as lives full.
     void ArrangeFullLifeTimestamp();
     void Flag(SyncFlagEnum flag);
@@ -272,6 +295,11 @@ private:
     std::string _token;
     std::optional<std::string> _signedInUserId;
     bool _isFirebaseAvailable = false;
+    std::optional<device::AuthAccount> _account;
+    // Device UTC milliseconds of the last token; none before the first.
+    std::optional<std::int64_t> _lastTokenTime;
+    bool _tokenRequestInFlight = false;
+    bool _tokenRoutineStarted = false;
     bool _isUserLoggedIn = false;
     // While set, saves are gathered into one; the held value says whether it must be forced.
     bool _holdSaves = false;

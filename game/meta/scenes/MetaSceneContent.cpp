@@ -6,9 +6,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sprite/Color.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/SceneNames.h"
+#include "game/meta/lives/LifePopup.h"
+#include "game/meta/lives/LifeUiContent.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/scenes/GameLoaderController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
@@ -49,8 +52,14 @@ void MetaSceneContent::BuildEmptyScene(engine::World&) {}
 PopupController& MetaSceneContent::AddPopupController(engine::World& world, engine::GameObject& parent) {
     engine::Canvas& canvas = OverlayCanvas(world, parent, "PopupCanvas", PopupCanvasSortingOrder);
     engine::GameObject& canvasObject = canvas.GetGameObject();
+    // Popups are laid out on the game's reference screen, whatever the device's resolution.
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(ReferenceResolution);
     PopupController& controller = canvasObject.AddComponent<PopupController>();
     controller.PopupCanvas = canvas;
+    LifeUiContent::RegisterTemplates(world.Templates());
+    controller.LifePopup = LifePopup::TemplateName;
     // Behind the safe area, so the backdrop is drawn under the popup.
     engine::RectTransform& dark = FullScreen(world, canvasObject, "DarkImage");
     engine::Image& darkImage = dark.GetGameObject().AddComponent<engine::Image>();

@@ -39,6 +39,10 @@ std::string LocalPeers::SettingsText() const {
         {"countryLookupAddress", _backend.Server().Url(BackendPeer::CountryLookupPath)},
         {"caFile", caFile},
     };
+    settings["Auth"] = {
+        {"authAddress", _auth.Address()},
+        {"caFile", caFile},
+    };
     settings["PlatformClients"] = {
         {"hadrelDomain", HostAndPort(_publisherServer.Port())},
         {"lanterixDomain", HostAndPort(_web3Server.Port())},
@@ -51,6 +55,8 @@ std::vector<std::string> LocalPeers::NewActivity() {
     std::vector<std::string> lines;
     Append(_backend.Server().Requests(), _backendSeen, lines,
            [](const RecordedRequest& request) { return "backend: " + request.method + " " + request.path; });
+    Append(_auth.Requests(), _authSeen, lines,
+           [](const RecordedRequest& request) { return "auth: " + request.method + " " + request.path; });
     Append(_publisher.Calls(), _publisherSeen, lines,
            [](const ThriftCall& call) { return "publisher service: " + CallName(call); });
     Append(_web3.Calls(), _web3Seen, lines,

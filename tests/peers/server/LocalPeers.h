@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/peers/AuthPeer.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 #include "tests/peers/WebSocketServer.h"
@@ -12,15 +13,16 @@
 namespace peers {
 
 // Every peer the game talks to, on loopback with the test certificates, answering as the tests
-// script them: the game backend (with the country lookup), the publisher and web3 services'
-// Thrift endpoints, and a TLS WebSocket server that echoes every frame. Each later backend adds
-// its default answers here, so its flow shows in a run against these peers.
+// script them: the game backend (with the country lookup), the anonymous sign-in, the publisher
+// and web3 services' Thrift endpoints, and a TLS WebSocket server that echoes every frame. Each later backend
+// adds its default answers here, so its flow shows in a run against these peers.
 class LocalPeers final {
 public:
     explicit LocalPeers(std::string requestHashPrefix);
 
     // The settings file that points the game at these peers and makes it trust their CA: the
-    // "GameBackend" and "PlatformClients" records' members, as a settings file overrides them.
+    // "GameBackend", "Auth" and "PlatformClients" records' members, as a settings file overrides
+    // them.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
 
@@ -28,12 +30,14 @@ public:
     std::vector<std::string> NewActivity();
 
     BackendPeer& Backend() { return _backend; }
+    AuthPeer& Auth() { return _auth; }
     ThriftEndpoint& Publisher() { return _publisher; }
     ThriftEndpoint& Web3() { return _web3; }
     WebSocketServer& WebSocket() { return _webSocket; }
 
 private:
     BackendPeer _backend;
+    AuthPeer _auth;
     HttpsServer _publisherServer;
     ThriftEndpoint _publisher{_publisherServer};
     HttpsServer _web3Server;
@@ -41,6 +45,7 @@ private:
     WebSocketServer _webSocket;
 
     std::size_t _backendSeen = 0;
+    std::size_t _authSeen = 0;
     std::size_t _publisherSeen = 0;
     std::size_t _web3Seen = 0;
     std::size_t _upgradesSeen = 0;

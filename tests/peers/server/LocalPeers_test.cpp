@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/auth/LocalAnonymousAuth.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
@@ -17,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
@@ -93,6 +95,15 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
     EXPECT_EQ(*syncCode, 0);
     EXPECT_EQ(*country, "DE");
 
+    // The anonymous sign-in, through the device's stand-in at the settings' auth address.
+    const quendle::AuthSettings authSettings = quendle::AuthSettings::Read();
+    device::LocalAnonymousAuth auth(engine.MainThread(), authSettings.authAddress, authSettings.caFile);
+    std::string userId;
+    auth.SignInAnonymously([&](device::AuthOutcome, const device::AuthAccount& account, const std::string&) {
+        userId = account.userId;
+    });
+    ASSERT_TRUE(Pump([&] { return !userId.empty(); }));
+
     // The two platform clients log in and make a call each.
     platform_clients::testing::ConsoleCapture console;
     platform_clients::testing::ScaledWaits waits{10};
@@ -131,9 +142,10 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
 
     EXPECT_EQ(localPeers.NewActivity(),
               (std::vector<std::string>{"backend: POST /app/syncUserData", "backend: POST /geo/json",
-                                        "publisher service: login", "publisher service: isConsentNeeded",
-                                        "web3 service: login", "web3 service: getTokenBalance",
-                                        "WebSocket: connection to /", "WebSocket: text frame of 5 bytes"}));
+                                        "auth: POST /signInAnonymously", "publisher service: login",
+                                        "publisher service: isConsentNeeded", "web3 service: login",
+                                        "web3 service: getTokenBalance", "WebSocket: connection to /",
+                                        "WebSocket: text frame of 5 bytes"}));
     EXPECT_TRUE(localPeers.NewActivity().empty());
 }
 

@@ -1,0 +1,83 @@
+#include "device/auth/LocalAnonymousAuth.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/files/Files.h"
+#include "engine/main_thread/MainThreadQueue.h"
+#include "tests/peers/HttpsServer.h"
+#include "tests/peers/Pump.h"
+#include "tests/peers/TestCertificates.h"
+
+namespace device {
+namespace {
+
+struct Answer {
+    AuthOutcome outcome;
+    std::string userId;
+    std::string error;
+};
+
+// The stand-in against services that are missing, down or talking nonsense: each sign-in ends
+// in a failure with a reason and never in an account.
+class LocalAnonymousAuthTest : public ::testing::Test {
+protected:
+    LocalAnonymousAuthTest() {
+        _folder =
+            std::filesystem::temp_directory_path() /
+            ("quendle-auth-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_folder);
+        engine::Files::SetDataFolder(_folder);
+    }
+    ~LocalAnonymousAuthTest() override {
+        engine::Files::SetDataFolder({});
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    Answer SignIn(const std::string& address) {
+        LocalAnonymousAuth auth(queue, address, peers::TestCertificates::Get().CaFile().string());
+        std::optional<Answer> answer;
+        auth.SignInAnonymously(
+            [&](AuthOutcome outcome, const AuthAccount& account, const std::string& error) {
+                answer = Answer{outcome, account.userId, error};
+            });
+        EXPECT_FALSE(answer.has_value()) << "answered inside the call";
+        EXPECT_TRUE(peers::PumpUntil(
+            queue, [&] { return answer.has_value(); }, std::chrono::seconds(30)));
+        return answer.value_or(Answer{AuthOutcome::Cancelled, {}, "no answer"});
+    }
+
+    engine::MainThreadQueue queue;
+    peers::HttpsServer server;
+
+private:
+    std::filesystem::path _folder;
+};
+
+TEST_F(LocalAnonymousAuthTest, AMissingDownOrGarbledServiceFailsTheSignIn) {
+    server.Script("/garbled/signInAnonymously", {200, "application/json", {}, "{\"userId\":"});
+    server.Script("/empty/signInAnonymously", {200, "application/json", {}, R"({"displayName":"x"})"});
+    server.Script("/down/signInAnonymously", {503, "application/json", {}, "{}"});
+    // A port that was served a moment ago: now nothing listens there.
+    const int closed = [] {
+        peers::HttpsServer gone;
+        return gone.Port();
+    }();
+    for (const std::string& address :
+         {std::string(), server.Url("/garbled"), server.Url("/empty"), server.Url("/down"),
+          std::string("ftp://127.0.0.1:1"), "https://127.0.0.1:" + std::to_string(closed)}) {
+        SCOPED_TRACE(address);
+        const Answer answer = SignIn(address);
+        EXPECT_EQ(answer.outcome, AuthOutcome::Failed);
+        EXPECT_TRUE(answer.userId.empty());
+        EXPECT_FALSE(answer.error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace device

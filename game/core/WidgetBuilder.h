@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/sprite/Color.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class World;
+}  // namespace engine
+
+namespace quendle {
+
+// The scene data of the game's screens made in code: widgets anchored at a point of their
+// parent, labels, panels and buttons with a caption.
+class WidgetBuilder final {
+public:
+    // A widget whose anchor and pivot are both `anchor` (fractions of the parent), `size` large
+    // and `position` away from the anchor.
+    static engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent,
+                                         engine::Vector2 anchor, engine::Vector2 size,
+                                         engine::Vector2 position = {});
+    // A widget covering its parent.
+    static engine::RectTransform& Stretched(engine::World& world, std::string name,
+                                            engine::GameObject& parent);
+    // A centred text covering its parent, not hit by the pointer.
+    static engine::Text& Label(engine::World& world, engine::GameObject& parent, std::string text, float size,
+                               engine::Color color = engine::Color::White());
+    static engine::Image& Panel(engine::World& world, std::string name, engine::GameObject& parent,
+                                engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
+                                engine::Color color);
+    // An image with a button and a caption; the caption is the child "Label".
+    static engine::Button& Button(engine::World& world, std::string name, engine::GameObject& parent,
+                                  engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
+                                  std::string caption, engine::Color color, float captionSize = 56.0f);
+};
+
+}  // namespace quendle

@@ -1,0 +1,32 @@
+#include "game/startup/DeviceServices.h"
+
+#include "device/auth/LocalAnonymousAuth.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
+#include "game/meta/profile/AuthSettings.h"
+
+namespace quendle {
+
+void DeviceServices::Install(engine::World& world) {
+    engine::Engine* running = engine::Engine::Current();
+    if (running == nullptr) {
+        return;
+    }
+    engine::GameObject& object = world.CreateObject("DeviceServices");
+    world.DontDestroyOnLoad(object);
+    DeviceServices& services = object.AddComponent<DeviceServices>();
+    AuthSettings settings = AuthSettings::Read();
+    services._auth = std::make_unique<device::LocalAnonymousAuth>(running->MainThread(), settings.authAddress,
+                                                                  settings.caFile);
+    device::AnonymousAuth::SetCurrent(services._auth.get());
+}
+
+void DeviceServices::OnDestroy() {
+    if (device::AnonymousAuth::Current() == _auth.get()) {
+        device::AnonymousAuth::SetCurrent(nullptr);
+    }
+    _auth.reset();
+}
+
+}  // namespace quendle

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/event/Event.h"
+
+namespace quendle {
+
+// The game's ad gates. Only the operations the menu and the lives screens use are here, each
+// overridable and doing nothing: this build has no ads, so no ad is ever loaded or shown.
+class AdvertisementController : public engine::Component {
+public:
+    // Raised when the rewarded ad on screen grants its reward, and when it has closed.
+    engine::Event<> OnRewardedAdRewarded;
+    engine::Event<> OnRewardedAdClosed;
+    // Raised on the main thread when an interstitial has finished loading.
+    engine::Event<> OnInterstitialAdLoaded;
+
+    virtual bool IsInterstitialLoaded() const { return false; }
+    // Callers go on at once, whether or not an ad is shown.
+    virtual void ShowInterstitial() {}
+    virtual bool IsFirstInterstitialShown() const { return false; }
+    virtual void HideBanner() {}
+    virtual bool IsRewardedVideoLoaded() const { return false; }
+    virtual void ShowRewardedVideo(const std::string& location) { (void)location; }
+};
+
+}  // namespace quendle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -46,7 +48,7 @@ protected:
 
     MetaFixture() {
         _folder = std::filesystem::temp_directory_path() /
-                  ("quendle-meta-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ("quendle-meta-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);

@@ -145,6 +145,7 @@ TEST_F(SignInTest, AttemptsComeAMinuteApartUntilOneSucceedsAndOnlyOneTokenRoutin
     EXPECT_EQ(auth.SignIns(), 4);
     auth.ReleaseHeldSignIn();
     ASSERT_TRUE(Answered([&] { return log.Count("User signed in successfully") == 2; }));
+    ASSERT_TRUE(Answered([&] { return auth.TokenRequests() >= 1; }));
     Seconds(1);
     EXPECT_EQ(auth.TokenRequests(), 1);
     Seconds(120);

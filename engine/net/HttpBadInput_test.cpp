@@ -40,10 +40,7 @@ TEST(HttpBadInputTest, BadRepliesFailCleanly) {
     server.Script("/big",
                   {.contentType = "application/octet-stream", .body = std::string(2 * 1024 * 1024, 'b')});
     server.Script("/slow", {.delay = 30s});
-    const int closedPort = [] {
-        peers::SilentServer gone;
-        return gone.Port();
-    }();
+    const peers::SilentServer refusing(peers::SilentServer::Mode::Refusing);
 
     struct Case {
         const char* name;
@@ -72,7 +69,7 @@ TEST(HttpBadInputTest, BadRepliesFailCleanly) {
         {"gzip bomb", [&] { return server.Url("/gzip-bomb"); }, HttpError::TooLarge},
         {"announced body over the cap", [&] { return server.Url("/big"); }, HttpError::TooLarge},
         {"slow answer", [&] { return server.Url("/slow"); }, HttpError::Timeout},
-        {"connection refused", [&] { return "https://127.0.0.1:" + std::to_string(closedPort) + "/"; },
+        {"connection refused", [&] { return "https://127.0.0.1:" + std::to_string(refusing.Port()) + "/"; },
          HttpError::ConnectFailed},
         {"unsupported scheme", [] { return std::string("ftp://127.0.0.1/file"); }, HttpError::InvalidRequest},
         {"not a URL", [] { return std::string("http//nowhere"); }, HttpError::InvalidRequest},

@@ -27,10 +27,7 @@ TEST(WebSocketBadInputTest, FailuresEndInErrorThenAbnormalClose) {
     peers::HttpsServer plainHttps;
     plainHttps.Script("/chat", {.status = 200, .body = "just a web page"});
     peers::SilentServer silent;
-    const int closedPort = [] {
-        peers::SilentServer gone;
-        return gone.Port();
-    }();
+    const peers::SilentServer refusing(peers::SilentServer::Mode::Refusing);
 
     struct Case {
         const char* name;
@@ -54,7 +51,7 @@ TEST(WebSocketBadInputTest, FailuresEndInErrorThenAbnormalClose) {
          "WebSocket handshake failed", 200},
         {"silent server", "wss://127.0.0.1:" + std::to_string(silent.Port()) + "/", nullptr,
          "TLS handshake failed"},
-        {"connection refused", "wss://127.0.0.1:" + std::to_string(closedPort) + "/", nullptr,
+        {"connection refused", "wss://127.0.0.1:" + std::to_string(refusing.Port()) + "/", nullptr,
          "cannot connect"},
         {"not a WebSocket URL", "https://127.0.0.1/chat", nullptr, "not a ws:// or wss:// URL"},
     };

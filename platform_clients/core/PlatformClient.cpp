@@ -264,9 +264,11 @@ void PlatformClient::QueueExecutor(std::stop_token stop) {
                     Log("Request Failed Due To Expired Session");
                     ++_failedQueueExecutionAttempts;
                     backOffArmed = true;
+                    // Logged out before the event: a listener sees it so, and a login it starts at
+                    // once is not undone by a late logout.
+                    _loggedIn.store(false);
                     RequestFailedEvent.Invoke(*head);
                     head->SetRequestStatus(RequestStatus::ReadyToSend);
-                    _loggedIn.store(false);
                     break;
             }
         }

@@ -586,8 +586,11 @@ TEST_F(NorvoPlatformClientTest, AnExpiredSessionStopsTheQueueUntilTheNextLogin) 
         }
     });
     std::atomic<int> expired{0};
+    std::atomic<bool> loggedInAtExpiry{true};
     client->RequestFailedEvent.Add([&](RequestHandler& handler) {
         if (handler.Status() == RequestStatus::FailedSessionExpired) {
+            // A listener that logs in again at once must find the client logged out already.
+            loggedInAtExpiry = client->LoggedIn();
             ++expired;
         }
     });
@@ -596,6 +599,7 @@ TEST_F(NorvoPlatformClientTest, AnExpiredSessionStopsTheQueueUntilTheNextLogin) 
     auto events = Events(0, 2);
     client->TrackAnalyticsEvent(events);
     ASSERT_TRUE(WaitUntil([&] { return expired.load() == 1; }));
+    EXPECT_FALSE(loggedInAtExpiry.load());
     EXPECT_FALSE(client->LoggedIn());
 
     // Ten seconds of client time: nothing more goes out while logged out.

@@ -6,7 +6,11 @@ namespace peers {
 // never starts, so clients sit in their connection phase until their own time-out.
 class SilentServer final {
 public:
-    SilentServer();
+    // Refusing: the port is held but not listened on, so every connection is refused. A port
+    // merely closed again could be taken meanwhile by a server of a test running alongside.
+    enum class Mode { Silent, Refusing };
+
+    explicit SilentServer(Mode mode = Mode::Silent);
     ~SilentServer();
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;

@@ -1,8 +1,10 @@
 // Kill trials of the whole game: runs `quendle --headless --autoplay` on one data folder, kills
 // it with SIGKILL at a random instant, and before the next start checks what that start will
 // find: the stored profile loads with a valid hash, nothing the killed run (or an earlier one)
-// logged as saved is gone, and no file is left half written. Prints the trials run, the kills
-// that landed inside a save and every loss with the instant it happened; fails on any loss.
+// logged as saved is gone, and no file is left half written. A kill inside a file write leaves
+// that write's temporary file (the file it was to replace stays whole): it counts as half written
+// only when the next start has not taken it away. Prints the trials run, the kills that landed
+// inside a save or a file write and every loss with the instant it happened; fails on any loss.
 //
 //   quendle_kill_trials --game PATH --work DIR [--trials N] [--seed S] [--longest-run-ms MS]
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +107,8 @@ int main(int argc, char** argv) {
     }
     const Options& options = *parsed;
     engine::Log::SetStderrEnabled(false);
+    // Each finding shows as it happens, also when the output goes to a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const fs::path data = options.work / "data";
     const fs::path log = options.work / "run.log";
     fs::remove_all(options.work);
@@ -116,6 +121,8 @@ int main(int argc, char** argv) {
     int insideSave = 0;
     int losses = 0;
     int damaged = 0;
+    int insideWrite = 0;
+    std::set<std::string> unfinishedWrites;
     for (int trial = 1; trial <= options.trials; ++trial) {
         const int instant = instants(random);
         const auto started = std::chrono::steady_clock::now();
@@ -141,6 +148,18 @@ int main(int argc, char** argv) {
             ++damaged;
             std::printf("%s: half-written file %s\n", at.c_str(), file.c_str());
         }
+        std::set<std::string> left;
+        for (const std::string& file : found.unfinishedWrites) {
+            if (unfinishedWrites.count(file) != 0) {
+                ++damaged;
+                std::printf("%s: %s, left by an earlier kill inside a write, is still there\n", at.c_str(),
+                            file.c_str());
+            } else {
+                ++insideWrite;
+            }
+            left.insert(file);
+        }
+        unfinishedWrites = std::move(left);
         if (saves.lastSaved) {
             promised = saves.lastSaved;
         }
@@ -161,7 +180,9 @@ int main(int argc, char** argv) {
             promised = found.loaded;
         }
     }
-    std::printf("kill trials: %d run, %d kills inside a save, %d losses, %d half-written files\n",
-                options.trials, insideSave, losses, damaged);
+    std::printf(
+        "kill trials: %d run, %d kills inside a save, %d inside a file write, %d losses, %d half-written "
+        "files\n",
+        options.trials, insideSave, insideWrite, losses, damaged);
     return losses == 0 && damaged == 0 ? 0 : 1;
 }

@@ -78,6 +78,7 @@ TEST_F(KillTrialsTest, ReadsTheSavesTheGameLogsAndFindsTheLastOneStored) {
     EXPECT_TRUE(found.hashValid);
     EXPECT_EQ(found.loaded, _last);
     EXPECT_TRUE(found.halfWritten.empty());
+    EXPECT_TRUE(found.unfinishedWrites.empty());
 }
 
 TEST_F(KillTrialsTest, ALogEndingInsideASaveNamesItUnfinished) {
@@ -110,9 +111,9 @@ TEST_F(KillTrialsTest, FindsWhatACrashLeftBroken) {
     std::ofstream(mirror, std::ios::trunc) << "{\"Level\":";
 
     const StoredProfileCheck::Findings found = Check();
-    ASSERT_EQ(found.halfWritten.size(), 2u);
-    EXPECT_NE(found.halfWritten[0].find(".tmp."), std::string::npos) << found.halfWritten[0];
-    EXPECT_NE(found.halfWritten[1].find("does not read"), std::string::npos) << found.halfWritten[1];
+    EXPECT_EQ(found.unfinishedWrites, std::vector<std::string>{"current_user.tmp.123.0"});
+    ASSERT_EQ(found.halfWritten.size(), 1u);
+    EXPECT_NE(found.halfWritten[0].find("does not read"), std::string::npos) << found.halfWritten[0];
     // The store still holds the last save.
     EXPECT_TRUE(found.hashValid);
     EXPECT_EQ(found.loaded, _last);

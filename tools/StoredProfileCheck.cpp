@@ -25,7 +25,7 @@ StoredProfileCheck::Findings StoredProfileCheck::Check(const fs::path& dataFolde
             continue;
         }
         if (name.find(".tmp.") != std::string::npos) {
-            findings.halfWritten.push_back(name + " (a write that never finished)");
+            findings.unfinishedWrites.push_back(name);
         }
         fs::copy(entry.path(), _scratch / name, fs::copy_options::recursive);
     }

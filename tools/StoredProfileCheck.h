@@ -20,7 +20,10 @@ public:
         bool hashValid = true;
         // What the loader gives.
         SavedProgress loaded;
-        // Files a write never finished, or stores that do not read.
+        // Temporary files of writes that never finished: the file they were to replace is whole,
+        // and the next write of it takes them away.
+        std::vector<std::string> unfinishedWrites;
+        // Stores that do not read.
         std::vector<std::string> halfWritten;
     };
 

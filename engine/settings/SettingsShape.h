@@ -80,21 +80,14 @@ struct SettingsShape<T> {
             return false;
         }
         for (auto member = in.begin(); member != in.end(); ++member) {
-            const std::string& key = member.key();
-            const JsonValue& item = member.value();
-            bool known = false;
-            bool found = false;
-            std::apply(
-                [&](const auto&... field) {
-                    ((field.name == key && (known = true, found = FindIn(field, item, path), true)) || ...);
-                },
-                JsonAccess::Fields<T>());
-            if (!known) {
-                path = "." + key;
+            Lookup lookup{member.key(), member.value(), path};
+            std::apply([&](const auto&... field) { (lookup.Visit(field), ...); }, JsonAccess::Fields<T>());
+            if (!lookup.known) {
+                path = "." + member.key();
                 return true;
             }
-            if (found) {
-                path.insert(0, "." + key);
+            if (lookup.found) {
+                path.insert(0, "." + member.key());
                 return true;
             }
         }
@@ -102,10 +95,22 @@ struct SettingsShape<T> {
     }
 
 private:
-    template <class Owner, class Member>
-    static bool FindIn(const JsonField<Owner, Member>&, const JsonValue& item, std::string& path) {
-        return SettingsShape<Member>::FindUnknown(item, path);
-    }
+    // One member of the value, looked for among the record's fields.
+    struct Lookup {
+        const std::string& key;
+        const JsonValue& item;
+        std::string& path;
+        bool known = false;
+        bool found = false;
+
+        template <class Owner, class Member>
+        void Visit(const JsonField<Owner, Member>& field) {
+            if (!known && field.name == key) {
+                known = true;
+                found = SettingsShape<Member>::FindUnknown(item, path);
+            }
+        }
+    };
 };
 
 }  // namespace engine

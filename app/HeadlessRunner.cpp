@@ -13,10 +13,10 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/services/EngineServices.h"
+#include "engine/settings/SettingsFile.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "game/core/SceneNames.h"
@@ -72,8 +72,8 @@ bool WriteDump(const std::filesystem::path& path, const std::string& text, const
 
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(RunnerOptions options, Installer installer)
-    : _options(std::move(options)), _installer(std::move(installer)) {}
+HeadlessRunner::HeadlessRunner(RunnerOptions options, Installer installer, engine::SettingsCatalog settings)
+    : _options(std::move(options)), _installer(std::move(installer)), _settings(std::move(settings)) {}
 
 int HeadlessRunner::Run() {
     LogRecorder recorder;
@@ -88,22 +88,19 @@ int HeadlessRunner::Run() {
     }
     Log::OpenFile(dataFolder / "quendle.log");
 
-    std::filesystem::path settings = _options.settingsFile;
-    if (settings.empty() && Files::Exists(dataFolder / "settings.json")) {
-        settings = dataFolder / "settings.json";
+    std::filesystem::path settingsPath = _options.settingsFile;
+    if (settingsPath.empty() && Files::Exists(dataFolder / "settings.json")) {
+        settingsPath = dataFolder / "settings.json";
     }
-    if (!settings.empty()) {
-        const auto text = Files::ReadAllText(settings);
-        if (!text) {
-            Log::Error("Settings file: " + text.Error());
-            return 2;
-        }
-        if (!engine::Json::Parse(*text)) {
-            Log::Error("Settings file " + settings.string() + " is not valid JSON");
-            return 2;
-        }
+    const auto settingsFile = engine::SettingsFile::Read(settingsPath);
+    if (!settingsFile) {
+        Log::Error(settingsFile.Error());
+        return 2;
     }
-    engine::Application::SetSettingsFile(settings);
+    if (const auto loaded = _settings.Load(*settingsFile); !loaded) {
+        Log::Error(loaded.Error());
+        return 2;
+    }
 
     ScriptPlayer player;
     const bool scripted = !_options.scriptFile.empty();

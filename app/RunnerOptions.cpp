@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "app/GameSettings.h"
+
 namespace app {
 namespace {
 
@@ -205,6 +207,11 @@ Script: one command a line; '#' starts a comment.
   focus-gained    the app regains focus (OnApplicationFocus(true))
   quit            end the run (OnApplicationQuit)
 
+Settings: each record below is read from assets/config/NAME.json, then from the member NAME of
+the settings file, member by member, e.g. {"GameBackend": {"caFile": "/etc/ssl/ca.pem"}}. A
+member of the wrong type, or one that its record does not have, ends the run before it starts.
+)" + GameSettings().Describe(96) +
+           R"(
 Exit status: 0 after a run; 1 when a scripted tap or click found nothing to take it; 2 for a bad
 command line, script or settings file.
 )";

@@ -89,5 +89,19 @@ TEST(RunnerOptions, HelpDocumentsEveryOption) {
     }
 }
 
+TEST(RunnerOptions, HelpListsTheSettingsRecordsAndTheirMembers) {
+    // A record's members may be wrapped onto indented lines.
+    std::string help = HelpText();
+    for (std::size_t at; (at = help.find("\n      ")) != std::string::npos;) {
+        help.replace(at, 7, " ");
+    }
+    for (const char* entry : {"  GameBackend: backendBaseAddress (text),",
+                              "  PlatformClients: hadrelDomain (text),", "maxReplyBytes (integer)",
+                              "  StoreLinks: updateStorePage (text)", "  Version: versionNumber (integer),",
+                              "adminKey (text, only from the environment variable QUENDLE_ADMIN_KEY)"}) {
+        EXPECT_NE(help.find(entry), std::string::npos) << entry << " in\n" << help;
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -3,14 +3,6 @@
 #include "engine/runtime/Engine.h"
 
 namespace engine {
-namespace {
-
-std::filesystem::path& SettingsPath() {
-    static std::filesystem::path path;
-    return path;
-}
-
-}  // namespace
 
 void Application::Quit() {
     if (Engine* engine = Engine::Current()) {
@@ -28,14 +20,6 @@ bool Application::IsPaused() {
 
 bool Application::IsFocused() {
     return Engine::Current() == nullptr || Engine::Current()->IsFocused();
-}
-
-std::filesystem::path Application::SettingsFile() {
-    return SettingsPath();
-}
-
-void Application::SetSettingsFile(std::filesystem::path path) {
-    SettingsPath() = std::move(path);
 }
 
 bool Application::IsHeadless() {

@@ -19,8 +19,9 @@
 #include "engine/files/Files.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
 #include "framework/core/FrameworkTestSupport.h"
 #include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/StepServices.h"
@@ -35,7 +36,7 @@ protected:
     FrameworkFixture() : folder(FreshFolder()), engine(TenMillisecondFrames()) {
         engine::Resources::SetRoot(folder / "assets");
         engine::Files::SetDataFolder(folder / "data");
-        engine::Application::SetSettingsFile({});
+        engine::Settings::Reset();
         socialSdk = std::make_shared<device::LocalSocialSdk>();
         appAnalytics = std::make_shared<device::LocalAppAnalytics>();
         gameAnalytics = std::make_shared<device::LocalGameAnalytics>();
@@ -45,7 +46,7 @@ protected:
         // The stand-ins' workers end before the world and the folders go.
         appAnalytics.reset();
         engine.GetWorld().DestroyAll();
-        engine::Application::SetSettingsFile({});
+        engine::Settings::Reset();
         device::DevicePlatform::SetCurrent({});
         engine::Resources::SetRoot({});
         engine::Files::SetDataFolder({});
@@ -59,7 +60,9 @@ protected:
     void UseSettingsFile(const std::string& text) {
         const auto path = folder / "settings.json";
         ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-        engine::Application::SetSettingsFile(path);
+        const auto file = engine::SettingsFile::Read(path);
+        ASSERT_TRUE(file) << file.Error();
+        engine::Settings::UseFile(*file);
     }
 
     // The shipped framework and device assets, for tests that change one of them.

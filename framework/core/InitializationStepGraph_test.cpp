@@ -235,7 +235,7 @@ TEST_F(InitializationStepGraphTest, AMalformedGraphIsReportedWithTheAssetAndTheE
         const auto errors = LoadErrors(c.asset);
         ASSERT_FALSE(errors.empty()) << c.error;
         const std::string path = (folder / "assets" / "config" / "NorvoInitializationSteps.json").string();
-        EXPECT_EQ(errors.front().rfind(path + ": ", 0), 0u) << errors.front();
+        EXPECT_NE(errors.front().find(path + ": "), std::string::npos) << errors.front();
         EXPECT_NE(errors.front().find(c.error), std::string::npos) << errors.front();
     }
 }

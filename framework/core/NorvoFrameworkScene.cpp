@@ -33,20 +33,10 @@
 #include "framework/core/NorvoSettings.h"
 #include "framework/core/StepServices.h"
 #include "framework/core/UISettings.h"
-#include "platform_clients/norvo/NorvoPlatformClient.h"
+#include "platform_clients/core/PlatformClientsSettings.h"
 
 namespace norvo {
 namespace {
-
-// The publisher client's part of assets/config/PlatformClients.json.
-struct PlatformClientsAsset {
-    static constexpr std::string_view SettingsName = "PlatformClients";
-    std::string hadrelDomain;
-    std::string lanterixDomain;
-    std::string caFile;
-    std::size_t maxReplyBytes = platform_clients::PlatformClientSettings{}.maxReplyBytes;
-    QUENDLE_JSON_FIELDS(PlatformClientsAsset, hadrelDomain, lanterixDomain, caFile, maxReplyBytes)
-};
 
 class Reader final {
 public:
@@ -171,11 +161,8 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     AddSettingsInstaller<ConsentSettings, IConsentSettings, ConsentManager>(reader, graph.get(), installers);
     installers.insert(installers.end(), options.extraInstallers.begin(), options.extraInstallers.end());
 
-    const auto clients = reader.Framework<PlatformClientsAsset>();
-    platform_clients::PlatformClientSettings clientSettings;
-    clientSettings.domain = clients.hadrelDomain;
-    clientSettings.caFile = clients.caFile;
-    clientSettings.maxReplyBytes = clients.maxReplyBytes;
+    const auto clients = reader.Framework<platform_clients::PlatformClientsSettings>();
+    const platform_clients::PlatformClientSettings clientSettings = clients.For(clients.hadrelDomain);
 
     world.CreateObject("ContextSelector").AddComponent<ContextSelector>().SetOptions(selectorOptions);
 

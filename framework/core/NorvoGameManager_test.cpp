@@ -315,7 +315,7 @@ TEST_F(NorvoGameManagerTest, AnUnreadableAssetIsReportedWithoutQuotingWhatItHold
     WriteAsset("AdSettings", R"({"appLovinSDKKey": "secret-key-123, "contextKeys": ["Android"]})");
     Boot();
     engine.Step();
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "AdSettings.json: invalid JSON"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "AdSettings.json is not valid JSON"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "[NORVO] The framework does not start"));
     EXPECT_FALSE(log.Contains("secret-key"));
 }

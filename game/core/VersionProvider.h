@@ -1,17 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/json/JsonFields.h"
 
 namespace quendle {
 
-// The build information asset, read from the resource "config/Version".
+// The build information, a settings record (the asset "config/Version").
 class VersionProvider final {
 public:
-    static constexpr const char* ResourceName = "config/Version";
+    static constexpr std::string_view SettingsName = "Version";
 
-    // Loaded on first use and kept; the defaults when the resource is missing or unreadable.
+    // The run's build information (see engine::Settings); members the asset lacks keep the defaults.
     static const VersionProvider& Instance();
 
     int VersionNumber() const { return versionNumber; }
@@ -20,9 +21,6 @@ public:
 
     // An editor hook; nothing to do in a running game.
     void DirtyEditor() const {}
-
-    // Reads the asset text over the defaults: members it lacks keep their default.
-    static VersionProvider FromText(std::string_view text);
 
 private:
     int versionNumber = 1;

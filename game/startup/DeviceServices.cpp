@@ -16,7 +16,7 @@ void DeviceServices::Install(engine::World& world) {
     engine::GameObject& object = world.CreateObject("DeviceServices");
     world.DontDestroyOnLoad(object);
     DeviceServices& services = object.AddComponent<DeviceServices>();
-    AuthSettings settings = AuthSettings::Read();
+    const AuthSettings& settings = AuthSettings::Current();
     services._auth = std::make_unique<device::LocalAnonymousAuth>(running->MainThread(), settings.authAddress,
                                                                   settings.caFile);
     device::AnonymousAuth::SetCurrent(services._auth.get());

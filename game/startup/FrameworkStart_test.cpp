@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/files/Files.h"
-#include "engine/runtime/Application.h"
 #include "engine/services/EngineServices.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
 #include "framework/core/FrameworkTestSupport.h"
 #include "framework/core/NorvoGameManager.h"
 #include "game/core/ControllerManager.h"
@@ -17,7 +18,7 @@ namespace {
 
 class FrameworkStartTest : public testing::StarterSceneFixture {
 protected:
-    ~FrameworkStartTest() override { engine::Application::SetSettingsFile({}); }
+    ~FrameworkStartTest() override { engine::Settings::Reset(); }
 
     int LineOf(std::string_view fragment) const { return norvo::testing::LineOf(log, fragment); }
 };
@@ -86,7 +87,9 @@ TEST_F(FrameworkStartTest, AMalformedFrameworkAssetStopsOnlyTheFrameworkAndLeave
          }) {
         SCOPED_TRACE(c.settings);
         ASSERT_TRUE(engine::Files::WriteAllText(settings, c.settings));
-        engine::Application::SetSettingsFile(settings);
+        const auto file = engine::SettingsFile::Read(settings);
+        ASSERT_TRUE(file) << file.Error();
+        engine::Settings::UseFile(*file);
         log.Clear();
         const User after = boot(0);
         EXPECT_TRUE(log.Contains(engine::LogType::Error, c.error));

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/services/EngineServices.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/ui/Display.h"
@@ -177,17 +179,14 @@ TEST_F(StarterSceneTest, TheSplashPictureIsFittedToTheCanvasItIsOn) {
     EXPECT_NEAR(size.y, area.x * 2688.0f / 1242.0f, 0.5f);
 }
 
-TEST(VersionProvider, MissingMembersKeepTheirDefaultsAndBadTextKeepsThemAll) {
-    const VersionProvider partial = VersionProvider::FromText(R"({"buildNumber":57})");
-    EXPECT_EQ(partial.VersionNumber(), 1);
-    EXPECT_EQ(partial.BuildNumber(), 57);
-    EXPECT_EQ(partial.Commit(), "none-auto");
-
-    engine::LogCapture capture;
-    const VersionProvider broken = VersionProvider::FromText("{not json");
-    EXPECT_EQ(broken.BuildNumber(), 1);
-    EXPECT_TRUE(capture.Contains(engine::LogType::Warning, "VersionProvider"));
-    EXPECT_EQ(&VersionProvider::Instance(), &VersionProvider::Instance());
+TEST(VersionProvider, TheSettingsFileOverridesTheBuildInformationUntilReset) {
+    engine::Settings::UseFile(
+        engine::SettingsFile::FromText(R"({"Version":{"buildNumber":57}})", "Settings file s.json").Value());
+    EXPECT_EQ(VersionProvider::Instance().VersionNumber(), 1);
+    EXPECT_EQ(VersionProvider::Instance().BuildNumber(), 57);
+    EXPECT_EQ(VersionProvider::Instance().Commit(), "none-auto");
+    engine::Settings::Reset();
+    EXPECT_EQ(VersionProvider::Instance().BuildNumber(), 1);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +37,7 @@
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterOptimization.h"
 #include "game/startup/StarterSceneController.h"
+#include "game/startup/StoreLinks.h"
 #include "game/startup/UpdateBlockerUI.h"
 
 namespace quendle {
@@ -71,14 +72,11 @@ void BuildAudio(engine::World& world, engine::GameObject& parent, ControllerMana
 }
 
 std::string StorePageUrl() {
-    auto links = engine::Resources::LoadJson(StartupScenes::StoreLinksResource);
-    if (!links || !links->is_object() || !links->contains("updateStorePage") ||
-        !(*links)["updateStorePage"].is_string()) {
-        engine::Log::Error("StarterScene: no \"updateStorePage\" link in " +
-                           std::string(StartupScenes::StoreLinksResource));
-        return {};
+    const std::string& link = engine::Settings::Current<StoreLinks>().updateStorePage;
+    if (link.empty()) {
+        engine::Log::Error("StarterScene: no \"updateStorePage\" link in config/StoreLinks");
     }
-    return (*links)["updateStorePage"].get<std::string>();
+    return link;
 }
 
 template <typename Controller>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace engine {
 class SceneManager;
 class World;
@@ -13,10 +11,6 @@ namespace quendle {
 // and its controllers, and "MenuScene".
 class StartupScenes final {
 public:
-    // The settings resource holding the store page link of the update screen and the menu's rate
-    // button.
-    static constexpr std::string_view StoreLinksResource = "config/StoreLinks";
-
     // Registers the boot and transition scenes, then the starter and menu scenes unless a scene is
     // already registered under their name.
     static void Register(engine::SceneManager& scenes);

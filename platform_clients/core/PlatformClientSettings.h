@@ -3,12 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/json/JsonValue.h"
-
 namespace platform_clients {
 
-// Where a platform client finds its backend (assets/config/PlatformClients.json, never compiled
-// in).
+// Where one platform client finds its backend (in a run, from PlatformClientsSettings).
 struct PlatformClientSettings {
     // The backend's host name (with a port when not 443).
     std::string domain;
@@ -16,10 +13,6 @@ struct PlatformClientSettings {
     std::string caFile;
     // Replies above this size, or announcing a string or container above it, fail the call.
     std::size_t maxReplyBytes = 4 * 1024 * 1024;
-
-    // Reads the host from domainKey, and "caFile" and "maxReplyBytes"; missing keys keep their
-    // defaults.
-    static PlatformClientSettings FromJson(const engine::JsonValue& settings, const std::string& domainKey);
 };
 
 }  // namespace platform_clients

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "engine/settings/Settings.h"
 #include "platform_clients/core/AnalyticsBatching.h"
 #include "platform_clients/core/LoginRequestHandler.h"
+#include "platform_clients/core/PlatformClientsSettings.h"
 #include "platform_clients/core/ServiceCall.h"
 #include "platform_clients/norvo/ConsentApplicabilityRequestHandler.h"
 #include "platform_clients/norvo/DataAccessRequestHandler.h"
@@ -30,6 +32,11 @@ NorvoPlatformClient::NorvoPlatformClient(platform_clients::PlatformClientSetting
                                          platform_clients::PlatformConsole& console,
                                          platform_clients::Waits& waits)
     : PlatformClient(std::move(settings), console, waits, "OpenTransportRequestHandler") {}
+
+platform_clients::PlatformClientSettings NorvoPlatformClient::RunSettings() {
+    const auto& settings = engine::Settings::Current<platform_clients::PlatformClientsSettings>();
+    return settings.For(settings.hadrelDomain);
+}
 
 NorvoPlatformClient::~NorvoPlatformClient() {
     Shutdown();

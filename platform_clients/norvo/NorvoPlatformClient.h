@@ -25,8 +25,8 @@ using platform_clients::TrackAnalyticsEventsRequestHandler;
 // analytics batches, retries them with back-off and runs only while logged in.
 class NorvoPlatformClient final : public platform_clients::PlatformClient {
 public:
-    // The settings key of the backend's host.
-    static constexpr const char* DomainSettingKey = "hadrelDomain";
+    // The settings of the run: the PlatformClients settings record, with the host from hadrelDomain.
+    static platform_clients::PlatformClientSettings RunSettings();
 
     NorvoPlatformClient(platform_clients::PlatformClientSettings settings,
                         platform_clients::PlatformConsole& console, platform_clients::Waits& waits);

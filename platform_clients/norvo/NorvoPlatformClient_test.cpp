@@ -7,19 +7,18 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "Hadrel.h"
-#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
 #include "engine/time/DeviceClock.h"
 #include "platform_clients/core/LogRedaction.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
@@ -428,24 +427,23 @@ TEST_F(NorvoPlatformClientTest, EndpointsFollowTheEnvironment) {
     EXPECT_EQ(other.Endpoint(EnvironmentMode::Live), "https://hadrel.example/rpc");
 }
 
-TEST(PlatformClientSettingsTest, TheShippedSettingsFeedBothClientsAndMissingKeysKeepDefaults) {
-    std::ifstream file(std::string(QUENDLE_PLATFORM_CLIENTS_DIR) + "/../assets/config/PlatformClients.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto parsed = engine::Json::Parse(text.str());
-    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-    const auto norvoSettings = platform_clients::PlatformClientSettings::FromJson(
-        parsed.Value(), NorvoPlatformClient::DomainSettingKey);
-    const auto ostraSettings = platform_clients::PlatformClientSettings::FromJson(
-        parsed.Value(), ostra::OstraPlatformClient::DomainSettingKey);
-    EXPECT_FALSE(norvoSettings.domain.empty());
-    EXPECT_FALSE(ostraSettings.domain.empty());
-    EXPECT_NE(norvoSettings.domain, ostraSettings.domain);
+TEST_F(NorvoPlatformClientTest, BothClientsTakeTheShippedSettingsAndTheSettingsFileOverride) {
+    engine::Settings::Reset();
+    const auto shippedNorvo = NorvoPlatformClient::RunSettings();
+    const auto shippedOstra = ostra::OstraPlatformClient::RunSettings();
+    EXPECT_FALSE(shippedNorvo.domain.empty());
+    EXPECT_FALSE(shippedOstra.domain.empty());
+    EXPECT_NE(shippedNorvo.domain, shippedOstra.domain);
+    EXPECT_EQ(shippedNorvo.maxReplyBytes, shippedOstra.maxReplyBytes);
 
-    const auto defaults = platform_clients::PlatformClientSettings::FromJson(
-        engine::Json::Parse(R"({"caFile": 3})").Value(), NorvoPlatformClient::DomainSettingKey);
-    EXPECT_TRUE(defaults.caFile.empty());
-    EXPECT_EQ(defaults.maxReplyBytes, platform_clients::PlatformClientSettings{}.maxReplyBytes);
+    engine::Settings::UseFile(
+        engine::SettingsFile::FromText(R"({"PlatformClients": {"hadrelDomain": "hadrel.example:8443"}})",
+                                       "Settings file s.json")
+            .Value());
+    NorvoPlatformClient other(NorvoPlatformClient::RunSettings(), console.Console(), waits);
+    EXPECT_EQ(other.Endpoint(EnvironmentMode::Live), "https://hadrel.example:8443/rpc");
+    EXPECT_EQ(ostra::OstraPlatformClient::RunSettings().domain, shippedOstra.domain);
+    engine::Settings::Reset();
 }
 
 TEST_F(NorvoPlatformClientTest, LoginQueuedTwiceBeforeItIsSentIsQueuedOnce) {

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "engine/settings/Settings.h"
 #include "platform_clients/core/AnalyticsBatching.h"
 #include "platform_clients/core/LoginRequestHandler.h"
+#include "platform_clients/core/PlatformClientsSettings.h"
 #include "platform_clients/ostra/OstraPlatformConfig.h"
 #include "platform_clients/ostra/OstraPlatformUtils.h"
 #include "platform_clients/ostra/RewardingWindowRequestHandler.h"
@@ -19,6 +21,11 @@ OstraPlatformClient::OstraPlatformClient(platform_clients::PlatformClientSetting
                                          platform_clients::Waits& waits)
     : PlatformClient(std::move(settings), console, waits,
                      "Ostra.Platform.RequestHandlers.OpenTransportRequestHandler") {}
+
+platform_clients::PlatformClientSettings OstraPlatformClient::RunSettings() {
+    const auto& settings = engine::Settings::Current<platform_clients::PlatformClientsSettings>();
+    return settings.For(settings.lanterixDomain);
+}
 
 OstraPlatformClient::~OstraPlatformClient() {
     Shutdown();

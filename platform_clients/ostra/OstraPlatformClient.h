@@ -26,8 +26,8 @@ using platform_clients::TrackAnalyticsEventsRequestHandler;
 // and runs only while logged in. Lines go to standard output.
 class OstraPlatformClient final : public platform_clients::PlatformClient {
 public:
-    // The settings key of the backend's host.
-    static constexpr const char* DomainSettingKey = "lanterixDomain";
+    // The settings of the run: the PlatformClients settings record, with the host from lanterixDomain.
+    static platform_clients::PlatformClientSettings RunSettings();
 
     OstraPlatformClient(platform_clients::PlatformClientSettings settings,
                         platform_clients::PlatformConsole& console, platform_clients::Waits& waits);

@@ -8,17 +8,16 @@
 namespace quendle {
 
 // Where the anonymous sign-in goes: the authentication service's address and the CA bundle its
-// certificate is checked against (empty: the system's). From the asset "config/Auth", overridden
-// member by member by the object "Auth" of the user's settings file.
+// certificate is checked against (empty: the system's). A settings record: the asset
+// "config/Auth", overridden member by member by the object "Auth" of the user's settings file.
 struct AuthSettings final {
-    static constexpr std::string_view ResourceName = "config/Auth";
-    static constexpr std::string_view OverrideMember = "Auth";
+    static constexpr std::string_view SettingsName = "Auth";
 
     std::string authAddress;
     std::string caFile;
 
-    // The asset, then the override; unreadable parts are logged (without values) and skipped.
-    static AuthSettings Read();
+    // The settings of this run (see engine::Settings).
+    static const AuthSettings& Current();
 
     QUENDLE_JSON_FIELDS(AuthSettings, authAddress, caFile)
 };

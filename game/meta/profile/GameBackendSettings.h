@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/json/JsonFields.h"
+#include "engine/settings/SettingsRecord.h"
 
 namespace quendle {
 
@@ -13,8 +15,7 @@ namespace quendle {
 // "GameBackend" of the user's settings file. The level-upload admin key is never in either: it
 // comes from the environment only. None of these values is ever written to a log.
 struct GameBackendSettings final {
-    static constexpr std::string_view ResourceName = "config/GameBackend";
-    static constexpr std::string_view OverrideMember = "GameBackend";
+    static constexpr std::string_view SettingsName = "GameBackend";
     static constexpr const char* AdminKeyVariable = "QUENDLE_ADMIN_KEY";
 
     // An HTTPS origin; every operation's path is appended to it.
@@ -30,19 +31,17 @@ struct GameBackendSettings final {
     // From AdminKeyVariable; empty when unset.
     std::string adminKey;
 
-    // The settings of this run, loaded on first use.
+    // The settings of this run (see engine::Settings).
     static const GameBackendSettings& Current();
     // Replaces the run's settings (tests bring their own).
     static void SetCurrent(GameBackendSettings settings);
 
-    // The asset text, then the override file's member, then the admin key; unreadable parts are
-    // logged (without values) and skipped.
-    static GameBackendSettings FromTexts(std::string_view assetText, std::string_view overrideFileText,
-                                         std::string adminKey);
-    static GameBackendSettings Load();
-
     QUENDLE_JSON_FIELDS(GameBackendSettings, backendBaseAddress, countryLookupAddress, caFile,
                         requestHashPrefix, profileHashSalt, savePassword, saveSalt, supportGameId)
+    static constexpr auto SettingsSecrets() {
+        return std::array{engine::SettingsSecret<GameBackendSettings>{"adminKey", AdminKeyVariable,
+                                                                      &GameBackendSettings::adminKey}};
+    }
 };
 
 }  // namespace quendle

@@ -1,45 +1,58 @@
 #include "game/meta/profile/GameBackendSettings.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/crypto/Sha256.h"
 #include "engine/log/LogCapture.h"
-#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
 #include "game/meta/profile/EncryptionHelper.h"
 #include "game/meta/profile/HashStringHelper.h"
 
 namespace quendle {
 namespace {
 
-TEST(GameBackendSettingsTest, TheOverrideReplacesMembersAndTheAdminKeyComesOnlyFromOutside) {
+engine::SettingsFile File(std::string_view text) {
+    return engine::SettingsFile::FromText(text, "Settings file s.json").Value();
+}
+
+TEST(GameBackendSettingsTest, TheFileOverridesMembersAndTheAdminKeyComesOnlyFromTheEnvironment) {
     engine::LogCapture log;
-    const auto settings = GameBackendSettings::FromTexts(
-        R"({"backendBaseAddress":"https://a","requestHashPrefix":"abcdefghij","adminKey":"fromAsset"})",
-        R"({"Other":{},"GameBackend":{"backendBaseAddress":"https://b","adminKey":"fromFile"}})", "fromEnv");
-    EXPECT_EQ(settings.backendBaseAddress, "https://b");
-    EXPECT_EQ(settings.requestHashPrefix, "abcdefghij");
-    EXPECT_EQ(settings.adminKey, "fromEnv");
-    EXPECT_FALSE(log.Contains("abcdefghij"));
+    ::setenv(GameBackendSettings::AdminKeyVariable, "fromEnv", 1);
+    const auto settings = engine::Settings::Load<GameBackendSettings>(
+        File(R"({"GameBackend":{"backendBaseAddress":"https://b"}})"));
+    const auto withKey = engine::Settings::Load<GameBackendSettings>(
+        File(R"({"GameBackend":{"backendBaseAddress":"https://b","adminKey":"fromFile"}})"));
+    ::unsetenv(GameBackendSettings::AdminKeyVariable);
+    ASSERT_TRUE(settings) << settings.Error();
+    EXPECT_EQ(settings->backendBaseAddress, "https://b");
+    EXPECT_EQ(settings->requestHashPrefix, "devQuendle");
+    EXPECT_EQ(settings->adminKey, "fromEnv");
+    ASSERT_FALSE(withKey);
+    EXPECT_EQ(withKey.Error(),
+              "Settings file s.json: GameBackend.adminKey: a secret, taken only from the environment "
+              "variable QUENDLE_ADMIN_KEY");
+    EXPECT_FALSE(log.Contains("devQuendle"));
 }
 
 TEST(GameBackendSettingsTest, TheShippedAssetHasEveryValueButNoAdminKey) {
-    const std::string text = engine::Resources::LoadText(GameBackendSettings::ResourceName);
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.find("adminKey"), std::string::npos);
-    const auto settings = GameBackendSettings::FromTexts(text, "", "");
-    EXPECT_EQ(settings.requestHashPrefix.size(), 10U);
-    EXPECT_EQ(settings.profileHashSalt.size(), 9U);
-    EXPECT_EQ(settings.savePassword.size(), 10U);
-    EXPECT_EQ(settings.saveSalt.size(), 13U);
-    EXPECT_EQ(settings.backendBaseAddress.rfind("https://", 0), 0U);
-    EXPECT_FALSE(settings.supportGameId.empty());
-    EXPECT_FALSE(settings.countryLookupAddress.empty());
+    const auto settings = engine::Settings::Load<GameBackendSettings>(engine::SettingsFile{});
+    ASSERT_TRUE(settings) << settings.Error();
+    EXPECT_EQ(settings->requestHashPrefix.size(), 10U);
+    EXPECT_EQ(settings->profileHashSalt.size(), 9U);
+    EXPECT_EQ(settings->savePassword.size(), 10U);
+    EXPECT_EQ(settings->saveSalt.size(), 13U);
+    EXPECT_EQ(settings->backendBaseAddress.rfind("https://", 0), 0U);
+    EXPECT_FALSE(settings->supportGameId.empty());
+    EXPECT_FALSE(settings->countryLookupAddress.empty());
 }
 
 TEST(HashStringHelperTest, DigestsSaltsAndTheirCheck) {

@@ -12,12 +12,11 @@
 
 #include "device/auth/LocalAnonymousAuth.h"
 #include "engine/files/Files.h"
-#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebSocketClient.h"
-#include "engine/resources/Resources.h"
-#include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
@@ -31,7 +30,6 @@
 namespace peers {
 namespace {
 
-using platform_clients::PlatformClientSettings;
 using platform_clients::RequestStatus;
 using platform_clients::testing::WaitUntil;
 
@@ -50,24 +48,19 @@ protected:
     LocalPeersTest() {
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(engine::Files::WriteAllText(settingsFile, localPeers.SettingsText()).Ok());
-        // The run's settings, read as the game reads them: the asset, then the settings file.
-        engine::Application::SetSettingsFile(settingsFile);
-        quendle::GameBackendSettings::SetCurrent(quendle::GameBackendSettings::Load());
+        // The run's settings, read as the game reads them: the assets, then the settings file.
+        const auto file = engine::SettingsFile::Read(settingsFile);
+        EXPECT_TRUE(file) << file.Error();
+        engine::Settings::UseFile(file ? *file : engine::SettingsFile{});
     }
     ~LocalPeersTest() override {
-        engine::Application::SetSettingsFile({});
-        quendle::GameBackendSettings::SetCurrent(quendle::GameBackendSettings::Load());
+        engine::Settings::Reset();
         std::filesystem::remove_all(folder);
     }
 
-    PlatformClientSettings PlatformSettings(const std::string& domainKey) const {
-        const auto file = engine::Json::Parse(*engine::Files::ReadAllText(settingsFile));
-        return PlatformClientSettings::FromJson((*file)["PlatformClients"], domainKey);
-    }
-
     static std::string RequestHashPrefix() {
-        return engine::Json::Get<std::string>(*engine::Resources::LoadJson("config/GameBackend"),
-                                              "requestHashPrefix", "");
+        return engine::Settings::Load<quendle::GameBackendSettings>(engine::SettingsFile{})
+            ->requestHashPrefix;
     }
 
     bool Pump(const std::function<bool()>& done) { return PumpUntil(engine.MainThread(), done); }
@@ -96,7 +89,7 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
     EXPECT_EQ(*country, "DE");
 
     // The anonymous sign-in, through the device's stand-in at the settings' auth address.
-    const quendle::AuthSettings authSettings = quendle::AuthSettings::Read();
+    const quendle::AuthSettings& authSettings = quendle::AuthSettings::Current();
     device::LocalAnonymousAuth auth(engine.MainThread(), authSettings.authAddress, authSettings.caFile);
     std::string userId;
     auth.SignInAnonymously([&](device::AuthOutcome, const device::AuthAccount& account, const std::string&) {
@@ -110,7 +103,8 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
     std::atomic<int> consentAnswers{0};
     std::atomic<int> balances{0};
     {
-        norvo::NorvoPlatformClient publisher(PlatformSettings("hadrelDomain"), console.Console(), waits);
+        norvo::NorvoPlatformClient publisher(norvo::NorvoPlatformClient::RunSettings(), console.Console(),
+                                             waits);
         publisher.ConsentApplicabilityReceivedEvent.Add([&](RequestStatus status, bool) {
             consentAnswers += status == RequestStatus::SuccessCompleted ? 1 : 100;
         });
@@ -118,7 +112,7 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
         publisher.RequestConsentApplicability();
         ASSERT_TRUE(WaitUntil([&] { return consentAnswers.load() > 0; }));
 
-        ostra::OstraPlatformClient web3(PlatformSettings("lanterixDomain"), console.Console(), waits);
+        ostra::OstraPlatformClient web3(ostra::OstraPlatformClient::RunSettings(), console.Console(), waits);
         web3.TokenBalanceRequestResulted.Add(
             [&](const std::string&, const std::string&, RequestStatus status) {
                 balances += status == RequestStatus::SuccessCompleted ? 1 : 100;

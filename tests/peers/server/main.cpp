@@ -10,8 +10,9 @@
 #include <string_view>
 
 #include "engine/files/Files.h"
-#include "engine/json/Json.h"
-#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
+#include "game/meta/profile/GameBackendSettings.h"
 #include "tests/peers/server/LocalPeers.h"
 
 namespace {
@@ -24,8 +25,8 @@ constexpr std::string_view usage =
 
 // The backend signs its replies with the prefix the game's own settings asset names.
 std::string RequestHashPrefix() {
-    const auto asset = engine::Resources::LoadJson("config/GameBackend");
-    return asset ? engine::Json::Get<std::string>(*asset, "requestHashPrefix", "") : std::string();
+    const auto shipped = engine::Settings::Load<quendle::GameBackendSettings>(engine::SettingsFile{});
+    return shipped ? shipped->requestHashPrefix : std::string();
 }
 
 }  // namespace

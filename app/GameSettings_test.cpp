@@ -1,0 +1,226 @@
+#include "app/GameSettings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/QuendleMain.h"
+#include "device/ad_mediation/LocalAdMediation.h"
+#include "device/app_analytics/LocalAppAnalytics.h"
+#include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/platform_info/DevicePlatform.h"
+#include "device/social/LocalSocialSdk.h"
+#include "engine/files/Files.h"
+#include "engine/json/Json.h"
+#include "engine/json/RecordJson.h"
+#include "engine/log/LogCapture.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "framework/core/ABTestingSettings.h"
+#include "framework/core/AdSettings.h"
+#include "framework/core/AnalyticsSettings.h"
+#include "framework/core/AttributionSettings.h"
+#include "framework/core/ConsentSettings.h"
+#include "framework/core/ContextSelector.h"
+#include "framework/core/DataSettings.h"
+#include "framework/core/GameEconomicsSettings.h"
+#include "framework/core/GameEventSettings.h"
+#include "framework/core/GameModSettings.h"
+#include "framework/core/GameStateSettings.h"
+#include "framework/core/MachineLearningSettings.h"
+#include "framework/core/NorvoGlobalConfig.h"
+#include "framework/core/NorvoInitializationSteps.h"
+#include "framework/core/UISettings.h"
+#include "game/core/VersionProvider.h"
+#include "game/meta/profile/AuthSettings.h"
+#include "game/meta/profile/GameBackendSettings.h"
+#include "game/startup/StoreLinks.h"
+#include "platform_clients/core/PlatformClientsSettings.h"
+
+namespace app {
+namespace {
+
+template <class T>
+engine::JsonValue Current() {
+    return engine::RecordJson::ToValue(engine::Settings::Current<T>());
+}
+
+// True when every member that `expected` names holds the same in `actual`, at every depth.
+bool Holds(const engine::JsonValue& actual, const engine::JsonValue& expected) {
+    if (expected.is_object()) {
+        return actual.is_object() &&
+               std::all_of(expected.items().begin(), expected.items().end(), [&](const auto& member) {
+                   return actual.contains(member.key()) && Holds(actual[member.key()], member.value());
+               });
+    }
+    if (expected.is_array()) {
+        if (!actual.is_array() || actual.size() != expected.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (!Holds(actual[i], expected[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return actual == expected;
+}
+
+class GameSettingsTest : public ::testing::Test {
+protected:
+    GameSettingsTest() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("quendle-settings-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        engine::Settings::Reset();
+    }
+    ~GameSettingsTest() override {
+        engine::Settings::Reset();
+        engine::Files::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(GameSettingsTest, EverySettingsAssetInTheTreeIsARecordOfTheGameAndReadsCleanly) {
+    std::vector<std::string> assets;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "config")) {
+        if (entry.path().extension() == ".json") {
+            assets.push_back(entry.path().stem().string());
+        }
+    }
+    std::vector<std::string> records = GameSettings().Names();
+    std::sort(assets.begin(), assets.end());
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(assets, records);
+
+    engine::LogCapture log;
+    const auto checked = GameSettings().Check(engine::SettingsFile{});
+    EXPECT_TRUE(checked) << checked.Error();
+    EXPECT_EQ(log.Lines().size(), 0U);
+}
+
+TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
+    struct Case {
+        const char* record;
+        const char* members;
+        engine::JsonValue (*current)();
+    };
+    const Case cases[] = {
+        {"GameBackend", R"({"supportGameId": "test-game"})", &Current<quendle::GameBackendSettings>},
+        {"Auth", R"({"caFile": "/etc/test-ca.pem"})", &Current<quendle::AuthSettings>},
+        {"PlatformClients", R"({"maxReplyBytes": 1024})",
+         &Current<platform_clients::PlatformClientsSettings>},
+        {"StoreLinks", R"({"updateStorePage": "market://test"})", &Current<quendle::StoreLinks>},
+        {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
+        {"NorvoGlobalConfig", R"({"abTestingEnabled": false})", &Current<norvo::NorvoGlobalConfig>},
+        {"ContextSelector", R"({"debugContextOptions": [{"moduleKey": "ui-module", "contextKey": "IOS_X"}]})",
+         &Current<norvo::ContextSelectorOptions>},
+        {"NorvoInitializationSteps", R"({"root": "SocialSdk"})", &Current<norvo::NorvoInitializationSteps>},
+        {"MachineLearningSettings", R"({"contextKeys": ["Test"]})",
+         &Current<norvo::MachineLearningSettings::Asset>},
+        {"GameEventSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::GameEventSettings::Asset>},
+        {"DataSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::DataSettings::Asset>},
+        {"GameModSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::GameModSettings::Asset>},
+        {"ABTestingSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::ABTestingSettings::Asset>},
+        {"GameStateSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::GameStateSettings::Asset>},
+        {"AdSettings", R"({"appLovinSDKKey": "test-key"})", &Current<norvo::AdSettings::Asset>},
+        {"AnalyticsSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::AnalyticsSettings::Asset>},
+        {"AttributionSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::AttributionSettings::Asset>},
+        {"UISettings", R"({"_moduleInitializationStep": "Root"})", &Current<norvo::UISettings::Asset>},
+        {"GameEconomicsSettings", R"({"contextKeys": ["Test"]})",
+         &Current<norvo::GameEconomicsSettings::Asset>},
+        {"ConsentSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::ConsentSettings::Asset>},
+        {"DevicePlatform", R"({"deviceModel": "Test Phone"})", &Current<device::DevicePlatform>},
+        {"SocialSdk", R"({"init": {"failFirst": 2}})", &Current<device::SocialSdkSettings>},
+        {"AppAnalytics", R"({"dependencyCheck": {"neverAnswer": true}})",
+         &Current<device::AppAnalyticsSettings>},
+        {"GameAnalytics", R"({"initialize": {"failFirst": 1}})", &Current<device::GameAnalyticsSettings>},
+        {"AdMediation", R"({"countryCode": "DE"})", &Current<device::AdMediationSettings>},
+    };
+    std::vector<std::string> named;
+    engine::JsonValue file = engine::JsonValue::object();
+    for (const Case& c : cases) {
+        named.push_back(c.record);
+        file[c.record] = engine::Json::Parse(c.members).Value();
+        EXPECT_FALSE(Holds(c.current(), file[c.record])) << c.record << " already holds " << c.members;
+    }
+    std::vector<std::string> records = GameSettings().Names();
+    std::sort(named.begin(), named.end());
+    std::sort(records.begin(), records.end());
+    EXPECT_EQ(named, records);
+
+    const auto loaded = GameSettings().Load(
+        engine::SettingsFile::FromText(engine::Json::Dump(file), "Settings file t.json").Value());
+    ASSERT_TRUE(loaded) << loaded.Error();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Holds(c.current(), file[c.record])) << c.record << " does not hold " << c.members;
+    }
+}
+
+TEST_F(GameSettingsTest, AGameRunTakesTheSettingsFileInItsDataFolder) {
+    ASSERT_TRUE(engine::Files::WriteAllText(folder / "data" / "settings.json", R"({
+        "GameBackend": {"supportGameId": "quendle-settings-test"},
+        "PlatformClients": {"hadrelDomain": "hadrel.example:8443"},
+        "StoreLinks": {"updateStorePage": "market://details?id=settings.test"},
+        "Version": {"buildNumber": 57},
+        "AdMediation": {"countryCode": "DE"}
+    })"));
+    engine::LogCapture log;
+    ASSERT_EQ(QuendleMain({"--headless", "--frames", "300", "--data-dir", (folder / "data").string()}), 0);
+    // The framework's ad mediation stand-in, started by the run, answers with the file's country.
+    EXPECT_TRUE(log.Contains("[MAX-SDK-Init-Step] country:DE:"));
+
+    const auto& backend = quendle::GameBackendSettings::Current();
+    EXPECT_EQ(backend.supportGameId, "quendle-settings-test");
+    EXPECT_EQ(backend.requestHashPrefix, "devQuendle");
+    const auto& clients = engine::Settings::Current<platform_clients::PlatformClientsSettings>();
+    EXPECT_EQ(clients.hadrelDomain, "hadrel.example:8443");
+    EXPECT_EQ(clients.lanterixDomain, "lanterix.quendle.local");
+    EXPECT_EQ(engine::Settings::Current<quendle::StoreLinks>().updateStorePage,
+              "market://details?id=settings.test");
+    EXPECT_EQ(quendle::VersionProvider::Instance().BuildNumber(), 57);
+    EXPECT_EQ(quendle::VersionProvider::Instance().Commit(), "none-auto");
+}
+
+TEST_F(GameSettingsTest, ABadSettingsFileEndsQuendleWithStatus2AndSaysWhereBeforeTheGameStarts) {
+    const auto file = folder / "bad-settings.json";
+    struct Case {
+        const char* text;
+        std::string error;
+    };
+    const std::string source = "Settings file " + file.string();
+    const Case cases[] = {
+        {R"({"GameBackend": {"caFile": 42}})",
+         source + ": GameBackend.caFile: expected a string, found number"},
+        {R"({"Version": {"buildNumber": "57"}})",
+         source + ": Version.buildNumber: expected an integer, found string"},
+        {R"({"StoreLinks": {"updateStorePag": "x"}})",
+         source + ": StoreLinks.updateStorePag: unknown member"},
+        {R"({"GameBackend": {"adminKey": "k"}})",
+         source +
+             ": GameBackend.adminKey: a secret, taken only from the environment variable QUENDLE_ADMIN_KEY"},
+        {R"({"PlatformClient": {}})", source + ": PlatformClient: no settings record of that name"},
+        {R"({"GameBackend": )", source + " is not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(engine::Files::WriteAllText(file, c.text));
+        engine::LogCapture log;
+        EXPECT_EQ(QuendleMain(
+                      {"--headless", "--data-dir", (folder / "data").string(), "--settings", file.string()}),
+                  2);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.error));
+        EXPECT_FALSE(log.Contains("Run ended"));
+    }
+}
+
+}  // namespace
+}  // namespace app

@@ -5,7 +5,8 @@
 namespace app {
 
 // Every settings record of the game: what a settings file may override, checked as the run
-// starts, and listed by --help.
+// starts, and listed by --help. A new record is declared as engine/settings/SettingsRecord.h
+// shows, ships its asset assets/config/<SettingsName>.json and is added here.
 engine::SettingsCatalog GameSettings();
 
 }  // namespace app

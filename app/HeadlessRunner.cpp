@@ -14,10 +14,10 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/FramePacer.h"
 #include "engine/services/EngineServices.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 #include "game/core/SceneNames.h"
 

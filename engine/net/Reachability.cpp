@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/time/RealClock.h"
+
 namespace engine {
 
 std::string_view ToString(NetworkReachability reachability) {
@@ -21,16 +23,29 @@ std::string_view ToString(NetworkReachability reachability) {
     return "Unknown";
 }
 
-Reachability::Reachability(Probe probe) : _probe(std::move(probe)) {}
+namespace {
+
+const RealClock& SteadyClock() {
+    static const SteadyRealClock clock;
+    return clock;
+}
+
+}  // namespace
+
+Reachability::Reachability(Probe probe, const RealClock* clock)
+    : _probe(std::move(probe)), _clock(clock != nullptr ? *clock : SteadyClock()) {}
 
 NetworkReachability Reachability::Current() const {
-    {
-        std::lock_guard lock(_mutex);
-        if (_forced) {
-            return *_forced;
-        }
+    std::lock_guard lock(_mutex);
+    if (_forced) {
+        return *_forced;
     }
-    return Classify(_probe());
+    const std::chrono::nanoseconds now = _clock.Now();
+    if (!_probed || now - _probedAt >= kProbeInterval) {
+        _probed = Classify(_probe());
+        _probedAt = now;
+    }
+    return *_probed;
 }
 
 void Reachability::Force(std::optional<NetworkReachability> value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+class RealClock;
 
 // Numbered as the callers expect.
 enum class NetworkReachability {
@@ -18,8 +21,9 @@ enum class NetworkReachability {
 
 std::string_view ToString(NetworkReachability reachability);
 
-// Whether the device has a network, asked afresh at every call: either a value set by a setting
-// (headless runs and tests) or a probe of the network interfaces that are up.
+// Whether the device has a network: either a value set by a setting (headless runs and tests) or
+// a probe of the network interfaces that are up. Callers ask every frame, so a probe's answer
+// stands for a second of real time before the interfaces are listed again.
 class Reachability final {
 public:
     struct Interface {
@@ -30,7 +34,10 @@ public:
     };
     using Probe = std::function<std::vector<Interface>()>;
 
-    explicit Reachability(Probe probe = SystemInterfaces);
+    static constexpr std::chrono::seconds kProbeInterval{1};
+
+    // Without a clock the probe's age is measured on the steady clock.
+    explicit Reachability(Probe probe = SystemInterfaces, const RealClock* clock = nullptr);
 
     NetworkReachability Current() const;
     // A set value wins over the probe until cleared with nullopt.
@@ -44,8 +51,11 @@ public:
 
 private:
     Probe _probe;
+    const RealClock& _clock;
     mutable std::mutex _mutex;
     std::optional<NetworkReachability> _forced;
+    mutable std::optional<NetworkReachability> _probed;
+    mutable std::chrono::nanoseconds _probedAt{};
 };
 
 }  // namespace engine

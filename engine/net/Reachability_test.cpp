@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time/RealClock.h"
+
 namespace engine {
 namespace {
 
@@ -35,24 +37,33 @@ TEST(ReachabilityTest, ClassifiesTheInterfacesThatCarryTraffic) {
     }
 }
 
-TEST(ReachabilityTest, AsksTheProbeAtEveryCallUnlessForced) {
+TEST(ReachabilityTest, ListsTheInterfacesAgainOnlyOnceAProbeIsASecondOldUnlessForced) {
     Interfaces interfaces;
     int probes = 0;
-    Reachability reachability([&] {
-        ++probes;
-        return interfaces;
-    });
+    ManualRealClock clock;
+    Reachability reachability(
+        [&] {
+            ++probes;
+            return interfaces;
+        },
+        &clock);
 
     EXPECT_EQ(reachability.Current(), NetworkReachability::NotReachable);
     interfaces.push_back({"eth0", true, false, true});
+    clock.Advance(Reachability::kProbeInterval - std::chrono::milliseconds(1));
+    EXPECT_EQ(reachability.Current(), NetworkReachability::NotReachable);
+    EXPECT_EQ(probes, 1);
+    clock.Advance(std::chrono::milliseconds(1));
     EXPECT_EQ(reachability.Current(), NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(probes, 2);
 
     reachability.Force(NetworkReachability::NotReachable);
+    clock.Advance(Reachability::kProbeInterval);
     EXPECT_EQ(reachability.Current(), NetworkReachability::NotReachable);
     EXPECT_EQ(probes, 2);
     reachability.Force(std::nullopt);
     EXPECT_EQ(reachability.Current(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(probes, 3);
 }
 
 TEST(ReachabilityTest, SystemProbeSeesTheLoopbackInterface) {

@@ -9,17 +9,23 @@
 namespace engine {
 
 namespace {
+
 constexpr int kDefaultFrameRate = 60;
+
+std::chrono::nanoseconds FrameTime() {
+    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
 }
+
+}  // namespace
 
 GameWindow::GameWindow(const std::string& title, std::filesystem::path assetsRoot,
                        std::filesystem::path fontFile)
-    : _window(title, Display::Width(), Display::Height()) {
+    : _window(title, Display::Width(), Display::Height()), _pacer(_clock, FrameTime()) {
     if (_window.Valid()) {
         _renderer =
             std::make_unique<SceneRenderer>(_window.Renderer(), std::move(assetsRoot), std::move(fontFile));
     }
-    _lastFrame = SDL_GetPerformanceCounter();
     if (_window.Valid()) {
         Display::SetUrlOpener([](const std::string& url) {
             if (!IsOpenableUrl(url)) {
@@ -57,17 +63,8 @@ void GameWindow::Present(World& world) {
 }
 
 void GameWindow::WaitForNextFrame() {
-    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t frameTicks = frequency / static_cast<std::uint64_t>(rate);
-    const std::uint64_t due = _lastFrame + frameTicks;
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now < due) {
-        SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
-        now = SDL_GetPerformanceCounter();
-    }
-    // After a long frame, start counting again rather than racing to catch up.
-    _lastFrame = now > due + frameTicks ? now : due;
+    _pacer.SetFrameTime(FrameTime());
+    _pacer.WaitForTurn();
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +9,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlLibraries.h"
 #include "engine/render/Window.h"
+#include "engine/time/FramePacer.h"
+#include "engine/time/RealClock.h"
 
 namespace engine {
 
@@ -41,7 +42,8 @@ private:
     SdlLibraries _libraries;
     Window _window;
     std::unique_ptr<SceneRenderer> _renderer;
-    std::uint64_t _lastFrame = 0;
+    SteadyRealClock _clock;
+    FramePacer _pacer;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/runtime/FramePacer.h"
+#include "engine/time/FramePacer.h"
 
 #include <gtest/gtest.h>
 

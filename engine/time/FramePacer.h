@@ -22,6 +22,8 @@ public:
 
     // Returns once the next frame's turn has come.
     void WaitForTurn();
+    // The next turn comes this long after the last one (the target frame rate can change).
+    void SetFrameTime(Nanoseconds frameTime) { _frameTime = frameTime; }
     // Lets the duration pass on the wall clock without frames (the app in the background).
     void Pass(Nanoseconds duration);
 

@@ -41,7 +41,8 @@ function(quendle_library name)
 endfunction()
 
 # quendle_test(<name> SOURCES ... [DEPS ...] [LABELS unit|integration ...] [TIMEOUT seconds])
-# One GoogleTest binary per library; every discovered test gets its labels and a timeout.
+# One GoogleTest binary per library; every discovered test gets its labels and a timeout. A test
+# that names no data folder gets one in the build tree, never the player's own.
 function(quendle_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -56,7 +57,8 @@ function(quendle_test name)
   target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT})
+    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
+               ENVIRONMENT "XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-data-home")
 endfunction()
 
 # quendle_benchmark(<name> SOURCES ... [DEPS ...])

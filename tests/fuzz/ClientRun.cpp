@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/log/Log.h"
-#include "tests/fuzz/FuzzCheck.h"
 
 namespace fuzz {
 
@@ -38,6 +37,16 @@ void ClientRun::AwaitCompletion(const std::function<bool()>& done, std::string_v
         FUZZ_CHECK(std::chrono::steady_clock::now() < deadline, std::string(what) + " never completed");
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
+}
+
+void CheckOneOutcome(platform_clients::RequestHandler& handler, std::atomic<int>& outcomes) {
+    using platform_clients::RequestStatus;
+    outcomes = 0;
+    handler.SendRequest();
+    FUZZ_CHECK(outcomes.load() == 1, std::to_string(outcomes.load()) + " outcomes of one request");
+    const RequestStatus status = handler.Status();
+    FUZZ_CHECK(status != RequestStatus::ReadyToSend && status != RequestStatus::WaitingForAnswer,
+               "a request ended unanswered");
 }
 
 }  // namespace fuzz

@@ -31,8 +31,7 @@ constexpr int Statuses[] = {200, 200, 200, 500};
 struct Run {
     fuzz::ClientRun run;
     norvo::NorvoPlatformClient client{run.Settings(), run.Console(), run.Waits()};
-    std::atomic<int> logins{0};
-    std::atomic<bool> loggedIn{false};
+    fuzz::LoginOutcomes logins;
     std::atomic<int> outcomes{0};
     RequestStatus consentStatus = RequestStatus::ReadyToSend;
     bool answer = false;
@@ -42,12 +41,12 @@ Run& TheRun() {
     static Run* run = [] {
         auto* made = new Run;
         made->client.LoginSuccessfulEvent.Add([made] {
-            made->loggedIn = true;
-            ++made->logins;
+            made->logins.succeeded = true;
+            ++made->logins.count;
         });
         made->client.LoginFailedEvent.Add([made](RequestStatus) {
-            made->loggedIn = false;
-            ++made->logins;
+            made->logins.succeeded = false;
+            ++made->logins.count;
         });
         made->client.ConsentApplicabilityReceivedEvent.Add([made](RequestStatus status, bool needed) {
             made->consentStatus = status;
@@ -67,42 +66,22 @@ Run& TheRun() {
 }
 
 void LogIn(Run& run) {
-    const auto before = run.client.LoginResponse();
     const std::size_t batch = run.client.Config().MaxAnalyticsEventBatchCount();
-    const auto serverTime = run.client.ServerTime();
-    run.logins = 0;
     HadrelClient::LoginRequest request;
     request.apiKey = "api-key";
     request.norvoUserID = "user";
-    run.client.Login(request);
-    run.run.Waits().Wake();
-    fuzz::ClientRun::AwaitCompletion(
-        [&] { return run.logins.load() > 0 && run.client.MainQueueCount() == 0; }, "a login");
-    FUZZ_CHECK(run.logins.load() == 1, std::to_string(run.logins.load()) + " outcomes of one login");
-    if (!run.loggedIn) {
-        FUZZ_CHECK(run.client.LoginResponse() == before, "a failed login replaced the login reply");
+    if (fuzz::CheckOneLogin(run.run, run.client, request, run.logins)) {
+        FUZZ_CHECK(run.client.Config().MaxAnalyticsEventBatchCount() >= 1,
+                   "a login left batches of no event");
+    } else {
         FUZZ_CHECK(run.client.Config().MaxAnalyticsEventBatchCount() == batch,
                    "a failed login changed the batch size");
-        FUZZ_CHECK(run.client.ServerTime().value == serverTime.value,
-                   "a failed login moved the server clock");
-        return;
     }
-    FUZZ_CHECK(run.client.LoginResponse() != before, "a login kept the previous reply");
-    FUZZ_CHECK(run.client.Config().MaxAnalyticsEventBatchCount() >= 1, "a login left batches of no event");
-}
-
-void Send(Run& run, platform_clients::RequestHandler& handler) {
-    run.outcomes = 0;
-    handler.SendRequest();
-    FUZZ_CHECK(run.outcomes.load() == 1, std::to_string(run.outcomes.load()) + " outcomes of one request");
-    const RequestStatus status = handler.Status();
-    FUZZ_CHECK(status != RequestStatus::ReadyToSend && status != RequestStatus::WaitingForAnswer,
-               "a request ended unanswered");
 }
 
 void AskConsent(Run& run) {
     norvo::ConsentApplicabilityRequestHandler handler(run.client);
-    Send(run, handler);
+    fuzz::CheckOneOutcome(handler, run.outcomes);
     FUZZ_CHECK(run.consentStatus == handler.Status(), "the consent outcome names another status");
     FUZZ_CHECK(handler.Status() == RequestStatus::SuccessCompleted || !run.answer,
                "consent is asked for without an answer");
@@ -112,7 +91,7 @@ void RequestData(Run& run, norvo::DataAccessRequestHandler::Kind kind) {
     HadrelClient::DataAccessInput input;
     input.email = std::string("player@example.com");
     norvo::DataAccessRequestHandler handler(run.client, kind, std::string("session-1"), input);
-    Send(run, handler);
+    fuzz::CheckOneOutcome(handler, run.outcomes);
     FUZZ_CHECK(run.answer == (handler.Status() == RequestStatus::SuccessCompleted),
                "the data request's outcome is not its status");
 }

@@ -30,8 +30,7 @@ constexpr int Statuses[] = {200, 200, 200, 500};
 struct Run {
     fuzz::ClientRun run;
     ostra::OstraPlatformClient client{run.Settings(), run.Console(), run.Waits()};
-    std::atomic<int> logins{0};
-    std::atomic<bool> loggedIn{false};
+    fuzz::LoginOutcomes logins;
     std::atomic<int> balances{0};
     std::atomic<int> windows{0};
     RequestStatus lastStatus = RequestStatus::ReadyToSend;
@@ -41,12 +40,12 @@ Run& TheRun() {
     static Run* run = [] {
         auto* made = new Run;
         made->client.LoginSuccessfulEvent.Add([made] {
-            made->loggedIn = true;
-            ++made->logins;
+            made->logins.succeeded = true;
+            ++made->logins.count;
         });
         made->client.LoginFailedEvent.Add([made](RequestStatus) {
-            made->loggedIn = false;
-            ++made->logins;
+            made->logins.succeeded = false;
+            ++made->logins.count;
         });
         made->client.TokenBalanceRequestResulted.Add(
             [made](const std::string&, const std::string&, RequestStatus status) {
@@ -65,36 +64,17 @@ Run& TheRun() {
 }
 
 void LogIn(Run& run) {
-    const auto before = run.client.LoginResponse();
-    const auto serverTime = run.client.ServerTime();
-    run.logins = 0;
     OvoClient::LoginRequest request;
     request.apiKey = "api-key";
     request.ovoUserID = "user";
-    run.client.Login(request);
-    run.run.Waits().Wake();
-    fuzz::ClientRun::AwaitCompletion(
-        [&] { return run.logins.load() > 0 && run.client.MainQueueCount() == 0; }, "a login");
-    FUZZ_CHECK(run.logins.load() == 1, std::to_string(run.logins.load()) + " outcomes of one login");
-    if (!run.loggedIn) {
-        FUZZ_CHECK(run.client.LoginResponse() == before, "a failed login replaced the login reply");
-        FUZZ_CHECK(run.client.ServerTime().value == serverTime.value,
-                   "a failed login moved the server clock");
-    } else {
-        FUZZ_CHECK(run.client.LoginResponse() != before, "a login kept the previous reply");
-    }
+    fuzz::CheckOneLogin(run.run, run.client, request, run.logins);
 }
 
 template <class Handler, class... Args>
 void SendOne(Run& run, std::atomic<int>& outcomes, Args&&... args) {
-    outcomes = 0;
     auto handler = std::make_shared<Handler>(run.client, std::forward<Args>(args)...);
-    handler->SendRequest();
-    FUZZ_CHECK(outcomes.load() == 1, std::to_string(outcomes.load()) + " outcomes of one request");
+    fuzz::CheckOneOutcome(*handler, outcomes);
     FUZZ_CHECK(run.lastStatus == handler->Status(), "the outcome names another status than the request's");
-    FUZZ_CHECK(
-        run.lastStatus != RequestStatus::ReadyToSend && run.lastStatus != RequestStatus::WaitingForAnswer,
-        "a request ended unanswered");
 }
 
 void TrackEvents(Run& run) {

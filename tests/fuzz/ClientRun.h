@@ -14,6 +14,7 @@
 #include "platform_clients/core/PlatformConsole.h"
 #include "platform_clients/core/RequestHandler.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/PromptWaits.h"
 #include "tests/fuzz/ReplyServer.h"
 
@@ -36,6 +37,9 @@ public:
 
     // Every later call is answered with these bytes (and this HTTP status).
     void Answer(int status, std::string_view bytes);
+    // Reads the input's call byte and status byte, answers every later call with the rest of
+    // the input, and returns the call byte.
+    std::uint8_t AnswerFrom(FuzzInput& input);
     // Waits until done holds; a reply that never completes is a broken invariant.
     static void AwaitCompletion(const std::function<bool()>& done, std::string_view what);
 
@@ -75,6 +79,9 @@ bool CheckOneLogin(ClientRun& run, Client& client, const Request& request, Login
     FUZZ_CHECK(client.LoginResponse() != before, "a login kept the previous reply");
     return true;
 }
+
+// Runs a direct service call; the service refusing a reply is an outcome, not a fault.
+void IgnoringServiceErrors(const std::function<void()>& call);
 
 // Sends the request and checks that it ended answered, with exactly one outcome event.
 void CheckOneOutcome(platform_clients::RequestHandler& handler, std::atomic<int>& outcomes);

@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 
-#include <thrift/Thrift.h>
-
-#include "platform_clients/core/BackendError.h"
 #include "platform_clients/core/ServiceCall.h"
 #include "platform_clients/norvo/ConsentApplicabilityRequestHandler.h"
 #include "platform_clients/norvo/DataAccessRequestHandler.h"
@@ -25,8 +22,6 @@
 namespace {
 
 using platform_clients::RequestStatus;
-
-constexpr int Statuses[] = {200, 200, 200, 500};
 
 struct Run {
     fuzz::ClientRun run;
@@ -100,12 +95,10 @@ void TrackEvents(Run& run) {
     platform_clients::AnalyticsEvent event;
     event.name = std::string("Level_Completed");
     event.timestamp = std::int64_t{12};
-    try {
+    fuzz::IgnoringServiceErrors([&] {
         HadrelClient::HadrelService(*run.client.ServiceClient())
             .trackEvents(platform_clients::SessionIdOf(run.client.LoginResponse()), {event}, {});
-    } catch (const platform_clients::BackendError&) {
-    } catch (const apache::thrift::TException&) {
-    }
+    });
 }
 
 }  // namespace
@@ -117,10 +110,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    const std::uint8_t call = input.Byte();
-    const int status = Statuses[input.Byte() % std::size(Statuses)];
     Run& run = TheRun();
-    run.run.Answer(status, input.Rest());
+    const std::uint8_t call = run.run.AnswerFrom(input);
     switch (call % 5) {
         case 0:
             LogIn(run);

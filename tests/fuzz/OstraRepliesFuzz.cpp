@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <thrift/Thrift.h>
-
-#include "platform_clients/core/BackendError.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/ostra/OvoService.h"
 #include "platform_clients/ostra/RewardingWindowRequestHandler.h"
@@ -24,8 +21,6 @@
 namespace {
 
 using platform_clients::RequestStatus;
-
-constexpr int Statuses[] = {200, 200, 200, 500};
 
 struct Run {
     fuzz::ClientRun run;
@@ -81,11 +76,9 @@ void TrackEvents(Run& run) {
     platform_clients::AnalyticsEvent event;
     event.name = std::string("Level_Completed");
     event.timestamp = std::int64_t{12};
-    try {
+    fuzz::IgnoringServiceErrors([&] {
         OvoClient::OvoService(*run.client.ServiceClient()).trackEvents(run.client.SessionId(), {event}, {});
-    } catch (const platform_clients::BackendError&) {
-    } catch (const apache::thrift::TException&) {
-    }
+    });
 }
 
 }  // namespace
@@ -97,10 +90,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    const std::uint8_t call = input.Byte();
-    const int status = Statuses[input.Byte() % std::size(Statuses)];
     Run& run = TheRun();
-    run.run.Answer(status, input.Rest());
+    const std::uint8_t call = run.run.AnswerFrom(input);
     switch (call % 4) {
         case 0:
             LogIn(run);

@@ -21,6 +21,11 @@ AnswerScheduler::~AnswerScheduler() {
     }
     for (std::jthread& worker : workers) {
         worker.request_stop();
+        // An answer may drop the last owner of its scheduler; its own thread cannot join itself
+        // and ends on its own once the answer returns.
+        if (worker.get_id() == std::this_thread::get_id()) {
+            worker.detach();
+        }
     }
 }
 

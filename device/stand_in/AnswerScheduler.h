@@ -14,7 +14,8 @@ namespace device {
 // the start of the first frame by which the delay has passed in real time (counted in the
 // engine's frames, so a headless run is repeatable), or on a worker thread of its own after the
 // delay in wall-clock time, as services that answer from their own threads do. Answers still
-// pending when the scheduler goes are dropped; its workers are stopped and joined.
+// pending when the scheduler goes are dropped; its workers are stopped and joined (but for the
+// worker whose answer let the scheduler go).
 class AnswerScheduler final {
 public:
     AnswerScheduler() = default;

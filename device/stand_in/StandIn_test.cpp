@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,17 @@ TEST(AnswerSchedulerTest, AnswersStillPendingWhenTheSchedulerGoesAreDropped) {
     }
     engine.StepFrames(3);
     EXPECT_EQ(answered, 0);
+}
+
+TEST(AnswerSchedulerTest, AWorkerAnswerMayReleaseTheLastOwnerOfItsScheduler) {
+    auto answers = std::make_shared<AnswerScheduler>();
+    std::promise<void> released;
+    answers->OnWorkerThread(0.0, [owner = answers, &released]() mutable {
+        owner.reset();
+        released.set_value();
+    });
+    answers.reset();
+    EXPECT_EQ(released.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
 }
 
 TEST(CallRecordTest, EachCallIsAJsonLineInTheDataFolder) {

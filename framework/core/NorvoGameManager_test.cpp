@@ -127,7 +127,8 @@ protected:
         return *host;
     }
     void StartFramework(NorvoGameManager& host) {
-        ASSERT_GT(FramesUntil([&] { return host.Started(); }), 0);
+        // The start waits on the device stand-ins' workers, which a loaded machine delays.
+        ASSERT_TRUE(StepUntil([&] { return host.Started(); }));
     }
 
     NorvoSceneOptions options;

@@ -1,5 +1,6 @@
 #include "app/GameSettings.h"
 
+#include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -15,7 +16,8 @@ engine::SettingsCatalog GameSettings() {
         .Add<quendle::AuthSettings>()
         .Add<platform_clients::PlatformClientsSettings>()
         .Add<quendle::StoreLinks>()
-        .Add<quendle::VersionProvider>();
+        .Add<quendle::VersionProvider>()
+        .Add<device::AdvertisingIdSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

@@ -10,6 +10,7 @@
 
 #include "app/QuendleMain.h"
 #include "device/ad_mediation/LocalAdMediation.h"
+#include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/platform_info/DevicePlatform.h"
@@ -144,6 +145,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<device::AppAnalyticsSettings>},
         {"GameAnalytics", R"({"initialize": {"failFirst": 1}})", &Current<device::GameAnalyticsSettings>},
         {"AdMediation", R"({"countryCode": "DE"})", &Current<device::AdMediationSettings>},
+        {"AdvertisingId", R"({"limited": true})", &Current<device::AdvertisingIdSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

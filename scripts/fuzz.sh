@@ -19,7 +19,7 @@ if [[ $# -gt 0 && $1 =~ ^[0-9]+$ ]]; then
   shift
 fi
 all_targets=(level_record block_templates stored_profile older_profile settings_file remote_settings
-             backend_reply thrift_codec norvo_replies ostra_replies input_script)
+             backend_reply thrift_codec norvo_replies ostra_replies input_script auth_reply advertising_id)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do
@@ -55,7 +55,7 @@ options_of() {
   case "$1" in
     # Their replies arrive on other threads, which libFuzzer's per-input leak check mistakes for
     # leaks and which would make it run a full leak scan after nearly every input.
-    backend_reply) echo "-detect_leaks=0 -dict=$root/tests/fuzz/dict/backend_reply.dict" ;;
+    backend_reply | auth_reply) echo "-detect_leaks=0 -dict=$root/tests/fuzz/dict/$1.dict" ;;
     norvo_replies | ostra_replies) echo "-detect_leaks=0 -malloc_limit_mb=64 -dict=$root/tests/fuzz/dict/thrift.dict" ;;
     # A reader may allocate no more than the bytes it was sent allow.
     thrift_codec) echo "-malloc_limit_mb=64 -dict=$root/tests/fuzz/dict/thrift.dict" ;;

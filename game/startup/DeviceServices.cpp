@@ -1,10 +1,15 @@
 #include "game/startup/DeviceServices.h"
 
+#include <utility>
+
+#include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/auth/LocalAnonymousAuth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/settings/Settings.h"
 #include "game/meta/profile/AuthSettings.h"
+#include "game/meta/profile/SessionDataController.h"
 
 namespace quendle {
 
@@ -20,6 +25,12 @@ void DeviceServices::Install(engine::World& world) {
     services._auth = std::make_unique<device::LocalAnonymousAuth>(running->MainThread(), settings.authAddress,
                                                                   settings.caFile);
     device::AnonymousAuth::SetCurrent(services._auth.get());
+    services._advertisingId = std::make_unique<device::LocalAdvertisingIdentifier>(
+        engine::Settings::Current<device::AdvertisingIdSettings>());
+    SessionDataController::SetAdvertisingIdentifierSource(
+        [advertisingId = services._advertisingId.get()](SessionDataController::IdentifierAnswer answer) {
+            advertisingId->Request(std::move(answer));
+        });
 }
 
 void DeviceServices::OnDestroy() {
@@ -27,6 +38,8 @@ void DeviceServices::OnDestroy() {
         device::AnonymousAuth::SetCurrent(nullptr);
     }
     _auth.reset();
+    SessionDataController::SetAdvertisingIdentifierSource({});
+    _advertisingId.reset();
 }
 
 }  // namespace quendle

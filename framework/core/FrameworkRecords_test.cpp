@@ -272,5 +272,18 @@ TEST(TrackingData, TheStoredFieldsKeepTheirOrderAndTheSessionIdIsExact) {
               std::string::npos);
 }
 
+TEST(TrackingData, RevenueSumsAndASumTheRecordCannotHoldIsRefused) {
+    TrackingData tracking;
+    tracking.AddIAPRevenue(1.5);
+    tracking.AddIAPRevenue(2.25);
+    EXPECT_EQ(tracking.IAPRevenue(), 3.75);
+    tracking.AddIAPRevenue(std::numeric_limits<double>::max());
+    engine::LogCapture log;
+    tracking.AddIAPRevenue(std::numeric_limits<double>::max());
+    EXPECT_TRUE(log.Contains("AddIAPRevenue refused"));
+    EXPECT_EQ(tracking.IAPRevenue(), std::numeric_limits<double>::max());
+    EXPECT_TRUE(ReadStoredRecord<TrackingData>("tracking_data", engine::RecordJson::ToText(tracking)));
+}
+
 }  // namespace
 }  // namespace norvo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -103,6 +104,16 @@ std::int64_t NewSessionID(std::int64_t now) {
 
 void TrackingData::StoreDefaultData() {
     StoreDefaultRecord<TrackingData>();
+}
+
+void TrackingData::AddIAPRevenue(double revenue) {
+    const double sum = _iapRevenue + revenue;
+    if (!std::isfinite(sum)) {
+        engine::Log::Error("AddIAPRevenue refused: " + std::to_string(revenue) +
+                           " makes the revenue no number");
+        return;
+    }
+    _iapRevenue = sum;
 }
 
 bool TrackingData::DidSendFirstSessionEvent() {

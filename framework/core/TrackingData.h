@@ -32,7 +32,9 @@ public:
     // Publishes OnLevelStateUpdate for the newest player-modelling level record.
     void DispatchLevelStateUpdate() const;
 
-    void AddIAPRevenue(double revenue) { _iapRevenue += revenue; }
+    // A sum that is no longer a finite number (which the stored record cannot hold) is refused
+    // with an error line.
+    void AddIAPRevenue(double revenue);
     double IAPRevenue() const { return _iapRevenue; }
 
     std::int64_t SessionID() const { return _sessionID; }

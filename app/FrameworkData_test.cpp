@@ -30,8 +30,8 @@ protected:
     }
 
     int Run() {
-        return QuendleMain({"--headless", "--frames", "120", "--data-dir", (folder / "data").string(), "--dump-prefs",
-                            (folder / "prefs.json").string()});
+        return QuendleMain({"--headless", "--frames", "120", "--data-dir", (folder / "data").string(),
+                            "--dump-prefs", (folder / "prefs.json").string()});
     }
 
     std::filesystem::path folder;

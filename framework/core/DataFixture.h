@@ -120,7 +120,8 @@ protected:
         engine.Boot("Framework");
         NorvoGameManager* host = NorvoGameManager::Instance();
         EXPECT_NE(host, nullptr);
-        EXPECT_GT(FramesUntil([&] { return host->Started(); }), 0);
+        // The device stand-ins answer from their workers: bounded by time, not by frames.
+        EXPECT_TRUE(StepUntil([&] { return host != nullptr && host->Started(); }));
         return *host;
     }
     DataManager& Data() { return dynamic_cast<DataManager&>(*NorvoGameManager::Instance()->DataManager()); }

@@ -213,7 +213,7 @@ TEST_F(DataManagerTest, EachAdvertisementSaveLandsAtTheNextQueueRunWithTheLastVa
     ad.SetLastNetwork(AdvertisementData::AdType::InterstitialAd, "NetworkB");
     EXPECT_EQ(store->GetString("advertisement_data"), stored);
 
-    ASSERT_GT(FramesUntil([&] { return published == 3; }), 0);
+    ASSERT_TRUE(StepUntil([&] { return published == 3; }));
     const auto saved =
         engine::RecordJson::FromText<AdvertisementData>(store->GetString("advertisement_data"));
     ASSERT_TRUE(saved);

@@ -5,10 +5,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
+#include "engine/main_thread/MainThread.h"
 #include "framework/core/AccountData.h"
 #include "framework/core/AdvertisementData.h"
 #include "framework/core/CurrencyData.h"
@@ -90,6 +92,20 @@ TEST(AdvertisementData, SettersStoreTheirValuesWithTheirLines) {
     EXPECT_TRUE(log.Contains("[AD_DATA] Impression Count GET:RewardedAd:0"));
     EXPECT_TRUE(log.Contains("[AD_DATA] Impression Count SET:RewardedAd:1"));
     EXPECT_TRUE(log.Contains("[AD_DATA] Last Request Status SET:BannerAd:False"));
+}
+
+TEST(AdvertisementDataDeathTest, ASetterOffTheMainThreadStopsATestBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#endif
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            engine::MainThread::Mark();
+            AdvertisementData ad;
+            std::thread([&] { ad.SetLastAdRequestStatus(Rewarded, false); }).join();
+        },
+        "main thread only");
 }
 
 TEST(AdvertisementData, AnUnknownAdTypeChangesNothingLogsNothingAndReadsAsTheFallbacks) {

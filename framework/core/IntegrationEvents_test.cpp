@@ -136,8 +136,13 @@ TEST_F(IntegrationEventsOnTheHostTest, TheLevelOperationsPublishTheLevelStateUpd
     events.clear();
     api.SetLevelProgress(3, 0.5f);
     api.FinishLevel(true, 3, 10, 1.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{"OnLevelProgress:3,0.5", "OnLevelPassed:3,10",
-                                                "OnLevelStateUpdate:3,2,200,300,Success,0,0,0,100"}));
+    const std::string update = "OnLevelStateUpdate:3,2,200,300,Success,0,0,0,100";
+    EXPECT_EQ(events, (std::vector<std::string>{"OnLevelProgress:3,0.5", "OnLevelPassed:3,10", update}));
+
+    events.clear();
+    api.TrackLevelProgress(3, 0.75f);
+    api.ResumeLevel(3, 0.75f, IntegrationEvents::ResumeLevelSource::Free);
+    EXPECT_EQ(events, (std::vector<std::string>{update, update}));
 }
 
 }  // namespace

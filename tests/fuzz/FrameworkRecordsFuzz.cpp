@@ -97,14 +97,16 @@ void Load(std::string_view text) {
     });
     store.RequestData();
     FUZZ_CHECK(published, "a load published no result");
-    FUZZ_CHECK((store.Data() != nullptr) == readable, "a record held without being read, or read and not held");
+    FUZZ_CHECK((store.Data() != nullptr) == readable,
+               "a record held without being read, or read and not held");
     if (!readable) {
         return;
     }
     const std::string saved = engine::RecordJson::ToText(*store.Data());
     const auto again = norvo::ReadStoredRecord<T>(T::storageKey, saved);
     FUZZ_CHECK(again.has_value(), "the saved text does not read: " + saved);
-    FUZZ_CHECK(engine::RecordJson::ToText(*again) == saved, "the saved text reads to another record: " + saved);
+    FUZZ_CHECK(engine::RecordJson::ToText(*again) == saved,
+               "the saved text reads to another record: " + saved);
 
     Exercise(*store.Data());
     store.SaveData();
@@ -126,13 +128,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (static_cast<std::uint8_t>(data[0] - '0') % 7) {
-        case 0: Load<norvo::PublicAccountData>(text); break;
-        case 1: Load<norvo::PrivateAccountData>(text); break;
-        case 2: Load<norvo::InventoryData>(text); break;
-        case 3: Load<norvo::CurrencyData>(text); break;
-        case 4: Load<norvo::TrackingData>(text); break;
-        case 5: Load<norvo::PlayerData>(text); break;
-        default: Load<norvo::AdvertisementData>(text); break;
+        case 0:
+            Load<norvo::PublicAccountData>(text);
+            break;
+        case 1:
+            Load<norvo::PrivateAccountData>(text);
+            break;
+        case 2:
+            Load<norvo::InventoryData>(text);
+            break;
+        case 3:
+            Load<norvo::CurrencyData>(text);
+            break;
+        case 4:
+            Load<norvo::TrackingData>(text);
+            break;
+        case 5:
+            Load<norvo::PlayerData>(text);
+            break;
+        default:
+            Load<norvo::AdvertisementData>(text);
+            break;
     }
     return 0;
 }

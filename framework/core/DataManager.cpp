@@ -9,7 +9,6 @@
 namespace norvo {
 
 DataManager::~DataManager() {
-    *_alive = nullptr;
     if (_moduleStep) {
         _moduleStep->Initialized().Remove(_stepListener);
     }
@@ -23,13 +22,8 @@ void DataManager::Initialize(std::shared_ptr<IDataSettings> settings) {
         engine::Log::Error("[DATA] The data module has no module step; it never completes");
         return;
     }
-    // The step finishes on the main thread; the weak handle keeps a late finish away from a
-    // module that has gone.
-    _stepListener = _moduleStep->Initialized().Add([alive = std::weak_ptr<DataManager*>(_alive)] {
-        if (auto self = alive.lock(); self && *self != nullptr) {
-            (*self)->OnModulesLoaded();
-        }
-    });
+    // The step finishes on the main thread; the module takes its listener off when it goes.
+    _stepListener = _moduleStep->Initialized().Add([this] { OnModulesLoaded(); });
 }
 
 void DataManager::SetUpStores() {

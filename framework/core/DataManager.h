@@ -62,8 +62,6 @@ private:
     int _loadAttemptCount = 0;
     std::shared_ptr<SDKInitializationStep> _moduleStep;
     engine::EventToken _stepListener;
-    // Cleared when the module goes, so a step that finishes later does not reach it.
-    std::shared_ptr<DataManager*> _alive = std::make_shared<DataManager*>(this);
 };
 
 }  // namespace norvo

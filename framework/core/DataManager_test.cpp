@@ -108,11 +108,20 @@ TEST_F(DataManagerTest, ACorruptRecordIsLoggedOnceWithItsKeyAndRebuiltWhileTheOt
         StoreAllDefaults();
         StoreBestScore(42);
         store->SetString(c.key, c.text);
+        std::vector<std::string> before;
+        for (const std::string& key : Keys) {
+            before.push_back(store->GetString(key));
+        }
         DataManager data;
         data.Initialize(nullptr);
         EXPECT_EQ(lines.Count("\"" + c.key + "\""), 1);
         EXPECT_TRUE(HoldsAll(data));
         EXPECT_EQ(data.GetPlayerData()->Data()->bestScore, 42);
+        for (std::size_t i = 0; i < Keys.size(); ++i) {
+            if (Keys[i] != c.key) {
+                EXPECT_EQ(store->GetString(Keys[i]), before[i]) << Keys[i];
+            }
+        }
         EXPECT_NE(store->GetString(c.key), c.text);
         EXPECT_EQ(data.IsCurrencyNeedsInitialization(), c.key == "currency_data");
     }

@@ -13,6 +13,7 @@
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/files/Files.h"
@@ -190,6 +191,8 @@ TEST_F(GameSettingsTest, AGameRunTakesTheSettingsFileInItsDataFolder) {
               "market://details?id=settings.test");
     EXPECT_EQ(quendle::VersionProvider::Instance().BuildNumber(), 57);
     EXPECT_EQ(quendle::VersionProvider::Instance().Commit(), "none-auto");
+    // The framework reports the game's version.
+    EXPECT_EQ(device::ApplicationVersion(), "1.57");
 }
 
 TEST_F(GameSettingsTest, ABadSettingsFileEndsQuendleWithStatus2AndSaysWhereBeforeTheGameStarts) {

@@ -9,6 +9,7 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/core/World.h"
@@ -92,6 +93,7 @@ void AddSettingsInstaller(Reader& reader, const InitializationStepGraph* graph,
 std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost) {
     const auto device = Reader::Device<device::DevicePlatform>();
     device::DevicePlatform::SetCurrent(device);
+    device::AppVersion::SetCurrent(Reader::Device<device::AppVersion>());
     auto services = std::make_shared<StepServices>();
     services->runFromMainThread = [list = platformHost.CallbackList()](std::function<void()> action) {
         list->Add(std::move(action), 0.0f, false);
@@ -104,7 +106,7 @@ std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost
         std::make_shared<device::LocalGameAnalytics>(Reader::Device<device::GameAnalyticsSettings>());
     services->adMediation =
         std::make_shared<device::LocalAdMediation>(Reader::Device<device::AdMediationSettings>());
-    services->applicationVersion = device.applicationVersion;
+    services->applicationVersion = device::ApplicationVersion();
     services->debugBuild = device.debugBuild;
     services->adMediationSdkKey = [] {
         const NorvoGameManager* host = NorvoGameManager::Instance();

@@ -1,10 +1,13 @@
 #include "app/GameSettings.h"
 
+#include "device/notifications/LocalNotifications.h"
+#include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/startup/StoreLinks.h"
+#include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
 namespace app {
@@ -15,7 +18,10 @@ engine::SettingsCatalog GameSettings() {
         .Add<quendle::AuthSettings>()
         .Add<platform_clients::PlatformClientsSettings>()
         .Add<quendle::StoreLinks>()
-        .Add<quendle::VersionProvider>();
+        .Add<quendle::VersionProvider>()
+        .Add<quendle::PushSettings>()
+        .Add<device::NotificationsSettings>()
+        .Add<device::PushServiceSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

@@ -1,12 +1,18 @@
 #include "game/startup/DeviceServices.h"
 
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/notifications/LocalNotifications.h"
+#include "device/push/LocalPushService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/settings/Settings.h"
 #include "game/meta/profile/AuthSettings.h"
 
 namespace quendle {
+
+DeviceServices::DeviceServices() = default;
+DeviceServices::~DeviceServices() = default;
 
 void DeviceServices::Install(engine::World& world) {
     engine::Engine* running = engine::Engine::Current();
@@ -20,6 +26,12 @@ void DeviceServices::Install(engine::World& world) {
     services._auth = std::make_unique<device::LocalAnonymousAuth>(running->MainThread(), settings.authAddress,
                                                                   settings.caFile);
     device::AnonymousAuth::SetCurrent(services._auth.get());
+    services._notifications = std::make_unique<device::LocalNotifications>(
+        engine::Settings::Current<device::NotificationsSettings>());
+    device::Notifications::SetCurrent(services._notifications.get());
+    services._push =
+        std::make_unique<device::LocalPushService>(engine::Settings::Current<device::PushServiceSettings>());
+    device::PushService::SetCurrent(services._push.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -27,6 +39,14 @@ void DeviceServices::OnDestroy() {
         device::AnonymousAuth::SetCurrent(nullptr);
     }
     _auth.reset();
+    if (device::Notifications::Current() == _notifications.get()) {
+        device::Notifications::SetCurrent(nullptr);
+    }
+    _notifications.reset();
+    if (device::PushService::Current() == _push.get()) {
+        device::PushService::SetCurrent(nullptr);
+    }
+    _push.reset();
 }
 
 }  // namespace quendle

@@ -6,7 +6,9 @@
 
 namespace device {
 class AnonymousAuth;
-}
+class LocalNotifications;
+class LocalPushService;
+}  // namespace device
 
 namespace quendle {
 
@@ -17,10 +19,14 @@ class DeviceServices final : public engine::Component {
 public:
     static void Install(engine::World& world);
 
+    DeviceServices();
+    ~DeviceServices() override;
     void OnDestroy() override;
 
 private:
     std::unique_ptr<device::AnonymousAuth> _auth;
+    std::unique_ptr<device::LocalNotifications> _notifications;
+    std::unique_ptr<device::LocalPushService> _push;
 };
 
 }  // namespace quendle

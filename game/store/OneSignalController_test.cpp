@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <locale>
@@ -18,6 +19,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/DeviceClock.h"
+#include "game/store/RemoteNotificationController.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {
@@ -106,6 +108,7 @@ TEST_F(OneSignalControllerTest, WakingStartsTheServiceWithoutAPromptAndTheRegist
     EXPECT_EQ(preferences.GetString("PushUserId"), UserId);
     EXPECT_EQ(preferences.GetString("PushToken"), Token);
     EXPECT_EQ(preferences.GetInt("OneSignalNotificationSubscribeStatus"), 1);
+    EXPECT_EQ(RemoteNotificationController::PushToken(), Token);
     signal.RegisterForPushNotifications();
     EXPECT_TRUE(log.Contains("Already Subscribed To Notifications!"));
 
@@ -175,6 +178,27 @@ TEST_F(OneSignalControllerTest, APostToThisDeviceNeedsARegistrationAndSucceedsOn
     preferences.SetString("PushUserId", "an-older-registration");
     answer = Schedule(false);
     EXPECT_EQ(*answer, std::make_pair(false, std::string()));
+}
+
+TEST_F(OneSignalControllerTest, ConsentIsGivenOnceAndThePromptAnswerCarriesTheRegistrationOnlyWhenAccepted) {
+    OneSignalController& signal = Wake();
+    EXPECT_FALSE(signal.IsUserProvidedConsent());
+    signal.UserAcceptedConsent();
+    signal.UserAcceptedConsent();
+    EXPECT_TRUE(signal.IsUserProvidedConsent());
+    const auto names = push->Record().CallNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ProvideUserConsent"), 1);
+
+    push->ChangeSubscription({true, UserId, Token});
+    std::vector<std::string> answers;
+    const auto token = OneSignalController::OnNotificationPrompt.Add(
+        [&](bool accepted, const std::string& id, const std::string& pushToken) {
+            answers.push_back(std::to_string(accepted) + " " + id + " " + pushToken);
+        });
+    signal.OnPromptForPushNotificationsResponse(true);
+    signal.OnPromptForPushNotificationsResponse(false);
+    EXPECT_EQ(answers, (std::vector<std::string>{std::string("1 ") + UserId + " " + Token, "0  "}));
+    OneSignalController::OnNotificationPrompt.Remove(token);
 }
 
 // A calendar whose weekday and month names are another language's.

@@ -6,26 +6,11 @@
 #include <utility>
 
 #include "engine/files/Files.h"
+#include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/time/DeviceClock.h"
 
 namespace device {
-namespace {
-
-engine::JsonValue Described(const PendingNotification& notification) {
-    return {{"id", notification.id},
-            {"channelId", notification.channelId},
-            {"title", notification.title},
-            {"text", notification.text},
-            {"fireAtLocalMs", notification.fireAtLocalMs},
-            {"smallIcon", notification.smallIcon},
-            {"largeIcon", notification.largeIcon},
-            {"intentData", notification.intentData},
-            {"repeatSeconds", notification.repeatSeconds}};
-}
-
-}  // namespace
-
 LocalNotifications::LocalNotifications(NotificationsSettings settings) : _settings(settings) {
     Load();
     if (engine::Engine* current = engine::Engine::Current()) {
@@ -110,7 +95,7 @@ std::optional<int> LocalNotifications::Schedule(const std::string& channelId,
         notification.intentData,
         std::clamp<std::int64_t>(notification.repeatInterval.count(), 0,
                                  PendingNotifications::MaxRepeatSeconds)};
-    engine::JsonValue details = Described(pending);
+    engine::JsonValue details = engine::RecordJson::ToValue(pending);
     details.erase("id");
     if (++_schedules <= _settings.failFirstSchedules || _state.nextId == std::numeric_limits<int>::max()) {
         details["refused"] = true;
@@ -153,7 +138,7 @@ void LocalNotifications::ShowDue() {
             ++it;
             continue;
         }
-        engine::JsonValue details = Described(*it);
+        engine::JsonValue details = engine::RecordJson::ToValue(*it);
         details["atLocalMs"] = now;
         _record.Add(HasChannel(it->channelId) ? "Shown" : "Dropped", std::move(details));
         changed = true;

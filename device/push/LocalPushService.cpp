@@ -1,6 +1,5 @@
 #include "device/push/LocalPushService.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,23 +35,27 @@ bool AddressedTo(const engine::JsonValue& data, const std::string& userId) {
 
 }  // namespace
 
+std::string PushScriptStep::Error() const {
+    if (!std::isfinite(afterSeconds) || afterSeconds < 0) {
+        return "afterSeconds is not a time from now";
+    }
+    if (kind == "subscription") {
+        return subscribed && (userId.empty() || pushToken.empty())
+                   ? "a subscription needs a userId and a pushToken"
+                   : "";
+    }
+    if (kind == "permission") {
+        return permission < 0 || permission > 2 ? "permission is 0, 1 or 2" : "";
+    }
+    return kind == "received" || kind == "opened" ? ""
+                                                  : "kind is subscription, permission, received or opened";
+}
+
 std::vector<std::string> PushServiceSettings::ScriptErrors() const {
     std::vector<std::string> errors;
     for (std::size_t i = 0; i < script.size(); ++i) {
-        const PushScriptStep& step = script[i];
-        const std::string at = "script[" + std::to_string(i) + "]: ";
-        if (!std::isfinite(step.afterSeconds) || step.afterSeconds < 0) {
-            errors.push_back(at + "afterSeconds is not a time from now");
-        } else if (step.kind == "subscription") {
-            if (step.subscribed && (step.userId.empty() || step.pushToken.empty())) {
-                errors.push_back(at + "a subscription needs a userId and a pushToken");
-            }
-        } else if (step.kind == "permission") {
-            if (step.permission < 0 || step.permission > 2) {
-                errors.push_back(at + "permission is 0, 1 or 2");
-            }
-        } else if (step.kind != "received" && step.kind != "opened") {
-            errors.push_back(at + "kind is subscription, permission, received or opened");
+        if (std::string error = script[i].Error(); !error.empty()) {
+            errors.push_back("script[" + std::to_string(i) + "]: " + error);
         }
     }
     return errors;
@@ -99,16 +102,11 @@ void LocalPushService::EndStart() {
         return;
     }
     _started = true;
-    const auto errors = _settings.ScriptErrors();
-    for (const std::string& error : errors) {
+    for (const std::string& error : _settings.ScriptErrors()) {
         engine::Log::Error("[PUSH] A step of the script is left out: " + error);
     }
-    for (std::size_t i = 0; i < _settings.script.size(); ++i) {
-        const std::string prefix = "script[" + std::to_string(i) + "]: ";
-        const bool bad = std::any_of(errors.begin(), errors.end(),
-                                     [&](const std::string& error) { return error.starts_with(prefix); });
-        if (!bad) {
-            const PushScriptStep& step = _settings.script[i];
+    for (const PushScriptStep& step : _settings.script) {
+        if (step.Error().empty()) {
             _answers.OnMainThread(step.afterSeconds, [this, step] { Play(step); });
         }
     }

@@ -28,6 +28,9 @@ struct PushScriptStep final {
     std::string actionId;
     QUENDLE_JSON_FIELDS(PushScriptStep, afterSeconds, kind, subscribed, userId, pushToken, permission, body,
                         actionId)
+
+    // Why the step cannot happen; empty when it can.
+    std::string Error() const;
 };
 
 // The settings record of the stand-in below.

@@ -84,19 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "a refused member changed the settings");
         return 0;
     }
-    std::set<std::size_t> cannot;
-    for (const std::string& error : settings.ScriptErrors()) {
-        cannot.insert(std::stoul(error.substr(error.find('[') + 1)));
-    }
     int due = 0;
     int later = 0;
-    for (std::size_t i = 0; i < settings.script.size(); ++i) {
-        const double after = settings.script[i].afterSeconds;
-        if (cannot.contains(i)) {
-            continue;
+    for (const device::PushScriptStep& step : settings.script) {
+        if (step.Error().empty()) {
+            due += step.afterSeconds <= PlayedBy ? 1 : 0;
+            later += step.afterSeconds <= NotYetAfter ? 1 : 0;
         }
-        due += after <= PlayedBy ? 1 : 0;
-        later += after <= NotYetAfter ? 1 : 0;
     }
 
     std::filesystem::remove(engine::Files::DataFolder() / "device" / "push.jsonl");

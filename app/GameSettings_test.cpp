@@ -13,8 +13,10 @@
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/notifications/LocalNotifications.h"
 #include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
+#include "device/push/LocalPushService.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
@@ -41,6 +43,7 @@
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/startup/StoreLinks.h"
+#include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
 namespace app {
@@ -147,6 +150,10 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"GameAnalytics", R"({"initialize": {"failFirst": 1}})", &Current<device::GameAnalyticsSettings>},
         {"AdMediation", R"({"countryCode": "DE"})", &Current<device::AdMediationSettings>},
         {"AdvertisingId", R"({"limited": true})", &Current<device::AdvertisingIdSettings>},
+        {"Push", R"({"appId": "test-app"})", &Current<quendle::PushSettings>},
+        {"Notifications", R"({"failFirstSchedules": 3})", &Current<device::NotificationsSettings>},
+        {"PushService", R"({"script": [{"afterSeconds": 1, "kind": "received", "body": "hi"}]})",
+         &Current<device::PushServiceSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

@@ -76,7 +76,8 @@ function(quendle_benchmark name)
 endfunction()
 
 # quendle_fuzz_target(<name> SOURCES ... [DEPS ...])
-# A libFuzzer executable fuzz_<name>; built only when QUENDLE_FUZZ is on.
+# A libFuzzer executable fuzz_<name>; built only when QUENDLE_FUZZ is on. Each target joins
+# quendle_fuzz (made by tests/fuzz before its targets), and scripts/fuzz.sh finds it by its line.
 function(quendle_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(fuzz_${name} ${ARG_SOURCES})
@@ -84,4 +85,5 @@ function(quendle_fuzz_target name)
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
   target_compile_options(fuzz_${name} PRIVATE ${QUENDLE_WARNINGS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(quendle_fuzz fuzz_${name})
 endfunction()

@@ -39,6 +39,10 @@
 #include "game/startup/StarterSceneController.h"
 #include "game/startup/StoreLinks.h"
 #include "game/startup/UpdateBlockerUI.h"
+#include "game/store/NotificationController.h"
+#include "game/store/OneSignalController.h"
+#include "game/store/PushSettings.h"
+#include "game/store/RemoteNotificationController.h"
 
 namespace quendle {
 namespace {
@@ -99,6 +103,20 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");
+}
+
+// The local reminders and the push registration; the push service's ids are settings.
+void BuildNotificationControllers(engine::World& world, engine::GameObject& root,
+                                  ControllerManager& locator) {
+    locator.NotificationController =
+        AddController<NotificationController>(world, root, "NotificationController");
+    OneSignalController& push = AddController<OneSignalController>(world, root, "OneSignalController");
+    const PushSettings& settings = engine::Settings::Current<PushSettings>();
+    push._oneSignalAppId = settings.appId;
+    push._googleSenderId = settings.senderId;
+    locator.OneSignalController = push;
+    locator.RemoteNotificationController =
+        AddController<RemoteNotificationController>(world, root, "RemoteNotificationController");
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {
@@ -202,6 +220,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     locator.BlockPrefabController =
         AddController<BlockPrefabController>(world, root, "BlockPrefabController");
     BuildMetaControllers(world, root, locator);
+    BuildNotificationControllers(world, root, locator);
 
     StarterSceneController& starter =
         world.CreateObject("StarterSceneController").AddComponent<StarterSceneController>();

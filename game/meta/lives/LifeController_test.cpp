@@ -4,9 +4,11 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "device/notifications/LocalNotifications.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
@@ -18,6 +20,8 @@
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/records/SyncFlagEnum.h"
+#include "game/store/NotificationController.h"
+#include "plugins/VeltoLocalNotificationController.h"
 
 namespace quendle {
 namespace {
@@ -44,17 +48,33 @@ protected:
         locator.SyncController = sync;
         lives = &object.AddComponent<LifeController>();
         locator.LifeController = lives;
+        _phone.emplace();
+        device::Notifications::SetCurrent(&*_phone);
+        locator.NotificationController = object.AddComponent<NotificationController>();
         engine.Step();
         user->InitUser({});
         sync->Init();
     }
     ~LifeControllerTest() override {
+        velto::VeltoLocalNotificationController::Dispose();
+        device::Notifications::SetCurrent(nullptr);
         engine::Preferences::SetCurrent(nullptr);
         engine::Files::SetDataFolder({});
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
 
+    // The seconds from now of the pending lives-full reminder.
+    std::optional<std::int64_t> LifeFullReminder() const {
+        const std::string id =
+            engine::Preferences::Current().GetString(NotificationController::LifeFullNotificationIdKey);
+        for (const auto& pending : _phone->Pending()) {
+            if (std::to_string(pending.id) == id) {
+                return (pending.fireAtLocalMs - clock.LocalNowMilliseconds().value) / 1000;
+            }
+        }
+        return std::nullopt;
+    }
     void Advance(int seconds) { clock.Advance(std::chrono::seconds(seconds)); }
     void SetStamps(int full, int infinite) {
         user->SetFullLifeTimestamp(full);
@@ -71,6 +91,8 @@ protected:
 private:
     std::filesystem::path _folder;
     engine::Preferences _preferences;
+    // The phone, made once the data folder is set.
+    std::optional<device::LocalNotifications> _phone;
 };
 
 TEST_F(LifeControllerTest, LivesAndCountdownsFollowFromTheTwoStamps) {
@@ -138,7 +160,7 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
     lives->EarnLife(4);
     EXPECT_EQ(lives->GetCurrentLife(), 5);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now);
-    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 0);
+    EXPECT_FALSE(LifeFullReminder()) << "a reminder with lives full";
 
     // Losses stop at empty: 2 lives less 5 is 0, two refills later; at 0 nothing moves.
     SetStamps(now + 1000 + 3 * 1800 - 1800, 0);  // 2 lives
@@ -149,12 +171,14 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
     // At 0 the same stamp is stored again, flagged for upload, and the reminder set for the same moment.
     user->SetSyncFlagEnumList({});
-    const int reminders = lives->LifeFullReminderCount();
+    const std::string before =
+        engine::Preferences::Current().GetString(NotificationController::LifeFullNotificationIdKey);
     lives->LooseLife(1);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
     EXPECT_EQ(user->GetSyncFlagEnumList(), std::vector<SyncFlagEnum>{SyncFlagEnum::Life});
-    EXPECT_EQ(lives->LifeFullReminderCount(), reminders + 1);
-    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 8200);
+    EXPECT_NE(engine::Preferences::Current().GetString(NotificationController::LifeFullNotificationIdKey),
+              before);
+    EXPECT_EQ(LifeFullReminder(), 8200);
     lives->FullLife();
     EXPECT_EQ(user->GetFullLifeTimestamp(), now);
 
@@ -165,7 +189,7 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
                   .GetString(UserController::CurrentUserKey)
                   .find("\"FullLifeTimestamp\":" + std::to_string(now)),
               std::string::npos);
-    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 0);
+    EXPECT_FALSE(LifeFullReminder());
 }
 
 TEST_F(LifeControllerTest, InfiniteWindowsFillOrKeepTheLivesAndLengthen) {
@@ -174,11 +198,12 @@ TEST_F(LifeControllerTest, InfiniteWindowsFillOrKeepTheLivesAndLengthen) {
     lives->InfiniteLifeWithFullLife(60);
     EXPECT_EQ(user->GetFullLifeTimestamp(), Now);
     EXPECT_EQ(lives->CalculateTimestampToEndInfiniteLife(), 3600);
-    // Changes are ignored while infinite, filling too.
+    // Changes are ignored while infinite, filling too, and set no reminder.
     user->SetFullLifeTimestamp(Now + 3000);
     lives->LooseLife(1);
     lives->FullLife();
     EXPECT_EQ(user->GetFullLifeTimestamp(), Now + 3000);
+    EXPECT_FALSE(LifeFullReminder());
     EXPECT_EQ(lives->GetCurrentLife(), 5);
     // A second grant inside the window lengthens it.
     Advance(600);

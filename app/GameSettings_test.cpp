@@ -13,6 +13,7 @@
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/platform_info/DevicePlatform.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
@@ -144,6 +145,8 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<device::AppAnalyticsSettings>},
         {"GameAnalytics", R"({"initialize": {"failFirst": 1}})", &Current<device::GameAnalyticsSettings>},
         {"AdMediation", R"({"countryCode": "DE"})", &Current<device::AdMediationSettings>},
+        {"RemoteConfig", R"({"address": "https://127.0.0.1:1/remoteConfig"})",
+         &Current<device::RemoteConfigSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

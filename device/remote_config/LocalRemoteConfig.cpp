@@ -98,11 +98,11 @@ void LocalRemoteConfig::FetchAsync(std::chrono::seconds cacheAge, Done done) {
     request.connectTimeout =
         std::chrono::milliseconds(static_cast<long>(_settings.fetchTimeoutSeconds * 1000));
     request.totalTimeout = request.connectTimeout;
-    _http->Send(std::move(request), [this, done = std::move(done)](engine::HttpResponse response) {
+    // The answer goes on through a worker of the scheduler: what it runs may drop the last owner
+    // of this service, which the HTTP client's own thread must never do.
+    _http->Send(std::move(request), [this, done = std::move(done)](engine::HttpResponse response) mutable {
         const bool fetched = TakeFetched(response);
-        if (done) {
-            done(fetched);
-        }
+        Answer(std::move(done), fetched);
     });
 }
 

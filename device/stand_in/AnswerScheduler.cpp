@@ -21,6 +21,10 @@ AnswerScheduler::~AnswerScheduler() {
     }
     for (std::jthread& worker : workers) {
         worker.request_stop();
+        // An answer may drop the last owner of its own service; that worker cannot join itself.
+        if (worker.get_id() == std::this_thread::get_id()) {
+            worker.detach();
+        }
     }
 }
 

@@ -127,7 +127,8 @@ protected:
         return *host;
     }
     void StartFramework(NorvoGameManager& host) {
-        ASSERT_GT(FramesUntil([&] { return host.Started(); }), 0);
+        // The remote-configuration step answers from worker threads: wait in wall-clock time.
+        ASSERT_TRUE(StepUntil([&] { return host.Started(); }));
     }
 
     NorvoSceneOptions options;

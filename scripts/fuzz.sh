@@ -19,7 +19,8 @@ if [[ $# -gt 0 && $1 =~ ^[0-9]+$ ]]; then
   shift
 fi
 all_targets=(level_record block_templates stored_profile older_profile settings_file remote_settings
-             backend_reply thrift_codec norvo_replies ostra_replies input_script)
+             backend_reply thrift_codec norvo_replies ostra_replies input_script remote_config_document
+             override_set)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do
@@ -56,6 +57,8 @@ options_of() {
     # Their replies arrive on other threads, which libFuzzer's per-input leak check mistakes for
     # leaks and which would make it run a full leak scan after nearly every input.
     backend_reply) echo "-detect_leaks=0 -dict=$root/tests/fuzz/dict/backend_reply.dict" ;;
+    remote_config_document) echo "-detect_leaks=0 -dict=$root/tests/fuzz/dict/remote_config.dict" ;;
+    override_set) echo "-dict=$root/tests/fuzz/dict/remote_config.dict" ;;
     norvo_replies | ostra_replies) echo "-detect_leaks=0 -malloc_limit_mb=64 -dict=$root/tests/fuzz/dict/thrift.dict" ;;
     # A reader may allocate no more than the bytes it was sent allow.
     thrift_codec) echo "-malloc_limit_mb=64 -dict=$root/tests/fuzz/dict/thrift.dict" ;;

@@ -13,6 +13,8 @@
 #include "framework/core/FirebaseABTestingAdapter.h"
 #include "framework/core/FirebaseABTestingInitializationStep.h"
 #include "framework/core/FrameworkFixture.h"
+#include "framework/core/NorvoFrameworkScene.h"
+#include "framework/core/NorvoGameManager.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/TestCertificates.h"
 
@@ -340,6 +342,71 @@ TEST_F(ABTestingManagerTest, ASecondInstallReplacesTheBinding) {
     ASSERT_TRUE(container.Inject(bound));
     EXPECT_EQ(bound.get(), static_cast<IABTestingSettings*>(second.get()));
     EXPECT_FALSE(log.Contains("[DI]")) << "the earlier binding was removed, not replaced";
+}
+
+// The module as the framework's scene builds it from the shipped assets.
+class ShippedABTestingModuleTest : public testing::FrameworkFixture {
+protected:
+    ShippedABTestingModuleTest() {
+        CopyShippedAssets();
+        engine.Scenes().Register("Framework",
+                                 [](engine::World& world) { NorvoFrameworkScene::Build(world); });
+    }
+    IABTestingManager& Boot() {
+        engine.Boot("Framework");
+        IABTestingManager* manager = NorvoGameManager::Instance()->ABTestingManager();
+        EXPECT_TRUE(StepUntil([&] { return manager->IsInitCompleted(); }));
+        return *manager;
+    }
+};
+
+TEST_F(ShippedABTestingModuleTest, WithoutAnAddressTheDeclaredDefaultsAnswer) {
+    IABTestingManager& manager = Boot();
+    EXPECT_GE(LineOf("Firebase fetched values activation finished."), 0);
+    EXPECT_TRUE(log.Contains("no remote-configuration address is set"));
+    EXPECT_EQ(manager.GetInt("interstitialAdFrequency"), 2);
+    EXPECT_FALSE(manager.GetBool("useMLConfigs"));
+    // Every key the framework reads, declared with the type of its getter; the impression caps are
+    // left undeclared, which keeps them off.
+    for (const char* key :
+         {"useMLConfigs", "showNorvoConsentFirst", "showInterstitialInsteadOfRewarded", "skipAfterRewarded",
+          "useBannerAutorefresh", "notificationActive", "localTimeNotificationActive", "NorvoRateUsActive"}) {
+        EXPECT_TRUE(manager.HasBool(key)) << key;
+    }
+    for (const char* key :
+         {"skipInterstitialBelowProgress", "delaySecondsAfterLevelFail", "bannerRefreshInterval"}) {
+        EXPECT_TRUE(manager.HasFloat(key)) << key;
+    }
+    for (const char* key :
+         {"interstitialAdFrequency", "interstitialAfterLevel", "maxInterstitialPerSession",
+          "maxInterstitialsPerDay", "secondsBeforeFirstInterstitial",
+          "secondsBeforeFirstInterstitialFirstSession", "secondsNeededForNextInterstitial",
+          "secondsBeforeLoadingFirstInterstitial", "secondsBeforeLoadingNextInterstitial",
+          "secondsBeforeLoadingFirstRewarded", "secondsBeforeLoadingNextRewarded", "initialQualityLevel",
+          "lowerFPSLimit", "upperFPSLimit", "retentionNotification_delay", "NorvoRateUsLevel"}) {
+        EXPECT_TRUE(manager.HasInt(key)) << key;
+    }
+    for (const char* key :
+         {"mlAdToleratorTrue", "mlAdToleratorFalse", "norvoConsentPopupContent", "excludedLevels",
+          "levelSequence", "localNotificationTime", "localNotificationToleranceTime",
+          "retentionNotification1_content", "retentionNotification2_content",
+          "retentionNotification3_content", "retentionNotification4_content"}) {
+        EXPECT_TRUE(manager.HasString(key)) << key;
+    }
+    for (const char* key :
+         {"tooManyAdCountRewardedAd", "tooManyAdCountInterstitialAd", "tooManyAdCountBannerAd"}) {
+        EXPECT_FALSE(manager.HasInt(key)) << key;
+    }
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "[AB"));
+}
+
+TEST_F(ShippedABTestingModuleTest, TheEngineAdapterAnswersTheEnginesRemoteSettings) {
+    UseSettingsFile(R"({"ABTestingSettings": {"abtestingAdapter": "EngineABTestingAdapter"}})");
+    ASSERT_TRUE(engine::RemoteSettings::Current().LoadText(R"({"interstitialAdFrequency": 7})"));
+    IABTestingManager& manager = Boot();
+    EXPECT_EQ(manager.GetInt("interstitialAdFrequency"), 7);
+    EXPECT_EQ(manager.GetInt("interstitialAfterLevel"), 3);
+    ASSERT_TRUE(engine::RemoteSettings::Current().LoadText("{}"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
 #include "device/push/LocalPushService.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
@@ -154,6 +155,8 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"Notifications", R"({"failFirstSchedules": 3})", &Current<device::NotificationsSettings>},
         {"PushService", R"({"script": [{"afterSeconds": 1, "kind": "received", "body": "hi"}]})",
          &Current<device::PushServiceSettings>},
+        {"RemoteConfig", R"({"address": "https://127.0.0.1:1/remoteConfig"})",
+         &Current<device::RemoteConfigSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

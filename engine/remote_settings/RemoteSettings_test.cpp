@@ -27,6 +27,12 @@ TEST(RemoteSettings, TypedReadsFallBackWhenMissingOrOfAnotherType) {
     EXPECT_TRUE(settings.HasKey("Fraction"));
     EXPECT_EQ(settings.Keys(),
               (std::vector<std::string>{"AbTestValue", "Timeout", "Ratio", "Host", "Enabled", "Fraction"}));
+    ASSERT_TRUE(settings.LoadText(
+        R"({"Big":9007199254740993,"Min":-9223372036854775808,"Over":9223372036854775808})"));
+    EXPECT_EQ(settings.GetLong("Big"), 9007199254740993);
+    EXPECT_EQ(settings.GetLong("Min"), INT64_MIN);
+    EXPECT_EQ(settings.GetLong("Over", -1), -1);
+    EXPECT_EQ(settings.GetLong("Missing", 7), 7);
 }
 
 TEST(RemoteSettings, AnUpdateReplacesEverythingThenRaisesTheEvent) {

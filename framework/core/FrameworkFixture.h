@@ -14,6 +14,7 @@
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/platform_info/DevicePlatform.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
@@ -41,10 +42,12 @@ protected:
         appAnalytics = std::make_shared<device::LocalAppAnalytics>();
         gameAnalytics = std::make_shared<device::LocalGameAnalytics>();
         adMediation = std::make_shared<device::LocalAdMediation>();
+        remoteConfig = std::make_shared<device::LocalRemoteConfig>();
     }
     ~FrameworkFixture() override {
         // The stand-ins' workers end before the world and the folders go.
         appAnalytics.reset();
+        remoteConfig.reset();
         engine.GetWorld().DestroyAll();
         engine::Settings::Reset();
         device::DevicePlatform::SetCurrent({});
@@ -87,6 +90,7 @@ protected:
         services.appAnalytics = appAnalytics;
         services.gameAnalytics = gameAnalytics;
         services.adMediation = adMediation;
+        services.remoteConfig = remoteConfig;
         services.applicationVersion = "1.2.3";
         services.adMediationSdkKey = [] { return std::string("fixture-sdk-key"); };
         services.platformUserId = [this] { return platformUserId; };
@@ -120,6 +124,7 @@ protected:
     std::shared_ptr<device::LocalAppAnalytics> appAnalytics;
     std::shared_ptr<device::LocalGameAnalytics> gameAnalytics;
     std::shared_ptr<device::LocalAdMediation> adMediation;
+    std::shared_ptr<device::LocalRemoteConfig> remoteConfig;
     std::string platformUserId;
 
 private:

@@ -11,6 +11,7 @@
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -106,6 +107,14 @@ std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost
         std::make_shared<device::LocalGameAnalytics>(Reader::Device<device::GameAnalyticsSettings>());
     services->adMediation =
         std::make_shared<device::LocalAdMediation>(Reader::Device<device::AdMediationSettings>());
+    services->remoteConfig =
+        std::make_shared<device::LocalRemoteConfig>(Reader::Device<device::RemoteConfigSettings>());
+    device::RemoteConfig::SetCurrent(services->remoteConfig.get());
+    services->abTestingDefaults = [] {
+        const NorvoGameManager* host = NorvoGameManager::Instance();
+        const IABTestingSettings* settings = host != nullptr ? host->ABTestingSettings() : nullptr;
+        return settings != nullptr ? settings->GetAllDefaultValues() : ABValueMap();
+    };
     services->applicationVersion = device::ApplicationVersion();
     services->debugBuild = device.debugBuild;
     services->adMediationSdkKey = [] {

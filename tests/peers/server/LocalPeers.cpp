@@ -29,6 +29,10 @@ LocalPeers::LocalPeers(std::string requestHashPrefix) : _backend(std::move(reque
     ScriptPublisherService(_publisher);
     ScriptWeb3Service(_web3);
     _webSocket.EchoFrames(true);
+    // Values of the A/B module's keys that differ from the shipped defaults, so a run shows them.
+    _remoteConfigServer.Script(RemoteConfigPath, {.body = R"({"interstitialAdFrequency": 3,
+        "secondsBeforeFirstInterstitial": 45, "useMLConfigs": false,
+        "mlAdToleratorTrue": "{\"interstitialAdFrequency\": 4}"})"});
 }
 
 std::string LocalPeers::SettingsText() const {
@@ -41,6 +45,10 @@ std::string LocalPeers::SettingsText() const {
     };
     settings["Auth"] = {
         {"authAddress", _auth.Address()},
+        {"caFile", caFile},
+    };
+    settings["RemoteConfig"] = {
+        {"address", _remoteConfigServer.Url(RemoteConfigPath)},
         {"caFile", caFile},
     };
     settings["PlatformClients"] = {
@@ -57,6 +65,9 @@ std::vector<std::string> LocalPeers::NewActivity() {
            [](const RecordedRequest& request) { return "backend: " + request.method + " " + request.path; });
     Append(_auth.Requests(), _authSeen, lines,
            [](const RecordedRequest& request) { return "auth: " + request.method + " " + request.path; });
+    Append(_remoteConfigServer.Requests(), _remoteConfigSeen, lines, [](const RecordedRequest& request) {
+        return "remote configuration: " + request.method + " " + request.path;
+    });
     Append(_publisher.Calls(), _publisherSeen, lines,
            [](const ThriftCall& call) { return "publisher service: " + CallName(call); });
     Append(_web3.Calls(), _web3Seen, lines,

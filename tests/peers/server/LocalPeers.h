@@ -13,16 +13,19 @@
 namespace peers {
 
 // Every peer the game talks to, on loopback with the test certificates, answering as the tests
-// script them: the game backend (with the country lookup), the anonymous sign-in, the publisher
-// and web3 services' Thrift endpoints, and a TLS WebSocket server that echoes every frame. Each later backend
-// adds its default answers here, so its flow shows in a run against these peers.
+// script them: the game backend (with the country lookup), the anonymous sign-in, the
+// remote-configuration document, the publisher and web3 services' Thrift endpoints, and a TLS WebSocket
+// server that echoes every frame. Each later backend adds its default answers here, so its flow shows in a
+// run against these peers.
 class LocalPeers final {
 public:
     explicit LocalPeers(std::string requestHashPrefix);
 
+    static constexpr const char* RemoteConfigPath = "/remoteConfig";
+
     // The settings file that points the game at these peers and makes it trust their CA: the
-    // "GameBackend", "Auth" and "PlatformClients" records' members, as a settings file overrides
-    // them.
+    // "GameBackend", "Auth", "RemoteConfig" and "PlatformClients" records' members, as a settings
+    // file overrides them.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
 
@@ -38,6 +41,7 @@ public:
 private:
     BackendPeer _backend;
     AuthPeer _auth;
+    HttpsServer _remoteConfigServer;
     HttpsServer _publisherServer;
     ThriftEndpoint _publisher{_publisherServer};
     HttpsServer _web3Server;
@@ -46,6 +50,7 @@ private:
 
     std::size_t _backendSeen = 0;
     std::size_t _authSeen = 0;
+    std::size_t _remoteConfigSeen = 0;
     std::size_t _publisherSeen = 0;
     std::size_t _web3Seen = 0;
     std::size_t _upgradesSeen = 0;

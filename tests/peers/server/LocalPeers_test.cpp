@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "engine/files/Files.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebSocketClient.h"
@@ -97,6 +98,18 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
     });
     ASSERT_TRUE(Pump([&] { return !userId.empty(); }));
 
+    // The remote-configuration document, through the device's stand-in at the settings' address.
+    engine::Files::SetDataFolder(folder / "data");
+    {
+        device::LocalRemoteConfig remoteConfig(engine::Settings::Current<device::RemoteConfigSettings>());
+        std::atomic<int> fetched{0};
+        remoteConfig.FetchAsync(std::chrono::seconds(0),
+                                [&](bool succeeded) { fetched = succeeded ? 1 : -1; });
+        ASSERT_TRUE(WaitUntil([&] { return fetched.load() != 0; }));
+        EXPECT_EQ(fetched.load(), 1);
+    }
+    engine::Files::SetDataFolder({});
+
     // The two platform clients log in and make a call each.
     platform_clients::testing::ConsoleCapture console;
     platform_clients::testing::ScaledWaits waits{10};
@@ -134,12 +147,13 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
     ASSERT_TRUE(Pump([&] { return !echoed.empty(); }));
     EXPECT_EQ(echoed, std::vector<std::string>{"hello"});
 
-    EXPECT_EQ(localPeers.NewActivity(),
-              (std::vector<std::string>{"backend: POST /app/syncUserData", "backend: POST /geo/json",
-                                        "auth: POST /signInAnonymously", "publisher service: login",
-                                        "publisher service: isConsentNeeded", "web3 service: login",
-                                        "web3 service: getTokenBalance", "WebSocket: connection to /",
-                                        "WebSocket: text frame of 5 bytes"}));
+    EXPECT_EQ(
+        localPeers.NewActivity(),
+        (std::vector<std::string>{"backend: POST /app/syncUserData", "backend: POST /geo/json",
+                                  "auth: POST /signInAnonymously", "remote configuration: GET /remoteConfig",
+                                  "publisher service: login", "publisher service: isConsentNeeded",
+                                  "web3 service: login", "web3 service: getTokenBalance",
+                                  "WebSocket: connection to /", "WebSocket: text frame of 5 bytes"}));
     EXPECT_TRUE(localPeers.NewActivity().empty());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/remote_settings/RemoteSettings.h"
+#include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Input.h"
@@ -13,6 +14,7 @@ namespace engine {
 void ResetEngineGlobals() {
     Preferences::SetCurrent(nullptr);
     Files::SetDataFolder({});
+    Resources::SetRoot({});
     Settings::Reset();
     (void)RemoteSettings::Current().LoadText("{}");
     Display::Reset();

@@ -12,9 +12,18 @@ EngineOptions HeadlessFrames(std::chrono::nanoseconds frameTime) {
     return options;
 }
 
+EngineHarnessOptions WithFrameTime(std::chrono::nanoseconds frameTime) {
+    EngineHarnessOptions options;
+    options.frameTime = frameTime;
+    return options;
+}
+
 }  // namespace
 
-EngineHarness::EngineHarness(std::chrono::nanoseconds frameTime) : engine(HeadlessFrames(frameTime)) {
+EngineHarness::EngineHarness(std::chrono::nanoseconds frameTime) : EngineHarness(WithFrameTime(frameTime)) {}
+
+EngineHarness::EngineHarness(const EngineHarnessOptions& options)
+    : clock(options.start, options.utcOffset), engine(HeadlessFrames(options.frameTime)) {
     ResetEngineGlobals();
     Files::SetDataFolder(dataFolder.Path());
     Preferences::SetCurrent(&preferences);

@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/lives/LifeController.h"
@@ -24,17 +25,19 @@ namespace {
 
 // The lives' peers on one locator object, a private data folder for the profile mirror, a memory
 // preferences store and a device clock standing at `Now`.
-class LifeControllerTest : public ::testing::Test {
+class LifeControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     static constexpr int Now = 1798327800;
 
-    LifeControllerTest() {
-        _folder =
-            std::filesystem::temp_directory_path() /
-            ("quendle-lives-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(_folder);
-        engine::Files::SetDataFolder(_folder);
-        engine::Preferences::SetCurrent(&_preferences);
+    static engine::EngineHarnessOptions Options() {
+        engine::EngineHarnessOptions options;
+        options.frameTime = engine::EngineOptions{}.frameTime;
+        options.start = {std::int64_t{Now} * 1000};
+        options.utcOffset = {};
+        return options;
+    }
+
+    LifeControllerTest() : EngineHarness(Options()) {
         engine::GameObject& object = engine.GetWorld().CreateObject("Controllers");
         auto& locator = object.AddComponent<ControllerManager>();
         user = &object.AddComponent<UserController>();
@@ -48,29 +51,15 @@ protected:
         user->InitUser({});
         sync->Init();
     }
-    ~LifeControllerTest() override {
-        engine::Preferences::SetCurrent(nullptr);
-        engine::Files::SetDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
     void Advance(int seconds) { clock.Advance(std::chrono::seconds(seconds)); }
     void SetStamps(int full, int infinite) {
         user->SetFullLifeTimestamp(full);
         user->SetInfiniteLifeTimestamp(infinite);
     }
 
-    engine::ManualDeviceClock clock{{std::int64_t{Now} * 1000}};
-    engine::ScopedDeviceClock scopedClock{clock};
-    engine::Engine engine;
     UserController* user = nullptr;
     SyncController* sync = nullptr;
     LifeController* lives = nullptr;
-
-private:
-    std::filesystem::path _folder;
-    engine::Preferences _preferences;
 };
 
 TEST_F(LifeControllerTest, LivesAndCountdownsFollowFromTheTwoStamps) {

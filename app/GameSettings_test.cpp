@@ -1,7 +1,6 @@
 #include "app/GameSettings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +23,9 @@
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/EngineGlobals.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/TempFolder.h"
 #include "framework/core/ABTestingSettings.h"
 #include "framework/core/AdSettings.h"
 #include "framework/core/AnalyticsSettings.h"
@@ -79,20 +80,10 @@ bool Holds(const engine::JsonValue& actual, const engine::JsonValue& expected) {
 
 class GameSettingsTest : public ::testing::Test {
 protected:
-    GameSettingsTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quendle-settings-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        engine::Settings::Reset();
-    }
-    ~GameSettingsTest() override {
-        engine::Settings::Reset();
-        engine::Files::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    GameSettingsTest() { engine::ResetEngineGlobals(); }
+    ~GameSettingsTest() override { engine::ResetEngineGlobals(); }
 
-    std::filesystem::path folder;
+    engine::TempFolder folder{"settings"};
 };
 
 TEST_F(GameSettingsTest, EverySettingsAssetInTheTreeIsARecordOfTheGameAndReadsCleanly) {

@@ -248,12 +248,11 @@ protected:
         settings->SetDefaultIntVariants(
             {{0, "interstitialAdFrequency", 2}, {1, "interstitialAfterLevel", 3}});
         settings->SetDefaultBoolVariants({{2, "useMLConfigs", false}});
-        StepServices services = Services();
-        services.remoteConfig = remoteConfig;
-        services.abTestingDefaults = [this] { return settings->GetAllDefaultValues(); };
+        StepServices steps = Services();
+        steps.remoteConfig = remoteConfig;
+        steps.abTestingDefaults = [this] { return settings->GetAllDefaultValues(); };
         step = std::make_shared<FirebaseABTestingInitializationStep>(
-            "RemoteConfiguration", services.runFromMainThread, services.remoteConfig,
-            services.abTestingDefaults);
+            "RemoteConfiguration", steps.runFromMainThread, steps.remoteConfig, steps.abTestingDefaults);
         settings->SetModuleInitializationStep(step);
         manager = std::make_unique<ABTestingManager>();
         manager->SetABTestingSwitch([] { return true; });

@@ -13,6 +13,7 @@
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/lives/LifeController.h"
@@ -28,17 +29,19 @@ namespace {
 
 // The lives' peers on one locator object, a private data folder for the profile mirror, a memory
 // preferences store and a device clock standing at `Now`.
-class LifeControllerTest : public ::testing::Test {
+class LifeControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     static constexpr int Now = 1798327800;
 
-    LifeControllerTest() {
-        _folder =
-            std::filesystem::temp_directory_path() /
-            ("quendle-lives-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(_folder);
-        engine::Files::SetDataFolder(_folder);
-        engine::Preferences::SetCurrent(&_preferences);
+    static engine::EngineHarnessOptions Options() {
+        engine::EngineHarnessOptions options;
+        options.frameTime = engine::EngineOptions{}.frameTime;
+        options.start = {std::int64_t{Now} * 1000};
+        options.utcOffset = {};
+        return options;
+    }
+
+    LifeControllerTest() : EngineHarness(Options()) {
         engine::GameObject& object = engine.GetWorld().CreateObject("Controllers");
         auto& locator = object.AddComponent<ControllerManager>();
         user = &object.AddComponent<UserController>();
@@ -58,10 +61,6 @@ protected:
     ~LifeControllerTest() override {
         velto::VeltoLocalNotificationController::Dispose();
         device::Notifications::SetCurrent(nullptr);
-        engine::Preferences::SetCurrent(nullptr);
-        engine::Files::SetDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
     // The seconds from now of the pending lives-full reminder.
@@ -81,17 +80,12 @@ protected:
         user->SetInfiniteLifeTimestamp(infinite);
     }
 
-    engine::ManualDeviceClock clock{{std::int64_t{Now} * 1000}};
-    engine::ScopedDeviceClock scopedClock{clock};
-    engine::Engine engine;
     UserController* user = nullptr;
     SyncController* sync = nullptr;
     LifeController* lives = nullptr;
 
 private:
-    std::filesystem::path _folder;
-    engine::Preferences _preferences;
-    // The phone, made once the data folder is set.
+    // The phone, made once the harness has set the data folder.
     std::optional<device::LocalNotifications> _phone;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
+#include "engine/testing/TempFolder.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
@@ -47,7 +48,7 @@ bool StartAndLogIn(Client& client, Login login) {
 class LocalPeersTest : public ::testing::Test {
 protected:
     LocalPeersTest() {
-        std::filesystem::create_directories(folder);
+        engine::Files::SetDataFolder(folder / "data");
         EXPECT_TRUE(engine::Files::WriteAllText(settingsFile, localPeers.SettingsText()).Ok());
         // The run's settings, read as the game reads them: the assets, then the settings file.
         const auto file = engine::SettingsFile::Read(settingsFile);
@@ -56,7 +57,7 @@ protected:
     }
     ~LocalPeersTest() override {
         engine::Settings::Reset();
-        std::filesystem::remove_all(folder);
+        engine::Files::SetDataFolder({});
     }
 
     static std::string RequestHashPrefix() {
@@ -66,8 +67,7 @@ protected:
 
     bool Pump(const std::function<bool()>& done) { return PumpUntil(engine.MainThread(), done); }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quendle-local-peers-" + std::to_string(getpid()));
+    engine::TempFolder folder{"local-peers"};
     std::filesystem::path settingsFile = folder / "settings.json";
     LocalPeers localPeers{RequestHashPrefix()};
     engine::Engine engine;

@@ -4,6 +4,7 @@
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/social/RankingSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
@@ -15,7 +16,8 @@ engine::SettingsCatalog GameSettings() {
         .Add<quendle::AuthSettings>()
         .Add<platform_clients::PlatformClientsSettings>()
         .Add<quendle::StoreLinks>()
-        .Add<quendle::VersionProvider>();
+        .Add<quendle::VersionProvider>()
+        .Add<quendle::RankingSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

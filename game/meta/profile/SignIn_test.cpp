@@ -12,7 +12,7 @@
 #include "game/meta/SyncFlagEnum.h"
 #include "game/meta/profile/AnalyticsModuleReadiness.h"
 #include "game/meta/profile/MetaFixture.h"
-#include "game/social/CountryFlagController.h"
+#include "game/social/flags/CountryFlagController.h"
 #include "tests/peers/AuthPeer.h"
 
 namespace quendle {

@@ -3,10 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
+#include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/social/RankButton.h"
 #include "game/social/RankController.h"
+#include "game/social/RankInfoElement.h"
+#include "game/social/RankInfoPopup.h"
+#include "game/social/RankUiContent.h"
 #include "game/social/flags/CountryFlagController.h"
 #include "tests/harness/GameHarness.h"
 
@@ -85,6 +94,79 @@ TEST_F(RanksTest, FlagsAreFoundByTheirExactLowerCaseCode) {
         ASSERT_NE(flag, nullptr);
         EXPECT_EQ(flag->Name(), c.has ? std::string(c.code) : std::string("unknown_flag"));
     }
+}
+
+// The arena information of a player in the lowest and in the highest arena: the content's size,
+// where each arena stands (the highest on top) and where it scrolls to.
+TEST_F(RanksTest, TheInfoPopupStacksTheArenasAndScrollsToThePlayers) {
+    struct Case {
+        int trophy;
+        int current;
+        float scroll;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, 12 * 780.0f + 365.0f}, {2400, 13, 365.0f}}) {
+        SCOPED_TRACE(c.trophy);
+        user->SetUserTrophy(c.trophy);
+        ControllerManager::Instance()->PopupController->ShowRankInfoPage();
+        // Where the popup puts the content when it starts, before the scroll view moves it.
+        RankInfoPopup* popup = nullptr;
+        float startScroll = -1.0f;
+        const auto hook = engine.AddFrameHook(engine::FramePhase::Update, [&] {
+            RankInfoPopup* found = engine.GetWorld().FindObjectOfType<RankInfoPopup>();
+            if (popup == nullptr && found != nullptr && found->RankCount() > 0) {
+                popup = found;
+                startScroll = found->ScrollContent->AnchoredPosition().y;
+            }
+        });
+        ASSERT_GT(FramesUntil([&] { return popup != nullptr; }), -1);
+        engine.RemoveHook(hook);
+        const float visible = popup->ViewPort->Height();
+        EXPECT_EQ(popup->ScrollContent->SizeDelta(),
+                  engine::Vector2(720.0f, (visible - 856.0f) * 0.5f + 25.0f + 13 * 780.0f));
+        EXPECT_FLOAT_EQ(startScroll, c.scroll);
+
+        const auto elements = engine.GetWorld().FindObjectsOfType<RankInfoElement>();
+        ASSERT_EQ(elements.size(), 13u);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const RankInfoElement& element = *elements[i];
+            const int arena = 13 - static_cast<int>(i);
+            SCOPED_TRACE(arena);
+            EXPECT_FLOAT_EQ(element.GetComponent<engine::RectTransform>()->AnchoredPosition().y,
+                            -780.0f * static_cast<float>(i));
+            EXPECT_EQ(element.ArenaName->GetText(), "Arena " + std::to_string(arena));
+            EXPECT_EQ(element.BaseTrophy->GetText(), std::to_string((arena - 1) * 200) + "+");
+            EXPECT_EQ(element.Ornament->ActiveSelf(), arena == c.current);
+            const float fill = arena < c.current    ? 1.0f
+                               : arena == c.current ? (c.current == 13 ? 1.0f : 0.0f)
+                                                    : 0.0f;
+            EXPECT_FLOAT_EQ(element.Border->FillAmount(), fill);
+            EXPECT_EQ(element.RankImage->GetSprite()->Name(), "arena_" + std::to_string(arena));
+        }
+        popup->OnCloseButtonClicked();
+        ASSERT_GT(FramesUntil([&] { return engine.GetWorld().FindObjectOfType<RankInfoPopup>() == nullptr; }),
+                  -1);
+    }
+}
+
+TEST_F(RanksTest, TheRankButtonShowsTheArenaPressesDownAndOpensTheInformation) {
+    user->SetUserTrophy(450);
+    engine::GameObject& canvas = ControllerManager::Instance()->PopupController->GetGameObject();
+    RankButton& button = RankUiContent::BuildRankButton(engine.GetWorld(), canvas);
+    engine.StepFrames(1);
+    EXPECT_EQ(button.RankName->GetText(), "Arena 3");
+    EXPECT_EQ(button.RankImage->GetSprite()->Name(), "arena_3");
+
+    button.OnPointerDown();
+    FramesUntil([] { return false; }, 20);
+    EXPECT_FLOAT_EQ(button.GetGameObject().GetTransform().LocalScale().x, 0.95f);
+    button.OnPointerUp();
+    EXPECT_FLOAT_EQ(button.GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    FramesUntil([] { return false; }, 20);
+    EXPECT_FLOAT_EQ(button.GetGameObject().GetTransform().LocalScale().x, 1.0f);
+
+    button.OnClick();
+    EXPECT_GT(FramesUntil([&] { return engine.GetWorld().FindObjectOfType<RankInfoPopup>() != nullptr; }),
+              -1);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/social/RankController.h"
+#include "game/social/RankInfoPopup.h"
+#include "game/social/RankUiContent.h"
 #include "game/social/RankingController.h"
 #include "game/social/TournamentController.h"
 #include "game/social/flags/CountryFlagController.h"
@@ -145,6 +147,8 @@ void BuildSocialControllers(engine::World& world, engine::GameObject& root, Cont
     flags.CountryFlagSprites = FlagSprites();
     flags.UnknownFlag = engine::Sprite::FromAsset("ui/unknown_flag.png", 48, 32);
     locator.CountryFlagController = flags;
+    RankUiContent::RegisterTemplates(world.Templates());
+    locator.PopupController->RankInfoPopup = RankInfoPopup::TemplateName;
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

@@ -168,6 +168,42 @@ TEST_F(RankingControllerTest, WithTheSwitchOnBothKeysAreWrittenAndOnlyABackwardC
     EXPECT_EQ(Sent("/app/getAllLeaderboards"), 2u);
 }
 
+TEST_F(RankingControllerTest, TheGlobalAndLocalKindsAskTheirOwnPathAndKeepTheirOwnList) {
+    ranking->SetShouldWorkOffline(true);
+    const std::string one = R"({"salt":"1","serverReturnCode":0,"serverTimestamp":5,"leaderboardType":")";
+    server.Script("/app/getGlobalLeaderboard",
+                  Signed(one + R"(global","leaderboard":[)" + Row("g2", 2) + "," + Row("g1", 1) + "]}"));
+    server.Script("/app/getLocalLeaderboard",
+                  Signed(one + R"(local","leaderboard":[)" + Row("l1", 1) + "]}"));
+    struct Got {
+        int calls = 0;
+        bool live = false;
+        const RankingList* list = nullptr;
+    };
+    auto into = [](Got& got) {
+        return [&got](RankingTypes, bool live, const RankingList* list) {
+            ++got.calls;
+            got.live = live;
+            got.list = list;
+        };
+    };
+    Got global;
+    Got local;
+    ranking->GetGlobalRanking(RankingTypes::Global, into(global));
+    ranking->GetLocalRanking(RankingTypes::Local, {"friend"}, into(local));
+    ASSERT_TRUE(Pump([&] { return global.calls > 0 && local.calls > 0; }));
+    ASSERT_NE(global.list, nullptr);
+    ASSERT_NE(local.list, nullptr);
+    EXPECT_TRUE(global.live && local.live);
+    EXPECT_EQ(Ids(*global.list), (std::vector<std::string>{"g1", "g2"}));
+    EXPECT_EQ(Ids(*local.list), (std::vector<std::string>{"l1"}));
+    EXPECT_EQ(global.list, &ranking->GlobalRankings().at(RankingTypes::Global));
+    EXPECT_TRUE(preferences->HasKey("GlobalRanking_Global") &&
+                preferences->HasKey("GlobalRanking_LastShowTime_Global"));
+    EXPECT_TRUE(preferences->HasKey("LocalRanking_Local") &&
+                preferences->HasKey("LocalRanking_LastShowTime_Local"));
+}
+
 TEST_F(RankingControllerTest, AnotherKindsTypeSendsNothingAndNeverCallsBack) {
     int calls = 0;
     ranking->GetGlobalRanking(RankingTypes::Local, [&](RankingTypes, bool, const RankingList*) { ++calls; });

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/WidgetBuilder.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/social/NicknameDisplayer.h"
 #include "game/social/RankButton.h"
 #include "game/social/RankController.h"
 #include "game/social/RankInfoElement.h"
@@ -167,6 +170,34 @@ TEST_F(RanksTest, TheRankButtonShowsTheArenaPressesDownAndOpensTheInformation) {
     button.OnClick();
     EXPECT_GT(FramesUntil([&] { return engine.GetWorld().FindObjectOfType<RankInfoPopup>() != nullptr; }),
               -1);
+}
+
+TEST_F(RanksTest, ANicknameIsCentredByItsRenderedWidthWithTheFlagOfItsExactCode) {
+    engine::World& world = engine.GetWorld();
+    engine::GameObject& canvas = ControllerManager::Instance()->PopupController->GetGameObject();
+    for (const auto& [code, flag] :
+         std::vector<std::pair<std::string, std::string>>{{"de", "de"}, {"DE", "unknown_flag"}}) {
+        SCOPED_TRACE(code);
+        engine::RectTransform& root =
+            WidgetBuilder::Widget(world, "Nickname", canvas, {0.5f, 0.5f}, {600.0f, 80.0f});
+        auto& displayer = root.GetGameObject().AddComponent<NicknameDisplayer>();
+        displayer.Group = root.GetGameObject().AddComponent<engine::CanvasGroup>();
+        displayer.Parent =
+            WidgetBuilder::Widget(world, "Parent", root.GetGameObject(), {0.5f, 0.5f}, {600.0f, 80.0f});
+        displayer.FlagImage = WidgetBuilder::Panel(world, "Flag", displayer.Parent->GetGameObject(),
+                                                   {0.0f, 0.5f}, {48.0f, 32.0f}, {}, engine::Color::White());
+        displayer.NameText = WidgetBuilder::Label(world, displayer.Parent->GetGameObject(), "", 48.0f);
+        engine.StepFrames(1);
+        EXPECT_FLOAT_EQ(displayer.Group->Alpha(), 0.0f);
+
+        displayer.InitUser("Ada Lovelace", code);
+        ASSERT_GT(FramesUntil([&] { return displayer.Group->Alpha() == 1.0f; }, 50), -1);
+        const float width = displayer.NameText->RenderedWidth();
+        EXPECT_GT(width, 1.0f);
+        EXPECT_FLOAT_EQ(displayer.Parent->AnchoredPosition().x, (width - 63.03f) * -0.5f);
+        EXPECT_EQ(displayer.FlagImage->GetSprite()->Name(), flag);
+        EXPECT_EQ(displayer.NameText->GetText(), "Ada Lovelace");
+    }
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/time/UnixTime.h"
-#include "game/meta/BaseRanking.h"
-#include "game/meta/GameConstants.h"
-#include "game/meta/RankingTypes.h"
+#include "game/records/BaseRanking.h"
+#include "game/records/GameConstants.h"
+#include "game/records/RankingTypes.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/json/RecordJson.h"
-#include "game/meta/RankingData.h"
 #include "game/meta/profile/MetaFixture.h"
+#include "game/records/RankingData.h"
 
 namespace quendle {
 namespace {

@@ -10,14 +10,14 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
-#include "game/meta/GameConstants.h"
-#include "game/meta/GetTournamentResponseDTO.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/TournamentPopupArgs.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/rewards/RewardController.h"
+#include "game/records/GameConstants.h"
+#include "game/records/GetTournamentResponseDTO.h"
 #include "plugins/VeltoActionExtension.h"
 
 namespace quendle {

@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/Event.h"
-#include "game/meta/TournamentDataDTO.h"
-#include "game/meta/TournamentPlayerDTO.h"
-#include "game/meta/TournamentReward.h"
+#include "game/records/TournamentDataDTO.h"
+#include "game/records/TournamentPlayerDTO.h"
+#include "game/records/TournamentReward.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "game/meta/TournamentReward.h"
+#include "game/records/TournamentReward.h"
 
 namespace quendle {
 

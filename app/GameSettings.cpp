@@ -7,6 +7,7 @@
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/social/RankingSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
@@ -24,6 +25,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::PushSettings>();
     catalog.Add<device::NotificationsSettings>();
     catalog.Add<device::PushServiceSettings>();
+    catalog.Add<quendle::RankingSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

@@ -37,11 +37,40 @@ long long UnixSeconds() {
         .count();
 }
 
+// A few players, in the backend's rank order.
+constexpr const char* LeaderboardRows =
+    R"([{"userId":"peer-1","nickname":"Ada","countryCode":"de","rank":1,"currentLevel":320,"highScore":9100},)"
+    R"({"userId":"peer-2","nickname":"Bo","countryCode":"tr","rank":2,"currentLevel":210,"highScore":4400},)"
+    R"({"userId":"peer-3","nickname":"Cy","countryCode":"fr","rank":3,"currentLevel":95,"highScore":1200}])";
+
+// What a path answers besides the envelope.
+std::string FieldsOf(const std::string& path) {
+    if (path == "/app/getGlobalLeaderboard" || path == "/app/getLocalLeaderboard") {
+        const char* type = path == "/app/getGlobalLeaderboard" ? "global" : "local";
+        return std::string(R"("leaderboardType":")") + type + R"(","leaderboard":)" + LeaderboardRows;
+    }
+    if (path == "/app/getAllLeaderboards") {
+        return std::string(R"("leaderboards":[{"leaderboardType":"global","leaderboard":)") +
+               LeaderboardRows + R"(},{"leaderboardType":"local","leaderboard":)" + LeaderboardRows + "}]";
+    }
+    if (path == "/app/getTournamentData") {
+        // A group running for another week.
+        return R"("isJoinedToTournament":true,"isTournamentFinished":false,"tournamentData":)"
+               R"({"tournamentBaseId":"peer-base","tournamentGroupId":"peer-group","endTimestamp":)" +
+               std::to_string(UnixSeconds() + 7 * 86400) +
+               R"(},"tournament":[{"userId":"peer-1","nickname":"Ada","countryCode":"de","rank":1,"brickAmount":640},)"
+               R"({"userId":"peer-2","nickname":"Bo","countryCode":"tr","rank":2,"brickAmount":210}])";
+    }
+    return R"("success":true)";
+}
+
 }  // namespace
 
 BackendPeer::BackendPeer(std::string requestHashPrefix) : _prefix(std::move(requestHashPrefix)) {
     for (const char* path : signedPaths) {
-        _server.Handle(path, [this](const RecordedRequest&) { return Signed(R"("success":true)"); });
+        _server.Handle(path, [this, path = std::string(path)](const RecordedRequest&) {
+            return Signed(FieldsOf(path));
+        });
     }
     _server.Script(CountryLookupPath, {.body = R"({"status":"success","countryCode":"DE"})"});
     _server.Script("/base/supportTicket",

@@ -4,6 +4,7 @@
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/social/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
@@ -15,6 +16,7 @@ engine::SettingsCatalog GameSettings() {
         .Add<quendle::AuthSettings>()
         .Add<platform_clients::PlatformClientsSettings>()
         .Add<quendle::StoreLinks>()
+        .Add<quendle::ChatSettings>()
         .Add<quendle::VersionProvider>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;

@@ -38,6 +38,7 @@
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/social/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
@@ -119,6 +120,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"PlatformClients", R"({"maxReplyBytes": 1024})",
          &Current<platform_clients::PlatformClientsSettings>},
         {"StoreLinks", R"({"updateStorePage": "market://test"})", &Current<quendle::StoreLinks>},
+        {"GuildChat", R"({"host": "chat.test"})", &Current<quendle::ChatSettings>},
         {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
         {"NorvoGlobalConfig", R"({"abTestingEnabled": false})", &Current<norvo::NorvoGlobalConfig>},
         {"ContextSelector", R"({"debugContextOptions": [{"moduleKey": "ui-module", "contextKey": "IOS_X"}]})",

@@ -34,6 +34,8 @@
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/social/ChatController.h"
+#include "game/social/GuildController.h"
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterOptimization.h"
 #include "game/startup/StarterSceneController.h"
@@ -84,7 +86,8 @@ Controller& AddController(engine::World& world, engine::GameObject& parent, std:
     return world.CreateObject(std::move(name), &parent).AddComponent<Controller>();
 }
 
-// The profile, its backend client, the clocks, the lives, the popups and the scene loader.
+// The profile, its backend client, the clocks, the lives, the popups, the scene loader, and the
+// guild and guild chat clients.
 void BuildMetaControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
     locator.NetworkController = AddController<NetworkController>(world, root, "NetworkController");
     locator.UserController = AddController<UserController>(world, root, "UserController");
@@ -99,6 +102,8 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");
+    locator.GuildController = AddController<GuildController>(world, root, "GuildController");
+    locator.ChatController = AddController<ChatController>(world, root, "ChatController");
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

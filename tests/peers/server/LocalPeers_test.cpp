@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <optional>
@@ -17,9 +18,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
+#include "game/meta/GuildDTO.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
+#include "game/social/ChatController.h"
+#include "game/social/ChatSettings.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ConsoleCapture.h"
@@ -68,7 +72,11 @@ protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quendle-local-peers-" + std::to_string(getpid()));
     std::filesystem::path settingsFile = folder / "settings.json";
-    LocalPeers localPeers{RequestHashPrefix()};
+    static quendle::ChatSettings ShippedChat() {
+        return *engine::Settings::Load<quendle::ChatSettings>(engine::SettingsFile{});
+    }
+
+    LocalPeers localPeers{RequestHashPrefix(), ShippedChat().cipherKey, ShippedChat().cipherIv};
     engine::Engine engine;
 };
 
@@ -141,6 +149,37 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
                                         "web3 service: getTokenBalance", "WebSocket: connection to /",
                                         "WebSocket: text frame of 5 bytes"}));
     EXPECT_TRUE(localPeers.NewActivity().empty());
+}
+
+TEST_F(LocalPeersTest, TheGuildAnswersAndTheChatRoomServeTheGameClients) {
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    std::optional<quendle::GetGuildResponseDTO> guild;
+    network.JoinGuildRequest("g-local-1", [&](const quendle::GetGuildResponseDTO& reply) { guild = reply; });
+    std::optional<quendle::GetGuildsResponseDTO> suggested;
+    network.GetAppropriateJoinableGuildsRequest(
+        "de", [&](const quendle::GetGuildsResponseDTO& reply) { suggested = reply; });
+    ASSERT_TRUE(Pump([&] { return guild && suggested; }));
+    EXPECT_EQ(guild->serverReturnCode, 0);
+    EXPECT_EQ(guild->guildId, "g-local-1");
+    ASSERT_TRUE(quendle::GuildDTO::From(guild->guild));
+    EXPECT_EQ(quendle::GuildDTO::From(guild->guild)->guildName, "Local Bricks");
+    ASSERT_EQ(suggested->guilds.size(), 1U);
+
+    // The chat controller takes the settings file's host, port and CA, and the asset's key.
+    auto& chat = engine.GetWorld().CreateObject("Chat").AddComponent<quendle::ChatController>();
+    int online = 0;
+    chat.ChatHistoryReceived.Add(
+        [&](const std::vector<quendle::ChatMessageDTO>&, int count) { online = count; });
+    chat.ConnectToChatServer("uid-1", "Local Player", "g-local-1");
+    ASSERT_TRUE(Pump([&] { return online == 1; }));
+    chat.SendTextMessageToChatServer(quendle::ChatMessageTypes::UpdateChat,
+                                     quendle::UpdateChatMessageDTO("uid-1", "Local Player", "hello"));
+    ASSERT_TRUE(localPeers.Chat().WaitForFrames(1));
+    EXPECT_EQ(localPeers.Chat().Connections()[0].roomId, "g-local-1");
+    const auto activity = localPeers.NewActivity();
+    EXPECT_NE(std::find(activity.begin(), activity.end(), "guild chat: connection to /quendlechat"),
+              activity.end());
 }
 
 TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {

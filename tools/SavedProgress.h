@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/meta/User.h"
+#include "game/records/User.h"
 
 namespace quendle::tools {
 

@@ -7,7 +7,7 @@
 #include "game/board/BlockPoint.h"
 #include "game/board/BlockTypes.h"
 #include "game/board/BoardCell.h"
-#include "game/meta/MoveAxis.h"
+#include "game/records/MoveAxis.h"
 
 namespace quendle {
 

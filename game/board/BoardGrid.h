@@ -4,7 +4,7 @@
 
 #include "engine/math/Vector2.h"
 #include "game/board/BoardCell.h"
-#include "game/meta/GameConstants.h"
+#include "game/records/GameConstants.h"
 
 namespace quendle {
 

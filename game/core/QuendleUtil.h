@@ -13,7 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/SystemRandom.h"
 #include "engine/time/UnixTime.h"
-#include "game/meta/TrackerTypes.h"
+#include "game/records/TrackerTypes.h"
 
 namespace engine {
 class Camera;

@@ -8,7 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/sprite/Color.h"
 #include "game/field/BlockController.h"
-#include "game/meta/MoveAxis.h"
+#include "game/records/MoveAxis.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -21,12 +21,12 @@
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
-#include "game/meta/PowerUpTypes.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/PausePopupArgs.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/records/PowerUpTypes.h"
 
 namespace quendle {
 namespace {

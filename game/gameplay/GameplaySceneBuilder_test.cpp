@@ -11,7 +11,7 @@
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/LevelEndFlow.h"
-#include "game/meta/PowerUpTypes.h"
+#include "game/records/PowerUpTypes.h"
 
 namespace quendle {
 namespace {

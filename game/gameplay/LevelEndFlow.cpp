@@ -17,8 +17,6 @@
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplayBrickBarUI.h"
-#include "game/meta/GameConstants.h"
-#include "game/meta/LaserRushTiers.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/BrickPopupArgs.h"
 #include "game/meta/popups/InfinityLevelEndPopupArgs.h"
@@ -30,6 +28,8 @@
 #include "game/meta/popups/RateUsPopupArgs.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/GameConstants.h"
+#include "game/records/LaserRushTiers.h"
 
 namespace quendle {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/gameplay/LevelResultChoice.h"
 
-#include "game/meta/GameConstants.h"
+#include "game/records/GameConstants.h"
 
 namespace quendle {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/json/RecordJson.h"
-#include "game/meta/GameSettings.h"
 #include "game/meta/profile/EncryptionHelper.h"
+#include "game/records/GameSettings.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 #include "tests/fuzz/OlderForm.h"

@@ -8,9 +8,9 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/DeviceClock.h"
-#include "game/meta/User.h"
 #include "game/meta/profile/SettingsController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/User.h"
 #include "tests/fuzz/ScratchFolder.h"
 
 namespace fuzz {

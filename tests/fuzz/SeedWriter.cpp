@@ -17,12 +17,12 @@
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/net/ThriftCodec.h"
-#include "game/meta/GameSettings.h"
-#include "game/meta/GetGuildResponseDTO.h"
-#include "game/meta/PurchaseResponseDTO.h"
-#include "game/meta/SupportResponseDTO.h"
-#include "game/meta/SyncUserDataResponseDTO.h"
-#include "game/meta/User.h"
+#include "game/records/GameSettings.h"
+#include "game/records/GetGuildResponseDTO.h"
+#include "game/records/PurchaseResponseDTO.h"
+#include "game/records/SupportResponseDTO.h"
+#include "game/records/SyncUserDataResponseDTO.h"
+#include "game/records/User.h"
 
 namespace {
 

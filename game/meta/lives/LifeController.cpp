@@ -10,9 +10,9 @@
 #include "engine/time/DeviceClock.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
-#include "game/meta/GameConstants.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/GameConstants.h"
 
 namespace quendle {
 namespace {

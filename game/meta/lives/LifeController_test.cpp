@@ -13,11 +13,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/DeviceClock.h"
 #include "game/core/ControllerManager.h"
-#include "game/meta/SyncFlagEnum.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/profile/SyncController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/SyncFlagEnum.h"
 
 namespace quendle {
 namespace {

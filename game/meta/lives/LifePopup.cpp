@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
-#include "game/meta/GameConstants.h"
 #include "game/meta/lives/LifeBarUI.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LifePopupArgs.h"
@@ -23,6 +22,7 @@
 #include "game/meta/popups/StorePopupArgs.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/GameConstants.h"
 #include "game/store/AdvertisementController.h"
 
 namespace quendle {

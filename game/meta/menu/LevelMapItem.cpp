@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
-#include "game/meta/GameConstants.h"
 #include "game/meta/menu/LevelMapUI.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/GameConstants.h"
 
 namespace quendle {
 namespace {

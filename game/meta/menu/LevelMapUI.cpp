@@ -9,12 +9,12 @@
 #include "game/core/PendingCalls.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/match/MatchMakingController.h"
-#include "game/meta/GameConstants.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LifePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/GameConstants.h"
 #include "plugins/VeltoVerticalScrollRectPoolController.h"
 
 namespace quendle {

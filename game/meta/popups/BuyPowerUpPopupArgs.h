@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/meta/PowerUpTypes.h"
 #include "game/meta/popups/PopupArgs.h"
+#include "game/records/PowerUpTypes.h"
 
 namespace quendle {
 

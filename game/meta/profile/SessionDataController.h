@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/meta/LaserRushTiers.h"
+#include "game/records/LaserRushTiers.h"
 
 namespace quendle {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
-#include "game/meta/GameSettings.h"
+#include "game/records/GameSettings.h"
 
 namespace quendle {
 

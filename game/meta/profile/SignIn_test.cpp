@@ -9,9 +9,9 @@
 #include "device/auth/LocalAnonymousAuth.h"
 #include "engine/files/Files.h"
 #include "engine/time/Time.h"
-#include "game/meta/SyncFlagEnum.h"
 #include "game/meta/profile/AnalyticsModuleReadiness.h"
 #include "game/meta/profile/MetaFixture.h"
+#include "game/records/SyncFlagEnum.h"
 #include "game/social/CountryFlagController.h"
 #include "tests/peers/AuthPeer.h"
 

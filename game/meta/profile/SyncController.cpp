@@ -6,9 +6,9 @@
 
 #include "engine/routine/Waits.h"
 #include "game/core/ControllerManager.h"
-#include "game/meta/ReturnCodes.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/ReturnCodes.h"
 #include "plugins/VeltoCoroutineController.h"
 
 namespace quendle {

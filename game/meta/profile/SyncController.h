@@ -9,8 +9,8 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "game/meta/SyncFlagEnum.h"
-#include "game/meta/SyncUserDataResponseDTO.h"
+#include "game/records/SyncFlagEnum.h"
+#include "game/records/SyncUserDataResponseDTO.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {

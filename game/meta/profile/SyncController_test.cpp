@@ -9,8 +9,8 @@
 #include "engine/json/RecordJson.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
-#include "game/meta/SyncUserDataRequestDTO.h"
 #include "game/meta/profile/MetaFixture.h"
+#include "game/records/SyncUserDataRequestDTO.h"
 
 namespace quendle {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
 #include "engine/net/WebSocketTypes.h"
-#include "game/meta/ChatMessageDTO.h"
-#include "game/meta/ChatMessageTypes.h"
+#include "game/records/ChatMessageDTO.h"
+#include "game/records/ChatMessageTypes.h"
 #include "plugins/VeltoLogController.h"
 
 namespace engine {

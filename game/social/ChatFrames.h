@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/meta/ChatMessageDTO.h"
-#include "game/meta/ChatMessageTypes.h"
+#include "game/records/ChatMessageDTO.h"
+#include "game/records/ChatMessageTypes.h"
 
 namespace quendle {
 

@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/Event.h"
-#include "game/meta/GetGuildResponseDTO.h"
-#include "game/meta/GuildDataDTO.h"
-#include "game/meta/ReturnCodes.h"
+#include "game/records/GetGuildResponseDTO.h"
+#include "game/records/GuildDataDTO.h"
+#include "game/records/ReturnCodes.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/meta/GuildDTO.h"
 #include "game/meta/profile/MetaFixture.h"
+#include "game/records/GuildDTO.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {
@@ -106,6 +106,8 @@ TEST_F(GuildControllerTest, EachOperationSendsItsPathAndBodyAndHandsOnTheAnswer)
          [&](auto done) { guilds->JoinGuild("g-asked", guild(done)); },
          R"(/app/joinGuild {"salt":"@","guildId":"g-asked"})"},
     };
+    // With the studio logger on, as a development run has it.
+    velto::VeltoLogController::IsLoggingEnabled = true;
     for (const Case& c : cases) {
         server.Script(c.path, Signed(c.reply, UserId));
         std::optional<std::pair<int, bool>> answer;
@@ -125,6 +127,10 @@ TEST_F(GuildControllerTest, EachOperationSendsItsPathAndBodyAndHandsOnTheAnswer)
             // The answer's id, stored before the caller hears of it.
             EXPECT_EQ(storedAtCallback, "g-answer");
         }
+    }
+    velto::VeltoLogController::IsLoggingEnabled = false;
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find(UserId), std::string::npos) << line.message;
     }
     // The empty list of a leave still clears the reference.
     EXPECT_EQ(events, (std::vector<std::string>{"joined:g-new", "left:", "joined:g-answer"}));

@@ -8,9 +8,9 @@
 
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
-#include "game/meta/GetGuildResponseDTO.h"
-#include "game/meta/GetGuildsResponseDTO.h"
-#include "game/meta/GuildDTO.h"
+#include "game/records/GetGuildResponseDTO.h"
+#include "game/records/GetGuildsResponseDTO.h"
+#include "game/records/GuildDTO.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/json/JsonFields.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/RecordJson.h"
-#include "game/meta/GuildMemberDTO.h"
+#include "game/records/GuildMemberDTO.h"
 
 namespace quendle {
 

@@ -7,7 +7,7 @@
 
 #include "engine/json/JsonFields.h"
 #include "engine/json/RecordJson.h"
-#include "game/meta/ChatMessageTypes.h"
+#include "game/records/ChatMessageTypes.h"
 
 namespace quendle {
 

@@ -58,11 +58,16 @@ void GuildController::Next(Lane& lane) {
 template <class Reply>
 void GuildController::Send(Lane& lane, std::string_view name, Request<Reply> request, Answer<Reply> answer) {
     Queue(lane, [this, &lane, name, request = std::move(request), answer = std::move(answer)] {
-        Answer<Reply> finish = [this, &lane, name, answer](const Reply& reply) {
-            _logController.Log(velto::VeltoLogLevels::Log,
-                               std::string(name) + " Code -> " + std::to_string(reply.serverReturnCode));
-            answer(reply);
-            Next(lane);
+        // The backend client outlives a destroyed controller's requests: their answers go nowhere.
+        Answer<Reply> finish = [self = engine::ObjectRef<GuildController>(this), &lane, name,
+                                answer](const Reply& reply) {
+            if (GuildController* guilds = self.Get()) {
+                guilds->_logController.Log(
+                    velto::VeltoLogLevels::Log,
+                    std::string(name) + " Code -> " + std::to_string(reply.serverReturnCode));
+                answer(reply);
+                guilds->Next(lane);
+            }
         };
         if (NetworkController* network = _networkController.Get()) {
             request(*network, std::move(finish));

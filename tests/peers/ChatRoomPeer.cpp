@@ -9,10 +9,10 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "engine/crypto/Hex.h"
+#include "tests/peers/OutgoingFrames.h"
 #include "tests/peers/TlsListener.h"
 
 namespace peers {
@@ -135,23 +135,21 @@ public:
 
     void SendPlain(const std::string& wrapperJson) {
         if (auto frame = _peer.Encipher(wrapperJson)) {
-            Queue({.data = std::move(*frame)});
+            SendFrame(std::move(*frame), false);
         }
     }
-    void SendFrame(std::string data, bool binary) { Queue({.data = std::move(data), .binary = binary}); }
-    void Close(std::uint16_t code) { Queue({.close = true, .code = code}); }
+    void SendFrame(std::string data, bool binary) {
+        _outgoing.Push({.kind = Outgoing::Kind::Frame, .binary = binary, .data = std::move(data)});
+    }
+    void Close(std::uint16_t code) { _outgoing.Push({.kind = Outgoing::Kind::Close, .code = code}); }
     void Stop() { beast::get_lowest_layer(_ws).close(); }
 
     const std::string& UserId() const { return _connection.userId; }
     const std::string& Nickname() const { return _connection.nickname; }
 
 private:
-    struct Outgoing {
-        std::string data{};
-        bool binary = false;
-        bool close = false;
-        std::uint16_t code = 0;
-    };
+    using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+    using Outgoing = OutgoingFrames<Stream>::Item;
 
     void ReadUpgrade() {
         http::async_read(_ws.next_layer(), _buffer, _request,
@@ -238,7 +236,7 @@ private:
     }
 
     void Joined() {
-        _open = true;
+        _joined = true;
         Room().push_back(shared_from_this());
         {
             std::lock_guard lock(_peer._mutex);
@@ -258,14 +256,14 @@ private:
                                     {"senderName", _connection.nickname},
                                     {"userName", _connection.nickname}}));
         Read();
-        Flush();
+        _outgoing.Open(shared_from_this());
     }
 
     void Left() {
-        if (!_open) {
+        if (!_joined) {
             return;
         }
-        _open = false;
+        _joined = false;
         auto& room = Room();
         room.erase(std::remove(room.begin(), room.end(), shared_from_this()), room.end());
         {
@@ -323,41 +321,14 @@ private:
         }
     }
 
-    void Queue(Outgoing item) {
-        _outgoing.push_back(std::move(item));
-        Flush();
-    }
-
-    void Flush() {
-        if (!_open || _writing || _outgoing.empty()) {
-            return;
-        }
-        _writing = true;
-        const auto done = [self = shared_from_this()](ErrorCode error, std::size_t = 0) {
-            self->_writing = false;
-            self->_outgoing.pop_front();
-            if (!error) {
-                self->Flush();
-            }
-        };
-        Outgoing& item = _outgoing.front();
-        if (item.close) {
-            _ws.async_close(websocket::close_reason(item.code), [done](ErrorCode error) { done(error); });
-            return;
-        }
-        _ws.binary(item.binary);
-        _ws.async_write(asio::buffer(item.data), done);
-    }
-
     ChatRoomPeer& _peer;
-    websocket::stream<beast::ssl_stream<beast::tcp_stream>> _ws;
+    Stream _ws;
     beast::flat_buffer _buffer;
     beast::flat_buffer _frame;
     http::request<http::string_body> _request;
     Connection _connection;
-    std::deque<Outgoing> _outgoing;
-    bool _open = false;
-    bool _writing = false;
+    OutgoingFrames<Stream> _outgoing{_ws};
+    bool _joined = false;
 };
 
 ChatRoomPeer::ChatRoomPeer(std::string key, std::string iv, const ServerIdentity& identity)

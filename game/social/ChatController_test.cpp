@@ -153,7 +153,9 @@ TEST_F(ChatControllerTest, SentNoticesAndChatReachTheServiceAsTheExactWrapper) {
         ChatMessageTypes::UpdateChat,
         UpdateChatMessageDTO(UserId, Nickname, engine::UrlEscape::Escape("hi & bye")));
     chat->SendTextMessageToChatServer(ChatMessageTypes::UpdateGuild, UpdateGuildMessageDTO(UserId, Nickname));
-    ASSERT_TRUE(peer.WaitForFrames(2));
+    // The bare form sends the enciphered text without a wrapper.
+    chat->SendTextMessageToChatServer("bare text");
+    ASSERT_TRUE(peer.WaitForFrames(3));
     const auto frames = peer.ReceivedFrames();
     EXPECT_EQ(
         frames[0].plainText,
@@ -161,6 +163,7 @@ TEST_F(ChatControllerTest, SentNoticesAndChatReachTheServiceAsTheExactWrapper) {
     EXPECT_EQ(
         frames[1].plainText,
         R"({"messageType":7,"messageData":"{\"senderId\":\"user-4711\",\"senderName\":\"Brick Queen\"}"})");
+    EXPECT_EQ(frames[2].plainText, "bare text");
     EXPECT_EQ(frames[0].userId, UserId);
     // Sent messages are not kept.
     EXPECT_TRUE(chat->ChatHistory().empty());

@@ -38,7 +38,7 @@
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
-#include "game/social/ChatSettings.h"
+#include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 

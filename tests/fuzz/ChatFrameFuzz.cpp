@@ -11,8 +11,8 @@
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
-#include "game/social/ChatFrames.h"
-#include "game/social/Cipher.h"
+#include "game/social/chat/ChatFrames.h"
+#include "game/social/chat/Cipher.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 

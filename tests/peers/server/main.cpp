@@ -13,7 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "game/meta/profile/GameBackendSettings.h"
-#include "game/social/ChatSettings.h"
+#include "game/social/chat/ChatSettings.h"
 #include "tests/peers/server/LocalPeers.h"
 
 namespace {

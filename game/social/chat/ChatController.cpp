@@ -1,4 +1,4 @@
-#include "game/social/ChatController.h"
+#include "game/social/chat/ChatController.h"
 
 #include <utility>
 
@@ -8,9 +8,9 @@
 #include "engine/net/UrlEscape.h"
 #include "engine/net/WebSocketClient.h"
 #include "engine/runtime/Engine.h"
-#include "game/social/ChatFrames.h"
-#include "game/social/ChatSettings.h"
-#include "game/social/Cipher.h"
+#include "game/social/chat/ChatFrames.h"
+#include "game/social/chat/ChatSettings.h"
+#include "game/social/chat/Cipher.h"
 
 namespace quendle {
 

@@ -1,4 +1,4 @@
-#include "game/social/ChatSettings.h"
+#include "game/social/chat/ChatSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/social/ChatController.h"
+#include "game/social/chat/ChatController.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/runtime/Engine.h"
-#include "game/social/ChatSettings.h"
-#include "game/social/Cipher.h"
+#include "game/social/chat/ChatSettings.h"
+#include "game/social/chat/Cipher.h"
 #include "plugins/VeltoLogController.h"
 #include "tests/peers/ChatRoomPeer.h"
 #include "tests/peers/Pump.h"

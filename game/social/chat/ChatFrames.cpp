@@ -1,8 +1,8 @@
-#include "game/social/ChatFrames.h"
+#include "game/social/chat/ChatFrames.h"
 
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
-#include "game/social/Cipher.h"
+#include "game/social/chat/Cipher.h"
 
 namespace quendle {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/social/Cipher.h"
+#include "game/social/chat/Cipher.h"
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/TripleDesCbc.h"

@@ -1,11 +1,11 @@
-#include "game/social/ChatFrames.h"
+#include "game/social/chat/ChatFrames.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/log/LogCapture.h"
-#include "game/social/Cipher.h"
+#include "game/social/chat/Cipher.h"
 
 namespace quendle {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/social/Cipher.h"
+#include "game/social/chat/Cipher.h"
 
 #include <gtest/gtest.h>
 

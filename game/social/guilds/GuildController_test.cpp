@@ -1,4 +1,4 @@
-#include "game/social/GuildController.h"
+#include "game/social/guilds/GuildController.h"
 
 #include <gtest/gtest.h>
 

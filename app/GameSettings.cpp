@@ -8,6 +8,7 @@
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/social/RankingSettings.h"
+#include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
@@ -26,6 +27,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<device::NotificationsSettings>();
     catalog.Add<device::PushServiceSettings>();
     catalog.Add<quendle::RankingSettings>();
+    catalog.Add<quendle::ChatSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

@@ -45,6 +45,7 @@
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/social/RankingSettings.h"
+#include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
@@ -117,6 +118,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"PlatformClients", R"({"maxReplyBytes": 1024})",
          &Current<platform_clients::PlatformClientsSettings>},
         {"StoreLinks", R"({"updateStorePage": "market://test"})", &Current<quendle::StoreLinks>},
+        {"GuildChat", R"({"host": "chat.test"})", &Current<quendle::ChatSettings>},
         {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
         {"Ranking", R"({"shouldWorkOffline": true})", &Current<quendle::RankingSettings>},
         {"NorvoGlobalConfig", R"({"abTestingEnabled": false})", &Current<norvo::NorvoGlobalConfig>},

@@ -35,7 +35,8 @@ TEST_F(ControllerManagerTest, WakingSetsTheDisplayTheFrameRateTheSeedAndSilences
     EXPECT_EQ(locator->ConfigController->Timeout(), 15);  // Init ran during the wake-up
     EXPECT_NE(locator->AudioController.Get(), nullptr);
     EXPECT_NE(locator->UserController.Get(), nullptr);
-    EXPECT_EQ(locator->GuildController.Get(), nullptr);  // not in this build
+    EXPECT_NE(locator->GuildController.Get(), nullptr);
+    EXPECT_NE(locator->ChatController.Get(), nullptr);
 }
 
 TEST_F(ControllerManagerTest, ScreensFromAThousandPixelsWideAreCutToThreeQuartersTruncated) {

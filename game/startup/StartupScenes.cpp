@@ -44,7 +44,9 @@
 #include "game/social/RankUiContent.h"
 #include "game/social/RankingController.h"
 #include "game/social/TournamentController.h"
+#include "game/social/chat/ChatController.h"
 #include "game/social/flags/CountryFlagController.h"
+#include "game/social/guilds/GuildController.h"
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterOptimization.h"
 #include "game/startup/StarterSceneController.h"
@@ -101,7 +103,8 @@ Controller& AddController(engine::World& world, engine::GameObject& parent, std:
     return world.CreateObject(std::move(name), &parent).AddComponent<Controller>();
 }
 
-// The profile, its backend client, the clocks, the lives, the popups and the scene loader.
+// The profile, its backend client, the clocks, the lives, the popups, the scene loader, and the
+// guild and guild chat clients.
 void BuildMetaControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
     locator.NetworkController = AddController<NetworkController>(world, root, "NetworkController");
     locator.UserController = AddController<UserController>(world, root, "UserController");
@@ -116,6 +119,8 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");
+    locator.GuildController = AddController<GuildController>(world, root, "GuildController");
+    locator.ChatController = AddController<ChatController>(world, root, "ChatController");
 }
 
 // The local reminders and the push registration; the push service's ids are settings.

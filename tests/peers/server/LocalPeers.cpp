@@ -25,7 +25,8 @@ void Append(const std::vector<Item>& items, std::size_t& seen, std::vector<std::
 
 }  // namespace
 
-LocalPeers::LocalPeers(std::string requestHashPrefix) : _backend(std::move(requestHashPrefix)) {
+LocalPeers::LocalPeers(std::string requestHashPrefix, std::string chatKey, std::string chatIv)
+    : _backend(std::move(requestHashPrefix)), _chat(std::move(chatKey), std::move(chatIv)) {
     ScriptPublisherService(_publisher);
     ScriptWeb3Service(_web3);
     _webSocket.EchoFrames(true);
@@ -56,6 +57,11 @@ std::string LocalPeers::SettingsText() const {
         {"lanterixDomain", HostAndPort(_web3Server.Port())},
         {"caFile", caFile},
     };
+    settings["GuildChat"] = {
+        {"host", "127.0.0.1"},
+        {"port", _chat.Port()},
+        {"caFile", caFile},
+    };
     return engine::Json::DumpIndented(settings) + "\n";
 }
 
@@ -77,6 +83,13 @@ std::vector<std::string> LocalPeers::NewActivity() {
     Append(_webSocket.Frames(), _framesSeen, lines, [](const WebSocketFrame& frame) {
         return "WebSocket: " + std::string(frame.binary ? "binary" : "text") + " frame of " +
                std::to_string(frame.data.size()) + " bytes";
+    });
+    // Who connected and what they said stay out: the chat's values are the players'.
+    Append(_chat.Connections(), _chatConnectionsSeen, lines, [](const ChatRoomPeer::Connection& connection) {
+        return "guild chat: connection to " + connection.path;
+    });
+    Append(_chat.ReceivedFrames(), _chatFramesSeen, lines, [](const ChatRoomPeer::Received& frame) {
+        return "guild chat: frame of " + std::to_string(frame.plainText.size()) + " deciphered bytes";
     });
     return lines;
 }

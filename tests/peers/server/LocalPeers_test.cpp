@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,9 @@
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
+#include "game/records/GuildDTO.h"
+#include "game/social/chat/ChatController.h"
+#include "game/social/chat/ChatSettings.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ConsoleCapture.h"
@@ -69,7 +73,11 @@ protected:
 
     engine::TempFolder folder{"local-peers"};
     std::filesystem::path settingsFile = folder / "settings.json";
-    LocalPeers localPeers{RequestHashPrefix()};
+    static quendle::ChatSettings ShippedChat() {
+        return *engine::Settings::Load<quendle::ChatSettings>(engine::SettingsFile{});
+    }
+
+    LocalPeers localPeers{RequestHashPrefix(), ShippedChat().cipherKey, ShippedChat().cipherIv};
     engine::Engine engine;
 };
 
@@ -155,6 +163,37 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
                                   "web3 service: login", "web3 service: getTokenBalance",
                                   "WebSocket: connection to /", "WebSocket: text frame of 5 bytes"}));
     EXPECT_TRUE(localPeers.NewActivity().empty());
+}
+
+TEST_F(LocalPeersTest, TheGuildAnswersAndTheChatRoomServeTheGameClients) {
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    std::optional<quendle::GetGuildResponseDTO> guild;
+    network.JoinGuildRequest("g-local-1", [&](const quendle::GetGuildResponseDTO& reply) { guild = reply; });
+    std::optional<quendle::GetGuildsResponseDTO> suggested;
+    network.GetAppropriateJoinableGuildsRequest(
+        "de", [&](const quendle::GetGuildsResponseDTO& reply) { suggested = reply; });
+    ASSERT_TRUE(Pump([&] { return guild && suggested; }));
+    EXPECT_EQ(guild->serverReturnCode, 0);
+    EXPECT_EQ(guild->guildId, "g-local-1");
+    ASSERT_TRUE(quendle::GuildDTO::From(guild->guild));
+    EXPECT_EQ(quendle::GuildDTO::From(guild->guild)->guildName, "Local Bricks");
+    ASSERT_EQ(suggested->guilds.size(), 1U);
+
+    // The chat controller takes the settings file's host, port and CA, and the asset's key.
+    auto& chat = engine.GetWorld().CreateObject("Chat").AddComponent<quendle::ChatController>();
+    int online = 0;
+    chat.ChatHistoryReceived.Add(
+        [&](const std::vector<quendle::ChatMessageDTO>&, int count) { online = count; });
+    chat.ConnectToChatServer("uid-1", "Local Player", "g-local-1");
+    ASSERT_TRUE(Pump([&] { return online == 1; }));
+    chat.SendTextMessageToChatServer(quendle::ChatMessageTypes::UpdateChat,
+                                     quendle::UpdateChatMessageDTO("uid-1", "Local Player", "hello"));
+    ASSERT_TRUE(localPeers.Chat().WaitForFrames(1));
+    EXPECT_EQ(localPeers.Chat().Connections()[0].roomId, "g-local-1");
+    const auto activity = localPeers.NewActivity();
+    EXPECT_NE(std::find(activity.begin(), activity.end(), "guild chat: connection to /quendlechat"),
+              activity.end());
 }
 
 TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {

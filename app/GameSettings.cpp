@@ -2,6 +2,7 @@
 
 #include "framework/core/NorvoSettingsRecords.h"
 #include "game/core/VersionProvider.h"
+#include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/startup/StoreLinks.h"
@@ -15,7 +16,8 @@ engine::SettingsCatalog GameSettings() {
         .Add<quendle::AuthSettings>()
         .Add<platform_clients::PlatformClientsSettings>()
         .Add<quendle::StoreLinks>()
-        .Add<quendle::VersionProvider>();
+        .Add<quendle::VersionProvider>()
+        .Add<quendle::PowerUpConfigList>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

@@ -36,6 +36,7 @@
 #include "framework/core/NorvoInitializationSteps.h"
 #include "framework/core/UISettings.h"
 #include "game/core/VersionProvider.h"
+#include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/startup/StoreLinks.h"
@@ -120,6 +121,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<platform_clients::PlatformClientsSettings>},
         {"StoreLinks", R"({"updateStorePage": "market://test"})", &Current<quendle::StoreLinks>},
         {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
+        {"PowerUpConfig", R"({"rows": []})", &Current<quendle::PowerUpConfigList>},
         {"NorvoGlobalConfig", R"({"abTestingEnabled": false})", &Current<norvo::NorvoGlobalConfig>},
         {"ContextSelector", R"({"debugContextOptions": [{"moduleKey": "ui-module", "contextKey": "IOS_X"}]})",
          &Current<norvo::ContextSelectorOptions>},

@@ -21,6 +21,7 @@
 #include "game/field/DifficultyScaling.h"
 #include "game/field/IFieldBrickBar.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/quests/QuestController.h"
 #include "plugins/VeltoActionExtension.h"
 
 namespace quendle {
@@ -417,7 +418,12 @@ void LevelController::IncreaseDestroyBricksAmount() {
     }
     _isDestroyBricksAmountIncreased = true;
     _reportedBrickCount = _explodeBrickCount;
-    SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
+    ControllerManager* locator = ControllerManager::Instance();
+    if (QuestController* quests = locator != nullptr ? locator->QuestController.Get() : nullptr) {
+        quests->IncreaseDestroyBricksQuestDestroyAmount(_explodeBrickCount);
+    } else {
+        SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
+    }
     SkipPendingCall("LevelController", "TournamentController.UpdateTournamentProgress");
 }
 

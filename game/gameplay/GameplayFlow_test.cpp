@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/LevelRecords.h"
 #include "game/core/ControllerManager.h"
+#include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
@@ -26,8 +27,10 @@
 #include "game/meta/popups/Popup.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/RateUsPopupArgs.h"
+#include "game/meta/powerups/PowerUpController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/quests/QuestController.h"
 
 namespace quendle {
 namespace {
@@ -89,6 +92,10 @@ protected:
         lives = &World().CreateObject("LifeController", &root).AddComponent<LifeController>();
         locator.UserController = *user;
         locator.LifeController = *lives;
+        powerUps = &World().CreateObject("PowerUpController", &root).AddComponent<PowerUpController>();
+        locator.PowerUpController = *powerUps;
+        locator.QuestController =
+            World().CreateObject("QuestController", &root).AddComponent<QuestController>();
         if (withSession) {
             session =
                 &World().CreateObject("SessionDataController", &root).AddComponent<SessionDataController>();
@@ -137,6 +144,7 @@ protected:
     UserController* user = nullptr;
     LifeController* lives = nullptr;
     SessionDataController* session = nullptr;
+    PowerUpController* powerUps = nullptr;
 
 private:
     std::filesystem::path _folder;
@@ -150,6 +158,7 @@ TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     EXPECT_EQ(user->GetLastLevelTryCount(), 1);
     EXPECT_EQ(user->GetMaxPlayedLevel(), 5);
 
+    scene.LevelController->SetExplodeBrickCount(12);
     scene.LevelEndFlow->OnLevelCompleted();
     EXPECT_TRUE(scene.IsGameEnd);
     EXPECT_EQ(user->GetUserLevel(), 6);
@@ -159,6 +168,8 @@ TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr && Scene() != &scene; }, 200));
     Engine().Step();
     EXPECT_EQ(Scene()->CurrentLevel(), 6);
+    // The field left with the scene and reported its bricks to the quest once.
+    EXPECT_EQ(user->GetDestroyBricksQuest()->currentDestroyAmount, 12);
 }
 
 TEST_F(GameplayFlowTest,
@@ -323,6 +334,30 @@ TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlaye
     }
     // A continue plays on the same life.
     EXPECT_EQ(lives->GetCurrentLife(), 4);
+}
+
+TEST_F(GameplayFlowTest, APreparedPowerUpIsAppliedByTheSceneAndSpentOnlyWhenItTookEffect) {
+    GamePlaySceneController& scene = Play(30);
+    const auto stock = [this](PowerUpTypes type) {
+        return powerUps->GetAppropriatePowerUpDataFromType(type)->powerUpAmount;
+    };
+    const std::vector<BrickController*> bricks = scene.LevelController->GetVisibleBrickControllers();
+    ASSERT_FALSE(bricks.empty());
+    const int health = bricks[0]->Health;
+    ASSERT_GT(health, 1);
+    powerUps->PreparePowerUp(PowerUpTypes::Thunder);
+    EXPECT_EQ(stock(PowerUpTypes::Thunder), 2);
+    EXPECT_EQ(bricks[0]->Health, health - (health + 1) / 2);
+    powerUps->PreparePowerUp(PowerUpTypes::DoubleBalls);
+    EXPECT_EQ(stock(PowerUpTypes::DoubleBalls), 2);
+    EXPECT_GT(scene.BallVolley->ExtraBallCount(), 0);
+
+    // A scene that is gone no longer listens.
+    Engine().Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
+    Engine().Scenes().LoadScene(MenuSceneName);
+    Engine().StepFrames(3);
+    powerUps->PreparePowerUp(PowerUpTypes::RandomLaser);
+    EXPECT_EQ(stock(PowerUpTypes::RandomLaser), 3);
 }
 
 struct ResultCase {

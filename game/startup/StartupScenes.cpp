@@ -26,12 +26,15 @@
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/menu/MenuScene.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/powerups/PowerUpController.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/SettingsController.h"
 #include "game/meta/profile/SyncController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/quests/QuestController.h"
+#include "game/meta/quests/RewardController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/startup/LoadingUI.h"
@@ -96,6 +99,9 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
+    locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
+    locator.QuestController = AddController<QuestController>(world, root, "QuestController");
+    locator.RewardController = AddController<RewardController>(world, root, "RewardController");
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");

@@ -23,6 +23,7 @@
 #include "game/core/SceneNames.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
+#include "game/meta/levelend/LevelEndContent.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/menu/MenuScene.h"
 #include "game/meta/popups/PopupController.h"
@@ -98,6 +99,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
         AddController<SessionDataController>(world, root, "SessionDataController");
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
+    LevelEndContent::AddTemplates(*locator.PopupController, StorePageUrl());
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
     locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
     locator.QuestController = AddController<QuestController>(world, root, "QuestController");

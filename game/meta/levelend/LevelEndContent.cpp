@@ -1,0 +1,149 @@
+#include "game/meta/levelend/LevelEndContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/WidgetBuilder.h"
+#include "game/meta/levelend/LevelEndPopup.h"
+#include "game/meta/levelend/RateUsPopup.h"
+#include "game/meta/popups/PopupController.h"
+
+namespace quendle {
+namespace {
+
+const engine::Color PanelColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color HomeColor = engine::Color::FromBytes(80, 130, 220, 255);
+const engine::Color GoColor = engine::Color::FromBytes(250, 196, 50, 255);
+const engine::Color ReplayColor = engine::Color::FromBytes(94, 196, 96, 255);
+const engine::Color DimColor = engine::Color::FromBytes(120, 120, 140, 255);
+const engine::Color RemoveAdsColor = engine::Color::FromBytes(220, 80, 80, 255);
+constexpr engine::Vector2 BodySize{900.0f, 1100.0f};
+constexpr engine::Vector2 Centre{0.5f, 0.5f};
+constexpr engine::Vector2 ButtonSize{360.0f, 160.0f};
+
+// The root of a popup template with its dark card; the card is returned.
+engine::GameObject& Card(engine::GameObject& root, const char* header) {
+    engine::World& world = root.GetWorld();
+    root.AddComponent<engine::RectTransform>().StretchToParent();
+    root.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& card =
+        WidgetBuilder::Panel(world, "Body", root, Centre, BodySize, {}, PanelColor).GetGameObject();
+    engine::RectTransform& title =
+        WidgetBuilder::Widget(world, "Header", card, {0.5f, 1.0f}, {800.0f, 260.0f}, {0.0f, -40.0f});
+    WidgetBuilder::Label(world, title.GetGameObject(), header, 90.0f);
+    return card;
+}
+
+engine::Button& AddButton(engine::GameObject& card, const char* name, engine::Vector2 position,
+                          const char* caption, engine::Color color) {
+    return WidgetBuilder::Button(card.GetWorld(), name, card, Centre, ButtonSize, position, caption, color,
+                                 64.0f);
+}
+
+template <void (LevelEndPopup::*Handler)()>
+void Bind(engine::Button& button, LevelEndPopup& popup) {
+    button.OnClick().Add(&popup, Handler);
+}
+
+void BuildLevelEnd(engine::GameObject& root, LevelEndPopupType type) {
+    const char* header = type == LevelEndPopupType::LevelFail      ? "FAIL"
+                         : type == LevelEndPopupType::LevelSuccess ? ""
+                                                                   : "New Levels\nComing Soon!";
+    engine::GameObject& card = Card(root, header);
+    engine::World& world = root.GetWorld();
+    auto& popup = root.AddComponent<LevelEndPopup>();
+    engine::Button& home = AddButton(card, "HomeButton", {-210.0f, -250.0f}, "Home", HomeColor);
+    Bind<&LevelEndPopup::OnHomeButtonClicked>(home, popup);
+    popup.HomeButton = home;
+    switch (type) {
+        case LevelEndPopupType::LevelSuccess: {
+            engine::RectTransform& clear = WidgetBuilder::Widget(world, "LevelClearText", card, {0.5f, 1.0f},
+                                                                 {800.0f, 300.0f}, {0.0f, -60.0f});
+            popup.LevelClearText = WidgetBuilder::Label(world, clear.GetGameObject(), "", 100.0f);
+            engine::Button& next = AddButton(card, "NextButton", {210.0f, -250.0f}, "Next", GoColor);
+            Bind<&LevelEndPopup::OnNextButtonClicked>(next, popup);
+            popup.NextButton = next;
+            break;
+        }
+        case LevelEndPopupType::LevelFail: {
+            engine::Button& replay =
+                AddButton(card, "ReplayButton", {210.0f, -250.0f}, "Replay", ReplayColor);
+            Bind<&LevelEndPopup::OnReplayButtonClicked>(replay, popup);
+            popup.ReplayButton = replay;
+            break;
+        }
+        case LevelEndPopupType::LevelComing: {
+            engine::Button& endless =
+                AddButton(card, "InfinityPlayButton", {210.0f, -250.0f}, "Play", GoColor);
+            Bind<&LevelEndPopup::OnInfinityPlayButtonClicked>(endless, popup);
+            popup.InfinityPlayButton = endless;
+            break;
+        }
+    }
+    if (type != LevelEndPopupType::LevelComing) {
+        engine::Image& panel = WidgetBuilder::Panel(world, "RemoveAdsPanel", card, {0.5f, 0.0f},
+                                                    {800.0f, 180.0f}, {0.0f, 30.0f}, DimColor);
+        popup.RemoveAdsPanel = panel.GetGameObject();
+        engine::Button& removeAds =
+            WidgetBuilder::Button(world, "RemoveAdsButton", panel.GetGameObject(), Centre, {600.0f, 140.0f},
+                                  {}, "Remove Ads", RemoveAdsColor, 56.0f);
+        Bind<&LevelEndPopup::OnRemoveAdsButtonClicked>(removeAds, popup);
+    }
+    // The countdown panel, for content that starts it; hidden until then.
+    engine::RectTransform& countdown =
+        WidgetBuilder::Widget(world, "NextLevelCountdown", card, Centre, {200.0f, 200.0f}, {0.0f, 20.0f});
+    popup.NextLevelCountdownRectTransform = countdown;
+    engine::Image& fill = WidgetBuilder::Panel(world, "NextLevelCounterFill", countdown.GetGameObject(),
+                                               Centre, {200.0f, 200.0f}, {}, GoColor);
+    fill.SetRaycastTarget(false);
+    popup.NextLevelCounterFillImage = fill;
+    popup.NextLevelCountdownText = WidgetBuilder::Label(world, countdown.GetGameObject(), "", 90.0f);
+    countdown.GetGameObject().SetActive(false);
+}
+
+void BuildRateUs(engine::GameObject& root, const std::string& storePageUrl) {
+    engine::GameObject& card = Card(root, "Enjoying Quendle?");
+    auto& popup = root.AddComponent<RateUsPopup>();
+    popup.StorePageUrl = storePageUrl;
+    AddButton(card, "LikeButton", {0.0f, 0.0f}, "Yes!", GoColor)
+        .OnClick()
+        .Add(&popup, &RateUsPopup::OnLikeButtonClicked);
+    AddButton(card, "DislikeButton", {0.0f, -200.0f}, "Not really", DimColor)
+        .OnClick()
+        .Add(&popup, &RateUsPopup::OnDislikeButtonClicked);
+    engine::Button& later = AddButton(card, "LaterButton", {0.0f, -400.0f}, "Later", HomeColor);
+    later.OnClick().Add(&popup, &RateUsPopup::OnLaterButtonClicked);
+    popup.LaterButton = later;
+}
+
+void Register(engine::TemplateRegistry& templates, const char* name,
+              engine::TemplateRegistry::Builder builder) {
+    if (!templates.Contains(name)) {
+        templates.Register(name, std::move(builder));
+    }
+}
+
+}  // namespace
+
+void LevelEndContent::AddTemplates(PopupController& popups, const std::string& storePageUrl) {
+    engine::TemplateRegistry& templates = popups.GetWorld().Templates();
+    Register(templates, LevelFailedTemplate,
+             [](engine::GameObject& root) { BuildLevelEnd(root, LevelEndPopupType::LevelFail); });
+    Register(templates, LevelSuccessTemplate,
+             [](engine::GameObject& root) { BuildLevelEnd(root, LevelEndPopupType::LevelSuccess); });
+    Register(templates, NewLevelsComingSoonTemplate,
+             [](engine::GameObject& root) { BuildLevelEnd(root, LevelEndPopupType::LevelComing); });
+    Register(templates, RateUsTemplate,
+             [storePageUrl](engine::GameObject& root) { BuildRateUs(root, storePageUrl); });
+    popups.LevelFailedPopup = LevelFailedTemplate;
+    popups.LevelSuccessPopup = LevelSuccessTemplate;
+    popups.NewLevelsComingSoonPopup = NewLevelsComingSoonTemplate;
+    popups.RateUsPopup = RateUsTemplate;
+}
+
+}  // namespace quendle

@@ -10,10 +10,12 @@
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/board/LevelRecords.h"
 #include "game/core/ControllerManager.h"
 #include "game/field/BrickController.h"
@@ -21,6 +23,7 @@
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/LevelEndFlow.h"
+#include "game/gameplay/PowerUpUI.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
@@ -358,6 +361,56 @@ TEST_F(GameplayFlowTest, APreparedPowerUpIsAppliedByTheSceneAndSpentOnlyWhenItTo
     Engine().StepFrames(3);
     powerUps->PreparePowerUp(PowerUpTypes::RandomLaser);
     EXPECT_EQ(stock(PowerUpTypes::RandomLaser), 3);
+}
+
+TEST_F(GameplayFlowTest, ThePowerUpButtonsShowLockOrStockAndAreUsableOnlyOnceTheLevelHasStarted) {
+    const auto button = [this](const char* type) {
+        return World()
+            .Find("GameplayCanvas")
+            ->GetTransform()
+            .Find(std::string("BottomPanel/PowerUpButtons/PowerUp") + type)
+            ->GetGameObject()
+            .GetComponent<PowerUpUI>();
+    };
+    // Level 1: every power-up is still locked and shows its level.
+    Play(1);
+    Engine().StepFrames(3);
+    for (const char* type : {"Thunder", "DoubleBalls", "RandomLaser"}) {
+        PowerUpUI& ui = *button(type);
+        EXPECT_FALSE(ui.IsPowerUpUnlocked()) << type;
+        EXPECT_FALSE(ui._usePowerUpButton->Interactable()) << type;
+        EXPECT_TRUE(ui._lockImage->ActiveSelf()) << type;
+        EXPECT_FALSE(ui._powerUpAmountTransform->ActiveSelf()) << type;
+        const int level =
+            powerUps->GetAppropriatePowerUpConfigFromType(ui._powerUpType)->PowerUpRequiredLevelToOpen;
+        EXPECT_EQ(ui._powerUpRequiredLevelText->GetText(), "LVL " + std::to_string(level));
+    }
+    TearDown();
+    SetUp();
+
+    GamePlaySceneController& scene = Play(30);
+    user->SetPowerUpAmount(PowerUpTypes::Thunder, 0);
+    engine::GameObject& group = button("Thunder")->GetGameObject().GetTransform().Parent()->GetGameObject();
+    // Shown again before the level has started: the buttons wait.
+    scene.IsLevelStarted = false;
+    group.SetActive(false);
+    group.SetActive(true);
+    Engine().StepFrames(3);
+    EXPECT_FALSE(button("DoubleBalls")->_usePowerUpButton->Interactable());
+    EXPECT_EQ(button("Thunder")->_powerUpAmountText->GetText(), "+");
+    scene.IsLevelStarted = true;
+    Engine().StepFrames(2);
+    PowerUpUI& doubleBalls = *button("DoubleBalls");
+    EXPECT_TRUE(doubleBalls._usePowerUpButton->Interactable());
+    EXPECT_EQ(doubleBalls._powerUpAmountText->GetText(), "3");
+    // Double balls once per aim: off after use with stock left, back when the group is shown again.
+    doubleBalls.OnPowerUpButtonClicked();
+    EXPECT_EQ(doubleBalls._powerUpAmountText->GetText(), "2");
+    EXPECT_FALSE(doubleBalls._usePowerUpButton->Interactable());
+    group.SetActive(false);
+    group.SetActive(true);
+    Engine().StepFrames(2);
+    EXPECT_TRUE(doubleBalls._usePowerUpButton->Interactable());
 }
 
 struct ResultCase {

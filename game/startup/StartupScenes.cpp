@@ -21,6 +21,7 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/gameplay/InLevelPopupContent.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
 #include "game/meta/levelend/LevelEndContent.h"
@@ -100,6 +101,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
     LevelEndContent::AddTemplates(*locator.PopupController, StorePageUrl());
+    InLevelPopupContent::AddTemplates(*locator.PopupController);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
     locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
     locator.QuestController = AddController<QuestController>(world, root, "QuestController");

@@ -13,35 +13,16 @@
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
-#include "game/meta/lives/LifeController.h"
+#include "game/meta/levelend/LevelExit.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
-#include "game/meta/popups/LifePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/SubscriptionOfferPopupArgs.h"
 #include "game/meta/profile/SessionDataController.h"
-#include "game/meta/scenes/SceneLoadingController.h"
-#include "game/store/AdvertisementController.h"
 
 namespace quendle {
 namespace {
 
 const engine::Color MenuNextButtonColor = engine::Color::FromBytes(140, 176, 66, 255);
-
-void OpenScene(std::string_view sceneName) {
-    ControllerManager* locator = ControllerManager::Instance();
-    if (SceneLoadingController* loader =
-            locator != nullptr ? locator->SceneLoadingController.Get() : nullptr) {
-        loader->OpenScene(std::string(sceneName));
-    }
-}
-
-void ShowInterstitial() {
-    ControllerManager* locator = ControllerManager::Instance();
-    if (AdvertisementController* ads =
-            locator != nullptr ? locator->AdvertisementController.Get() : nullptr) {
-        ads->ShowInterstitial();
-    }
-}
 
 }  // namespace
 
@@ -113,9 +94,9 @@ void LevelEndPopup::LeaveTo(std::string_view sceneName, bool withInterstitial) {
     }
     _leaving = true;
     if (withInterstitial) {
-        ShowInterstitial();
+        LevelExit::ShowInterstitial();
     }
-    OpenScene(sceneName);
+    LevelExit::OpenScene(sceneName);
 }
 
 void LevelEndPopup::OnHomeButtonClicked() {
@@ -124,31 +105,14 @@ void LevelEndPopup::OnHomeButtonClicked() {
     LeaveTo(MenuSceneName, true);
 }
 
-void LevelEndPopup::ReplayOrMenu() {
-    ControllerManager* locator = ControllerManager::Instance();
-    const LifeController* lives = locator != nullptr ? locator->LifeController.Get() : nullptr;
-    ShowInterstitial();
-    OpenScene(lives != nullptr && lives->IsLifeEmpty() ? MenuSceneName : GameplaySceneName);
-}
-
 void LevelEndPopup::OnReplayButtonClicked() {
     StopNextLevelCountdownCoroutine();
     PlayClickButtonAudio();
     if (_leaving) {
         return;
     }
-    if (_lifeController && _lifeController->IsLifeEmpty()) {
-        _leaving = true;
-        const engine::ObjectRef<PopupController> popups = _popupController;
-        ClosePopup(false, [popups] {
-            if (PopupController* controller = popups.Get()) {
-                controller->ShowLifePopup(
-                    std::make_shared<LifePopupArgs>(ShowLifePopupLocations::EndGame, nullptr, &ReplayOrMenu));
-            }
-        });
-        return;
-    }
-    LeaveTo(GameplaySceneName, true);
+    _leaving = true;
+    LevelExit::Replay(*this, ShowLifePopupLocations::EndGame);
 }
 
 void LevelEndPopup::OnNextButtonClicked() {

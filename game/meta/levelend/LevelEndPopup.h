@@ -69,8 +69,6 @@ public:
 private:
     engine::Routine NextLevelCountdown();
     void LeaveTo(std::string_view sceneName, bool withInterstitial);
-    // After the life popup a replay goes on only while a life is there.
-    static void ReplayOrMenu();
 
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<PopupController> _popupController;

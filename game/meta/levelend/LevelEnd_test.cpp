@@ -96,6 +96,12 @@ protected:
         return *engine.GetWorld().FindObjectOfType<GamePlaySceneController>();
     }
 
+    // The no-moves offer gives up by itself after 5.5 s, then the failed screen shows.
+    void Lose(GamePlaySceneController& scene) {
+        scene.LevelEndFlow->OnLevelFailed();
+        engine.StepFrames(600);
+    }
+
     // Presses a button of the popup on screen, as a player would.
     void Press(const engine::Button* button) {
         ASSERT_NE(button, nullptr);
@@ -185,7 +191,7 @@ TEST_F(LevelEndTest, AWinRoutesToItsScreensInOrderAndTheMainButtonToItsScene) {
 TEST_F(LevelEndTest, ALostLevelShowsTheFailedScreenWhoseReplayWithoutLivesGoesThroughTheLifePopup) {
     GamePlaySceneController& scene = PlayLevel(4);
     Lives().LooseLife(Lives().GetCurrentLife());
-    scene.LevelEndFlow->OnLevelFailed();
+    Lose(scene);
     ASSERT_EQ(Screen(), "LevelFail:0");
     Press(EndPopup()->MainButton());
     ASSERT_EQ(Screen(), "LifePopup");
@@ -197,7 +203,7 @@ TEST_F(LevelEndTest, ALostLevelShowsTheFailedScreenWhoseReplayWithoutLivesGoesTh
     // With a life back by the time the life popup closes, the level is played again.
     GamePlaySceneController& again = PlayLevel(4);
     Lives().LooseLife(Lives().GetCurrentLife());
-    again.LevelEndFlow->OnLevelFailed();
+    Lose(again);
     ASSERT_EQ(Screen(), "LevelFail:0");
     Press(EndPopup()->MainButton());
     ASSERT_EQ(Screen(), "LifePopup");
@@ -208,7 +214,7 @@ TEST_F(LevelEndTest, ALostLevelShowsTheFailedScreenWhoseReplayWithoutLivesGoesTh
 
 TEST_F(LevelEndTest, RemovingAdsFromAFailedScreenComesBackToTheSameScreen) {
     GamePlaySceneController& scene = PlayLevel(4);
-    scene.LevelEndFlow->OnLevelFailed();
+    Lose(scene);
     ASSERT_EQ(Screen(), "LevelFail:0");
     const std::string removeAds =
         engine::WidgetTree::PathOf(*EndPopup()->RemoveAdsPanel) + "/RemoveAdsButton";

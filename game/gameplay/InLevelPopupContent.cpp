@@ -13,6 +13,7 @@
 #include "game/gameplay/PauseGamePopup.h"
 #include "game/gameplay/RewardedPopup.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/powerups/BuyPowerUpPopup.h"
 
 namespace quendle {
 namespace {
@@ -115,6 +116,26 @@ void BuildInfinityLevelEnd(engine::GameObject& root) {
         .Add(&popup, &InfinityLevelEndPopup::OnReplayButtonClicked);
 }
 
+void BuildBuyPowerUp(engine::GameObject& root) {
+    engine::World& world = root.GetWorld();
+    engine::GameObject& card = Card(root, "POWER-UP", {900.0f, 900.0f});
+    auto& popup = root.AddComponent<BuyPowerUpPopup>();
+    engine::Image& image = WidgetBuilder::Panel(world, "PowerUpImage", card, Centre, {200.0f, 200.0f},
+                                                {0.0f, 150.0f}, GoldColor);
+    image.SetRaycastTarget(false);
+    popup._powerUpImage = image;
+    engine::RectTransform& name =
+        WidgetBuilder::Widget(world, "PowerUpName", card, Centre, {800.0f, 100.0f}, {0.0f, -10.0f});
+    popup._powerUpNameText = WidgetBuilder::Label(world, name.GetGameObject(), "", 64.0f);
+    engine::Button& buy = AddButton(card, "BuyButton", {0.0f, -200.0f}, "", GoldColor, {500.0f, 160.0f});
+    buy.OnClick().Add(&popup, &BuyPowerUpPopup::OnBuyPowerUpButtonClicked);
+    popup._powerUpRequiredGoldAmountText = buy.GetGameObject().GetComponentInChildren<engine::Text>();
+    WidgetBuilder::Button(world, "CloseButton", card, {1.0f, 1.0f}, {140.0f, 140.0f}, {-20.0f, -20.0f}, "X",
+                          CloseColor, 80.0f)
+        .OnClick()
+        .Add(&popup, &BuyPowerUpPopup::OnCloseButtonClicked);
+}
+
 void Register(engine::TemplateRegistry& templates, const char* name,
               engine::TemplateRegistry::Builder builder) {
     if (!templates.Contains(name)) {
@@ -129,6 +150,8 @@ void InLevelPopupContent::AddTemplates(PopupController& popups) {
     Register(templates, PauseGameTemplate, &BuildPause);
     Register(templates, RewardedTemplate, &BuildRewarded);
     Register(templates, InfinityLevelEndTemplate, &BuildInfinityLevelEnd);
+    Register(templates, BuyPowerUpTemplate, &BuildBuyPowerUp);
+    popups.BuyPowerUpPopup = BuyPowerUpTemplate;
     popups.PauseGamePopup = PauseGameTemplate;
     popups.RewardedPopup = RewardedTemplate;
     popups.InfinityLevelEndPopup = InfinityLevelEndTemplate;

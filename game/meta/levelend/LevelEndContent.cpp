@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/WidgetBuilder.h"
+#include "game/meta/levelend/BrickPopup.h"
+#include "game/meta/levelend/CollectBrickItem.h"
 #include "game/meta/levelend/LevelEndPopup.h"
 #include "game/meta/levelend/RateUsPopup.h"
 #include "game/meta/popups/PopupController.h"
@@ -21,6 +23,7 @@ const engine::Color HomeColor = engine::Color::FromBytes(80, 130, 220, 255);
 const engine::Color GoColor = engine::Color::FromBytes(250, 196, 50, 255);
 const engine::Color ReplayColor = engine::Color::FromBytes(94, 196, 96, 255);
 const engine::Color DimColor = engine::Color::FromBytes(120, 120, 140, 255);
+const engine::Color BrickColor = engine::Color::FromBytes(230, 90, 77, 255);
 const engine::Color RemoveAdsColor = engine::Color::FromBytes(220, 80, 80, 255);
 constexpr engine::Vector2 BodySize{900.0f, 1100.0f};
 constexpr engine::Vector2 Centre{0.5f, 0.5f};
@@ -121,6 +124,53 @@ void BuildRateUs(engine::GameObject& root, const std::string& storePageUrl) {
     popup.LaterButton = later;
 }
 
+void BuildCollectBrickItem(engine::GameObject& root) {
+    engine::World& world = root.GetWorld();
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({20.0f, 20.0f});
+    auto& image = root.AddComponent<engine::Image>();
+    image.SetColor(BrickColor);
+    image.SetRaycastTarget(false);
+    auto& item = root.AddComponent<CollectBrickItem>();
+    item._brickImage = image;
+    item._brickText = WidgetBuilder::Label(world, root, "", 12.0f);
+}
+
+void BuildBrickPopup(engine::GameObject& root) {
+    engine::World& world = root.GetWorld();
+    engine::GameObject& card = Card(root, "BRICKS");
+    auto& popup = root.AddComponent<BrickPopup>();
+    engine::Image& icon =
+        WidgetBuilder::Panel(world, "BrickIcon", card, Centre, {160.0f, 160.0f}, {0.0f, 200.0f}, BrickColor);
+    icon.SetRaycastTarget(false);
+    popup._brickIconRectTransform = icon.GetComponent<engine::RectTransform>();
+    engine::RectTransform& count =
+        WidgetBuilder::Widget(world, "BrickCount", card, Centre, {600.0f, 140.0f}, {0.0f, 40.0f});
+    popup._brickCountText = WidgetBuilder::Label(world, count.GetGameObject(), "", 100.0f);
+    engine::Button& x1 = AddButton(card, "ClaimX1Button", {-210.0f, -250.0f}, "Claim", HomeColor);
+    x1.OnClick().Add(&popup, &BrickPopup::OnClaimX1StarButtonClicked);
+    popup._claimX1Button = x1;
+    engine::Button& x3 = AddButton(card, "ClaimX3Button", {210.0f, -250.0f}, "", GoColor);
+    x3.OnClick().Add(&popup, &BrickPopup::OnClaimX3StarButtonClicked);
+    popup._claimX3Button = x3;
+    popup._claimMultiplierText = x3.GetGameObject().GetComponentInChildren<engine::Text>();
+    engine::Image& video = WidgetBuilder::Panel(world, "RewardedImage", x3.GetGameObject(), {0.0f, 0.5f},
+                                                {60.0f, 60.0f}, {10.0f, 0.0f}, engine::Color::White());
+    video.SetRaycastTarget(false);
+    popup._rewardedImage = video;
+    engine::RectTransform& preloader = WidgetBuilder::Widget(world, "Preloader", x3.GetGameObject(),
+                                                             {1.0f, 0.5f}, {60.0f, 60.0f}, {-10.0f, 0.0f});
+    WidgetBuilder::Label(world, preloader.GetGameObject(), "...", 48.0f);
+    popup._preloader = preloader.GetGameObject();
+    preloader.GetGameObject().SetActive(false);
+    popup._collectBrickReferenceTransform =
+        WidgetBuilder::Widget(world, "CollectBrickReference", card, Centre, {10.0f, 10.0f}, {0.0f, -250.0f});
+    popup._collectBrickItemContainer =
+        WidgetBuilder::Stretched(world, "CollectBrickItems", card).GetGameObject();
+    for (int slot = 0; slot < BrickPopup::MaxFlights; ++slot) {
+        popup._collectBrickItems.emplace_back(LevelEndContent::CollectBrickItemTemplate);
+    }
+}
+
 void Register(engine::TemplateRegistry& templates, const char* name,
               engine::TemplateRegistry::Builder builder) {
     if (!templates.Contains(name)) {
@@ -143,7 +193,10 @@ void LevelEndContent::AddTemplates(PopupController& popups, const std::string& s
     popups.LevelFailedPopup = LevelFailedTemplate;
     popups.LevelSuccessPopup = LevelSuccessTemplate;
     popups.NewLevelsComingSoonPopup = NewLevelsComingSoonTemplate;
+    Register(templates, BrickTemplate, &BuildBrickPopup);
+    Register(templates, CollectBrickItemTemplate, &BuildCollectBrickItem);
     popups.RateUsPopup = RateUsTemplate;
+    popups.BrickPopup = BrickTemplate;
 }
 
 }  // namespace quendle

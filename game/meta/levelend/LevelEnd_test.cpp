@@ -13,11 +13,15 @@
 #include "engine/ui/WidgetTree.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/field/LevelController.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/LevelEndFlow.h"
+#include "game/meta/levelend/BrickPopup.h"
+#include "game/meta/levelend/LevelEndContent.h"
 #include "game/meta/levelend/LevelEndPopup.h"
 #include "game/meta/levelend/RateUsPopup.h"
 #include "game/meta/lives/LifeController.h"
+#include "game/meta/popups/BrickPopupArgs.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/RateUsPopupArgs.h"
@@ -265,6 +269,87 @@ TEST_F(LevelEndTest, RateUsButtonsStoreTheAnswerAndCloseFirstOnlyWhenAsked) {
             }
         }
     }
+}
+
+class VideoAds final : public AdvertisementController {
+public:
+    bool loaded = false;
+    std::vector<std::string> shown;
+    bool IsRewardedVideoLoaded() const override { return loaded; }
+    void ShowRewardedVideo(const std::string& location) override { shown.push_back(location); }
+    void Finish(bool rewarded) {
+        if (rewarded) {
+            OnRewardedAdRewarded.Invoke();
+        }
+        OnRewardedAdClosed.Invoke();
+    }
+};
+
+TEST_F(LevelEndTest, TheBrickClaimFliesTwiceTheCountInAtMostFiveStepsAndEndsOnTheExactTriple) {
+    Popups().BrickPopup = LevelEndContent::BrickTemplate;
+    auto& videos = ControllerManager::Instance()->GetGameObject().AddComponent<VideoAds>();
+    ControllerManager::Instance()->AdvertisementController = videos;
+    struct Case {
+        int count;
+        std::vector<int> shown;
+    };
+    const std::vector<Case> cases{{7, {7, 9, 11, 13, 15, 17, 21}}, {2, {2, 3, 4, 5, 6, 6}}, {0, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        int tripled = 0;
+        int closed = 0;
+        Popups().ShowBrickPopup(std::make_shared<BrickPopupArgs>(
+            c.count, nullptr, [&tripled] { ++tripled; }, nullptr, [&closed] { ++closed; }));
+        engine.StepFrames(40);
+        auto* popup = dynamic_cast<BrickPopup*>(Popups().GetCurrentActivePopup());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->_claimMultiplierText->GetText(), "x3");
+        // No video yet: x3 waits, x1 stays.
+        videos.loaded = false;
+        Press(popup->_claimX3Button.Get());
+        EXPECT_FALSE(popup->_claimX3Button->Interactable());
+        EXPECT_TRUE(popup->_preloader->ActiveSelf());
+        EXPECT_TRUE(popup->_claimX1Button->Interactable());
+        videos.loaded = true;
+        engine.StepFrames(110);
+        ASSERT_TRUE(popup->_claimX3Button->Interactable());
+        EXPECT_FALSE(popup->_preloader->ActiveSelf());
+        // A video closed without its reward claims nothing.
+        Press(popup->_claimX3Button.Get());
+        videos.Finish(false);
+        EXPECT_TRUE(popup->_claimX1Button->Interactable());
+        Press(popup->_claimX3Button.Get());
+        EXPECT_EQ(videos.shown.back(), "BrickOffer");
+        videos.Finish(true);
+        const engine::ObjectRef<BrickPopup> handle(*popup);
+        std::vector<int> counts;
+        FramesUntil([&] {
+            if (handle) {
+                counts = handle->ShownCounts();
+            }
+            return !handle;
+        });
+        EXPECT_EQ(counts, c.shown);
+        EXPECT_EQ(tripled, 1);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(Popups().IsPopupActive());
+        EXPECT_EQ(videos.OnRewardedAdClosed.Count(), 0);
+    }
+}
+
+TEST_F(LevelEndTest, ClaimingTheBricksAsTheyAreLeavesTheLevelsCountAndGoesOn) {
+    User().SetBrickPopupABStatus(1);
+    Popups().BrickPopup = LevelEndContent::BrickTemplate;
+    GamePlaySceneController& scene = PlayLevel(5);
+    scene.LevelController->SetExplodeBrickCount(9);
+    scene.LevelEndFlow->OnLevelCompleted();
+    engine.StepFrames(40);
+    auto* popup = dynamic_cast<BrickPopup*>(Popups().GetCurrentActivePopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_brickCountText->GetText(), "9");
+    Press(popup->_claimX1Button.Get());
+    EXPECT_EQ(Screen(), "LevelSuccess:5");
+    EXPECT_EQ(scene.LevelController->GetExplodeBrickCount(), 9);
 }
 
 TEST_F(LevelEndTest, ARequestWithoutItsRecordShowsNothing) {

@@ -10,11 +10,15 @@
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WidgetTree.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/popups/BuyPowerUpPopupArgs.h"
 #include "game/meta/popups/MessagePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/StorePopupArgs.h"
+#include "game/meta/powerups/BuyPowerUpPopup.h"
 #include "game/meta/profile/UserController.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/harness/StandInPopups.h"
@@ -184,6 +188,35 @@ TEST(PowerUpConfigAssetTest, TheShippedRowsAreAllUsable) {
     const auto& list = engine::Settings::Current<PowerUpConfigList>();
     EXPECT_EQ(PowerUpController::UsableRows(list, "asset").size(), 3u);
     EXPECT_FALSE(log.Contains("asset"));
+}
+
+}  // namespace
+}  // namespace quendle
+
+namespace quendle {
+namespace {
+
+TEST_F(PowerUpControllerTest, ThePurchasePopupSellsOneAndClosesOnceBought) {
+    Popups().BuyPowerUpPopup = "BuyPowerUpPopup";
+    engine::UiSystem ui{engine};
+    engine.StepFrames(60);
+    User().SetPowerUpAmount(PowerUpTypes::RandomLaser, 0);
+    const PowerUpConfig config = *PowerUps().GetAppropriatePowerUpConfigFromType(PowerUpTypes::RandomLaser);
+    User().SetGold(config.PowerUpRequiredGoldAmount + 5);
+    PowerUps().PreparePowerUp(PowerUpTypes::RandomLaser);
+    Settle();
+    auto* popup = dynamic_cast<BuyPowerUpPopup*>(Popups().GetCurrentActivePopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Type(), PowerUpTypes::RandomLaser);
+    EXPECT_EQ(popup->_powerUpNameText->GetText(), config.PowerUpName);
+    EXPECT_EQ(popup->_powerUpRequiredGoldAmountText->GetText(),
+              std::to_string(config.PowerUpRequiredGoldAmount));
+    EXPECT_EQ(ui.Click(engine::WidgetTree::PathOf(popup->GetGameObject()) + "/Body/BuyButton"),
+              engine::InputResult::Handled);
+    Settle();
+    EXPECT_FALSE(Popups().IsPopupActive());
+    EXPECT_EQ(Stock(PowerUpTypes::RandomLaser), 1);
+    EXPECT_EQ(User().GetGold(), 5);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/quests/QuestController.h"
+#include "game/meta/quests/QuestUiContent.h"
 #include "game/meta/quests/RewardController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
@@ -102,6 +103,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
     LevelEndContent::AddTemplates(*locator.PopupController, StorePageUrl());
     InLevelPopupContent::AddTemplates(*locator.PopupController);
+    QuestUiContent::AddTemplates(*locator.PopupController);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
     locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
     locator.QuestController = AddController<QuestController>(world, root, "QuestController");

@@ -19,8 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
-#include "game/meta/levelend/CollectBrickItem.h"
 #include "game/meta/popups/BrickPopupArgs.h"
+#include "game/meta/quests/CollectBrickItem.h"
 #include "game/records/GameConstants.h"
 #include "game/store/AdvertisementController.h"
 

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/WidgetBuilder.h"
 #include "game/meta/levelend/BrickPopup.h"
-#include "game/meta/levelend/CollectBrickItem.h"
 #include "game/meta/levelend/LevelEndPopup.h"
 #include "game/meta/levelend/RateUsPopup.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/quests/CollectBrickItem.h"
 
 namespace quendle {
 namespace {

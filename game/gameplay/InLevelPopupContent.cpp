@@ -27,18 +27,6 @@ const engine::Color BadgeColor = engine::Color::FromBytes(255, 120, 60, 255);
 constexpr engine::Vector2 Centre{0.5f, 0.5f};
 constexpr engine::Vector2 ButtonSize{360.0f, 160.0f};
 
-engine::GameObject& Card(engine::GameObject& root, const char* header, engine::Vector2 size) {
-    engine::World& world = root.GetWorld();
-    root.AddComponent<engine::RectTransform>().StretchToParent();
-    root.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& card =
-        WidgetBuilder::Panel(world, "Body", root, Centre, size, {}, PanelColor).GetGameObject();
-    engine::RectTransform& title =
-        WidgetBuilder::Widget(world, "Header", card, {0.5f, 1.0f}, {800.0f, 200.0f}, {0.0f, -30.0f});
-    WidgetBuilder::Label(world, title.GetGameObject(), header, 90.0f);
-    return card;
-}
-
 engine::Button& AddButton(engine::GameObject& parent, const char* name, engine::Vector2 position,
                           const char* caption, engine::Color color, engine::Vector2 size = ButtonSize) {
     return WidgetBuilder::Button(parent.GetWorld(), name, parent, Centre, size, position, caption, color,
@@ -46,7 +34,7 @@ engine::Button& AddButton(engine::GameObject& parent, const char* name, engine::
 }
 
 void BuildPause(engine::GameObject& root) {
-    engine::GameObject& card = Card(root, "PAUSED", {900.0f, 900.0f});
+    engine::GameObject& card = WidgetBuilder::PopupCard(root, {900.0f, 900.0f}, PanelColor, "PAUSED");
     auto& popup = root.AddComponent<PauseGamePopup>();
     AddButton(card, "HomeButton", {-210.0f, -150.0f}, "Home", HomeColor)
         .OnClick()
@@ -61,7 +49,7 @@ void BuildPause(engine::GameObject& root) {
 
 void BuildRewarded(engine::GameObject& root) {
     engine::World& world = root.GetWorld();
-    engine::GameObject& card = Card(root, "NO MORE MOVES", {900.0f, 1100.0f});
+    engine::GameObject& card = WidgetBuilder::PopupCard(root, {900.0f, 1100.0f}, PanelColor, "NO MORE MOVES");
     auto& popup = root.AddComponent<RewardedPopup>();
     engine::Button& video =
         AddButton(card, "MidVideoButton", {0.0f, 80.0f}, "Continue (video)", VideoColor, {600.0f, 180.0f});
@@ -93,7 +81,7 @@ void BuildRewarded(engine::GameObject& root) {
 
 void BuildInfinityLevelEnd(engine::GameObject& root) {
     engine::World& world = root.GetWorld();
-    engine::GameObject& card = Card(root, "GAME OVER", {900.0f, 1100.0f});
+    engine::GameObject& card = WidgetBuilder::PopupCard(root, {900.0f, 1100.0f}, PanelColor, "GAME OVER");
     auto& popup = root.AddComponent<InfinityLevelEndPopup>();
     engine::RectTransform& score =
         WidgetBuilder::Widget(world, "CurrentScore", card, Centre, {800.0f, 200.0f}, {0.0f, 200.0f});
@@ -118,7 +106,7 @@ void BuildInfinityLevelEnd(engine::GameObject& root) {
 
 void BuildBuyPowerUp(engine::GameObject& root) {
     engine::World& world = root.GetWorld();
-    engine::GameObject& card = Card(root, "POWER-UP", {900.0f, 900.0f});
+    engine::GameObject& card = WidgetBuilder::PopupCard(root, {900.0f, 900.0f}, PanelColor, "POWER-UP");
     auto& popup = root.AddComponent<BuyPowerUpPopup>();
     engine::Image& image = WidgetBuilder::Panel(world, "PowerUpImage", card, Centre, {200.0f, 200.0f},
                                                 {0.0f, 150.0f}, GoldColor);
@@ -136,21 +124,14 @@ void BuildBuyPowerUp(engine::GameObject& root) {
         .Add(&popup, &BuyPowerUpPopup::OnCloseButtonClicked);
 }
 
-void Register(engine::TemplateRegistry& templates, const char* name,
-              engine::TemplateRegistry::Builder builder) {
-    if (!templates.Contains(name)) {
-        templates.Register(name, std::move(builder));
-    }
-}
-
 }  // namespace
 
 void InLevelPopupContent::AddTemplates(PopupController& popups) {
     engine::TemplateRegistry& templates = popups.GetWorld().Templates();
-    Register(templates, PauseGameTemplate, &BuildPause);
-    Register(templates, RewardedTemplate, &BuildRewarded);
-    Register(templates, InfinityLevelEndTemplate, &BuildInfinityLevelEnd);
-    Register(templates, BuyPowerUpTemplate, &BuildBuyPowerUp);
+    WidgetBuilder::RegisterTemplate(templates, PauseGameTemplate, &BuildPause);
+    WidgetBuilder::RegisterTemplate(templates, RewardedTemplate, &BuildRewarded);
+    WidgetBuilder::RegisterTemplate(templates, InfinityLevelEndTemplate, &BuildInfinityLevelEnd);
+    WidgetBuilder::RegisterTemplate(templates, BuyPowerUpTemplate, &BuildBuyPowerUp);
     popups.BuyPowerUpPopup = BuyPowerUpTemplate;
     popups.PauseGamePopup = PauseGameTemplate;
     popups.RewardedPopup = RewardedTemplate;

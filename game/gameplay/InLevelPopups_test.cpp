@@ -199,6 +199,18 @@ TEST_F(InLevelPopupsTest, TheGoldContinueTakesThePriceOrGoesThroughTheStoreAndBa
     EXPECT_EQ(gaveUp, 0);
 }
 
+TEST_F(InLevelPopupsTest, WithoutAStoreTheGoldOfferStaysAndStillExpires) {
+    Popups().StorePage.clear();
+    User().SetGold(10);
+    Offer();
+    EXPECT_EQ(Press("Body/MidGoldButton"), engine::InputResult::Handled);
+    Seconds(0.5);
+    EXPECT_NE(Active<RewardedPopup>(), nullptr);
+    EXPECT_EQ(User().GetGold(), 10);
+    Seconds(5.2);
+    EXPECT_EQ(gaveUp, 1);
+}
+
 TEST_F(InLevelPopupsTest, AVideoContinuesOnlyWithItsRewardAndAClickNeverHidesTheWayToGiveUp) {
     struct Case {
         const char* name;

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
 #include "game/meta/levelend/LevelExit.h"
 #include "game/meta/popups/InfinityLevelEndPopupArgs.h"
@@ -61,6 +64,13 @@ void InfinityLevelEndPopup::HideLeaderboardRankUp() {
 
 void InfinityLevelEndPopup::OnLeaderboardButtonClicked() {
     PlayClickButtonAudio();
+    const ControllerManager* manager = ControllerManager::Instance();
+    const PopupController* controller = manager != nullptr ? manager->PopupController.Get() : nullptr;
+    // Without the leaderboard the screen stays: closing it would leave the run with no way on.
+    if (controller == nullptr || !GetWorld().Templates().Contains(controller->LeaderboardPopup)) {
+        SkipPendingCall("InfinityLevelEndPopup", "the leaderboard popup");
+        return;
+    }
     if (_leaving) {
         return;
     }

@@ -6,6 +6,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/PendingCalls.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/StorePopupArgs.h"
@@ -171,6 +174,14 @@ void RewardedPopup::HandleOffer(bool video) {
     if (_rewardedClicked || _finished) {
         return;
     }
+    const UserController* buyer = _userController.Get();
+    const bool toStore = !video && (buyer == nullptr || buyer->GetGold() < _goldPrice);
+    if (toStore && !HasStorePage()) {
+        // Without a store the offer stays as it is, expiry included.
+        PlayClickButtonAudio();
+        SkipPendingCall("RewardedPopup", "the store page");
+        return;
+    }
     _rewardedClicked = true;
     PlayClickButtonAudio();
     if (_timer.IsValid()) {
@@ -244,6 +255,11 @@ void RewardedPopup::OnRewaredClosed() {
 void RewardedPopup::OnCloseButtonClicked() {
     PlayClickButtonAudio();
     GiveUp();
+}
+
+bool RewardedPopup::HasStorePage() const {
+    const PopupController* popups = _popupController.Get();
+    return popups != nullptr && GetWorld().Templates().Contains(popups->StorePage);
 }
 
 int RewardedPopup::GetAppropriateLevel() const {

@@ -78,6 +78,7 @@ private:
     bool ChooseVideoOffer() const;
     void HandleOffer(bool video);
     void GiveUp();
+    bool HasStorePage() const;
     void Unsubscribe();
 
     std::function<void()> _onGetMoreMoves;

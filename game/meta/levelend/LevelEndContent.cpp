@@ -29,19 +29,6 @@ constexpr engine::Vector2 BodySize{900.0f, 1100.0f};
 constexpr engine::Vector2 Centre{0.5f, 0.5f};
 constexpr engine::Vector2 ButtonSize{360.0f, 160.0f};
 
-// The root of a popup template with its dark card; the card is returned.
-engine::GameObject& Card(engine::GameObject& root, const char* header) {
-    engine::World& world = root.GetWorld();
-    root.AddComponent<engine::RectTransform>().StretchToParent();
-    root.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& card =
-        WidgetBuilder::Panel(world, "Body", root, Centre, BodySize, {}, PanelColor).GetGameObject();
-    engine::RectTransform& title =
-        WidgetBuilder::Widget(world, "Header", card, {0.5f, 1.0f}, {800.0f, 260.0f}, {0.0f, -40.0f});
-    WidgetBuilder::Label(world, title.GetGameObject(), header, 90.0f);
-    return card;
-}
-
 engine::Button& AddButton(engine::GameObject& card, const char* name, engine::Vector2 position,
                           const char* caption, engine::Color color) {
     return WidgetBuilder::Button(card.GetWorld(), name, card, Centre, ButtonSize, position, caption, color,
@@ -57,7 +44,7 @@ void BuildLevelEnd(engine::GameObject& root, LevelEndPopupType type) {
     const char* header = type == LevelEndPopupType::LevelFail      ? "FAIL"
                          : type == LevelEndPopupType::LevelSuccess ? ""
                                                                    : "New Levels\nComing Soon!";
-    engine::GameObject& card = Card(root, header);
+    engine::GameObject& card = WidgetBuilder::PopupCard(root, BodySize, PanelColor, header);
     engine::World& world = root.GetWorld();
     auto& popup = root.AddComponent<LevelEndPopup>();
     engine::Button& home = AddButton(card, "HomeButton", {-210.0f, -250.0f}, "Home", HomeColor);
@@ -110,7 +97,7 @@ void BuildLevelEnd(engine::GameObject& root, LevelEndPopupType type) {
 }
 
 void BuildRateUs(engine::GameObject& root, const std::string& storePageUrl) {
-    engine::GameObject& card = Card(root, "Enjoying Quendle?");
+    engine::GameObject& card = WidgetBuilder::PopupCard(root, BodySize, PanelColor, "Enjoying Quendle?");
     auto& popup = root.AddComponent<RateUsPopup>();
     popup.StorePageUrl = storePageUrl;
     AddButton(card, "LikeButton", {0.0f, 0.0f}, "Yes!", GoColor)
@@ -137,7 +124,7 @@ void BuildCollectBrickItem(engine::GameObject& root) {
 
 void BuildBrickPopup(engine::GameObject& root) {
     engine::World& world = root.GetWorld();
-    engine::GameObject& card = Card(root, "BRICKS");
+    engine::GameObject& card = WidgetBuilder::PopupCard(root, BodySize, PanelColor, "BRICKS");
     auto& popup = root.AddComponent<BrickPopup>();
     engine::Image& icon =
         WidgetBuilder::Panel(world, "BrickIcon", card, Centre, {160.0f, 160.0f}, {0.0f, 200.0f}, BrickColor);
@@ -171,30 +158,27 @@ void BuildBrickPopup(engine::GameObject& root) {
     }
 }
 
-void Register(engine::TemplateRegistry& templates, const char* name,
-              engine::TemplateRegistry::Builder builder) {
-    if (!templates.Contains(name)) {
-        templates.Register(name, std::move(builder));
-    }
-}
-
 }  // namespace
 
 void LevelEndContent::AddTemplates(PopupController& popups, const std::string& storePageUrl) {
     engine::TemplateRegistry& templates = popups.GetWorld().Templates();
-    Register(templates, LevelFailedTemplate,
-             [](engine::GameObject& root) { BuildLevelEnd(root, LevelEndPopupType::LevelFail); });
-    Register(templates, LevelSuccessTemplate,
-             [](engine::GameObject& root) { BuildLevelEnd(root, LevelEndPopupType::LevelSuccess); });
-    Register(templates, NewLevelsComingSoonTemplate,
-             [](engine::GameObject& root) { BuildLevelEnd(root, LevelEndPopupType::LevelComing); });
-    Register(templates, RateUsTemplate,
-             [storePageUrl](engine::GameObject& root) { BuildRateUs(root, storePageUrl); });
+    WidgetBuilder::RegisterTemplate(templates, LevelFailedTemplate, [](engine::GameObject& root) {
+        BuildLevelEnd(root, LevelEndPopupType::LevelFail);
+    });
+    WidgetBuilder::RegisterTemplate(templates, LevelSuccessTemplate, [](engine::GameObject& root) {
+        BuildLevelEnd(root, LevelEndPopupType::LevelSuccess);
+    });
+    WidgetBuilder::RegisterTemplate(templates, NewLevelsComingSoonTemplate, [](engine::GameObject& root) {
+        BuildLevelEnd(root, LevelEndPopupType::LevelComing);
+    });
+    WidgetBuilder::RegisterTemplate(templates, RateUsTemplate, [storePageUrl](engine::GameObject& root) {
+        BuildRateUs(root, storePageUrl);
+    });
     popups.LevelFailedPopup = LevelFailedTemplate;
     popups.LevelSuccessPopup = LevelSuccessTemplate;
     popups.NewLevelsComingSoonPopup = NewLevelsComingSoonTemplate;
-    Register(templates, BrickTemplate, &BuildBrickPopup);
-    Register(templates, CollectBrickItemTemplate, &BuildCollectBrickItem);
+    WidgetBuilder::RegisterTemplate(templates, BrickTemplate, &BuildBrickPopup);
+    WidgetBuilder::RegisterTemplate(templates, CollectBrickItemTemplate, &BuildCollectBrickItem);
     popups.RateUsPopup = RateUsTemplate;
     popups.BrickPopup = BrickTemplate;
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/World.h"
 #include "engine/routine/Waits.h"
 #include "engine/sprite/Color.h"
 #include "engine/tween/Tweens.h"
@@ -38,6 +40,9 @@ void LevelEndPopup::Awake() {
 }
 
 void LevelEndPopup::ArrangePopup(PopupArgs& popupArgs) {
+    if (RemoveAdsPanel && !HasMembershipOffer()) {
+        RemoveAdsPanel->SetActive(false);
+    }
     if (auto* args = dynamic_cast<LevelResultPopupArgs*>(&popupArgs)) {
         _levelEndPopupType = args->LevelEndPopupType;
         _level = args->Level;
@@ -127,9 +132,15 @@ void LevelEndPopup::OnInfinityPlayButtonClicked() {
     LeaveTo(GameplaySceneName, false);
 }
 
+bool LevelEndPopup::HasMembershipOffer() const {
+    const PopupController* popups = _popupController.Get();
+    return popups != nullptr && GetWorld().Templates().Contains(popups->SubscriptionAdvancedOfferPopup);
+}
+
 void LevelEndPopup::OnRemoveAdsButtonClicked() {
     StopNextLevelCountdownCoroutine();
-    if (_leaving) {
+    // Without the offer the screen stays: closing it would leave the level with no way on.
+    if (_leaving || !HasMembershipOffer()) {
         return;
     }
     _leaving = true;

@@ -68,6 +68,7 @@ public:
 
 private:
     engine::Routine NextLevelCountdown();
+    bool HasMembershipOffer() const;
     void LeaveTo(std::string_view sceneName, bool withInterstitial);
 
     engine::ObjectRef<UserController> _userController;

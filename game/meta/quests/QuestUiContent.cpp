@@ -87,13 +87,6 @@ void BuildQuestReward(engine::GameObject& root) {
         .Add(&popup, &QuestRewardPopup::OnCloseButtonClicked);
 }
 
-void Register(engine::TemplateRegistry& templates, const char* name,
-              engine::TemplateRegistry::Builder builder) {
-    if (!templates.Contains(name)) {
-        templates.Register(name, std::move(builder));
-    }
-}
-
 // The wait and open states of a quest widget, its progress text and its claim button.
 template <class Widget>
 void BuildQuestStates(engine::World& world, engine::GameObject& object, Widget& ui,
@@ -113,9 +106,10 @@ void BuildQuestStates(engine::World& world, engine::GameObject& object, Widget& 
 
 void QuestUiContent::AddTemplates(PopupController& popups) {
     engine::TemplateRegistry& templates = popups.GetWorld().Templates();
-    Register(templates, QuestRewardTemplate, &BuildQuestReward);
-    Register(templates, CollectGoldItemTemplate, [](engine::GameObject& root) { Icon(root, GoldColor); });
-    Register(templates, CollectQuestBrickItemTemplate, &BuildBrickIcon);
+    WidgetBuilder::RegisterTemplate(templates, QuestRewardTemplate, &BuildQuestReward);
+    WidgetBuilder::RegisterTemplate(templates, CollectGoldItemTemplate,
+                                    [](engine::GameObject& root) { Icon(root, GoldColor); });
+    WidgetBuilder::RegisterTemplate(templates, CollectQuestBrickItemTemplate, &BuildBrickIcon);
     popups.QuestRewardPopup = QuestRewardTemplate;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/WidgetTree.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/field/LevelController.h"
+#include "game/gameplay/EndGamePage.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/InfinityLevelEndPopup.h"
 #include "game/gameplay/LevelEndFlow.h"
@@ -318,6 +321,62 @@ TEST_F(InLevelPopupsTest, PauseThenReplayWithoutLivesGoesThroughTheLifePopupToTh
     Active<StandInPopup>()->CloseWithAction();
     EXPECT_GT(FramesUntilScene(MenuSceneName), 0);
     EXPECT_EQ(ads->interstitials, 1);
+}
+
+TEST_F(InLevelPopupsTest, TheEndPageShowsItsResultBooksTheBricksOnceAndCountsDownToTheNextLevel) {
+    User().SetUserLevel(5);
+    ControllerManager::Instance()->SceneLoadingController->OpenScene(std::string(GameplaySceneName));
+    EXPECT_GT(FramesUntilScene(GameplaySceneName), 0);
+    WaitForLoader();
+    engine::World& world = engine.GetWorld();
+    GamePlaySceneController& scene = *world.FindObjectOfType<GamePlaySceneController>();
+    engine::GameObject& object = world.CreateObject("EndGamePage");
+    object.AddComponent<engine::RectTransform>();
+    auto& page = object.AddComponent<EndGamePage>();
+    page.LevelController = scene.LevelController;
+    page._canvasGroup = object.AddComponent<engine::CanvasGroup>();
+    const auto child = [&world, &object](const char* name) -> engine::GameObject& {
+        engine::GameObject& part = world.CreateObject(name, &object);
+        part.AddComponent<engine::RectTransform>();
+        return part;
+    };
+    page._levelResultRectTransform = child("LevelResult");
+    page._infinityResultRectTransform = child("InfinityResult");
+    page._levelHeaderText = child("LevelHeader").AddComponent<engine::Text>();
+    page._homeButton = child("Home").AddComponent<engine::Button>();
+    page._nextButton = child("Next").AddComponent<engine::Button>();
+    page._replayButton = child("Replay").AddComponent<engine::Button>();
+    page._infinityPlayButton = child("InfinityPlay").AddComponent<engine::Button>();
+    page._nextLevelCountdownText = child("Countdown").AddComponent<engine::Text>();
+    const int before = User().GetDestroyBricksQuest()->currentDestroyAmount;
+    scene.LevelController->SetExplodeBrickCount(6);
+
+    page.ShowLevelEndGamePage(LevelEndPopupType::LevelSuccess, 5);
+    page.ShowLevelEndGamePage(LevelEndPopupType::LevelSuccess, 5);
+    Seconds(0.3);
+    EXPECT_EQ(User().GetDestroyBricksQuest()->currentDestroyAmount, before + 6);
+    EXPECT_EQ(page._levelHeaderText->GetText(), "LEVEL 5\nCLEAR");
+    EXPECT_TRUE(page._nextButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(page._replayButton->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(page._canvasGroup->Alpha(), 1.0f);
+
+    // A replay without lives opens the life popup over the page.
+    page.ShowLevelEndGamePage(LevelEndPopupType::LevelFail, 0);
+    EXPECT_TRUE(page._replayButton->GetGameObject().ActiveSelf());
+    Lives().LooseLife(Lives().GetCurrentLife());
+    page.OnReplayButtonClicked();
+    Seconds(0.5);
+    EXPECT_EQ(standIns, std::vector<std::string>{"LifePopup"});
+    EXPECT_TRUE(object.ActiveSelf());
+    Popups().CloseActivePopupImmediate(nullptr);
+    Lives().FullLife();
+
+    page.StartNextLevelCountdownCoroutine();
+    Seconds(2.5);
+    EXPECT_EQ(page._nextLevelCountdownText->GetText(), "3");
+    Seconds(3.0);
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_TRUE(ControllerManager::Instance()->SceneLoadingController->IsChangingScene());
 }
 
 TEST_F(InLevelPopupsTest, TheEndlessEndPopupComesBackWithTheSameScoreAfterTheLeaderboard) {

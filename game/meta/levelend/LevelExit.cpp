@@ -14,15 +14,19 @@
 #include "game/store/AdvertisementController.h"
 
 namespace quendle {
-namespace {
-
-bool LivesEmpty() {
+bool LevelExit::LivesEmpty() {
     ControllerManager* locator = ControllerManager::Instance();
     const LifeController* lives = locator != nullptr ? locator->LifeController.Get() : nullptr;
     return lives != nullptr && lives->IsLifeEmpty();
 }
 
-}  // namespace
+void LevelExit::OpenLifePopup(ShowLifePopupLocations location) {
+    ControllerManager* locator = ControllerManager::Instance();
+    if (PopupController* popups = locator != nullptr ? locator->PopupController.Get() : nullptr) {
+        popups->ShowLifePopup(std::make_shared<LifePopupArgs>(
+            location, nullptr, [] { Leave(LivesEmpty() ? MenuSceneName : GameplaySceneName); }));
+    }
+}
 
 void LevelExit::ShowInterstitial() {
     ControllerManager* locator = ControllerManager::Instance();
@@ -54,11 +58,7 @@ void LevelExit::Replay(Popup& popup, ShowLifePopupLocations location, std::funct
         if (beforeLifePopup) {
             beforeLifePopup();
         }
-        ControllerManager* locator = ControllerManager::Instance();
-        if (PopupController* popups = locator != nullptr ? locator->PopupController.Get() : nullptr) {
-            popups->ShowLifePopup(std::make_shared<LifePopupArgs>(
-                location, nullptr, [] { Leave(LivesEmpty() ? MenuSceneName : GameplaySceneName); }));
-        }
+        OpenLifePopup(location);
     });
 }
 

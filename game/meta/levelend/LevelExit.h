@@ -22,6 +22,10 @@ public:
     // level when a life came back and to the menu otherwise.
     static void Replay(Popup& popup, ShowLifePopupLocations location,
                        std::function<void()> beforeLifePopup = nullptr);
+    // The life popup from `location`, whose close leads to the level when a life came back and
+    // to the menu otherwise.
+    static void OpenLifePopup(ShowLifePopupLocations location);
+    static bool LivesEmpty();
 };
 
 }  // namespace quendle

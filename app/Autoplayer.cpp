@@ -7,14 +7,18 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/WidgetTree.h"
 #include "game/core/ControllerManager.h"
 #include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/meta/levelend/LevelEndPopup.h"
+#include "game/meta/levelend/RateUsPopup.h"
 #include "game/meta/menu/MenuScene.h"
 #include "game/meta/menu/MenuSceneController.h"
 #include "game/meta/popups/PopupController.h"
@@ -38,6 +42,7 @@ void Autoplayer::Update() {
     if (_pressPlay) {
         PressPlayInMenu();
     }
+    PressLevelEndButton();
     GamePlaySceneController* scene = GetWorld().FindObjectOfType<GamePlaySceneController>();
     if (scene != _scene.Get()) {
         Detach();
@@ -89,6 +94,37 @@ void Autoplayer::PressPlayInMenu() {
     _playPressed = true;
     if (_engine.Input().Click(quendle::MenuScene::PlayButtonPath) != engine::InputResult::Handled) {
         engine::Log::Warning("Autoplay: the menu's play button could not be pressed");
+    }
+}
+
+void Autoplayer::PressLevelEndButton() {
+    const quendle::ControllerManager* locator = quendle::ControllerManager::Instance();
+    const quendle::PopupController* popups = locator != nullptr ? locator->PopupController.Get() : nullptr;
+    quendle::Popup* active = popups != nullptr ? popups->GetCurrentActivePopup() : nullptr;
+    if (active != _popup.Get()) {
+        _popup = active;
+        _popupFrames = 0;
+        _popupPressed = false;
+    }
+    const quendle::SceneLoadingController* loader =
+        locator != nullptr ? locator->SceneLoadingController.Get() : nullptr;
+    if (active == nullptr || _popupPressed || (loader != nullptr && loader->IsChangingScene()) ||
+        ++_popupFrames < PopupSettleFrames) {
+        return;
+    }
+    const engine::Button* button = nullptr;
+    if (const auto* end = dynamic_cast<const quendle::LevelEndPopup*>(active)) {
+        button = end->MainButton();
+    } else if (const auto* rate = dynamic_cast<const quendle::RateUsPopup*>(active)) {
+        button = rate->LaterButton.Get();
+    }
+    if (button == nullptr) {
+        return;
+    }
+    _popupPressed = true;
+    const std::string path = engine::WidgetTree::PathOf(button->GetGameObject());
+    if (_engine.Input().Click(path) != engine::InputResult::Handled) {
+        engine::Log::Warning("Autoplay: the button " + path + " could not be pressed");
     }
 }
 

@@ -15,6 +15,7 @@ class Engine;
 
 namespace quendle {
 class GamePlaySceneController;
+class Popup;
 class LevelController;
 class MenuSceneController;
 }  // namespace quendle
@@ -28,11 +29,14 @@ namespace app {
 // end: "Autoplay: level L, V volleys, won|lost|endless end". After `levels` level ends (0: no
 // limit) it ends the run. With `pressPlay` it also presses the menu's play button, once per menu
 // entry, when the menu has settled (no scene change, no popup); a menu the gameplay scene came
-// back to with a level it could not play ends the run instead.
+// back to with a level it could not play ends the run instead. It presses the main button of
+// each level-end screen once it has shown: next, replay, endless play, rate later.
 class Autoplayer final : public engine::Component {
 public:
     static constexpr int FramesPressed = 2;
     static constexpr float AimShift = 0.35f;
+    // Frames a level-end screen is left on screen before its button is pressed.
+    static constexpr int PopupSettleFrames = 30;
 
     Autoplayer(engine::Engine& engine, int levels, bool pressPlay)
         : _engine(engine), _levelsToPlay(levels), _pressPlay(pressPlay) {}
@@ -50,6 +54,7 @@ private:
     engine::Vector2 AimPoint() const;
     void LevelEnded(const char* outcome);
     void PressPlayInMenu();
+    void PressLevelEndButton();
 
     engine::Engine& _engine;
     int _levelsToPlay;
@@ -63,6 +68,9 @@ private:
     bool _pressPlay;
     bool _playPressed = false;
     engine::ObjectRef<quendle::MenuSceneController> _menu;
+    engine::ObjectRef<quendle::Popup> _popup;
+    int _popupFrames = 0;
+    bool _popupPressed = false;
     engine::ObjectRef<quendle::GamePlaySceneController> _scene;
     engine::ObjectRef<quendle::LevelController> _field;
     std::vector<engine::ScopedConnection> _connections;

@@ -5,6 +5,7 @@
 #include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "game/core/VersionProvider.h"
+#include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/social/RankingSettings.h"
@@ -28,6 +29,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<device::PushServiceSettings>();
     catalog.Add<quendle::RankingSettings>();
     catalog.Add<quendle::ChatSettings>();
+    catalog.Add<quendle::PowerUpConfigList>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

@@ -42,6 +42,7 @@
 #include "framework/core/NorvoInitializationSteps.h"
 #include "framework/core/UISettings.h"
 #include "game/core/VersionProvider.h"
+#include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/social/RankingSettings.h"
@@ -121,6 +122,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"GuildChat", R"({"host": "chat.test"})", &Current<quendle::ChatSettings>},
         {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
         {"Ranking", R"({"shouldWorkOffline": true})", &Current<quendle::RankingSettings>},
+        {"PowerUpConfig", R"({"rows": []})", &Current<quendle::PowerUpConfigList>},
         {"NorvoGlobalConfig", R"({"abTestingEnabled": false})", &Current<norvo::NorvoGlobalConfig>},
         {"ContextSelector", R"({"debugContextOptions": [{"moduleKey": "ui-module", "contextKey": "IOS_X"}]})",
          &Current<norvo::ContextSelectorOptions>},

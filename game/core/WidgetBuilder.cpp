@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +57,25 @@ engine::Button& WidgetBuilder::Button(engine::World& world, std::string name, en
     engine::Image& image = Panel(world, std::move(name), parent, anchor, size, position, color);
     Label(world, image.GetGameObject(), std::move(caption), captionSize, engine::Color::Black());
     return image.GetGameObject().AddComponent<engine::Button>();
+}
+
+engine::GameObject& WidgetBuilder::PopupCard(engine::GameObject& root, engine::Vector2 size,
+                                             engine::Color color, std::string header) {
+    engine::World& world = root.GetWorld();
+    root.AddComponent<engine::RectTransform>().StretchToParent();
+    root.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& card = Panel(world, "Body", root, {0.5f, 0.5f}, size, {}, color).GetGameObject();
+    engine::RectTransform& title =
+        Widget(world, "Header", card, {0.5f, 1.0f}, {800.0f, 240.0f}, {0.0f, -35.0f});
+    Label(world, title.GetGameObject(), std::move(header), 90.0f);
+    return card;
+}
+
+void WidgetBuilder::RegisterTemplate(engine::TemplateRegistry& templates, const char* name,
+                                     std::function<void(engine::GameObject&)> builder) {
+    if (!templates.Contains(name)) {
+        templates.Register(name, std::move(builder));
+    }
 }
 
 }  // namespace quendle

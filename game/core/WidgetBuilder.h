@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Vector2.h"
@@ -10,6 +11,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class TemplateRegistry;
 class Text;
 class World;
 }  // namespace engine
@@ -38,6 +40,13 @@ public:
     static engine::Button& Button(engine::World& world, std::string name, engine::GameObject& parent,
                                   engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 position,
                                   std::string caption, engine::Color color, float captionSize = 56.0f);
+    // A popup template's root covering its parent, with the group its fades use, and its centred
+    // card "Body" of `size` with a header at its top; the card is returned.
+    static engine::GameObject& PopupCard(engine::GameObject& root, engine::Vector2 size, engine::Color color,
+                                         std::string header);
+    // Registers the template unless one of its name is there.
+    static void RegisterTemplate(engine::TemplateRegistry& templates, const char* name,
+                                 std::function<void(engine::GameObject&)> builder);
 };
 
 }  // namespace quendle

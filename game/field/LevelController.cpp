@@ -21,6 +21,7 @@
 #include "game/field/DifficultyScaling.h"
 #include "game/field/IFieldBrickBar.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/quests/QuestController.h"
 #include "game/social/TournamentController.h"
 #include "plugins/VeltoActionExtension.h"
 
@@ -418,8 +419,12 @@ void LevelController::IncreaseDestroyBricksAmount() {
     }
     _isDestroyBricksAmountIncreased = true;
     _reportedBrickCount = _explodeBrickCount;
-    SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
     ControllerManager* locator = ControllerManager::Instance();
+    if (QuestController* quests = locator != nullptr ? locator->QuestController.Get() : nullptr) {
+        quests->IncreaseDestroyBricksQuestDestroyAmount(_explodeBrickCount);
+    } else {
+        SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
+    }
     if (TournamentController* tournaments =
             locator != nullptr ? locator->TournamentController.Get() : nullptr) {
         tournaments->UpdateTournamentProgress(_explodeBrickCount);

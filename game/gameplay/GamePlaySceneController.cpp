@@ -23,6 +23,7 @@
 #include "game/gameplay/OmnaraTopSideWidget.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/PausePopupArgs.h"
+#include "game/meta/powerups/PowerUpController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
@@ -41,6 +42,7 @@ void GamePlaySceneController::Awake() {
         _userController = locator->UserController;
         _lifeController = locator->LifeController;
         _sessionDataController = locator->SessionDataController;
+        _powerUpController = locator->PowerUpController;
     }
     // Decided once: winning level 1200 moves the profile on to the endless mode while this scene
     // still plays the campaign level.
@@ -54,7 +56,19 @@ void GamePlaySceneController::Start() {
 }
 
 void GamePlaySceneController::OnDestroy() {
+    if (PowerUpController* powerUps = _powerUpController.Get()) {
+        powerUps->PowerUpPrepared.Remove(_powerUpPreparedToken);
+    }
     _fieldConnections.clear();
+}
+
+void GamePlaySceneController::OnPowerUpPrepared(PowerUpTypes type) {
+    // Only a power-up that took effect is taken from the stock.
+    if (PowerUpPrepared(type)) {
+        if (PowerUpController* powerUps = _powerUpController.Get()) {
+            powerUps->UsePowerUp(type);
+        }
+    }
 }
 
 int GamePlaySceneController::PlayTimeSeconds() const {
@@ -101,7 +115,12 @@ void GamePlaySceneController::SceneStart() {
         }
         SkipPendingCall(Caller, "the level-start event");
     }
-    SkipPendingCall(Caller, "the power-up stock");
+    if (PowerUpController* powerUps = _powerUpController.Get()) {
+        _powerUpPreparedToken =
+            powerUps->PowerUpPrepared.Add(this, &GamePlaySceneController::OnPowerUpPrepared);
+    } else {
+        SkipPendingCall(Caller, "the power-up stock");
+    }
     if (OmnaraTopSideWidget) {
         OmnaraTopSideWidget->Close();
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/event/EventToken.h"
 #include "engine/event/ScopedConnection.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class LevelEndFlow;
 class LifeController;
 class OmnaraTopSideWidget;
 class PausePopupArgs;
+class PowerUpController;
 class SceneLoadingController;
 class SessionDataController;
 class UserController;
@@ -70,6 +72,8 @@ public:
 
     // A power-up the player chose; true when it was used (and is to be taken from the stock).
     bool PowerUpPrepared(PowerUpTypes type);
+    // The stock's PowerUpPrepared: applies the power-up and spends it when it took effect.
+    void OnPowerUpPrepared(PowerUpTypes type);
     // The pause popup's arguments: its open and close show and hide the web3 top-side widget.
     std::shared_ptr<PausePopupArgs> GetDataForPause() const;
 
@@ -99,6 +103,8 @@ private:
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<LifeController> _lifeController;
     engine::ObjectRef<SessionDataController> _sessionDataController;
+    engine::ObjectRef<PowerUpController> _powerUpController;
+    engine::EventToken _powerUpPreparedToken;
 
     bool _isGamePaused = false;
     float _previousTimeScale = 1.0f;

@@ -9,24 +9,30 @@
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/board/LevelRecords.h"
 #include "game/core/ControllerManager.h"
+#include "game/field/BrickController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/LevelEndFlow.h"
+#include "game/gameplay/PowerUpUI.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/Popup.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/RateUsPopupArgs.h"
+#include "game/meta/powerups/PowerUpController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/quests/QuestController.h"
 
 namespace quendle {
 namespace {
@@ -79,6 +85,10 @@ protected:
         lives = &World().CreateObject("LifeController", &root).AddComponent<LifeController>();
         locator.UserController = *user;
         locator.LifeController = *lives;
+        powerUps = &World().CreateObject("PowerUpController", &root).AddComponent<PowerUpController>();
+        locator.PowerUpController = *powerUps;
+        locator.QuestController =
+            World().CreateObject("QuestController", &root).AddComponent<QuestController>();
         if (withSession) {
             session =
                 &World().CreateObject("SessionDataController", &root).AddComponent<SessionDataController>();
@@ -127,6 +137,7 @@ protected:
     UserController* user = nullptr;
     LifeController* lives = nullptr;
     SessionDataController* session = nullptr;
+    PowerUpController* powerUps = nullptr;
 };
 
 TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
@@ -137,6 +148,7 @@ TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     EXPECT_EQ(user->GetLastLevelTryCount(), 1);
     EXPECT_EQ(user->GetMaxPlayedLevel(), 5);
 
+    scene.LevelController->SetExplodeBrickCount(12);
     scene.LevelEndFlow->OnLevelCompleted();
     EXPECT_TRUE(scene.IsGameEnd);
     EXPECT_EQ(user->GetUserLevel(), 6);
@@ -146,6 +158,8 @@ TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr && Scene() != &scene; }, 200));
     Engine().Step();
     EXPECT_EQ(Scene()->CurrentLevel(), 6);
+    // The field left with the scene and reported its bricks to the quest once.
+    EXPECT_EQ(user->GetDestroyBricksQuest()->currentDestroyAmount, 12);
 }
 
 TEST_F(GameplayFlowTest,
@@ -310,6 +324,80 @@ TEST_F(GameplayFlowTest, TheNoMovesOfferCountsTheFailsAndItsContinueLetsThePlaye
     }
     // A continue plays on the same life.
     EXPECT_EQ(lives->GetCurrentLife(), 4);
+}
+
+TEST_F(GameplayFlowTest, APreparedPowerUpIsAppliedByTheSceneAndSpentOnlyWhenItTookEffect) {
+    GamePlaySceneController& scene = Play(30);
+    const auto stock = [this](PowerUpTypes type) {
+        return powerUps->GetAppropriatePowerUpDataFromType(type)->powerUpAmount;
+    };
+    const std::vector<BrickController*> bricks = scene.LevelController->GetVisibleBrickControllers();
+    ASSERT_FALSE(bricks.empty());
+    const int health = bricks[0]->Health;
+    ASSERT_GT(health, 1);
+    powerUps->PreparePowerUp(PowerUpTypes::Thunder);
+    EXPECT_EQ(stock(PowerUpTypes::Thunder), 2);
+    EXPECT_EQ(bricks[0]->Health, health - (health + 1) / 2);
+    powerUps->PreparePowerUp(PowerUpTypes::DoubleBalls);
+    EXPECT_EQ(stock(PowerUpTypes::DoubleBalls), 2);
+    EXPECT_GT(scene.BallVolley->ExtraBallCount(), 0);
+
+    // A scene that is gone no longer listens.
+    Engine().Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
+    Engine().Scenes().LoadScene(MenuSceneName);
+    Engine().StepFrames(3);
+    powerUps->PreparePowerUp(PowerUpTypes::RandomLaser);
+    EXPECT_EQ(stock(PowerUpTypes::RandomLaser), 3);
+}
+
+TEST_F(GameplayFlowTest, ThePowerUpButtonsShowLockOrStockAndAreUsableOnlyOnceTheLevelHasStarted) {
+    const auto button = [this](const char* type) {
+        return World()
+            .Find("GameplayCanvas")
+            ->GetTransform()
+            .Find(std::string("BottomPanel/PowerUpButtons/PowerUp") + type)
+            ->GetGameObject()
+            .GetComponent<PowerUpUI>();
+    };
+    // Level 1: every power-up is still locked and shows its level.
+    Play(1);
+    Engine().StepFrames(3);
+    for (const char* type : {"Thunder", "DoubleBalls", "RandomLaser"}) {
+        PowerUpUI& ui = *button(type);
+        EXPECT_FALSE(ui.IsPowerUpUnlocked()) << type;
+        EXPECT_FALSE(ui._usePowerUpButton->Interactable()) << type;
+        EXPECT_TRUE(ui._lockImage->ActiveSelf()) << type;
+        EXPECT_FALSE(ui._powerUpAmountTransform->ActiveSelf()) << type;
+        const int level =
+            powerUps->GetAppropriatePowerUpConfigFromType(ui._powerUpType)->PowerUpRequiredLevelToOpen;
+        EXPECT_EQ(ui._powerUpRequiredLevelText->GetText(), "LVL " + std::to_string(level));
+    }
+    TearDown();
+    SetUp();
+
+    GamePlaySceneController& scene = Play(30);
+    user->SetPowerUpAmount(PowerUpTypes::Thunder, 0);
+    engine::GameObject& group = button("Thunder")->GetGameObject().GetTransform().Parent()->GetGameObject();
+    // Shown again before the level has started: the buttons wait.
+    scene.IsLevelStarted = false;
+    group.SetActive(false);
+    group.SetActive(true);
+    Engine().StepFrames(3);
+    EXPECT_FALSE(button("DoubleBalls")->_usePowerUpButton->Interactable());
+    EXPECT_EQ(button("Thunder")->_powerUpAmountText->GetText(), "+");
+    scene.IsLevelStarted = true;
+    Engine().StepFrames(2);
+    PowerUpUI& doubleBalls = *button("DoubleBalls");
+    EXPECT_TRUE(doubleBalls._usePowerUpButton->Interactable());
+    EXPECT_EQ(doubleBalls._powerUpAmountText->GetText(), "3");
+    // Double balls once per aim: off after use with stock left, back when the group is shown again.
+    doubleBalls.OnPowerUpButtonClicked();
+    EXPECT_EQ(doubleBalls._powerUpAmountText->GetText(), "2");
+    EXPECT_FALSE(doubleBalls._usePowerUpButton->Interactable());
+    group.SetActive(false);
+    group.SetActive(true);
+    Engine().StepFrames(2);
+    EXPECT_TRUE(doubleBalls._usePowerUpButton->Interactable());
 }
 
 struct ResultCase {

@@ -20,7 +20,9 @@
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
+#include "game/gameplay/PowerUpUI.h"
 #include "game/gameplay/UltraWideScreenScaler.h"
+#include "game/meta/powerups/PowerUpController.h"
 
 namespace quendle {
 namespace {
@@ -63,6 +65,42 @@ engine::Button& ButtonWidget(engine::World& world, std::string name, engine::Gam
     rect.GetGameObject().AddComponent<engine::Image>().SetColor(ButtonColor);
     Label(world, rect.GetGameObject(), std::move(text), 48.0f).SetColor(engine::Color::Black());
     return rect.GetGameObject().AddComponent<engine::Button>();
+}
+
+// One power-up button: its picture with the stock under it, or the lock with the unlocking level.
+void BuildPowerUpButton(engine::World& world, engine::GameObject& group, GamePlaySceneController& scene,
+                        PowerUpTypes type, engine::Vector2 position) {
+    const std::string name = "PowerUp" + PowerUpController::TypeName(type);
+    engine::RectTransform& rect = Widget(world, name, group, {0.5f, 0.5f}, {240.0f, 140.0f}, position);
+    engine::GameObject& object = rect.GetGameObject();
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.SetColor(ButtonColor);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    auto& ui = object.AddComponent<PowerUpUI>();
+    ui._gamePlaySceneController = scene;
+    ui._powerUpType = type;
+    ui._powerUpImage = image;
+    ui._powerUpEnabledColor = ButtonColor;
+    ui._usePowerUpButton = button;
+    button.OnClick().Add(&ui, &PowerUpUI::OnPowerUpButtonClicked);
+    Label(world, object, PowerUpController::TypeName(type), 34.0f).SetColor(engine::Color::Black());
+    engine::RectTransform& amount =
+        Widget(world, "Amount", object, {1.0f, 1.0f}, {70.0f, 70.0f}, {10.0f, 10.0f});
+    amount.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
+    ui._powerUpAmountTransform = amount.GetGameObject();
+    ui._powerUpAmountText = Label(world, amount.GetGameObject(), "", 40.0f);
+    engine::RectTransform& price =
+        Widget(world, "Price", object, {0.5f, 0.0f}, {200.0f, 50.0f}, {0.0f, -50.0f});
+    ui._powerUpPriceTransform = price.GetGameObject();
+    ui._powerUpPriceText = Label(world, price.GetGameObject(), "", 36.0f);
+    engine::RectTransform& lock = Widget(world, "Lock", object, {0.5f, 0.5f}, {240.0f, 140.0f}, {});
+    lock.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);
+    ui._lockImage = lock.GetGameObject();
+    ui._powerUpRequiredLevelText = Label(world, lock.GetGameObject(), "", 44.0f);
+    engine::RectTransform& hint =
+        Widget(world, "UsageWarning", object, {0.0f, 1.0f}, {50.0f, 50.0f}, {-10.0f, 10.0f});
+    hint.GetGameObject().AddComponent<engine::Image>().SetColor(BrickIconColor);
+    ui._powerUpUsageWarning = hint;
 }
 
 }  // namespace
@@ -194,6 +232,12 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     engine::RectTransform& powerUps =
         Widget(world, "PowerUpButtons", bottom, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});
     ui._powerUpButtonsCanvasGroup = powerUps.GetGameObject().AddComponent<engine::CanvasGroup>();
+    const PowerUpTypes types[] = {PowerUpTypes::Thunder, PowerUpTypes::DoubleBalls,
+                                  PowerUpTypes::RandomLaser};
+    for (int i = 0; i < 3; ++i) {
+        BuildPowerUpButton(world, powerUps.GetGameObject(), scene, types[i],
+                           {(static_cast<float>(i) - 1.0f) * 300.0f, 0.0f});
+    }
 }
 
 }  // namespace quendle

@@ -30,6 +30,7 @@
 #include "game/meta/profile/UserController.h"
 #include "game/records/GameConstants.h"
 #include "game/records/LaserRushTiers.h"
+#include "game/store/AnalyticsController.h"
 
 namespace quendle {
 namespace {
@@ -45,7 +46,18 @@ void LevelEndFlow::Awake() {
         _userController = locator->UserController;
         _lifeController = locator->LifeController;
         _sessionDataController = locator->SessionDataController;
+        _analyticsController = locator->AnalyticsController;
     }
+}
+
+void LevelEndFlow::SendLevelEndEvent(bool success) {
+    if (!_analyticsController) {
+        SkipPendingCall(Caller, "the level-end event");
+        return;
+    }
+    _analyticsController->SendLevelEndEvent(
+        GamePlaySceneController->CurrentLevel(), GameConstants::LEVEL_VERSION, success,
+        GamePlaySceneController->PlayTimeSeconds(), _consecutiveFailAmountInLevel > 0);
 }
 
 int LevelEndFlow::NextDifficultyTier(int tier, int lostCount) {
@@ -119,10 +131,14 @@ engine::Routine LevelEndFlow::FinishLevelEnumerator() {
     if (_audioController) {
         _audioController->PlayWin();
     }
-    SkipPendingCall(Caller, "the level-end event");
+    SendLevelEndEvent(true);
     ShowResultPopup();
     if (GamePlaySceneController->CurrentLevel() == 20) {
-        SkipPendingCall(Caller, "the tutorial-complete event");
+        if (_analyticsController) {
+            _analyticsController->SendTutorialComplete();
+        } else {
+            SkipPendingCall(Caller, "the tutorial-complete event");
+        }
     }
 }
 
@@ -225,7 +241,7 @@ void LevelEndFlow::OnLevelFailed() {
     StartRoutine([](LevelEndFlow& self, std::function<void()> resume) -> engine::Routine {
         co_await engine::WaitForSeconds(FailPopupDelaySeconds);
         self.ShowNoMovesPopup(resume, [&self, resume] { self.GiveUpLevelFailed(resume); });
-        SkipPendingCall(Caller, "the level-end event");
+        self.SendLevelEndEvent(false);
         if (self._audioController) {
             self._audioController->PlayFail();
         }

@@ -12,6 +12,7 @@
 
 namespace quendle {
 
+class AnalyticsController;
 class AudioController;
 class BallVolley;
 class GamePlaySceneController;
@@ -62,6 +63,7 @@ private:
     // subscription-popup group 2, the difficulty tier.
     void StoreWin();
     void FinishLevel();
+    void SendLevelEndEvent(bool success);
     engine::Routine FinishLevelEnumerator();
     void ShowResultPopup();
     void ShowBrickPopup(std::function<void()> onClose);
@@ -79,6 +81,7 @@ private:
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<LifeController> _lifeController;
     engine::ObjectRef<SessionDataController> _sessionDataController;
+    engine::ObjectRef<AnalyticsController> _analyticsController;
 
     int _consecutiveFailAmountInLevel = 0;
     bool _isInfiniteReviveUsed = false;

@@ -15,7 +15,7 @@
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
-#include "game/meta/rewards/RewardController.h"
+#include "game/meta/quests/RewardController.h"
 #include "game/records/GameConstants.h"
 #include "game/records/GetTournamentResponseDTO.h"
 #include "plugins/VeltoActionExtension.h"

@@ -20,7 +20,7 @@
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/TournamentPopupArgs.h"
 #include "game/meta/profile/MetaFixture.h"
-#include "game/meta/rewards/RewardController.h"
+#include "game/meta/quests/RewardController.h"
 
 namespace quendle {
 namespace {

@@ -25,18 +25,23 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/gameplay/InLevelPopupContent.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
+#include "game/meta/levelend/LevelEndContent.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/menu/MenuScene.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/powerups/PowerUpController.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/SettingsController.h"
 #include "game/meta/profile/SyncController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
-#include "game/meta/rewards/RewardController.h"
+#include "game/meta/quests/QuestController.h"
+#include "game/meta/quests/QuestUiContent.h"
+#include "game/meta/quests/RewardController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/social/RankController.h"
@@ -115,7 +120,13 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
         AddController<SessionDataController>(world, root, "SessionDataController");
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
+    LevelEndContent::AddTemplates(*locator.PopupController, StorePageUrl());
+    InLevelPopupContent::AddTemplates(*locator.PopupController);
+    QuestUiContent::AddTemplates(*locator.PopupController);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
+    locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
+    locator.QuestController = AddController<QuestController>(world, root, "QuestController");
+    locator.RewardController = AddController<RewardController>(world, root, "RewardController");
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");

@@ -7,7 +7,7 @@
 
 namespace quendle {
 
-// The game's ad gates. Only the operations the menu and the lives screens use are here, each
+// The game's ad gates. Only the operations the menu, the lives and the level screens use are here, each
 // overridable and doing nothing: this build has no ads, so no ad is ever loaded or shown.
 class AdvertisementController : public engine::Component {
 public:
@@ -16,6 +16,8 @@ public:
     engine::Event<> OnRewardedAdClosed;
     // Raised on the main thread when an interstitial has finished loading.
     engine::Event<> OnInterstitialAdLoaded;
+    // Raised after the remaining daily rewarded-video count was lowered.
+    engine::Event<> OnRewardedVideoLimitChanged;
 
     virtual bool IsInterstitialLoaded() const { return false; }
     // Callers go on at once, whether or not an ad is shown.

@@ -20,6 +20,10 @@
 #include "game/meta/lives/LifeUiContent.h"
 #include "game/meta/menu/LevelMapContent.h"
 #include "game/meta/menu/MenuSceneController.h"
+#include "game/meta/quests/DestroyBricksQuestUI.h"
+#include "game/meta/quests/GoldBarUI.h"
+#include "game/meta/quests/QuestUiContent.h"
+#include "game/meta/quests/ReachLevelQuestUI.h"
 
 namespace quendle {
 namespace {
@@ -90,10 +94,11 @@ engine::GameObject& Canvas(engine::World& world, MenuSceneController*& menu) {
 }
 
 void BuildTopBar(engine::World& world, engine::GameObject& canvas, MenuSceneController& menu) {
-    menu._lifeBarUI = LifeUiContent::BuildLifeBar(world, canvas, {20.0f, -20.0f}).GetGameObject();
+    LifeBarUI& lives = LifeUiContent::BuildLifeBar(world, canvas, {20.0f, -20.0f});
+    menu._lifeBarUI = lives.GetGameObject();
+    GoldBarUI& gold = QuestUiContent::BuildGoldBar(world, canvas, {-20.0f, -20.0f});
+    menu._goldBarUI = gold.GetGameObject();
     // The widgets of the features still to come hold their places.
-    menu._goldBarUI =
-        Placeholder(world, "GoldBarUI", canvas, {1.0f, 1.0f}, {300.0f, 110.0f}, {-20.0f, -20.0f});
     menu._subscriptionBarUI =
         Placeholder(world, "SubscriptionBarUI", canvas, {0.5f, 1.0f}, {300.0f, 110.0f}, {0.0f, -20.0f});
     engine::GameObject& tournament =
@@ -105,9 +110,10 @@ void BuildTopBar(engine::World& world, engine::GameObject& canvas, MenuSceneCont
     laserRush.SetActive(false);
     menu._laserRushBarUI = laserRush;
     menu._reachLevelQuestUI =
-        Placeholder(world, "ReachLevelQuestUI", canvas, {0.0f, 1.0f}, {160.0f, 60.0f}, {20.0f, -140.0f});
+        QuestUiContent::BuildReachLevelQuest(world, canvas, {20.0f, -140.0f}, gold, lives).GetGameObject();
     menu._destroyBricksQuestUI =
-        Placeholder(world, "DestroyBricksQuestUI", canvas, {1.0f, 1.0f}, {160.0f, 60.0f}, {-20.0f, -140.0f});
+        QuestUiContent::BuildDestroyBricksQuest(world, canvas, {-20.0f, -140.0f}, gold, lives)
+            .GetGameObject();
     engine::RectTransform& omnara = WidgetBuilder::Widget(world, "OmnaraTopSideWidget", canvas, {0.5f, 1.0f},
                                                           {600.0f, 60.0f}, {0.0f, -135.0f});
     omnara.GetGameObject().SetActive(false);

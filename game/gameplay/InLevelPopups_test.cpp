@@ -26,13 +26,13 @@
 #include "game/meta/popups/InfinityLevelEndPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/popups/StandInPopups.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/store/AdvertisementController.h"
 #include "game/store/AnalyticsController.h"
 #include "tests/harness/GameHarness.h"
-#include "game/meta/popups/StandInPopups.h"
 
 namespace quendle {
 namespace {

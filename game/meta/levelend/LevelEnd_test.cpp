@@ -25,12 +25,12 @@
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/RateUsPopupArgs.h"
+#include "game/meta/popups/StandInPopups.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/store/AdvertisementController.h"
 #include "tests/harness/GameHarness.h"
-#include "game/meta/popups/StandInPopups.h"
 
 namespace quendle {
 namespace {

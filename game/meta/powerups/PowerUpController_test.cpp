@@ -17,11 +17,11 @@
 #include "game/meta/popups/BuyPowerUpPopupArgs.h"
 #include "game/meta/popups/MessagePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/popups/StandInPopups.h"
 #include "game/meta/popups/StorePopupArgs.h"
 #include "game/meta/powerups/BuyPowerUpPopup.h"
 #include "game/meta/profile/UserController.h"
 #include "tests/harness/GameHarness.h"
-#include "game/meta/popups/StandInPopups.h"
 
 namespace quendle {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/AdsInstaller.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "game/board/BlockPrefabController.h"
@@ -212,7 +214,9 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     engine::GameObject& root = world.CreateObject("ControllerManager");
     ControllerManager& locator = root.AddComponent<ControllerManager>();
     // The framework's host and its objects sit beside the controllers, persistent on their own.
-    locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world);
+    norvo::NorvoSceneOptions framework;
+    framework.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
+    locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;
     BuildAudio(world, root, locator);

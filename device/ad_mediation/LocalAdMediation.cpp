@@ -1,5 +1,6 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -11,16 +12,26 @@ namespace {
 
 constexpr std::array<std::string_view, 4> UserActions{"watch", "closeEarly", "click", "displayFails"};
 
-// A script whose user action is unknown falls back to "watch" with one line naming the key.
+constexpr double LongestDelay = 3600.0;
+
+// A script value the stand-in cannot play falls back with one line naming the key: an unknown
+// user action to "watch", a load delay that is negative or not a number to 0, a longer one than
+// an hour to an hour.
 AdUnitScript Checked(AdUnitScript script) {
-    for (std::string_view action : UserActions) {
-        if (script.userAction == action) {
-            return script;
-        }
+    const std::string unit = "[AD MEDIATION] adUnits \"" + script.adUnitId + "\": ";
+    if (std::find(UserActions.begin(), UserActions.end(), script.userAction) == UserActions.end()) {
+        engine::Log::Error(unit + "userAction: unknown value \"" + script.userAction +
+                           "\"; the user watches");
+        script.userAction = "watch";
     }
-    engine::Log::Error("[AD MEDIATION] adUnits \"" + script.adUnitId + "\": userAction: unknown value \"" +
-                       script.userAction + "\"; the user watches");
-    script.userAction = "watch";
+    double& delay = script.load.delaySeconds;
+    if (!(delay >= 0.0)) {
+        engine::Log::Error(unit + "load.delaySeconds: not a delay; loads answer at once");
+        delay = 0.0;
+    } else if (delay > LongestDelay) {
+        engine::Log::Error(unit + "load.delaySeconds: longer than an hour; loads answer after an hour");
+        delay = LongestDelay;
+    }
     return script;
 }
 

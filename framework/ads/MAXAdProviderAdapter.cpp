@@ -114,6 +114,10 @@ void MAXAdProviderAdapter::Initialize(const AdSettings& settings) {
 
 void MAXAdProviderAdapter::OnProviderStarted() {
     _providerInitStep->Initialized().Remove(_providerStartedListener);
+    // Taken here, on the main thread: the SDK's threads only use the list.
+    if (const NorvoPlatformHost* platformHost = NorvoPlatformHost::Instance()) {
+        _mainThread = platformHost->CallbackList();
+    }
     RegisterCallbacks();
     RequestConsentApplicability();
     LoadWithDelay(true, "secondsBeforeLoadingFirstInterstitial");
@@ -123,11 +127,10 @@ void MAXAdProviderAdapter::OnProviderStarted() {
 }
 
 void MAXAdProviderAdapter::Post(Work work) {
-    const NorvoPlatformHost* platformHost = NorvoPlatformHost::Instance();
-    if (platformHost == nullptr) {
+    if (_mainThread == nullptr) {
         return;
     }
-    platformHost->CallbackList()->Add(
+    _mainThread->Add(
         [self = weak_from_this(), work = std::move(work)] {
             if (const auto adapter = self.lock()) {
                 work(*adapter);

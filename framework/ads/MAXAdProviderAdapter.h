@@ -15,6 +15,7 @@
 
 namespace norvo {
 
+class MainThreadCallbackList;
 class SDKInitializationStep;
 
 // The ad module's provider over the ad-mediation SDK. Once the SDK's start step has finished it
@@ -85,6 +86,8 @@ private:
     std::shared_ptr<SDKInitializationStep> _providerInitStep;
     engine::EventToken _providerStartedListener;
     std::vector<std::function<void()>> _unregister;
+    // The platform host's main-thread list, where the SDK's callbacks are handed.
+    std::shared_ptr<MainThreadCallbackList> _mainThread;
     std::optional<std::string> rewardedAdContext;
     bool rewardedAdLoading = false;
     bool interstitialAdLoading = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "device/platform_info/AppFacts.h"
@@ -12,6 +13,7 @@
 #include "framework/ads/AdsFixture.h"
 #include "framework/core/GameEventType.h"
 #include "framework/core/IGameEventManager.h"
+#include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {
 namespace {
@@ -34,6 +36,24 @@ protected:
         text.replace(at, from.size(),
                      "\"_variantKey\": \"" + key + "\",\n      \"_defaultValue\": " + std::to_string(value));
         ASSERT_TRUE(engine::Files::WriteAllText(path, text));
+    }
+    // The client answers twice from its worker, first as given, then the opposite success; the
+    // adapter listens to the first answer only.
+    ConsentApplicability ConsentAfter(platform_clients::RequestStatus first, bool applicable) {
+        SetGlobalConfig(true, false);
+        NorvoGameManager& host = StartFramework();
+        EXPECT_TRUE(StepUntil([&] { return Adapter().IsAdapterReady(); }));
+        EXPECT_EQ(Ads().IsConsentApplicable(), ConsentApplicability::Unknown);
+        NorvoPlatformClient& client = *host.PlatformClient();
+        const auto answer = [&](platform_clients::RequestStatus status, bool needed) {
+            std::thread worker([&] { client.ConsentApplicabilityReceivedEvent.Invoke(status, needed); });
+            worker.join();
+        };
+        answer(first, applicable);
+        answer(platform_clients::RequestStatus::SuccessCompleted, !applicable);
+        engine.Step();
+        engine.Step();
+        return Ads().IsConsentApplicable();
     }
     double TimeOf(int index) const { return times[static_cast<std::size_t>(index)]; }
     AdvertisementData StoredRecord() {
@@ -270,6 +290,22 @@ TEST_F(MAXAdProviderAdapterTest, TheStandInsRecordNamesTheKeyOnlyAsSet) {
     EXPECT_NE(record.find("\"keySet\":true"), std::string::npos);
     EXPECT_EQ(record.find("quendle-dev-ad-mediation-key"), std::string::npos);
     EXPECT_FALSE(log.Contains("quendle-dev-ad-mediation-key"));
+}
+
+TEST_F(MAXAdProviderAdapterTest, ASuccessfulConsentAnswerDecidesTheApplicability) {
+    EXPECT_EQ(ConsentAfter(platform_clients::RequestStatus::SuccessCompleted, true),
+              ConsentApplicability::True);
+}
+
+TEST_F(MAXAdProviderAdapterTest, ASuccessfulAnswerThatConsentIsNotNeededIsKept) {
+    EXPECT_EQ(ConsentAfter(platform_clients::RequestStatus::SuccessCompleted, false),
+              ConsentApplicability::False);
+}
+
+TEST_F(MAXAdProviderAdapterTest, AFailedConsentAnswerLeavesItUnknown) {
+    EXPECT_EQ(ConsentAfter(platform_clients::RequestStatus::FailedTimeOut, true),
+              ConsentApplicability::Unknown);
+    EXPECT_GE(LineOf("Consent applicability request resulted with status:FailedTimeOut"), 0);
 }
 
 }  // namespace

@@ -123,11 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!sdk.IsRewardedAdReady(unit.adUnitId), "a shown unit is still ready");
         }
         FUZZ_CHECK(counts.rewards <= counts.hidden, "a reward without a close");
-        for (const engine::JsonValue& call : sdk.Record().Calls()) {
-            const std::string line = call.dump();
-            FUZZ_CHECK(line.find("fuzz-sdk-key") == std::string::npos &&
-                           line.find("fuzz-user-id") == std::string::npos,
-                       "the record holds " + line);
+        // The script's own texts (unit ids, networks) are recorded as given.
+        for (const std::string_view secret : {"fuzz-sdk-key", "fuzz-user-id"}) {
+            for (const engine::JsonValue& call : sdk.Record().Calls()) {
+                const std::string line = call.dump();
+                FUZZ_CHECK(
+                    line.find(secret) == std::string::npos || text.find(secret) != std::string_view::npos,
+                    "the record holds " + line);
+            }
         }
     }
     return 0;

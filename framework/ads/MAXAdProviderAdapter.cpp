@@ -1,6 +1,6 @@
 #include "framework/ads/MAXAdProviderAdapter.h"
 
-#include <cmath>
+#include <atomic>
 #include <sstream>
 #include <utility>
 
@@ -221,22 +221,31 @@ void MAXAdProviderAdapter::RequestConsentApplicability() {
     if (client == nullptr) {
         return;
     }
-    auto token = std::make_shared<engine::EventToken>();
-    *token = client->ConsentApplicabilityReceivedEvent.Add(
-        [self = weak_from_this(), client, token](platform_clients::RequestStatus status, bool applicable) {
-            client->ConsentApplicabilityReceivedEvent.Remove(*token);
+    // The client answers on its worker: the first answer is taken there, the listener removed on
+    // the main thread, where its token was kept.
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    _consentListener = client->ConsentApplicabilityReceivedEvent.Add(
+        [self = weak_from_this(), answered](platform_clients::RequestStatus status, bool applicable) {
+            if (answered->exchange(true)) {
+                return;
+            }
             if (const auto adapter = self.lock()) {
-                adapter->Post([status, applicable](MAXAdProviderAdapter& a) {
-                    engine::Log::Info("Consent applicability request resulted with status:" +
-                                      std::string(platform_clients::ToString(status)));
-                    if (status == platform_clients::RequestStatus::SuccessCompleted) {
-                        a._consentApplicability =
-                            applicable ? ConsentApplicability::True : ConsentApplicability::False;
-                    }
-                });
+                adapter->Post(
+                    [status, applicable](MAXAdProviderAdapter& a) { a.OnConsentAnswer(status, applicable); });
             }
         });
     client->RequestConsentApplicability();
+}
+
+void MAXAdProviderAdapter::OnConsentAnswer(platform_clients::RequestStatus status, bool applicable) {
+    if (NorvoGameManager* host = Host(); host != nullptr && host->PlatformClient() != nullptr) {
+        host->PlatformClient()->ConsentApplicabilityReceivedEvent.Remove(_consentListener);
+    }
+    engine::Log::Info("Consent applicability request resulted with status:" +
+                      std::string(platform_clients::ToString(status)));
+    if (status == platform_clients::RequestStatus::SuccessCompleted) {
+        _consentApplicability = applicable ? ConsentApplicability::True : ConsentApplicability::False;
+    }
 }
 
 void MAXAdProviderAdapter::LoadWithDelay(bool interstitial, std::string_view key) {

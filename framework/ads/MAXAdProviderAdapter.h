@@ -12,6 +12,7 @@
 #include "framework/ads/IAdProviderAdapter.h"
 #include "framework/core/AdvertisementData.h"
 #include "framework/core/IAdManager.h"
+#include "platform_clients/core/RequestStatus.h"
 
 namespace norvo {
 
@@ -54,6 +55,7 @@ private:
     void OnProviderStarted();
     void RegisterCallbacks();
     void RequestConsentApplicability();
+    void OnConsentAnswer(platform_clients::RequestStatus status, bool applicable);
     void RequestInterstitial(int coolOff);
     void RequestRewarded(int coolOff);
     void LoadWithDelay(bool interstitial, std::string_view key);
@@ -85,6 +87,7 @@ private:
     std::shared_ptr<device::AdMediation> _mediation;
     std::shared_ptr<SDKInitializationStep> _providerInitStep;
     engine::EventToken _providerStartedListener;
+    engine::EventToken _consentListener;
     std::vector<std::function<void()>> _unregister;
     // The platform host's main-thread list, where the SDK's callbacks are handed.
     std::shared_ptr<MainThreadCallbackList> _mainThread;

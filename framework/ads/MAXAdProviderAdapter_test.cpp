@@ -266,6 +266,31 @@ TEST_F(MAXAdProviderAdapterTest, AFreshInstallsRequestCarriesTheDefaultKeywords)
             "ctr:default,idfa:False");
 }
 
+TEST_F(MAXAdProviderAdapterTest, MoreImpressionsThanADeclaredTooManyCountMarkTheNextRequest) {
+    const auto path = folder / "assets" / "config" / "ABTestingSettings.json";
+    std::string text = ValueOr(engine::Files::ReadAllText(path), std::string());
+    const std::string list = "\"_defaultIntVariants\": [";
+    ASSERT_NE(text.find(list), std::string::npos);
+    text.replace(
+        text.find(list), list.size(),
+        list + "{\"_variantID\": 90, \"_variantKey\": \"tooManyAdCountRewardedAd\", \"_defaultValue\": 0},");
+    ASSERT_TRUE(engine::Files::WriteAllText(path, text));
+    SetGlobalConfig(true, true);
+    StartFramework();
+    ASSERT_TRUE(StepUntilEvent("RewardedLoaded"));
+    EXPECT_NE(events[static_cast<std::size_t>(IndexOf("RewardedRequested"))].find(
+                  "seen_too_many_ads_rewarded:False"),
+              std::string::npos);
+    const std::size_t from = events.size();
+
+    Ads().ShowRewardedAd("shop");
+    ASSERT_TRUE(StepUntilEvent("RewardedRequested", from));
+
+    EXPECT_NE(events[static_cast<std::size_t>(IndexOf("RewardedRequested", from))].find(
+                  "seen_too_many_ads_rewarded:True,last_request_status_rewarded:True"),
+              std::string::npos);
+}
+
 TEST_F(MAXAdProviderAdapterTest, WithAdsOffLoadsGoOnAndOnlyImpressionDataIsDelivered) {
     SetGlobalConfig(false, false);
     StartFramework();

@@ -1,4 +1,5 @@
 #include "framework/core/ABTestingManager.h"
+#include "framework/ads/AdsInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -348,8 +349,11 @@ class ShippedABTestingModuleTest : public testing::FrameworkFixture {
 protected:
     ShippedABTestingModuleTest() {
         CopyShippedAssets();
-        engine.Scenes().Register("Framework",
-                                 [](engine::World& world) { NorvoFrameworkScene::Build(world); });
+        engine.Scenes().Register("Framework", [](engine::World& world) {
+            NorvoSceneOptions options;
+            options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+            NorvoFrameworkScene::Build(world, std::move(options));
+        });
     }
     IABTestingManager& Boot() {
         engine.Boot("Framework");

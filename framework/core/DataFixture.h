@@ -12,7 +12,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/core/AdManager.h"
+#include "framework/ads/AdManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/IGameEventManager.h"
@@ -67,6 +67,8 @@ public:
 // The ad module as its interstitial events reach their listeners.
 class TestAds final : public AdManager {
 public:
+    // No provider: the tests raise the events themselves.
+    TestAds() : AdManager([](IAdEventHub&) { return nullptr; }) {}
     engine::EventToken SubscribeInterstitialAdTriggered(AdEventCallback callback) override {
         return triggered.Add(std::move(callback));
     }

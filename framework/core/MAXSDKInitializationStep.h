@@ -27,6 +27,9 @@ public:
                              std::shared_ptr<device::AdMediation> mediation, Sources sources);
     ~MAXSDKInitializationStep() override;
 
+    // The SDK this step starts, for the ad module's adapter that waits for it.
+    const std::shared_ptr<device::AdMediation>& Mediation() const { return _mediation; }
+
 protected:
     void InternalStep() override;
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/core/ABTestingManager.h"
-#include "framework/core/AdManager.h"
+#include "framework/core/AdSettings.h"
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/AttributionManager.h"
 #include "framework/core/ConsentManager.h"
@@ -36,7 +36,7 @@ constexpr std::array<ModuleContexts, 12> Modules{
     Of<GameModManager>(),
     Of<ABTestingManager>(),
     Of<GameStateManager>(),
-    Of<AdManager>(),
+    Of<AdModule>(),
     Of<AnalyticsManager>(),
     Of<AttributionManager>(),
     Of<UIManager>(),

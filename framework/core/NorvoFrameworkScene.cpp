@@ -161,7 +161,7 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
                                                                                   installers);
     AddSettingsInstaller<GameStateSettings, IGameStateSettings, GameStateManager>(reader, graph.get(),
                                                                                   installers);
-    AddSettingsInstaller<AdSettings, IAdSettings, AdManager>(reader, graph.get(), installers);
+    AddSettingsInstaller<AdSettings, IAdSettings, AdModule>(reader, graph.get(), installers);
     AddSettingsInstaller<AnalyticsSettings, IAnalyticsSettings, AnalyticsManager>(reader, graph.get(),
                                                                                   installers);
     AddSettingsInstaller<AttributionSettings, IAttributionSettings, AttributionManager>(reader, graph.get(),

@@ -2,7 +2,6 @@
 
 #include "engine/di/DiContainer.h"
 #include "framework/core/ABTestingManager.h"
-#include "framework/core/AdManager.h"
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/AttributionManager.h"
 #include "framework/core/ConsentManager.h"
@@ -20,7 +19,6 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<ABTestingManager, IABTestingManager>();
     container.BindSingle<GameStateManager, IGameStateManager>();
     container.BindSingle<DataManager, IDataManager>();
-    container.BindSingle<AdManager, IAdManager>();
     container.BindSingle<AnalyticsManager, IAnalyticsManager>();
     container.BindSingle<AttributionManager, IAttributionManager>();
     container.BindSingle<UIManager, IUIManager>();

@@ -7,8 +7,9 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/ads/AdManager.h"
+#include "framework/ads/AdsInstaller.h"
 #include "framework/core/ABTestingManager.h"
-#include "framework/core/AdManager.h"
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/AttributionManager.h"
 #include "framework/core/ConsentManager.h"
@@ -115,6 +116,7 @@ class NorvoGameManagerTest : public testing::FrameworkFixture {
 protected:
     NorvoGameManagerTest() {
         CopyShippedAssets();
+        options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/AdsInstaller.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "game/board/BlockPrefabController.h"
@@ -278,7 +280,9 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     engine::GameObject& root = world.CreateObject("ControllerManager");
     ControllerManager& locator = root.AddComponent<ControllerManager>();
     // The framework's host and its objects sit beside the controllers, persistent on their own.
-    locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world);
+    norvo::NorvoSceneOptions framework;
+    framework.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
+    locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;
     BuildAudio(world, root, locator);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "framework/core/MachineLearningManager.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoPlatform.h"
+#include "framework/core/PublisherPeer.h"
 #include "framework/core/UIManager.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
@@ -115,10 +117,18 @@ class NorvoGameManagerTest : public testing::FrameworkFixture {
 protected:
     NorvoGameManagerTest() {
         CopyShippedAssets();
+        engine::Preferences::SetCurrent(&store);
+        testing::PublisherPeer::StoreAcceptance(store);
+        UseSettingsFile("{" + publisher.SettingsMember() + "}");
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }
-    ~NorvoGameManagerTest() override { NorvoGameManager::SetReachabilityReporter({}); }
+    ~NorvoGameManagerTest() override {
+        // The host and its client go before the publisher peer they talk to.
+        engine.Shutdown();
+        NorvoGameManager::SetReachabilityReporter({});
+        engine::Preferences::SetCurrent(nullptr);
+    }
 
     NorvoGameManager& Boot() {
         engine.Boot("Framework");
@@ -131,6 +141,9 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return host.Started(); }));
     }
 
+    // The start waits for a login, which needs the player's consent and the publisher.
+    engine::Preferences store;
+    testing::PublisherPeer publisher;
     NorvoSceneOptions options;
     std::vector<std::string> calls;
 };
@@ -252,6 +265,8 @@ TEST_F(NorvoGameManagerTest, AdvertisingIdAnswersAreJudgedAtOnceAndDispatchedOnc
 TEST_F(NorvoGameManagerTest, ReachabilityIsReadEachFrameAndDataRequestsGoToThePublisherClient) {
     engine::NetworkReachability state = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     NorvoGameManager::SetReachabilityReporter([&] { return state; });
+    // Without its settings the platform layer does not start the client, whose queue then holds still.
+    std::filesystem::remove(folder / "assets" / "config" / "NorvoPlatformSettings.json");
     NorvoGameManager& host = Boot();
     EXPECT_FALSE(NorvoGameManager::InternetReachable());
     engine.Step();
@@ -322,7 +337,7 @@ TEST_F(NorvoGameManagerTest, AnUnreadableAssetIsReportedWithoutQuotingWhatItHold
 }
 
 TEST_F(NorvoGameManagerTest, AContextOptionNamingNoModuleOrContextIsIgnoredWithOneLine) {
-    UseSettingsFile(R"({"ContextSelector": {"debugContextOptions": [
+    UseSettingsFile("{" + publisher.SettingsMember() + R"(, "ContextSelector": {"debugContextOptions": [
         {"moduleKey": "sound-module", "contextKey": "Base"}, {"moduleKey": "ui-module", "contextKey": "Tablet"}]}})");
     NorvoGameManager& host = Boot();
     StartFramework(host);

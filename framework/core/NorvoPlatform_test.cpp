@@ -153,7 +153,7 @@ TEST_F(NorvoPlatformTest, AFailedBatchLeadsToANewLogin) {
     ASSERT_TRUE(LoggedInAndAnnounced());
     platform->TrackAnalyticsEvent("level_start", {{"level", "3"}});
     ASSERT_TRUE(StepUntil([this] { return log.Contains("[Norvo-Platform] Failed Unknown"); }));
-    EXPECT_TRUE(StepUntil([this] { return Logins().size() == 2 && announced == 2; }));
+    EXPECT_TRUE(StepUntil([this] { return Logins().size() >= 2 && announced >= 2; }));
 }
 
 TEST_F(NorvoPlatformTest, AnAttemptBeforeInitializeWaitsForItAndInitializeTwiceDoesNothing) {

@@ -8,6 +8,7 @@
 #include "device/app_analytics/AppAnalytics.h"
 #include "device/game_analytics/GameAnalytics.h"
 #include "device/social/SocialSdk.h"
+#include "framework/core/NorvoEventCache.h"
 #include "framework/core/SDKInitializationStep.h"
 
 namespace norvo {
@@ -26,6 +27,8 @@ struct StepServices {
     std::function<std::string()> adMediationSdkKey;
     // The user id of the stored platform login; "" before the platform layer has one.
     std::function<std::string()> platformUserId;
+    // The game session and the device's offline state for the platform's analytics events.
+    SessionPropertyDelegate sessionProperties;
 };
 
 }  // namespace norvo

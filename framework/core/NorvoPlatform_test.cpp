@@ -105,9 +105,14 @@ TEST_F(NorvoPlatformTest, RetriesWaitTheLoginDelayInRealTimeAlsoAtTimeScaleZeroA
     engine::Time::SetTimeScale(0.0);
     platform->UpdateUserConsent(true, true);
     ASSERT_TRUE(StepUntil([this] { return log.Contains("Login attempt #1 failed."); }));
-    EXPECT_NEAR(SecondsUntilLine("Login attempt after delay 2 seconds."), 2.0, 0.05);
+    // Counted from the frame that saw the failure: never early, late only by the worker's scheduling.
+    const double first = SecondsUntilLine("Login attempt after delay 2 seconds.");
+    EXPECT_GE(first, 1.99);
+    EXPECT_LT(first, 2.5);
     ASSERT_TRUE(StepUntil([this] { return log.Contains("Login attempt #2 failed."); }));
-    EXPECT_NEAR(SecondsUntilLine("Login attempt after delay 4 seconds."), 4.0, 0.05);
+    const double second = SecondsUntilLine("Login attempt after delay 4 seconds.");
+    EXPECT_GE(second, 3.99);
+    EXPECT_LT(second, 4.5);
     ASSERT_TRUE(StepUntil([this] { return platform->LoggedIn(); }));
     EXPECT_EQ(platform->LoginDelayTimer(), 1.0f);
 

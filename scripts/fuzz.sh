@@ -19,7 +19,8 @@ if [[ $# -gt 0 && $1 =~ ^[0-9]+$ ]]; then
   shift
 fi
 all_targets=(level_record block_templates stored_profile older_profile settings_file remote_settings
-             backend_reply thrift_codec norvo_replies ostra_replies input_script auth_reply advertising_id)
+             backend_reply thrift_codec norvo_replies ostra_replies input_script auth_reply advertising_id
+             platform_records cached_events)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/NewConsentPopUp.h"
@@ -145,6 +147,42 @@ TEST_F(ConsentFlowTest, TheFrameworkStartsOnceAfterTheFirstLoginAndNeverWithoutT
         EXPECT_FALSE(host.Started());
     });
     EXPECT_EQ(log.Count("[NORVO] Norvo SDK started"), 1);
+}
+
+TEST_F(ConsentFlowTest, ThePagesShowTheStoredConsentAndConfirmWithOneOffOnlyAfterReconsidering) {
+    testing::PublisherPeer::StoreAcceptance(store);
+    Run([&](engine::Engine& run, NorvoGameManager& host) {
+        ASSERT_TRUE(Until(run, [&] { return host.Started(); }));
+        std::vector<std::string> applied;
+        engine::ScopedConnection listener = host.ConsentManager()->ConsentApplied().Connect(
+            [&](ConsentChangeReason reason, ConsentApplicability, bool analytics, bool advertising) {
+                applied.push_back(std::to_string(static_cast<int>(reason)) + (analytics ? " on" : " off") +
+                                  (advertising ? " on" : " off"));
+            });
+        ConsentManagementUI& ui = ConsentManagementUI::Create(run.GetWorld());
+        ConsentManagementUI::page = ConsentManagementUI::PageType::Details;
+        ConsentManagementUI::PopupOpenReason = ConsentChangeReason::UserInitiated;
+        ui.GetGameObject().SetActive(true);
+        EXPECT_TRUE(ui.pages[1]->ActiveSelf());
+        EXPECT_FALSE(ui.pages[0]->ActiveSelf());
+        EXPECT_TRUE(ui.analyticsToggles[0]->IsOn());
+        EXPECT_EQ(ui.acceptButtonText->GetText(), "Start Playing");
+
+        ui.analyticsToggles[0]->SetIsOn(false);
+        EXPECT_EQ(ui.acceptButtonText->GetText(), "Continue");
+        ui.OnDetailsPageAcceptButtonClicked();
+        EXPECT_TRUE(ui.pages[2]->ActiveSelf());
+        EXPECT_TRUE(applied.empty());
+        ui.OnIamSureButtonClicked();
+        EXPECT_FALSE(ui.GetGameObject().ActiveSelf());
+        EXPECT_EQ(applied, (std::vector<std::string>{"2 off on"}));
+        const UserConsentData& stored = host.Platform()->ConsentData();
+        EXPECT_FALSE(stored._analyticsConsent);
+        EXPECT_TRUE(stored._adConsent);
+        EXPECT_TRUE(stored._consentApplicabilityCollected);
+        run.StepFrames(20);
+        EXPECT_EQ(Logins().size(), 1u);  // logged in: the change goes with the next login
+    });
 }
 
 }  // namespace

@@ -106,11 +106,14 @@ TEST_F(NorvoEventCacheStressTest, EveryEventEndsAcknowledgedOrStoredAndTheThread
     trackers.clear();
     engine.StepFrames(5);
 
-    std::lock_guard lock(trackedMutex);
-    ASSERT_EQ(tracked.size(), static_cast<std::size_t>(Trackers * EventsEach));
-    const std::vector<platform_clients::AnalyticsEvent> pending = platform->Events().PendingAnalyticsEvents();
+    std::set<std::string> events;
+    {
+        std::lock_guard lock(trackedMutex);
+        events = tracked;
+    }
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(Trackers * EventsEach));
     std::lock_guard acceptedLock(acceptedMutex);
-    for (const std::string& id : tracked) {
+    for (const std::string& id : events) {
         const bool acknowledged = accepted.contains(id) && !store.HasKey("norvo_event_" + id);
         const bool stored = store.HasKey("norvo_event_" + id);
         EXPECT_TRUE(acknowledged || stored) << id;

@@ -37,9 +37,9 @@ std::string Seconds(float seconds) {
 
 // The login watcher: polls every half second of game time while the login is pending.
 engine::Routine PendingLoginRoutine(std::weak_ptr<NorvoPlatform> weak, std::function<void()> done) {
+    // The layer is held only between the waits, so a wait keeps nothing alive.
     while (true) {
-        const auto self = weak.lock();
-        if (!self || !self->PendingLogin()) {
+        if (const auto self = weak.lock(); !self || !self->PendingLogin()) {
             break;
         }
         co_await engine::WaitForSeconds(0.5);
@@ -329,26 +329,8 @@ void NorvoPlatform::ContinueLogin() {
         if (_pendingLoginCoroutine.IsValid()) {
             host->StopRoutine(_pendingLoginCoroutine);
         }
-        _pendingLoginCoroutine =
-            host->StartRoutine(PendingLoginRoutine(weak_from_this(),
-                                                   [this] {
-                                                       engine::Log::Info("Login response received.");
-                                                       if (!_loggedIn.load()) {
-                                                           engine::Log::Info(
-                                                               "Login failed. Waiting for next "
-                                                               "attempt.");
-                                                           return;
-                                                       }
-                                                       engine::Log::Info(
-                                                           "Login successful, firing initialized "
-                                                           "event!");
-                                                       {
-                                                           std::lock_guard lock(_recordsMutex);
-                                                           _userLoginDataHandler.Save();
-                                                       }
-                                                       NorvoPlatformInitialized().Invoke();
-                                                   }),
-                               "PendingLoginCoroutine");
+        _pendingLoginCoroutine = host->StartRoutine(
+            PendingLoginRoutine(weak_from_this(), [this] { OnLoginWatched(); }), "PendingLoginCoroutine");
     }
     RemoveLoginOutcomeHandlers();
     {
@@ -366,6 +348,20 @@ void NorvoPlatform::ContinueLogin() {
         });
     }
     _client.Login(std::move(request));
+}
+
+void NorvoPlatform::OnLoginWatched() {
+    engine::Log::Info("Login response received.");
+    if (!_loggedIn.load()) {
+        engine::Log::Info("Login failed. Waiting for next attempt.");
+        return;
+    }
+    engine::Log::Info("Login successful, firing initialized event!");
+    {
+        std::lock_guard lock(_recordsMutex);
+        _userLoginDataHandler.Save();
+    }
+    NorvoPlatformInitialized().Invoke();
 }
 
 void NorvoPlatform::RemoveLoginOutcomeHandlers() {

@@ -96,6 +96,8 @@ private:
                                          const std::string& errorMessage);
     void ScheduleLoginRequestToMainThread(bool success);
     void ContinueLogin();
+    // The watcher's end: the login record saved and announced after a success.
+    void OnLoginWatched();
     void OnLoginSuccessful();
     void OnLoginFailed(platform_clients::RequestStatus status);
     void OnConsentWaitOutcome();

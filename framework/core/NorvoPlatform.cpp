@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "device/advertising_id/AdvertisingIdentifier.h"
-#include "device/platform_info/DeviceIdentity.h"
 #include "device/platform_info/DevicePlatform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/runtime/Engine.h"
+#include "framework/core/NorvoLoginRequest.h"
 #include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/NorvoSettings.h"
 #include "framework/core/SystemConsoleRedirector.h"
@@ -285,40 +285,18 @@ void NorvoPlatform::ContinueLogin() {
     }
     _loggedIn.store(false);
 
-    HadrelClient::LoginRequest request;
-    request.apiKey = _apiKey;
-    if (!login._authToken.empty()) {
-        request.authToken = login._authToken;
-    }
-    if (!login._norvoUserId.empty()) {
-        request.norvoUserID = login._norvoUserId;
-    }
-    if (!login._deviceToken.empty()) {
-        request.deviceToken = login._deviceToken;
-    }
-    const device::DevicePlatform& device = device::DevicePlatform::Current();
-    const UserConsentData& consent = ConsentData();
-    HadrelClient::SessionProperties properties;
+    LoginFacts facts{.apiKey = _apiKey,
+                     .login = std::move(login),
+                     .consent = ConsentData(),
+                     .advertisingId = {},
+                     .sdkVersion = NorvoSDKVersion(),
+                     .buildNumber = BuildNumber(),
+                     .installTime = AppInstallationTime()};
     {
         std::lock_guard lock(_idfaMutex);
-        if (_idfa && !_idfa->empty()) {
-            properties.idfa = *_idfa;
-        }
+        facts.advertisingId = _idfa.value_or(std::string());
     }
-    properties.appVersion = device.applicationVersion;
-    properties.build = BuildNumber();
-    properties.sdkVersion = NorvoSDKVersion();
-    if (std::string idfv = device::DeviceIdentity::DeviceUniqueIdentifier(); !idfv.empty()) {
-        properties.idfv = std::move(idfv);
-    }
-    properties.adConsent = consent._adConsent;
-    properties.analyticsConsent = consent._analyticsConsent;
-    properties.bundleID = device.applicationIdentifier;
-    properties.osVersion = device::DeviceIdentity::OperatingSystem();
-    properties.deviceModel = device.deviceModel;
-    properties.installTime = AppInstallationTime();
-    properties.os = static_cast<std::int32_t>(HadrelClient::OS::Android);
-    request.properties = std::move(properties);
+    HadrelClient::LoginRequest request = BuildLoginRequest(facts);
 
     _pendingLogin.store(true);
     const int attempt = ++_loginAttempts;

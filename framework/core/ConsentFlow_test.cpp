@@ -124,6 +124,26 @@ TEST_F(ConsentFlowTest, NoLogsInWithoutConsentAndAsksAgainYesIsStoredAndTheNextR
     EXPECT_EQ(log.Count("[NORVO] Norvo SDK started"), 3);
 }
 
+TEST_F(ConsentFlowTest, NoThenYesInOneRunAppliesConsentTwice) {
+    Run([&](engine::Engine& run, NorvoGameManager& host) {
+        std::vector<std::string> applied;
+        engine::ScopedConnection listener = host.ConsentManager()->ConsentApplied().Connect(
+            [&](ConsentChangeReason reason, ConsentApplicability, bool analytics, bool advertising) {
+                applied.push_back(std::to_string(static_cast<int>(reason)) + (analytics ? " on" : " off") +
+                                  (advertising ? " on" : " off"));
+            });
+        ASSERT_TRUE(Until(run, [&] { return log.Contains("[CONSENT] Waiting for the player's answer"); }));
+        NewConsentPopUp& popup = OpenPopUp(run);
+        Press(popup, "NoButton");
+        ASSERT_TRUE(Until(run, [&] { return host.Started(); }));
+        popup.GetGameObject().SetActive(true);
+        Press(popup, "YesButton");
+        ASSERT_TRUE(Until(run, [&] { return applied.size() == 2; }));
+        EXPECT_EQ(applied, (std::vector<std::string>{"0 off off", "0 on on"}));
+        EXPECT_TRUE(host.Platform()->ConsentData()._ATTPermittedForNorvo);
+    });
+}
+
 TEST_F(ConsentFlowTest, TheFrameworkStartsOnceAfterTheFirstLoginAndNeverWithoutThePublisher) {
     testing::PublisherPeer::StoreAcceptance(store);
     Run([&](engine::Engine& run, NorvoGameManager& host) {

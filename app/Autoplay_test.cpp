@@ -1,6 +1,5 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/render/testing/PngImage.h"
+#include "engine/testing/TempFolder.h"
 
 namespace {
 
@@ -25,19 +25,12 @@ struct RunResult {
     int status = -1;
 };
 
-fs::path Folder(const std::string& name) {
-    return fs::path(testing::TempDir()) / (std::to_string(getpid()) + "-autoplay-" + name);
-}
-
 std::string Read(const fs::path& file) {
     const auto text = engine::Files::ReadAllText(file);
     return text ? *text : std::string();
 }
 
-RunResult Play(const std::string& name, const std::string& extra, bool autoplay = true) {
-    const fs::path folder = Folder(name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+RunResult Play(const engine::TempFolder& folder, const std::string& extra, bool autoplay = true) {
     const std::string command =
         std::string(QUENDLE_EXECUTABLE) + " --headless" + (autoplay ? " --autoplay" : "") +
         " --frame-time 0.02" + " --device-time 1798327800437 --data-dir " + (folder / "data").string() +
@@ -56,8 +49,10 @@ RunResult Play(const std::string& name, const std::string& extra, bool autoplay 
 }
 
 TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
-    const RunResult first = Play("first", "--levels 2");
-    const RunResult second = Play("second", "--levels 2");
+    const engine::TempFolder firstFolder("autoplay");
+    const engine::TempFolder secondFolder("autoplay");
+    const RunResult first = Play(firstFolder, "--levels 2");
+    const RunResult second = Play(secondFolder, "--levels 2");
     ASSERT_EQ(first.status, 0);
     ASSERT_EQ(first.autoplayLines.size(), 2u);
     // The won level is stored in the profile, so the next scene plays the next level.
@@ -69,8 +64,6 @@ TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
     EXPECT_EQ(first.autoplayLines, second.autoplayLines);
     EXPECT_NE(first.preferences.find("current_user"), std::string::npos);
     EXPECT_EQ(first.preferences, second.preferences);
-    fs::remove_all(Folder("first"));
-    fs::remove_all(Folder("second"));
 }
 
 // The profile's level in a preferences dump.
@@ -85,20 +78,18 @@ int DumpedLevel(const std::string& preferences) {
 }
 
 TEST(AutoplayTest, AScriptPressesTheMenusPlayButtonAndTheWonLevelIsStored) {
-    const fs::path script = Folder("script-input") / "play.txt";
-    fs::create_directories(script.parent_path());
+    const engine::TempFolder folder("autoplay");
+    const fs::path script = folder / "play.txt";
     {
         std::ofstream out(script);
         out << "wait 3\nclick MenuCanvas/BottomPanel/ButtonsContainer/PlayButton\nwait 600\n";
     }
-    const RunResult run = Play("script", "--levels 1 --script " + script.string());
+    const RunResult run = Play(folder, "--levels 1 --script " + script.string());
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.autoplayLines.size(), 1u);
     EXPECT_NE(run.autoplayLines[0].find("Autoplay: level 1, "), std::string::npos) << run.autoplayLines[0];
     EXPECT_NE(run.autoplayLines[0].find(" won"), std::string::npos) << run.autoplayLines[0];
     EXPECT_EQ(DumpedLevel(run.preferences), 2);
-    fs::remove_all(Folder("script"));
-    fs::remove_all(Folder("script-input"));
 }
 
 using engine::PngImage;
@@ -108,8 +99,9 @@ bool Near(SDL_Color color, int r, int g, int b) {
 }
 
 TEST(AutoplayTest, AScreenshotOfALevelInProgressShowsTheBoard) {
-    const fs::path shot = Folder("shot") / "shot.png";
-    const RunResult run = Play("shot", "--frames 400 --screen 540x960 --screenshot " + shot.string());
+    const engine::TempFolder folder("autoplay");
+    const fs::path shot = folder / "shot.png";
+    const RunResult run = Play(folder, "--frames 400 --screen 540x960 --screenshot " + shot.string());
     ASSERT_EQ(run.status, 0);
     const PngImage png(shot);
     ASSERT_TRUE(png.Valid());
@@ -125,13 +117,12 @@ TEST(AutoplayTest, AScreenshotOfALevelInProgressShowsTheBoard) {
         }
     }
     EXPECT_GT(bricks, 20);
-    fs::remove_all(Folder("shot"));
 }
 
 TEST(AutoplayTest, AScreenshotOfTheMenuShowsTheLevelMap) {
-    const fs::path shot = Folder("menu-shot") / "menu.png";
-    const RunResult run =
-        Play("menu-shot", "--frames 200 --screen 540x960 --screenshot " + shot.string(), false);
+    const engine::TempFolder folder("autoplay");
+    const fs::path shot = folder / "menu.png";
+    const RunResult run = Play(folder, "--frames 200 --screen 540x960 --screenshot " + shot.string(), false);
     ASSERT_EQ(run.status, 0);
     const PngImage png(shot);
     ASSERT_TRUE(png.Valid());
@@ -151,7 +142,6 @@ TEST(AutoplayTest, AScreenshotOfTheMenuShowsTheLevelMap) {
     }
     EXPECT_GT(green, 100);
     EXPECT_GT(locked, 2000);
-    fs::remove_all(Folder("menu-shot"));
 }
 
 }  // namespace

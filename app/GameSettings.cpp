@@ -1,23 +1,33 @@
 #include "app/GameSettings.h"
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
+#include "device/notifications/LocalNotifications.h"
+#include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/social/RankingSettings.h"
+#include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
+#include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
 namespace app {
 
 engine::SettingsCatalog GameSettings() {
     engine::SettingsCatalog catalog;
-    catalog.Add<quendle::GameBackendSettings>()
-        .Add<quendle::AuthSettings>()
-        .Add<platform_clients::PlatformClientsSettings>()
-        .Add<quendle::StoreLinks>()
-        .Add<quendle::VersionProvider>()
-        .Add<device::AdvertisingIdSettings>();
+    catalog.Add<quendle::GameBackendSettings>();
+    catalog.Add<quendle::AuthSettings>();
+    catalog.Add<platform_clients::PlatformClientsSettings>();
+    catalog.Add<quendle::StoreLinks>();
+    catalog.Add<quendle::VersionProvider>();
+    catalog.Add<device::AdvertisingIdSettings>();
+    catalog.Add<quendle::PushSettings>();
+    catalog.Add<device::NotificationsSettings>();
+    catalog.Add<device::PushServiceSettings>();
+    catalog.Add<quendle::RankingSettings>();
+    catalog.Add<quendle::ChatSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

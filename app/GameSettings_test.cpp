@@ -1,7 +1,6 @@
 #include "app/GameSettings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,14 +12,20 @@
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/notifications/LocalNotifications.h"
+#include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
+#include "device/push/LocalPushService.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/EngineGlobals.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/TempFolder.h"
 #include "framework/core/ABTestingSettings.h"
 #include "framework/core/AdSettings.h"
 #include "framework/core/AnalyticsSettings.h"
@@ -40,7 +45,10 @@
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/social/RankingSettings.h"
+#include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
+#include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
 namespace app {
@@ -75,20 +83,10 @@ bool Holds(const engine::JsonValue& actual, const engine::JsonValue& expected) {
 
 class GameSettingsTest : public ::testing::Test {
 protected:
-    GameSettingsTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quendle-settings-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        engine::Settings::Reset();
-    }
-    ~GameSettingsTest() override {
-        engine::Settings::Reset();
-        engine::Files::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    GameSettingsTest() { engine::ResetEngineGlobals(); }
+    ~GameSettingsTest() override { engine::ResetEngineGlobals(); }
 
-    std::filesystem::path folder;
+    engine::TempFolder folder{"settings"};
 };
 
 TEST_F(GameSettingsTest, EverySettingsAssetInTheTreeIsARecordOfTheGameAndReadsCleanly) {
@@ -121,7 +119,9 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"PlatformClients", R"({"maxReplyBytes": 1024})",
          &Current<platform_clients::PlatformClientsSettings>},
         {"StoreLinks", R"({"updateStorePage": "market://test"})", &Current<quendle::StoreLinks>},
+        {"GuildChat", R"({"host": "chat.test"})", &Current<quendle::ChatSettings>},
         {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
+        {"Ranking", R"({"shouldWorkOffline": true})", &Current<quendle::RankingSettings>},
         {"NorvoGlobalConfig", R"({"abTestingEnabled": false})", &Current<norvo::NorvoGlobalConfig>},
         {"ContextSelector", R"({"debugContextOptions": [{"moduleKey": "ui-module", "contextKey": "IOS_X"}]})",
          &Current<norvo::ContextSelectorOptions>},
@@ -148,6 +148,12 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"GameAnalytics", R"({"initialize": {"failFirst": 1}})", &Current<device::GameAnalyticsSettings>},
         {"AdMediation", R"({"countryCode": "DE"})", &Current<device::AdMediationSettings>},
         {"AdvertisingId", R"({"limited": true})", &Current<device::AdvertisingIdSettings>},
+        {"Push", R"({"appId": "test-app"})", &Current<quendle::PushSettings>},
+        {"Notifications", R"({"failFirstSchedules": 3})", &Current<device::NotificationsSettings>},
+        {"PushService", R"({"script": [{"afterSeconds": 1, "kind": "received", "body": "hi"}]})",
+         &Current<device::PushServiceSettings>},
+        {"RemoteConfig", R"({"address": "https://127.0.0.1:1/remoteConfig"})",
+         &Current<device::RemoteConfigSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();
@@ -192,6 +198,8 @@ TEST_F(GameSettingsTest, AGameRunTakesTheSettingsFileInItsDataFolder) {
               "market://details?id=settings.test");
     EXPECT_EQ(quendle::VersionProvider::Instance().BuildNumber(), 57);
     EXPECT_EQ(quendle::VersionProvider::Instance().Commit(), "none-auto");
+    // The framework reports the game's version.
+    EXPECT_EQ(device::ApplicationVersion(), "1.57");
 }
 
 TEST_F(GameSettingsTest, ABadSettingsFileEndsQuendleWithStatus2AndSaysWhereBeforeTheGameStarts) {

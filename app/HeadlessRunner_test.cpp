@@ -1,7 +1,6 @@
 #include "app/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/EngineGlobals.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
@@ -68,18 +69,11 @@ private:
 class HeadlessRun : public ::testing::Test {
 protected:
     HeadlessRun() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quendle-runner-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         options.headless = true;
         options.dataDir = folder / "data";
         options.frameTime = std::chrono::milliseconds{10};
     }
-    ~HeadlessRun() override {
-        engine::Files::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    ~HeadlessRun() override { engine::ResetEngineGlobals(); }
 
     std::filesystem::path Script(const std::string& text) {
         const auto path = folder / "script.txt";
@@ -101,7 +95,7 @@ protected:
         return runner.Run();
     }
 
-    std::filesystem::path folder;
+    engine::TempFolder folder{"runner"};
     RunnerOptions options;
     Calls calls;
     RecordingUi ui{calls};

@@ -30,21 +30,33 @@ if(QUENDLE_FUZZ)
   add_compile_options(-fno-sanitize=function,enum)
 endif()
 
-# quendle_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
-# Includes are rooted at the repository root: #include "engine/log/Log.h".
+# quendle_library(<name> [TESTING] SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# Includes are rooted at the repository root: #include "engine/log/Log.h". A TESTING library is
+# test support, which only tests and tools may link. A library without SOURCES is header-only.
+# Which library may include which is checked by the layers.check test (cmake/Layers.cmake).
 function(quendle_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
+  cmake_parse_arguments(ARG "TESTING" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
+  endif()
+  set_target_properties(${name} PROPERTIES QUENDLE_TESTING ${ARG_TESTING})
 endfunction()
 
-# quendle_test(<name> SOURCES ... [DEPS ...] [LABELS unit|integration ...] [TIMEOUT seconds])
+# quendle_test(<name> SOURCES ... [DEPS ...] [LABELS unit|integration ...] [TIMEOUT seconds]
+#              [LAYER library])
 # One GoogleTest binary per library; every discovered test gets its labels and a timeout. A test
-# that names no data folder gets one in the build tree, never the player's own.
+# links only the library beside it, what that uses and test support; one that boots more than
+# that (the whole game) names the library it runs on top of as its LAYER. A test that names no
+# data folder gets one in the build tree, never the player's own.
 function(quendle_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;LAYER" "SOURCES;DEPS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -52,6 +64,7 @@ function(quendle_test name)
     set(ARG_LABELS unit)
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES QUENDLE_TEST ON QUENDLE_LAYER "${ARG_LAYER}")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${QUENDLE_WARNINGS})
@@ -76,7 +89,8 @@ function(quendle_benchmark name)
 endfunction()
 
 # quendle_fuzz_target(<name> SOURCES ... [DEPS ...])
-# A libFuzzer executable fuzz_<name>; built only when QUENDLE_FUZZ is on.
+# A libFuzzer executable fuzz_<name>; built only when QUENDLE_FUZZ is on. Each target joins
+# quendle_fuzz (made by tests/fuzz before its targets), and scripts/fuzz.sh finds it by its line.
 function(quendle_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(fuzz_${name} ${ARG_SOURCES})
@@ -84,4 +98,5 @@ function(quendle_fuzz_target name)
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
   target_compile_options(fuzz_${name} PRIVATE ${QUENDLE_WARNINGS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(quendle_fuzz fuzz_${name})
 endfunction()

@@ -18,9 +18,8 @@ if [[ $# -gt 0 && $1 =~ ^[0-9]+$ ]]; then
   seconds=$1
   shift
 fi
-all_targets=(level_record block_templates stored_profile older_profile settings_file remote_settings
-             backend_reply thrift_codec norvo_replies ostra_replies input_script auth_reply advertising_id
-             platform_records cached_events)
+# Every target that tests/fuzz/CMakeLists.txt declares.
+mapfile -t all_targets < <(sed -n 's/^quendle_fuzz_target(\([a-z0-9_]*\).*/\1/p' tests/fuzz/CMakeLists.txt)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
+#include "engine/testing/TempFolder.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/UserController.h"
 #include "tools/RunSaves.h"
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 class KillTrialsTest : public ::testing::Test {
 protected:
     KillTrialsTest() {
-        _root = fs::temp_directory_path() / ("quendle-kill-trials-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_root);
         fs::create_directories(Data());
         GameBackendSettings settings;
         settings.profileHashSalt = "tstprofil";
@@ -51,16 +49,13 @@ protected:
         engine::Log::CloseFile();
     }
 
-    ~KillTrialsTest() override {
-        GameBackendSettings::SetCurrent(GameBackendSettings{});
-        fs::remove_all(_root);
-    }
+    ~KillTrialsTest() override { GameBackendSettings::SetCurrent(GameBackendSettings{}); }
 
     fs::path Data() const { return _root / "data"; }
     fs::path Log() const { return _root / "run.log"; }
     StoredProfileCheck::Findings Check() const { return StoredProfileCheck(_root / "check").Check(Data()); }
 
-    fs::path _root;
+    engine::TempFolder _root{"kill-trials"};
     SavedProgress _first;
     SavedProgress _last;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/files/Files.h"
+#include "engine/testing/TempFolder.h"
 #include "game/board/LevelRecords.h"
 
 namespace quendle {
@@ -15,11 +16,7 @@ namespace {
 
 class LevelGeneratorTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::remove_all(_root); }
-    void TearDown() override { std::filesystem::remove_all(_root); }
-    // Tests run in parallel processes: each writes under a folder of its own.
-    std::filesystem::path _root =
-        std::filesystem::temp_directory_path() / ("board-level-generator-" + std::to_string(::getpid()));
+    engine::TempFolder _root{"level-generator"};
 };
 
 TEST_F(LevelGeneratorTest, GeneratingTwiceWritesIdenticalFiles) {

@@ -9,6 +9,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/main_thread/MainThreadQueue.h"
+#include "engine/testing/TempFolder.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/Pump.h"
 #include "tests/peers/TestCertificates.h"
@@ -26,18 +27,8 @@ struct Answer {
 // in a failure with a reason and never in an account.
 class LocalAnonymousAuthTest : public ::testing::Test {
 protected:
-    LocalAnonymousAuthTest() {
-        _folder =
-            std::filesystem::temp_directory_path() /
-            ("quendle-auth-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        engine::Files::SetDataFolder(_folder);
-    }
-    ~LocalAnonymousAuthTest() override {
-        engine::Files::SetDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    LocalAnonymousAuthTest() { engine::Files::SetDataFolder(_folder.Path()); }
+    ~LocalAnonymousAuthTest() override { engine::Files::SetDataFolder({}); }
 
     Answer SignIn(const std::string& address) {
         LocalAnonymousAuth auth(queue, address, peers::TestCertificates::Get().CaFile().string());
@@ -56,7 +47,7 @@ protected:
     peers::HttpsServer server;
 
 private:
-    std::filesystem::path _folder;
+    engine::TempFolder _folder{"auth"};
 };
 
 TEST_F(LocalAnonymousAuthTest, AMissingDownOrGarbledServiceFailsTheSignIn) {

@@ -11,6 +11,7 @@
 #include "device/stand_in/CallRecord.h"
 #include "engine/files/Files.h"
 #include "engine/runtime/Engine.h"
+#include "engine/testing/TempFolder.h"
 
 namespace device {
 namespace {
@@ -61,9 +62,8 @@ TEST(AnswerSchedulerTest, AWorkerAnswerMayReleaseTheLastOwnerOfItsScheduler) {
 }
 
 TEST(CallRecordTest, EachCallIsAJsonLineInTheDataFolder) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("quendle-record-" + std::to_string(getpid()));
-    engine::Files::SetDataFolder(folder);
+    const engine::TempFolder folder("record");
+    engine::Files::SetDataFolder(folder.Path());
     {
         CallRecord record("sample_service");
         record.Add("Init", {{"fails", false}});
@@ -74,7 +74,6 @@ TEST(CallRecordTest, EachCallIsAJsonLineInTheDataFolder) {
         EXPECT_EQ(*text, "{\"seq\":1,\"call\":\"Init\",\"fails\":false}\n{\"seq\":2,\"call\":\"Ping\"}\n");
     }
     engine::Files::SetDataFolder({});
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

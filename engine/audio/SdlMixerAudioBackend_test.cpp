@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -47,17 +48,12 @@ protected:
     void SetUp() override {
         // SDL's silent output device: the mixer runs for real on a machine without sound.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        _folder = std::filesystem::temp_directory_path() / ("quendle-audio-" + std::to_string(getpid()));
-        std::filesystem::create_directories(_folder);
         _backend = SdlMixerAudioBackend::Open();
         ASSERT_NE(_backend, nullptr);
     }
-    void TearDown() override {
-        _backend.reset();
-        std::filesystem::remove_all(_folder);
-    }
+    void TearDown() override { _backend.reset(); }
 
-    std::filesystem::path _folder;
+    TempFolder _folder{"audio"};
     std::unique_ptr<SdlMixerAudioBackend> _backend;
 };
 

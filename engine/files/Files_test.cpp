@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,6 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_files_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
-
     static mode_t ModeOf(const std::filesystem::path& path) {
         struct stat info {};
         ::stat(path.c_str(), &info);
@@ -37,7 +31,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path _dir;
+    TempFolder _folder{"files"};
+    std::filesystem::path _dir = _folder.Path();
 };
 
 // Sets or clears an environment variable for one scope.

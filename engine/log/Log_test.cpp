@@ -12,9 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/log/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -81,8 +80,8 @@ TEST(Log, RemovingASinkWaitsForItsCallOnAnotherThread) {
 }
 
 TEST(Log, FileGetsTheLines) {
-    auto path = std::filesystem::temp_directory_path() / ("quendle_log_test_" + std::to_string(::getpid()));
-    std::filesystem::remove(path);
+    const TempFolder folder("log");
+    const std::filesystem::path path = folder / "log.txt";
     ASSERT_TRUE(Log::OpenFile(path));
     Log::Warning("into the file");
     Log::CloseFile();
@@ -90,7 +89,6 @@ TEST(Log, FileGetsTheLines) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "[Warning] into the file\n");
-    std::filesystem::remove(path);
 }
 
 }  // namespace

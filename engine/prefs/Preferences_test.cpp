@@ -16,6 +16,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -44,14 +45,6 @@ private:
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_prefs_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
-        _path = _dir / "data" / "preferences.db";
-    }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
-
     static std::string ReadBytes(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
@@ -63,8 +56,9 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    std::filesystem::path _dir;
-    std::filesystem::path _path;
+    TempFolder _folder{"prefs"};
+    std::filesystem::path _dir = _folder.Path();
+    std::filesystem::path _path = _dir / "data" / "preferences.db";
 };
 
 TEST_F(PreferencesTest, KeepsKindsApartAndReadsBackAfterSave) {

@@ -70,6 +70,10 @@ bool RemoteSettings::GetBool(std::string_view key, bool fallback) const {
     return Read(key, fallback);
 }
 
+std::int64_t RemoteSettings::GetLong(std::string_view key, std::int64_t fallback) const {
+    return Read(key, fallback);
+}
+
 std::vector<std::string> RemoteSettings::Keys() const {
     std::lock_guard lock(_mutex);
     std::vector<std::string> keys;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -30,6 +31,8 @@ public:
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     bool GetBool(std::string_view key, bool fallback = false) const;
+    // Exact for every 64-bit integer, also beyond 2^53; a fraction reads as the fallback.
+    std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
     std::vector<std::string> Keys() const;
 
     Event<> Updated;

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/files/Files.h"
 #include "engine/log/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -27,6 +26,12 @@ TEST(RemoteSettings, TypedReadsFallBackWhenMissingOrOfAnotherType) {
     EXPECT_TRUE(settings.HasKey("Fraction"));
     EXPECT_EQ(settings.Keys(),
               (std::vector<std::string>{"AbTestValue", "Timeout", "Ratio", "Host", "Enabled", "Fraction"}));
+    ASSERT_TRUE(settings.LoadText(
+        R"({"Big":9007199254740993,"Min":-9223372036854775808,"Over":9223372036854775808})"));
+    EXPECT_EQ(settings.GetLong("Big"), 9007199254740993);
+    EXPECT_EQ(settings.GetLong("Min"), INT64_MIN);
+    EXPECT_EQ(settings.GetLong("Over", -1), -1);
+    EXPECT_EQ(settings.GetLong("Missing", 7), 7);
 }
 
 TEST(RemoteSettings, AnUpdateReplacesEverythingThenRaisesTheEvent) {
@@ -40,9 +45,7 @@ TEST(RemoteSettings, AnUpdateReplacesEverythingThenRaisesTheEvent) {
 }
 
 TEST(RemoteSettings, RejectedUpdatesKeepTheSettingsAndRaiseNothing) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quendle_remote_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    std::filesystem::path dir = pattern;
+    const TempFolder dir("remote");
     ASSERT_TRUE(Files::WriteAllText(dir / "good.json", R"({"Timeout":12})"));
     ASSERT_TRUE(Files::WriteAllText(dir / "bad.json", R"({"Timeout":)"));
 
@@ -58,7 +61,6 @@ TEST(RemoteSettings, RejectedUpdatesKeepTheSettingsAndRaiseNothing) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(log.Count("Remote settings not updated"), 3);
     EXPECT_TRUE(log.Contains(LogType::Warning, "bad.json: invalid JSON"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

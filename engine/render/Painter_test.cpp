@@ -3,8 +3,6 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,14 +10,10 @@
 #include "engine/render/GlyphCache.h"
 #include "engine/render/SdlLibraries.h"
 #include "engine/render/SurfaceTarget.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
-
-// Apart per process, so runs of these tests from several build trees at once never share files.
-std::filesystem::path UniqueTempPath(const std::string& name) {
-    return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name);
-}
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kRed{255, 0, 0, 255};
@@ -53,7 +47,8 @@ TEST(PainterTest, ShapesLandOnTheirPixelsAndSurviveAPngRoundTrip) {
     EXPECT_TRUE(Same(target.PixelAt(22, 45), kRed));
     EXPECT_TRUE(Same(target.PixelAt(8, 45), kBlack));
 
-    const auto file = UniqueTempPath("painter_test.png");
+    const TempFolder folder("render");
+    const auto file = folder / "painter_test.png";
     ASSERT_TRUE(target.SavePng(file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr);
@@ -66,7 +61,6 @@ TEST(PainterTest, ShapesLandOnTheirPixelsAndSurviveAPngRoundTrip) {
     SDL_GetRGBA(pixel, rgba->format, &color.r, &color.g, &color.b, &color.a);
     SDL_FreeSurface(rgba);
     EXPECT_TRUE(Same(color, kRed));
-    std::filesystem::remove(file);
 }
 
 TEST(PainterTest, GlyphsAreDrawnTintedOntoTheirQuads) {

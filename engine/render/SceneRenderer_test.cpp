@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteRenderer.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -27,11 +26,6 @@
 
 namespace engine {
 namespace {
-
-// Apart per process, so runs of these tests from several build trees at once never share files.
-std::filesystem::path UniqueTempPath(const std::string& name) {
-    return std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name);
-}
 
 const Color kBackground = Color::FromBytes(20, 24, 40);
 const Color kWall = Color::FromBytes(120, 120, 120);
@@ -117,8 +111,8 @@ TEST(SceneRendererTest, AHeadlessScreenshotShowsTheBoardAndTheButton) {
     label.SetAlignment(TextAnchor::MiddleCenter);
     engine.Step();
 
-    const auto file = UniqueTempPath("board.png");
-    std::filesystem::remove(file);
+    const TempFolder folder("render");
+    const auto file = folder / "board.png";
     ASSERT_TRUE(Screenshot::Capture(world, file));
     const PngImage png(file);
     ASSERT_TRUE(png.Valid());
@@ -150,7 +144,6 @@ TEST(SceneRendererTest, AHeadlessScreenshotShowsTheBoardAndTheButton) {
     EXPECT_TRUE(Is(png.At(270 - 110, 100 - 30), kButton));
     EXPECT_GT(WhitePixels(png, 270 - 60, 100 - 15, 270 + 60, 100 + 15), 100);
     EXPECT_TRUE(Is(png.At(270 + 130, 100), kBackground));
-    std::filesystem::remove(file);
 }
 
 GameObject& Box(World& world, const std::string& name, GameObject& parent, Vector2 size, Color color) {
@@ -178,7 +171,8 @@ TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
     middle.AddComponent<Canvas>().SetSortingOrder(5);
     Box(world, "Green", middle, {40, 40}, Color::Green());
 
-    const auto file = UniqueTempPath("layers.png");
+    const TempFolder folder("render");
+    const auto file = folder / "layers.png";
     ASSERT_TRUE(Screenshot::Capture(world, file));
     const PngImage png(file);
     ASSERT_TRUE(png.Valid());
@@ -190,13 +184,13 @@ TEST(SceneRendererTest, CanvasLayersFollowTheirSortingOrders) {
     ASSERT_TRUE(Screenshot::Capture(world, file));
     const PngImage flat(file);
     EXPECT_TRUE(Is(flat.At(50, 50), Color::Green()));
-    std::filesystem::remove(file);
 }
 
 // Sprite images come from files under the assets root; a missing file draws the plain colour.
 TEST(SceneRendererTest, SpriteImagesAreDrawnFromTheirFilesKeepingTheirAspectWhenAsked) {
     SdlLibraries libraries;
-    const auto root = UniqueTempPath("render-assets");
+    const TempFolder folder("render");
+    const auto root = folder / "render-assets";
     std::filesystem::create_directories(root / "sprites");
     {
         SurfaceTarget picture(20, 10);
@@ -224,7 +218,6 @@ TEST(SceneRendererTest, SpriteImagesAreDrawnFromTheirFilesKeepingTheirAspectWhen
     EXPECT_TRUE(Is(png.At(50, 250), Color::Blue()));   // the picture, 100 x 50 in the middle
     EXPECT_TRUE(Is(png.At(50, 290), Color::Black()));  // above it, inside the rectangle
     EXPECT_TRUE(Is(png.At(50, 50), Color::Green()));
-    std::filesystem::remove_all(root);
 }
 
 TEST(SceneRendererTest, AnUnwritableFileIsReportedNotIgnored) {

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/files/Files.h"
 #include "engine/log/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -13,9 +12,6 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_resources_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
         for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
                  {"assets/levels/Level-12.json", R"({"level":12})"},
                  {"assets/Version.json", R"({"Major":1})"},
@@ -27,12 +23,10 @@ protected:
         }
         Resources::SetRoot(_dir / "assets");
     }
-    void TearDown() override {
-        Resources::SetRoot({});
-        std::filesystem::remove_all(_dir);
-    }
+    void TearDown() override { Resources::SetRoot({}); }
 
-    std::filesystem::path _dir;
+    TempFolder _folder{"resources"};
+    std::filesystem::path _dir = _folder.Path();
 };
 
 TEST_F(ResourcesTest, NamesFindTheirFilesWithoutExtensionAndInAnyCase) {

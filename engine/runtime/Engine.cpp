@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/main_thread/MainThread.h"
 #include "engine/prefs/Preferences.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options)
       _previousClock(FrameClock::SetCurrent(&_clock)),
       _previousScenes(SceneManager::SetCurrent(_scenes.get())) {
     currentEngine = this;
+    MainThread::Mark();
     // Every load, the frame loop's and the direct ones alike: what the old scene wrote while it
     // was destroyed and what the new one wrote while waking reach the disk.
     _scenes->SceneLoaded.Add([](const Scene&, LoadSceneMode) { Preferences::SaveCurrent(); });

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/routine/Waits.h"
 #include "engine/runtime/Application.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -264,16 +263,12 @@ private:
 class EngineSavesPreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_engine_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
         _preferences = std::make_unique<Preferences>(_dir / Preferences::kFileName);
         Preferences::SetCurrent(_preferences.get());
     }
     void TearDown() override {
         Preferences::SetCurrent(nullptr);
         _preferences.reset();
-        std::filesystem::remove_all(_dir);
     }
 
     // The keys the next start would read from the file.
@@ -286,7 +281,8 @@ protected:
         return keys;
     }
 
-    std::filesystem::path _dir;
+    TempFolder _folder{"engine"};
+    std::filesystem::path _dir = _folder.Path();
     std::unique_ptr<Preferences> _preferences;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsRecord.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine::testing {
 
@@ -54,9 +55,6 @@ protected:
         R"({"host": "asset.example", "port": 2, "main": {"level": 3, "tag": "a"}})";
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_settings_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
         WriteAsset("Service", ServiceAsset);
         Resources::SetRoot(_dir / "assets");
         ::unsetenv(ServiceSettings::KeyVariable);
@@ -66,7 +64,6 @@ protected:
         Settings::Reset();
         ::unsetenv(ServiceSettings::KeyVariable);
         Resources::SetRoot({});
-        std::filesystem::remove_all(_dir);
     }
 
     void WriteAsset(const std::string& name, const std::string& text) {
@@ -82,7 +79,8 @@ protected:
         return file ? *file : SettingsFile{};
     }
 
-    std::filesystem::path _dir;
+    TempFolder _folder{"settings"};
+    std::filesystem::path _dir = _folder.Path();
 };
 
 }  // namespace engine::testing

@@ -16,7 +16,7 @@
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/NorvoPlatform.h"
-#include "framework/core/PublisherPeer.h"
+#include "framework/core/PublisherFixture.h"
 
 namespace norvo {
 namespace {

@@ -36,7 +36,7 @@ protected:
 private:
     // Empty until Initialize.
     std::vector<std::unique_ptr<GameEvent>> _gameEventCache;
-    ::norvo::IntegrationEvents _integrationEvents;
+    ::norvo::IntegrationEvents _integrationEvents{*this};
 };
 
 }  // namespace norvo

@@ -9,6 +9,7 @@
 #include "framework/core/AdjustSDKInitializationStep.h"
 #include "framework/core/ConsentInitializationStep.h"
 #include "framework/core/FacebookSDKInitializationStep.h"
+#include "framework/core/FirebaseABTestingInitializationStep.h"
 #include "framework/core/FirebaseAnalyticsInitializationStep.h"
 #include "framework/core/FirebaseSDKInitializationStep.h"
 #include "framework/core/GameAnalyticsSDKInitializationStep.h"
@@ -48,6 +49,11 @@ const std::map<std::string, StepFactory, std::less<>>& Factories() {
         {"FacebookSDKInitializationStep",
          [](const std::string& name, const StepServices& s) {
              return std::make_shared<FacebookSDKInitializationStep>(name, s.runFromMainThread, s.socialSdk);
+         }},
+        {"FirebaseABTestingInitializationStep",
+         [](const std::string& name, const StepServices& s) {
+             return std::make_shared<FirebaseABTestingInitializationStep>(
+                 name, s.runFromMainThread, s.remoteConfig, s.abTestingDefaults);
          }},
         {"FirebaseSDKInitializationStep",
          [](const std::string& name, const StepServices& s) {

@@ -9,7 +9,9 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -20,6 +22,7 @@
 #include "framework/core/ConsentSettings.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/DataSettings.h"
+#include "framework/core/FrameworkSessionProperties.h"
 #include "framework/core/GameEconomicsSettings.h"
 #include "framework/core/GameEventSettings.h"
 #include "framework/core/GameModSettings.h"
@@ -93,6 +96,7 @@ void AddSettingsInstaller(Reader& reader, const InitializationStepGraph* graph,
 std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost) {
     const auto device = Reader::Device<device::DevicePlatform>();
     device::DevicePlatform::SetCurrent(device);
+    device::AppVersion::SetCurrent(Reader::Device<device::AppVersion>());
     auto services = std::make_shared<StepServices>();
     services->runFromMainThread = [list = platformHost.CallbackList()](std::function<void()> action) {
         list->Add(std::move(action), 0.0f, false);
@@ -105,7 +109,15 @@ std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost
         std::make_shared<device::LocalGameAnalytics>(Reader::Device<device::GameAnalyticsSettings>());
     services->adMediation =
         std::make_shared<device::LocalAdMediation>(Reader::Device<device::AdMediationSettings>());
-    services->applicationVersion = device.applicationVersion;
+    services->remoteConfig =
+        std::make_shared<device::LocalRemoteConfig>(Reader::Device<device::RemoteConfigSettings>());
+    device::RemoteConfig::SetCurrent(services->remoteConfig.get());
+    services->abTestingDefaults = [] {
+        const NorvoGameManager* host = NorvoGameManager::Instance();
+        const IABTestingSettings* settings = host != nullptr ? host->ABTestingSettings() : nullptr;
+        return settings != nullptr ? settings->GetAllDefaultValues() : ABValueMap();
+    };
+    services->applicationVersion = device::ApplicationVersion();
     services->debugBuild = device.debugBuild;
     services->adMediationSdkKey = [] {
         const NorvoGameManager* host = NorvoGameManager::Instance();
@@ -117,6 +129,7 @@ std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost
         const NorvoPlatform* platform = host != nullptr ? host->Platform() : nullptr;
         return platform != nullptr ? platform->LoginData()._norvoUserId : std::string();
     };
+    services->sessionProperties = &FrameworkSessionProperties;
     return services;
 }
 

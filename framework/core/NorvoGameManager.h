@@ -79,6 +79,7 @@ public:
     IMachineLearningManager* MLManager() const { return _mlManager.get(); }
     IConsentManager* ConsentManager() const { return _consentManager.get(); }
     IAdSettings* AdSettings() const { return _adSettings.get(); }
+    IABTestingSettings* ABTestingSettings() const { return _abTestingSettings.get(); }
 
     const ::norvo::NorvoGlobalConfig& NorvoGlobalConfig() const { return _norvoGlobalConfig; }
     void SetNorvoGlobalConfig(::norvo::NorvoGlobalConfig config) { _norvoGlobalConfig = std::move(config); }

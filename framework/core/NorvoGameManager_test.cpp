@@ -23,7 +23,7 @@
 #include "framework/core/MachineLearningManager.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoPlatform.h"
-#include "framework/core/PublisherPeer.h"
+#include "framework/core/PublisherFixture.h"
 #include "framework/core/UIManager.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 

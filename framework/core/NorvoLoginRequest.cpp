@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DeviceIdentity.h"
 #include "device/platform_info/DevicePlatform.h"
 #include "platform_clients/norvo/HadrelService.h"
@@ -28,14 +29,14 @@ HadrelClient::LoginRequest BuildLoginRequest(const LoginFacts& facts) {
     HadrelClient::SessionProperties properties;
     SetUnlessEmpty(properties.idfa, facts.advertisingId);
     SetUnlessEmpty(properties.idfv, device::DeviceIdentity::DeviceUniqueIdentifier());
-    properties.appVersion = device.applicationVersion;
+    properties.appVersion = device::ApplicationVersion();
     properties.build = facts.buildNumber;
     properties.sdkVersion = facts.sdkVersion;
     properties.adConsent = facts.consent._adConsent;
     properties.analyticsConsent = facts.consent._analyticsConsent;
     properties.bundleID = device.applicationIdentifier;
     properties.osVersion = device::DeviceIdentity::OperatingSystem();
-    properties.deviceModel = device.deviceModel;
+    properties.deviceModel = device::DeviceModel();
     properties.installTime = facts.installTime;
     properties.os = static_cast<std::int32_t>(HadrelClient::OS::Android);
     request.properties = std::move(properties);

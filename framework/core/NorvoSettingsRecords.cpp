@@ -4,6 +4,7 @@
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/platform_info/DevicePlatform.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "framework/core/ABTestingSettings.h"
 #include "framework/core/AdSettings.h"
@@ -45,7 +46,8 @@ void AddNorvoSettingsRecords(engine::SettingsCatalog& catalog) {
         .Add<device::SocialSdkSettings>()
         .Add<device::AppAnalyticsSettings>()
         .Add<device::GameAnalyticsSettings>()
-        .Add<device::AdMediationSettings>();
+        .Add<device::AdMediationSettings>()
+        .Add<device::RemoteConfigSettings>();
 }
 
 }  // namespace norvo

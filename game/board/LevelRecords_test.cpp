@@ -12,6 +12,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/testing/TempFolder.h"
 
 namespace quendle {
 namespace {
@@ -22,16 +23,12 @@ constexpr const char* Example =
 class LevelRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Tests run in parallel processes: each has a folder of its own.
-        _root = std::filesystem::temp_directory_path() / ("board-levels-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
-        engine::Resources::SetRoot(_root);
+        engine::Resources::SetRoot(_root.Path());
         engine::Preferences::SetCurrent(&_preferences);
     }
     void TearDown() override {
         engine::Preferences::SetCurrent(nullptr);
         engine::Resources::SetRoot({});
-        std::filesystem::remove_all(_root);
     }
 
     void ShipResource(int level, const std::string& text) {
@@ -40,7 +37,7 @@ protected:
     }
 
     engine::Preferences _preferences;
-    std::filesystem::path _root;
+    engine::TempFolder _root{"board-levels"};
     engine::LogCapture _log;
 };
 
@@ -85,14 +82,14 @@ TEST_F(LevelRecordsTest, LookupTakesTheDesignerCopyThenTheResourceThenTheEmptyTe
     };
     for (const LookupCase& lookup : cases) {
         _preferences.DeleteAll();
-        std::filesystem::remove_all(_root);
+        std::filesystem::remove_all(_root.Path());
         if (lookup.storedCopy) {
             _preferences.SetString("Level-7", *lookup.storedCopy);
         }
         if (lookup.resource) {
             ShipResource(7, *lookup.resource);
         }
-        engine::Resources::SetRoot(_root);  // forgets which names were reported missing
+        engine::Resources::SetRoot(_root.Path());  // forgets which names were reported missing
         EXPECT_EQ(LevelRecords::LookupText(7), lookup.expected) << lookup.name;
     }
     EXPECT_EQ(LevelRecords::PreferenceKey(12), "Level-12");

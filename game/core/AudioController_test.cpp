@@ -8,12 +8,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
-#include "game/startup/StarterSceneFixture.h"
+#include "game/core/CoreFixture.h"
 
 namespace quendle {
 namespace {
 
-class AudioControllerTest : public testing::StarterSceneFixture {
+class AudioControllerTest : public testing::CoreFixture {
 protected:
     AudioControllerTest() : backend(engine::AudioSystem::UseNull()) {
         engine::GameObject& object = engine.GetWorld().CreateObject("AudioController");

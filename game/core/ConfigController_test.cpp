@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/startup/StarterSceneFixture.h"
+#include "engine/remote_settings/RemoteSettings.h"
+#include "game/core/CoreFixture.h"
 
 namespace quendle {
 namespace {
 
-class ConfigControllerTest : public testing::StarterSceneFixture {
+class ConfigControllerTest : public testing::CoreFixture {
 protected:
     ConfigController& MakeConfig() {
         engine::GameObject& object = engine.GetWorld().CreateObject("ConfigController");

@@ -11,12 +11,12 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/RectTransform.h"
-#include "game/startup/StarterSceneFixture.h"
+#include "game/core/CoreFixture.h"
 
 namespace quendle {
 namespace {
 
-using QuendleUtilTest = testing::StarterSceneFixture;
+using QuendleUtilTest = testing::CoreFixture;
 
 TEST_F(QuendleUtilTest, AspectRatioAndTheUltraWideBoundary) {
     struct Case {

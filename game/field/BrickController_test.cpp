@@ -60,7 +60,7 @@ TEST_F(BrickControllerTest, AnEffectThatCannotBeSpawnedStillAsksTheFieldToWaitIt
                                      {BlockType::UltimateBomb2By2, 0.6f}};
     int column = -4;
     for (const Case& c : cases) {
-        engine::LogCapture log;
+        log.Clear();
         BrickController& brick = Brick(c.type, {column, 0}, 1);
         column += 2;
         brick.LineDestroyerPrefab = brick.AdjacentDestroyer = brick.LevelDestroyer = "MissingEffect";

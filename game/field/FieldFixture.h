@@ -12,6 +12,7 @@
 #include "engine/pool/ObjectPools.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/sprite/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenDriver.h"
@@ -28,17 +29,12 @@
 
 namespace quendle {
 
-// A headless board with real physics: one fixed step per 20 ms frame, tweens, pools with the
-// real effect templates, the shipped block templates and a field at the board origin.
-class FieldFixture : public ::testing::Test {
+// A headless board with real physics on the engine harness: one fixed step per 20 ms frame,
+// tweens, pools with the real effect templates, the shipped block templates and a field at the
+// board origin.
+class FieldFixture : public ::testing::Test, public engine::EngineHarness {
 public:
-    static engine::EngineOptions OneStepPerFrame() {
-        engine::EngineOptions options;
-        options.frameTime = std::chrono::milliseconds{20};
-        return options;
-    }
-
-    FieldFixture() {
+    FieldFixture() : EngineHarness(std::chrono::milliseconds{20}) {
         physics.SetGravity({0.0f, 0.0f});
         physics.SetLayerCollision(BallLayer, BallLayer, false);
         engine::Random::InitState(11);
@@ -108,11 +104,10 @@ public:
 
     static constexpr int BallLayer = 8;
 
-    engine::Engine engine{OneStepPerFrame()};
-    engine::PhysicsSystem physics{engine};
-    engine::TweenDriver tweens{engine};
+    engine::PhysicsSystem& physics = services.Physics();
+    engine::TweenDriver& tweens = services.Tweens();
     engine::World& world = engine.GetWorld();
-    engine::ObjectPools pools{world};
+    engine::ObjectPools& pools = services.Pools();
     BlockPrefabController* blockTemplates = nullptr;
     engine::GameObject* fieldObject = nullptr;
     LevelController* field = nullptr;

@@ -21,6 +21,7 @@
 #include "game/field/DifficultyScaling.h"
 #include "game/field/IFieldBrickBar.h"
 #include "game/meta/profile/UserController.h"
+#include "game/social/TournamentController.h"
 #include "plugins/VeltoActionExtension.h"
 
 namespace quendle {
@@ -418,7 +419,13 @@ void LevelController::IncreaseDestroyBricksAmount() {
     _isDestroyBricksAmountIncreased = true;
     _reportedBrickCount = _explodeBrickCount;
     SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
-    SkipPendingCall("LevelController", "TournamentController.UpdateTournamentProgress");
+    ControllerManager* locator = ControllerManager::Instance();
+    if (TournamentController* tournaments =
+            locator != nullptr ? locator->TournamentController.Get() : nullptr) {
+        tournaments->UpdateTournamentProgress(_explodeBrickCount);
+    } else {
+        SkipPendingCall("LevelController", "TournamentController.UpdateTournamentProgress");
+    }
 }
 
 BlockController* LevelController::CreateBlockInGivenPos(BlockType type, engine::Vector2 position,

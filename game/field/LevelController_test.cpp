@@ -69,8 +69,6 @@ protected:
 
 TEST_F(LevelControllerTest, BuildsTheRecordWithTheProfilesScalingAndTotals) {
     // A stored profile of A/B group 2 at difficulty tier 3.
-    engine::Preferences preferences;
-    engine::Preferences::SetCurrent(&preferences);
     User profile(UserController::ApplicationVersion());
     profile.SubscriptionPopupABStatus = 2;
     profile.UserDifficultyTier = 3;
@@ -97,7 +95,6 @@ TEST_F(LevelControllerTest, BuildsTheRecordWithTheProfilesScalingAndTotals) {
     EXPECT_EQ(field->CurrentHealth(), 127);
     BrickAt({0, 0})->Collided(5);
     EXPECT_EQ(field->CurrentHealth(), 122);
-    engine::Preferences::SetCurrent(nullptr);
 }
 
 TEST_F(LevelControllerTest, SimultaneousHitsCountOneExplosionAndCompletionComesOnce) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/pool/ObjectPools.h"
+#include "engine/ui/Input.h"
 #include "game/board/BallController.h"
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GameplayFixture.h"

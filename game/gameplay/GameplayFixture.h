@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
-#include "engine/pool/ObjectPools.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
-#include "engine/services/EngineServices.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
@@ -23,50 +21,42 @@
 
 namespace quendle {
 
-// A headless run with the gameplay scene installed: one physics step per 20 ms frame, tweens,
-// pointer input and a fixed seed. Boot(level) opens the scene on that campaign level as the
-// designer's play-test does (no profile needed).
+// A headless run with the gameplay scene installed, on an engine harness of its own: one
+// physics step per 20 ms frame, tweens, pointer input and a fixed seed. Boot(level) opens the
+// scene on that campaign level as the designer's play-test does (no profile needed). TearDown
+// and SetUp again start a fresh harness.
 class GameplayFixture : public ::testing::Test {
 protected:
-    static engine::EngineOptions Options() {
-        engine::EngineOptions options;
-        options.frameTime = std::chrono::milliseconds{20};
-        return options;
-    }
-
     void SetUp() override {
-        engine::Preferences::SetCurrent(&_preferences);
+        engine::EngineHarnessOptions options;
+        options.frameTime = std::chrono::milliseconds{20};
+        _harness = std::make_unique<engine::EngineHarness>(options);
         engine::Random::InitState(11);
-        engine::Input::Reset();
         ForgetSkippedCalls();
-        _engine = std::make_unique<engine::Engine>(Options());
-        _services = std::make_unique<engine::EngineServices>(*_engine);
-        _ui = std::make_unique<engine::UiSystem>(*_engine);
-        GameplaySceneBuilder::Install(*_engine, *_services);
-        _engine->Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
+        _ui = std::make_unique<engine::UiSystem>(Engine());
+        GameplaySceneBuilder::Install(Engine(), _harness->services);
+        Engine().Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});
     }
 
     void TearDown() override {
         _ui.reset();
-        _services.reset();
-        _engine.reset();
+        _harness.reset();
         GamePlaySceneController::EditorLevel = 0;
         GamePlaySceneController::LeftUnplayableLevel = 0;
-        engine::Input::Reset();
-        engine::Preferences::SetCurrent(nullptr);
     }
 
     GamePlaySceneController& Boot(int level) {
         GamePlaySceneController::EditorLevel = level;
-        _engine->Boot(GameplaySceneName);
-        _engine->Step();
+        Engine().Boot(GameplaySceneName);
+        Engine().Step();
         GamePlaySceneController* scene = World().FindObjectOfType<GamePlaySceneController>();
         EXPECT_NE(scene, nullptr);
         return *scene;
     }
 
-    engine::World& World() { return _engine->GetWorld(); }
-    engine::Engine& Engine() { return *_engine; }
+    engine::World& World() { return Engine().GetWorld(); }
+    engine::Engine& Engine() { return _harness->engine; }
+    const std::filesystem::path& DataFolder() const { return _harness->DataFolder(); }
     engine::UiSystem& Ui() { return *_ui; }
 
     // Steps frames until the condition holds; false when it did not within `frames`.
@@ -75,7 +65,7 @@ protected:
             if (condition()) {
                 return true;
             }
-            _engine->Step();
+            Engine().Step();
         }
         return condition();
     }
@@ -87,9 +77,7 @@ protected:
     engine::LogCapture _log;
 
 private:
-    engine::Preferences _preferences;
-    std::unique_ptr<engine::Engine> _engine;
-    std::unique_ptr<engine::EngineServices> _services;
+    std::unique_ptr<engine::EngineHarness> _harness;
     std::unique_ptr<engine::UiSystem> _ui;
 };
 

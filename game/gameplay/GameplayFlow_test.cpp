@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -64,12 +63,6 @@ public:
 class GameplayFlowTest : public GameplayFixture {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("quendle-gameplay-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        engine::Files::SetDataFolder(_folder);
         shown.clear();
         GameplayFixture::SetUp();
     }
@@ -77,9 +70,6 @@ protected:
     void TearDown() override {
         GameplayFixture::TearDown();
         RecordingPopup::Shown = nullptr;
-        engine::Files::SetDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
     GamePlaySceneController& Play(int profileLevel, bool withPopups = false, bool withSession = false) {
@@ -137,9 +127,6 @@ protected:
     UserController* user = nullptr;
     LifeController* lives = nullptr;
     SessionDataController* session = nullptr;
-
-private:
-    std::filesystem::path _folder;
 };
 
 TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {

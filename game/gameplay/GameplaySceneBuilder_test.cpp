@@ -6,6 +6,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sprite/SpriteRenderer.h"
+#include "engine/ui/Input.h"
 #include "game/board/BallController.h"
 #include "game/field/LevelController.h"
 #include "game/gameplay/BallVolley.h"

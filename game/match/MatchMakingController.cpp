@@ -8,7 +8,7 @@
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
-#include "game/meta/menu/MenuSceneController.h"
+#include "game/match/MatchOutcome.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/social/RankController.h"
@@ -135,13 +135,13 @@ void MatchMakingController::OnMatchEnded(int myOrder, bool isVideoWatched, const
         const int reward = place < arena.rewardGolds.size() ? arena.rewardGolds[place] : 0;
         user->SetGold(user->GetGold() + (isVideoWatched ? 2 * reward : reward));
     }
-    MenuSceneController::DeltaTrophy = after - before;
+    MatchOutcome::DeltaTrophy = after - before;
 
     if (after > user->GetUserMaxReachedTrophy()) {
         const int oldOrder = ranks != nullptr ? ranks->GetRankOrder(user->GetUserMaxReachedTrophy()) : 1;
         user->SetUserMaxReachedTrophy(after);
         if (ranks != nullptr && ranks->GetRankOrder(after) > oldOrder) {
-            MenuSceneController::ShowRankUpCelebration = true;
+            MatchOutcome::ShowRankUpCelebration = true;
         }
     }
 }

@@ -7,8 +7,8 @@
 #include "engine/log/LogCapture.h"
 #include "game/core/ControllerManager.h"
 #include "game/match/MatchMakingController.h"
+#include "game/match/MatchOutcome.h"
 #include "game/match/TutorialController.h"
-#include "game/meta/menu/MenuSceneController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/social/RankController.h"
 #include "tests/harness/GameHarness.h"
@@ -44,8 +44,8 @@ protected:
         engine.StepFrames(2);
         match = locator->MatchMakingController.Get();
         user = locator->UserController.Get();
-        MenuSceneController::DeltaTrophy = 0;
-        MenuSceneController::ShowRankUpCelebration = false;
+        MatchOutcome::DeltaTrophy = 0;
+        MatchOutcome::ShowRankUpCelebration = false;
     }
 
     ControllerManager* locator = nullptr;
@@ -104,17 +104,17 @@ TEST_F(MatchMakingTest, AMatchResultBooksTrophiesAndTheRewardOfTheArenaReached) 
     EXPECT_EQ(user->GetUserTrophy(), 60);
     EXPECT_EQ(user->GetGold(), 10 + 400);
     EXPECT_FALSE(user->IsUserInGame());
-    EXPECT_EQ(MenuSceneController::DeltaTrophy, 20);
+    EXPECT_EQ(MatchOutcome::DeltaTrophy, 20);
     EXPECT_EQ(user->GetUserMaxReachedTrophy(), 60);
-    EXPECT_TRUE(MenuSceneController::ShowRankUpCelebration);
+    EXPECT_TRUE(MatchOutcome::ShowRankUpCelebration);
 
-    MenuSceneController::ShowRankUpCelebration = false;
+    MatchOutcome::ShowRankUpCelebration = false;
     match->OnMatchEnded(4, false, "", 0, 0);
     EXPECT_EQ(user->GetUserTrophy(), 40);
     EXPECT_EQ(user->GetGold(), 410);
-    EXPECT_EQ(MenuSceneController::DeltaTrophy, -20);
+    EXPECT_EQ(MatchOutcome::DeltaTrophy, -20);
     EXPECT_EQ(user->GetUserMaxReachedTrophy(), 60);
-    EXPECT_FALSE(MenuSceneController::ShowRankUpCelebration);
+    EXPECT_FALSE(MatchOutcome::ShowRankUpCelebration);
 
     for (const int place : {0, 5, -3}) {
         match->OnMatchEnded(place, true, "", 0, 0);

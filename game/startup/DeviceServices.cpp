@@ -4,6 +4,8 @@
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/notifications/LocalNotifications.h"
+#include "device/push/LocalPushService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
@@ -12,6 +14,9 @@
 #include "game/meta/profile/SessionDataController.h"
 
 namespace quendle {
+
+DeviceServices::DeviceServices() = default;
+DeviceServices::~DeviceServices() = default;
 
 void DeviceServices::Install(engine::World& world) {
     engine::Engine* running = engine::Engine::Current();
@@ -32,6 +37,12 @@ void DeviceServices::Install(engine::World& world) {
         [advertisingId = services._advertisingId.get()](SessionDataController::IdentifierAnswer answer) {
             advertisingId->Request(std::move(answer));
         });
+    services._notifications = std::make_unique<device::LocalNotifications>(
+        engine::Settings::Current<device::NotificationsSettings>());
+    device::Notifications::SetCurrent(services._notifications.get());
+    services._push =
+        std::make_unique<device::LocalPushService>(engine::Settings::Current<device::PushServiceSettings>());
+    device::PushService::SetCurrent(services._push.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -44,6 +55,14 @@ void DeviceServices::OnDestroy() {
         device::AdvertisingIdentifier::SetCurrent(nullptr);
     }
     _advertisingId.reset();
+    if (device::Notifications::Current() == _notifications.get()) {
+        device::Notifications::SetCurrent(nullptr);
+    }
+    _notifications.reset();
+    if (device::PushService::Current() == _push.get()) {
+        device::PushService::SetCurrent(nullptr);
+    }
+    _push.reset();
 }
 
 }  // namespace quendle

@@ -7,6 +7,8 @@
 namespace device {
 class AdvertisingIdentifier;
 class AnonymousAuth;
+class LocalNotifications;
+class LocalPushService;
 }  // namespace device
 
 namespace quendle {
@@ -18,11 +20,15 @@ class DeviceServices final : public engine::Component {
 public:
     static void Install(engine::World& world);
 
+    DeviceServices();
+    ~DeviceServices() override;
     void OnDestroy() override;
 
 private:
     std::unique_ptr<device::AnonymousAuth> _auth;
     std::unique_ptr<device::AdvertisingIdentifier> _advertisingId;
+    std::unique_ptr<device::LocalNotifications> _notifications;
+    std::unique_ptr<device::LocalPushService> _push;
 };
 
 }  // namespace quendle

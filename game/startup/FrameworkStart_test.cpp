@@ -9,7 +9,7 @@
 #include "engine/settings/SettingsFile.h"
 #include "framework/core/FrameworkTestSupport.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/PublisherPeer.h"
+#include "framework/core/PublisherFixture.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/profile/UserController.h"
 #include "game/startup/StarterSceneFixture.h"

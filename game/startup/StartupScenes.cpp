@@ -1,11 +1,15 @@
 #include "game/startup/StartupScenes.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/sprite/SpriteRenderer.h"
@@ -32,13 +36,26 @@
 #include "game/meta/profile/SyncController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/rewards/RewardController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/social/RankController.h"
+#include "game/social/RankInfoPopup.h"
+#include "game/social/RankUiContent.h"
+#include "game/social/RankingController.h"
+#include "game/social/TournamentController.h"
+#include "game/social/chat/ChatController.h"
+#include "game/social/flags/CountryFlagController.h"
+#include "game/social/guilds/GuildController.h"
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterOptimization.h"
 #include "game/startup/StarterSceneController.h"
 #include "game/startup/StoreLinks.h"
 #include "game/startup/UpdateBlockerUI.h"
+#include "game/store/NotificationController.h"
+#include "game/store/OneSignalController.h"
+#include "game/store/PushSettings.h"
+#include "game/store/RemoteNotificationController.h"
 
 namespace quendle {
 namespace {
@@ -46,6 +63,8 @@ namespace {
 // The splash picture's own proportions (a portrait phone picture).
 constexpr engine::Vector2 SplashPictureSize{1242.0f, 2688.0f};
 constexpr engine::Color SplashColor{0.09f, 0.11f, 0.22f, 1.0f};
+// One badge for each arena of the configuration's table.
+constexpr int ArenaBadgeCount = 13;
 
 std::shared_ptr<const engine::AudioClip> Clip(std::string name) {
     return std::make_shared<const engine::AudioClip>(std::move(name));
@@ -84,7 +103,8 @@ Controller& AddController(engine::World& world, engine::GameObject& parent, std:
     return world.CreateObject(std::move(name), &parent).AddComponent<Controller>();
 }
 
-// The profile, its backend client, the clocks, the lives, the popups and the scene loader.
+// The profile, its backend client, the clocks, the lives, the popups, the scene loader, and the
+// guild and guild chat clients.
 void BuildMetaControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
     locator.NetworkController = AddController<NetworkController>(world, root, "NetworkController");
     locator.UserController = AddController<UserController>(world, root, "UserController");
@@ -99,6 +119,59 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");
+    locator.GuildController = AddController<GuildController>(world, root, "GuildController");
+    locator.ChatController = AddController<ChatController>(world, root, "ChatController");
+}
+
+// The local reminders and the push registration; the push service's ids are settings.
+void BuildNotificationControllers(engine::World& world, engine::GameObject& root,
+                                  ControllerManager& locator) {
+    locator.NotificationController =
+        AddController<NotificationController>(world, root, "NotificationController");
+    OneSignalController& push = AddController<OneSignalController>(world, root, "OneSignalController");
+    const PushSettings& settings = engine::Settings::Current<PushSettings>();
+    push._oneSignalAppId = settings.appId;
+    push._googleSenderId = settings.senderId;
+    locator.OneSignalController = push;
+    locator.RemoteNotificationController =
+        AddController<RemoteNotificationController>(world, root, "RemoteNotificationController");
+}
+
+// The flag images' names are lower-case country codes: whatever assets/flags holds has a flag.
+std::vector<std::shared_ptr<const engine::Sprite>> FlagSprites() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::Resources::Root() / "flags", error)) {
+        if (entry.path().extension() == ".png") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+    for (const std::string& name : names) {
+        sprites.push_back(engine::Sprite::FromAsset("flags/" + name, 48, 32));
+    }
+    return sprites;
+}
+
+// Leaderboards, tournaments, arena ranks, flags and the rewards they grant.
+void BuildSocialControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
+    locator.RewardController = AddController<RewardController>(world, root, "RewardController");
+    locator.RankingController = AddController<RankingController>(world, root, "RankingController");
+    locator.TournamentController = AddController<TournamentController>(world, root, "TournamentController");
+    RankController& ranks = AddController<RankController>(world, root, "RankController");
+    for (int order = 1; order <= ArenaBadgeCount; ++order) {
+        ranks.RankSprites.push_back(
+            engine::Sprite::FromAsset("badges/arena_" + std::to_string(order) + ".png", 64, 64));
+    }
+    locator.RankController = ranks;
+    CountryFlagController& flags = AddController<CountryFlagController>(world, root, "CountryFlagController");
+    flags.CountryFlagSprites = FlagSprites();
+    flags.UnknownFlag = engine::Sprite::FromAsset("ui/unknown_flag.png", 48, 32);
+    locator.CountryFlagController = flags;
+    RankUiContent::RegisterTemplates(world.Templates());
+    locator.PopupController->RankInfoPopup = RankInfoPopup::TemplateName;
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {
@@ -202,6 +275,8 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     locator.BlockPrefabController =
         AddController<BlockPrefabController>(world, root, "BlockPrefabController");
     BuildMetaControllers(world, root, locator);
+    BuildNotificationControllers(world, root, locator);
+    BuildSocialControllers(world, root, locator);
 
     StarterSceneController& starter =
         world.CreateObject("StarterSceneController").AddComponent<StarterSceneController>();

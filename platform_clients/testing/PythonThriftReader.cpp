@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
+#include "engine/testing/TempFolder.h"
 
 namespace platform_clients::testing {
 
 std::string DecodeLoginWithPython(const std::string& thriftFile, const std::string& body) {
-    const std::filesystem::path bodyFile =
-        std::filesystem::temp_directory_path() / ("login-body-" + std::to_string(::getpid()) + ".bin");
+    const engine::TempFolder folder("python-thrift");
+    const std::filesystem::path bodyFile = folder / "login-body.bin";
     std::ofstream(bodyFile, std::ios::binary) << body;
     const std::string command = std::string("/usr/bin/python3 ") + QUENDLE_PLATFORM_CLIENTS_TESTING_DIR +
                                 "/decode_login.py " + thriftFile + " " + bodyFile.string() + " 2>&1";
@@ -24,7 +24,6 @@ std::string DecodeLoginWithPython(const std::string& thriftFile, const std::stri
         }
         ::pclose(pipe);
     }
-    std::filesystem::remove(bodyFile);
     return output;
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/testing/TempFolder.h"
+
 namespace fuzz {
 
 // A data folder of the fuzz process's own, in memory where the machine has /dev/shm (the stores
@@ -10,14 +12,11 @@ namespace fuzz {
 class ScratchFolder final {
 public:
     explicit ScratchFolder(std::string_view name);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return _path; }
+    const std::filesystem::path& Path() const { return _folder.Path(); }
 
 private:
-    std::filesystem::path _path;
+    engine::TempFolder _folder;
 };
 
 }  // namespace fuzz

@@ -120,28 +120,17 @@ const TestCertificates& TestCertificates::Get() {
 }
 
 TestCertificates::TestCertificates() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quendle-certs-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    Check(mkdtemp(buffer.data()) != nullptr, "temporary folder");
-    _folder = buffer.data();
-
     Key caKey = NewKey();
     Cert ca = MakeCert(caKey.get(), "Quendle test CA", nullptr, nullptr, nullptr, 1);
     _caFile = _folder / "ca.crt";
     WriteFile(_caFile, ToPem(ca.get()));
-    _server = Issue(_folder, "server", ca.get(), caKey.get(), "IP:127.0.0.1,DNS:localhost", 2);
-    _wrongHost = Issue(_folder, "wrong-host", ca.get(), caKey.get(), "DNS:wrong-host.invalid", 3);
+    _server = Issue(_folder.Path(), "server", ca.get(), caKey.get(), "IP:127.0.0.1,DNS:localhost", 2);
+    _wrongHost = Issue(_folder.Path(), "wrong-host", ca.get(), caKey.get(), "DNS:wrong-host.invalid", 3);
 
     Key strangerKey = NewKey();
     Cert stranger = MakeCert(strangerKey.get(), "Unknown test CA", nullptr, nullptr, nullptr, 1);
-    _unknownCa =
-        Issue(_folder, "unknown-ca", stranger.get(), strangerKey.get(), "IP:127.0.0.1,DNS:localhost", 4);
-}
-
-TestCertificates::~TestCertificates() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
+    _unknownCa = Issue(_folder.Path(), "unknown-ca", stranger.get(), strangerKey.get(),
+                       "IP:127.0.0.1,DNS:localhost", 4);
 }
 
 }  // namespace peers

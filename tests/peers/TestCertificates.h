@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/testing/TempFolder.h"
+
 namespace peers {
 
 // A certificate and its private key, as PEM files and as PEM text.
@@ -29,12 +31,11 @@ public:
 
     TestCertificates(const TestCertificates&) = delete;
     TestCertificates& operator=(const TestCertificates&) = delete;
-    ~TestCertificates();
 
 private:
     TestCertificates();
 
-    std::filesystem::path _folder;
+    engine::TempFolder _folder{"certs"};
     std::filesystem::path _caFile;
     ServerIdentity _server;
     ServerIdentity _wrongHost;

@@ -7,8 +7,8 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <deque>
 
+#include "tests/peers/OutgoingFrames.h"
 #include "tests/peers/TlsListener.h"
 
 namespace peers {
@@ -45,14 +45,17 @@ public:
 
     // Frames, raw bytes and the close go out in the order the test asked for them, once the
     // upgrade is done.
-    void Send(WebSocketFrame frame) { Queue({.kind = Outgoing::Kind::Frame, .frame = std::move(frame)}); }
+    void Send(WebSocketFrame frame) {
+        _outgoing.Push(
+            {.kind = Outgoing::Kind::Frame, .binary = frame.binary, .data = std::move(frame.data)});
+    }
 
     void SendRaw(std::string bytes) {
-        Queue({.kind = Outgoing::Kind::Raw, .frame = {.binary = true, .data = std::move(bytes)}});
+        _outgoing.Push({.kind = Outgoing::Kind::Raw, .data = std::move(bytes)});
     }
 
     void Close(std::uint16_t code, std::string reason) {
-        Queue({.kind = Outgoing::Kind::Close, .frame = {.data = std::move(reason)}, .code = code});
+        _outgoing.Push({.kind = Outgoing::Kind::Close, .data = std::move(reason), .code = code});
     }
 
     void Stop() { beast::get_lowest_layer(_ws).close(); }
@@ -97,9 +100,8 @@ private:
         _server._io->current = shared_from_this();
         _ws.async_accept(_request, [self = shared_from_this()](ErrorCode error) {
             if (!error) {
-                self->_open = true;
                 self->Read();
-                self->Flush();
+                self->_outgoing.Open(self);
             }
         });
     }
@@ -136,57 +138,15 @@ private:
         Read();
     }
 
-    struct Outgoing {
-        enum class Kind { Frame, Raw, Close };
-        Kind kind = Kind::Frame;
-        WebSocketFrame frame{};
-        std::uint16_t code = 0;
-    };
-
-    void Queue(Outgoing item) {
-        _outgoing.push_back(std::move(item));
-        Flush();
-    }
-
-    void Flush() {
-        if (!_open || _writing || _outgoing.empty()) {
-            return;
-        }
-        _writing = true;
-        const auto done = [self = shared_from_this()](ErrorCode error, std::size_t = 0) {
-            self->_writing = false;
-            self->_outgoing.pop_front();
-            if (!error) {
-                self->Flush();
-            }
-        };
-        Outgoing& item = _outgoing.front();
-        switch (item.kind) {
-            case Outgoing::Kind::Frame:
-                _ws.binary(item.frame.binary);
-                _ws.async_write(asio::buffer(item.frame.data), done);
-                break;
-            case Outgoing::Kind::Raw:
-                asio::async_write(_ws.next_layer(), asio::buffer(item.frame.data), done);
-                break;
-            case Outgoing::Kind::Close: {
-                const beast::string_view reason(item.frame.data);
-                const websocket::close_reason close(static_cast<websocket::close_code>(item.code),
-                                                    reason.substr(0, 123));
-                _ws.async_close(close, [done](ErrorCode error) { done(error); });
-                break;
-            }
-        }
-    }
+    using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+    using Outgoing = OutgoingFrames<Stream>::Item;
 
     WebSocketServer& _server;
-    websocket::stream<beast::ssl_stream<beast::tcp_stream>> _ws;
+    Stream _ws;
     beast::flat_buffer _buffer;
     beast::flat_buffer _frame;
     http::request<http::string_body> _request;
-    std::deque<Outgoing> _outgoing;
-    bool _open = false;
-    bool _writing = false;
+    OutgoingFrames<Stream> _outgoing{_ws};
 };
 
 WebSocketServer::WebSocketServer(const ServerIdentity& identity) : _io(std::make_unique<Io>(identity)) {

@@ -13,6 +13,7 @@
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/records/GameConstants.h"
+#include "game/store/NotificationController.h"
 
 namespace quendle {
 namespace {
@@ -162,9 +163,13 @@ void LifeController::InfiniteLifeWithoutFullLife(int infiniteMinutes) {
 }
 
 void LifeController::SetLifeFullNotification(int seconds) {
-    ++_lifeFullReminderCount;
-    _lastLifeFullReminderSeconds = seconds;
-    SkipPendingCall("LifeController", "NotificationController.SetLifeFullNotification");
+    ControllerManager* locator = ControllerManager::Instance();
+    if (NotificationController* notifications =
+            locator != nullptr ? locator->NotificationController.Get() : nullptr) {
+        notifications->SetLifeFullNotification(seconds);
+    } else {
+        SkipPendingCall("LifeController", "NotificationController.SetLifeFullNotification");
+    }
 }
 
 }  // namespace quendle

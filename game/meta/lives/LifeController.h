@@ -45,10 +45,6 @@ public:
     void InitializeVariables() { _timestampUnitFill = CalculateUnitFillTimestamp(); }
 
     int TimestampUnitFill() const { return _timestampUnitFill; }
-    // The lives-full reminder is not in this build: how often it was asked for and the seconds
-    // from then of the last one stand in for it.
-    int LifeFullReminderCount() const { return _lifeFullReminderCount; }
-    int LastLifeFullReminderSeconds() const { return _lastLifeFullReminderSeconds; }
     // A refill of 0 s or less would divide by zero: refused with a warning.
     void SetTimestampUnitFill(int seconds);
 
@@ -62,8 +58,6 @@ private:
     void SetLifeFullNotification(int seconds);
 
     int _timestampUnitFill = CalculateUnitFillTimestamp();
-    int _lifeFullReminderCount = 0;
-    int _lastLifeFullReminderSeconds = 0;
     mutable engine::ObjectRef<TimeController> _timeController;
     mutable engine::ObjectRef<UserController> _userController;
 };

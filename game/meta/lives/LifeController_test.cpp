@@ -4,13 +4,16 @@
 #include <chrono>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "device/notifications/LocalNotifications.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/lives/LifeController.h"
@@ -18,23 +21,27 @@
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/records/SyncFlagEnum.h"
+#include "game/store/NotificationController.h"
+#include "plugins/VeltoLocalNotificationController.h"
 
 namespace quendle {
 namespace {
 
 // The lives' peers on one locator object, a private data folder for the profile mirror, a memory
 // preferences store and a device clock standing at `Now`.
-class LifeControllerTest : public ::testing::Test {
+class LifeControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     static constexpr int Now = 1798327800;
 
-    LifeControllerTest() {
-        _folder =
-            std::filesystem::temp_directory_path() /
-            ("quendle-lives-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(_folder);
-        engine::Files::SetDataFolder(_folder);
-        engine::Preferences::SetCurrent(&_preferences);
+    static engine::EngineHarnessOptions Options() {
+        engine::EngineHarnessOptions options;
+        options.frameTime = engine::EngineOptions{}.frameTime;
+        options.start = {std::int64_t{Now} * 1000};
+        options.utcOffset = {};
+        return options;
+    }
+
+    LifeControllerTest() : EngineHarness(Options()) {
         engine::GameObject& object = engine.GetWorld().CreateObject("Controllers");
         auto& locator = object.AddComponent<ControllerManager>();
         user = &object.AddComponent<UserController>();
@@ -44,33 +51,42 @@ protected:
         locator.SyncController = sync;
         lives = &object.AddComponent<LifeController>();
         locator.LifeController = lives;
+        _phone.emplace();
+        device::Notifications::SetCurrent(&*_phone);
+        locator.NotificationController = object.AddComponent<NotificationController>();
         engine.Step();
         user->InitUser({});
         sync->Init();
     }
     ~LifeControllerTest() override {
-        engine::Preferences::SetCurrent(nullptr);
-        engine::Files::SetDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
+        velto::VeltoLocalNotificationController::Dispose();
+        device::Notifications::SetCurrent(nullptr);
     }
 
+    // The seconds from now of the pending lives-full reminder.
+    std::optional<std::int64_t> LifeFullReminder() const {
+        const std::string id =
+            engine::Preferences::Current().GetString(NotificationController::LifeFullNotificationIdKey);
+        for (const auto& pending : _phone->Pending()) {
+            if (std::to_string(pending.id) == id) {
+                return (pending.fireAtLocalMs - clock.LocalNowMilliseconds().value) / 1000;
+            }
+        }
+        return std::nullopt;
+    }
     void Advance(int seconds) { clock.Advance(std::chrono::seconds(seconds)); }
     void SetStamps(int full, int infinite) {
         user->SetFullLifeTimestamp(full);
         user->SetInfiniteLifeTimestamp(infinite);
     }
 
-    engine::ManualDeviceClock clock{{std::int64_t{Now} * 1000}};
-    engine::ScopedDeviceClock scopedClock{clock};
-    engine::Engine engine;
     UserController* user = nullptr;
     SyncController* sync = nullptr;
     LifeController* lives = nullptr;
 
 private:
-    std::filesystem::path _folder;
-    engine::Preferences _preferences;
+    // The phone, made once the harness has set the data folder.
+    std::optional<device::LocalNotifications> _phone;
 };
 
 TEST_F(LifeControllerTest, LivesAndCountdownsFollowFromTheTwoStamps) {
@@ -138,7 +154,7 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
     lives->EarnLife(4);
     EXPECT_EQ(lives->GetCurrentLife(), 5);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now);
-    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 0);
+    EXPECT_FALSE(LifeFullReminder()) << "a reminder with lives full";
 
     // Losses stop at empty: 2 lives less 5 is 0, two refills later; at 0 nothing moves.
     SetStamps(now + 1000 + 3 * 1800 - 1800, 0);  // 2 lives
@@ -149,12 +165,14 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
     // At 0 the same stamp is stored again, flagged for upload, and the reminder set for the same moment.
     user->SetSyncFlagEnumList({});
-    const int reminders = lives->LifeFullReminderCount();
+    const std::string before =
+        engine::Preferences::Current().GetString(NotificationController::LifeFullNotificationIdKey);
     lives->LooseLife(1);
     EXPECT_EQ(user->GetFullLifeTimestamp(), now + 1000 + 4 * 1800);
     EXPECT_EQ(user->GetSyncFlagEnumList(), std::vector<SyncFlagEnum>{SyncFlagEnum::Life});
-    EXPECT_EQ(lives->LifeFullReminderCount(), reminders + 1);
-    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 8200);
+    EXPECT_NE(engine::Preferences::Current().GetString(NotificationController::LifeFullNotificationIdKey),
+              before);
+    EXPECT_EQ(LifeFullReminder(), 8200);
     lives->FullLife();
     EXPECT_EQ(user->GetFullLifeTimestamp(), now);
 
@@ -165,7 +183,7 @@ TEST_F(LifeControllerTest, TakingAndGivingBackMoveTheFullTimeByARefillALife) {
                   .GetString(UserController::CurrentUserKey)
                   .find("\"FullLifeTimestamp\":" + std::to_string(now)),
               std::string::npos);
-    EXPECT_EQ(lives->LastLifeFullReminderSeconds(), 0);
+    EXPECT_FALSE(LifeFullReminder());
 }
 
 TEST_F(LifeControllerTest, InfiniteWindowsFillOrKeepTheLivesAndLengthen) {
@@ -174,11 +192,12 @@ TEST_F(LifeControllerTest, InfiniteWindowsFillOrKeepTheLivesAndLengthen) {
     lives->InfiniteLifeWithFullLife(60);
     EXPECT_EQ(user->GetFullLifeTimestamp(), Now);
     EXPECT_EQ(lives->CalculateTimestampToEndInfiniteLife(), 3600);
-    // Changes are ignored while infinite, filling too.
+    // Changes are ignored while infinite, filling too, and set no reminder.
     user->SetFullLifeTimestamp(Now + 3000);
     lives->LooseLife(1);
     lives->FullLife();
     EXPECT_EQ(user->GetFullLifeTimestamp(), Now + 3000);
+    EXPECT_FALSE(LifeFullReminder());
     EXPECT_EQ(lives->GetCurrentLife(), 5);
     // A second grant inside the window lengthens it.
     Advance(600);

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/event/EventToken.h"
 #include "engine/routine/RoutineHandle.h"
+#include "game/match/MatchOutcome.h"
 #include "game/meta/popups/ShowStoreLocations.h"
 
 namespace engine {
@@ -52,9 +53,9 @@ public:
     static constexpr double InterstitialCheckDelaySeconds = 1.0;
 
     // An arena result's trophy change and rank-up, written by the match result only; the menu
-    // does not read them.
-    inline static int DeltaTrophy = 0;
-    inline static bool ShowRankUpCelebration = false;
+    // does not read them. They live with the match, which sits below the menu.
+    inline static int& DeltaTrophy = MatchOutcome::DeltaTrophy;
+    inline static bool& ShowRankUpCelebration = MatchOutcome::ShowRankUpCelebration;
 
     engine::ObjectRef<engine::CanvasGroup> CanvasGroup;
     engine::ObjectRef<engine::Image> BallCountProgressImage;

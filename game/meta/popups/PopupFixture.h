@@ -12,6 +12,7 @@
 #include "engine/crash_log/CrashLog.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,9 +59,9 @@ private:
     }
 };
 
-// A headless engine with 10 ms frames and tweens, a locator holding a popup controller with its
+// The engine harness (10 ms frames, tweens) with a locator holding a popup controller with its
 // safe area and backdrop, and one popup template "JournalPopup" that any kind can point at.
-class PopupFixture : public ::testing::Test {
+class PopupFixture : public ::testing::Test, public engine::EngineHarness {
 protected:
     static constexpr const char* TemplateName = "JournalPopup";
 
@@ -87,12 +88,6 @@ protected:
         engine.Step();
     }
     ~PopupFixture() override { JournalPopup::Journal = nullptr; }
-
-    static engine::EngineOptions TenMillisecondFrames() {
-        engine::EngineOptions options;
-        options.frameTime = std::chrono::milliseconds{10};
-        return options;
-    }
 
     void StepSeconds(double seconds) { engine.StepFrames(static_cast<int>(std::lround(seconds / 0.01))); }
 
@@ -162,9 +157,7 @@ protected:
     std::vector<std::string> journal;
     // The own-template kinds built, in order.
     std::vector<std::string> built;
-    engine::LogCapture log;
-    engine::Engine engine{TenMillisecondFrames()};
-    engine::TweenDriver tweens{engine};
+    engine::TweenDriver& tweens = services.Tweens();
     ControllerManager* locator = nullptr;
     PopupController* controller = nullptr;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +17,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
@@ -35,10 +34,10 @@
 
 namespace quendle::testing {
 
-// A headless engine with 100 ms frames, a private data folder with an SQLite preferences store,
-// the backend's settings pointing at a loopback HTTPS peer, an online device at a known instant,
-// and the profile's controllers on one locator object.
-class MetaFixture : public ::testing::Test {
+// The engine harness with 100 ms frames and its device clock at StartUtcMs (UTC+1), an SQLite
+// preferences store in its data folder, the backend's settings pointing at a loopback HTTPS
+// peer, an online device, and the profile's controllers on one locator object.
+class MetaFixture : public ::testing::Test, public engine::EngineHarness {
 protected:
     static constexpr std::int64_t StartUtcMs = 1798327800000;  // 2026-12-26 11:30:00 UTC
     static constexpr const char* Prefix = "tstPrefixQ";
@@ -46,13 +45,7 @@ protected:
     static constexpr const char* SavePassword = "tstSavePwd";
     static constexpr const char* SaveSalt = "tstSaveSalt13";
 
-    MetaFixture() {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("quendle-meta-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        engine::Files::SetDataFolder(_folder);
+    MetaFixture() : EngineHarness(Options()) {
         OpenPreferences();
         GameBackendSettings settings;
         settings.backendBaseAddress = server.Url("");
@@ -71,26 +64,25 @@ protected:
         });
     }
 
+    // The store is destroyed before the harness's objects are, so it is taken out first.
     ~MetaFixture() override {
         engine::Preferences::SetCurrent(nullptr);
         InternetReachability::SetReporter({});
-        GameBackendSettings::SetCurrent(GameBackendSettings{});
-        engine::Files::SetDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
-    static engine::EngineOptions Frames() {
-        engine::EngineOptions options;
+    static engine::EngineHarnessOptions Options() {
+        engine::EngineHarnessOptions options;
         options.frameTime = std::chrono::milliseconds{100};
+        options.start = {StartUtcMs};
+        options.utcOffset = std::chrono::hours(1);
         return options;
     }
 
     // A fresh store over the same database file, as after a restart.
     void OpenPreferences() {
         engine::Preferences::SetCurrent(nullptr);
-        preferences = std::make_unique<engine::Preferences>(_folder / engine::Preferences::kFileName);
-        engine::Preferences::SetCurrent(preferences.get());
+        store = std::make_unique<engine::Preferences>(DataFolder() / engine::Preferences::kFileName);
+        engine::Preferences::SetCurrent(store.get());
     }
 
     // The controllers of the starter scene that this part of the game owns.
@@ -156,15 +148,10 @@ protected:
         return profile ? engine::RecordJson::ToText(*profile) : std::string();
     }
 
-    std::filesystem::path DataFolder() const { return _folder; }
-
     bool online = true;
-    engine::LogCapture log;
-    engine::ManualDeviceClock clock{{StartUtcMs}, std::chrono::hours(1)};
-    engine::ScopedDeviceClock scopedClock{clock};
-    std::unique_ptr<engine::Preferences> preferences;
+    // The SQLite store in the data folder, the current one.
+    std::unique_ptr<engine::Preferences> store;
     peers::HttpsServer server;
-    engine::Engine engine{Frames()};
 
     ControllerManager* locator = nullptr;
     ConfigController* config = nullptr;
@@ -175,7 +162,6 @@ protected:
     SessionDataController* session = nullptr;
 
 private:
-    std::filesystem::path _folder;
     engine::GameObject* _controllers = nullptr;
 };
 

@@ -45,10 +45,10 @@ TEST_F(SettingsControllerTest, TheStoredSwitchIsAppliedAtStartAndTwoTogglesLeave
                           Case{"stored muted", std::string(R"({"IsAudioMuted":true})"), true},
                           Case{"stored on", std::string(R"({"IsAudioMuted":false})"), false}}) {
         SCOPED_TRACE(c.name);
-        preferences->DeleteAll();
+        store->DeleteAll();
         if (c.stored) {
-            preferences->SetString("settings", *c.stored);
-            preferences->SetString("settings_hash", "null");
+            store->SetString("settings", *c.stored);
+            store->SetString("settings_hash", "null");
         }
         const float heard = c.muted ? 0.0f : 1.0f;
         // The opposite beforehand, so only the start can have set it.
@@ -63,7 +63,7 @@ TEST_F(SettingsControllerTest, TheStoredSwitchIsAppliedAtStartAndTwoTogglesLeave
         EXPECT_EQ(settings.IsAudioMuted(), c.muted);
         EXPECT_FLOAT_EQ(engine::AudioSystem::ListenerVolume(), heard);
         EXPECT_FLOAT_EQ(backend.ListenerVolume(), heard);
-        EXPECT_EQ(preferences->GetString("settings"),
+        EXPECT_EQ(store->GetString("settings"),
                   c.muted ? R"({"IsAudioMuted":true})" : R"({"IsAudioMuted":false})");
     }
 }

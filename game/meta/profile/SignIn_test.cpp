@@ -12,17 +12,11 @@
 #include "game/meta/profile/AnalyticsModuleReadiness.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/records/SyncFlagEnum.h"
-#include "game/social/CountryFlagController.h"
+#include "game/social/flags/CountryFlagController.h"
 #include "tests/peers/AuthPeer.h"
 
 namespace quendle {
 namespace {
-
-// A flag table of Germany and France only.
-class TwoFlags final : public CountryFlagController {
-public:
-    bool HasCountry(const std::string& code) const override { return code == "de" || code == "fr"; }
-};
 
 // The profile's controllers against two loopback HTTPS peers, the authentication service (through
 // the device's stand-in) and the game backend with its country lookup; the analytics module is
@@ -35,8 +29,12 @@ protected:
         server.Script("/geo/json",
                       {200, "application/json", {}, R"({"status":"success","countryCode":"DE"})"});
         StartUp();
-        flags = &user->GetGameObject().AddComponent<TwoFlags>();
+        // A flag table of Germany and France only; it fills when it starts, at the next frame.
+        flags = &user->GetGameObject().AddComponent<CountryFlagController>();
+        flags->CountryFlagSprites = {engine::Sprite::FromAsset("flags/de.png", 48, 32),
+                                     engine::Sprite::FromAsset("flags/fr.png", 48, 32)};
         locator->CountryFlagController = flags;
+        engine.Step();
     }
     ~SignInTest() override {
         AnalyticsModuleReadiness::SetCheck({});
@@ -73,7 +71,7 @@ protected:
     peers::AuthPeer auth;
     device::LocalAnonymousAuth localAuth{engine.MainThread(), auth.Address(),
                                          peers::TestCertificates::Get().CaFile().string()};
-    TwoFlags* flags = nullptr;
+    CountryFlagController* flags = nullptr;
 };
 
 TEST_F(SignInTest, NothingHappensUntilTheAnalyticsModuleIsReadyThenTheTokenBecomesTheSession) {

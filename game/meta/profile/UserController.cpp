@@ -25,7 +25,7 @@
 #include "game/meta/profile/SyncController.h"
 #include "game/records/GameConstants.h"
 #include "game/records/TrackerTypes.h"
-#include "game/social/CountryFlagController.h"
+#include "game/social/flags/CountryFlagController.h"
 #include "plugins/VeltoCoroutineController.h"
 
 namespace quendle {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
+#include "engine/testing/TempFolder.h"
 #include "game/meta/profile/MetaFixture.h"
 
 namespace quendle {
@@ -32,8 +34,8 @@ protected:
     // Starts from a stored profile (matching hash, the same text in the mirror), as a later run would.
     void StartWith(const User& profile) {
         const std::string text = engine::RecordJson::ToText(profile);
-        preferences->SetString("current_user", text);
-        preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+        store->SetString("current_user", text);
+        store->SetString("current_user_hash", UserController::ProfileHash(text));
         ASSERT_TRUE(engine::Files::WriteAllText(user->GetCurrentUserPath(), text));
         user->InitUser({});
     }
@@ -305,9 +307,9 @@ TEST_F(UserControllerTest, EachSetterRaisesItsPartsFlagAndSavesOrForcesAsItsData
         EXPECT_EQ(user->GetSyncFlagEnumList(),
                   c.flag ? std::vector<SyncFlagEnum>{*c.flag} : std::vector<SyncFlagEnum>{});
         const engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
-        const Stored stored = ProfileOf(reopened.GetString("current_user")) == after       ? Stored::Forced
-                              : ProfileOf(preferences->GetString("current_user")) == after ? Stored::Saved
-                                                                                           : Stored::Nowhere;
+        const Stored stored = ProfileOf(reopened.GetString("current_user")) == after ? Stored::Forced
+                              : ProfileOf(store->GetString("current_user")) == after ? Stored::Saved
+                                                                                     : Stored::Nowhere;
         EXPECT_EQ(stored, c.stored);
         auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
         ASSERT_TRUE(mirror);
@@ -336,7 +338,7 @@ TEST_F(UserControllerTest, ALevelCountChangedSinceTheLastStartResetsTheEndlessBe
         EXPECT_EQ(user->CurrentUser().LastMaxLevel, c.lastMaxLevelAfter);
         EXPECT_EQ(user->GetUserHighScore(), c.highScoreAfter);
         EXPECT_EQ(user->GetSyncFlagEnumList(), c.flags);
-        auto saved = engine::RecordJson::FromText<User>(preferences->GetString("current_user"));
+        auto saved = engine::RecordJson::FromText<User>(store->GetString("current_user"));
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->LastMaxLevel, c.lastMaxLevelAfter);
         EXPECT_EQ(saved->HighScore, c.highScoreAfter);
@@ -401,6 +403,9 @@ TEST(UserControllerNickname, DefaultFormsCountAsUnchanged) {
           Case{"Player 1234", true}, Case{"Player\U0001F600abc", true}, Case{"PlayerAbcdefgh", true},
           Case{"Player\u0661\u0662\u0663\u0664\u0665", true}, Case{"player12345", true}}) {
         SCOPED_TRACE(c.name);
+        // A data folder of its own: the profile's mirror file there must not be the player's.
+        const engine::TempFolder folder("nickname");
+        engine::Files::SetDataFolder(folder.Path());
         engine::Engine engine;
         auto& controller = engine.GetWorld().CreateObject("u").AddComponent<UserController>();
         User profile("1.0");
@@ -413,6 +418,7 @@ TEST(UserControllerNickname, DefaultFormsCountAsUnchanged) {
         controller.GetUserFromLocalData();
         EXPECT_EQ(controller.IsNicknameChanged(), c.changed);
         engine::Preferences::SetCurrent(nullptr);
+        engine::Files::SetDataFolder({});
     }
 }
 

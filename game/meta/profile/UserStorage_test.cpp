@@ -105,13 +105,13 @@ TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        preferences->DeleteAll();
+        store->DeleteAll();
         engine::Files::Delete(user->GetCurrentUserPath());
         if (c.stored) {
-            preferences->SetString("current_user", *c.stored);
+            store->SetString("current_user", *c.stored);
         }
         if (c.hash) {
-            preferences->SetString("current_user_hash", *c.hash);
+            store->SetString("current_user_hash", *c.hash);
         }
         if (c.file) {
             WriteMirror(*c.file);
@@ -141,8 +141,8 @@ TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
 TEST_F(UserStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSameText) {
     user->InitUser({});
     user->SetGold(12);
-    const std::string stored = preferences->GetString("current_user");
-    EXPECT_EQ(preferences->GetString("current_user_hash"),
+    const std::string stored = store->GetString("current_user");
+    EXPECT_EQ(store->GetString("current_user_hash"),
               engine::Sha256::HashHex(std::string(Prefix) + ProfileSalt + stored));
     auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
     ASSERT_TRUE(mirror);
@@ -160,10 +160,10 @@ TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
     User stored("1.0");
     stored.FullLifeTimestamp = static_cast<int>(StartUtcMs / 1000) + 100000;
     const std::string text = engine::RecordJson::ToText(stored);
-    preferences->SetString("current_user", text);
-    preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+    store->SetString("current_user", text);
+    store->SetString("current_user_hash", UserController::ProfileHash(text));
     user->InitUser({});
-    const std::string expected = preferences->GetString("current_user");
+    const std::string expected = store->GetString("current_user");
     EXPECT_EQ(ProfileOf(expected), engine::RecordJson::ToText(user->CurrentUser()));
     auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
     ASSERT_TRUE(mirror);
@@ -181,7 +181,7 @@ TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
     user->InitUser({});
     user->ResetUserForFacebookLogin("fb-user", "s3cret-pass");
     EXPECT_EQ(user->GetUserPassword(), "s3cret-pass");
-    const std::string stored = preferences->GetString("current_user");
+    const std::string stored = store->GetString("current_user");
     EXPECT_NE(stored.find(R"("UserId":"fb-user","Password":"",)"), std::string::npos);
     EXPECT_EQ(stored.find("s3cret"), std::string::npos);
     EXPECT_FALSE(log.Contains("s3cret"));
@@ -190,13 +190,13 @@ TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
     old.NickName = "Old";
     old.Password = "legacy-pass";
     const std::string text = engine::RecordJson::ToText(old);
-    preferences->SetString("current_user", text);
-    preferences->SetString("current_user_hash", UserController::ProfileHash(text));
+    store->SetString("current_user", text);
+    store->SetString("current_user_hash", UserController::ProfileHash(text));
     WriteMirror(text);
     user->GetUserFromLocalData();
     EXPECT_EQ(user->GetUserPassword(), "legacy-pass");
     user->SetUserLevel(3);
-    EXPECT_EQ(preferences->GetString("current_user").find("legacy-pass"), std::string::npos);
+    EXPECT_EQ(store->GetString("current_user").find("legacy-pass"), std::string::npos);
 }
 
 // The saving process of the kill test is a fresh run of this test binary: a fork of the
@@ -232,9 +232,9 @@ TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
         const int ready = std::atoi(std::getenv(SaveLoopReadyVariable));
         engine::Files::SetDataFolder(folder);
         engine::Preferences::SetCurrent(nullptr);
-        preferences = std::make_unique<engine::Preferences>(std::filesystem::path(folder) /
-                                                            engine::Preferences::kFileName);
-        engine::Preferences::SetCurrent(preferences.get());
+        store = std::make_unique<engine::Preferences>(std::filesystem::path(folder) /
+                                                      engine::Preferences::kFileName);
+        engine::Preferences::SetCurrent(store.get());
         user->InitUser({});
         if (user->GetGold() != 1) {
             std::_Exit(1);
@@ -291,8 +291,8 @@ TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
     ::close(ready[0]);
 
     OpenPreferences();
-    const std::string stored = preferences->GetString("current_user");
-    EXPECT_EQ(preferences->GetString("current_user_hash"), UserController::ProfileHash(stored));
+    const std::string stored = store->GetString("current_user");
+    EXPECT_EQ(store->GetString("current_user_hash"), UserController::ProfileHash(stored));
     auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
     ASSERT_TRUE(mirror);
     auto fromMirror = engine::RecordJson::FromText<User>(*mirror);
@@ -343,8 +343,8 @@ TEST_F(UserStorageTest, ProgressSavedSinceTheLastFlushSurvivesAKill) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        preferences->DeleteAll();
-        ASSERT_TRUE(preferences->Save());
+        store->DeleteAll();
+        ASSERT_TRUE(store->Save());
         engine::Files::Delete(user->GetCurrentUserPath());
         RestartAfterAKill();
         c.play(*user);
@@ -360,20 +360,20 @@ TEST_F(UserStorageTest, ProgressSavedSinceTheLastFlushSurvivesAKill) {
 
 TEST_F(UserStorageTest, SettingsAreReadPlainWithTheirMarkAndDecryptedWithoutIt) {
     auto& settings = engine.GetWorld().CreateObject("Settings").AddComponent<SettingsController>();
-    preferences->SetString("settings", OlderSettings);
+    store->SetString("settings", OlderSettings);
     settings.GetSettingsFromLocalData();
     EXPECT_TRUE(settings.IsAudioMuted());
 
-    preferences->SetString("settings", R"({"IsAudioMuted":true})");
-    preferences->SetString("settings_hash", "null");
+    store->SetString("settings", R"({"IsAudioMuted":true})");
+    store->SetString("settings_hash", "null");
     settings.GetSettingsFromLocalData();
     EXPECT_TRUE(settings.IsAudioMuted());
 
     settings.MuteAudio();
     settings.MuteAudio();
     EXPECT_TRUE(settings.IsAudioMuted());
-    EXPECT_EQ(preferences->GetString("settings"), R"({"IsAudioMuted":true})");
-    EXPECT_EQ(preferences->GetString("settings_hash"), "null");
+    EXPECT_EQ(store->GetString("settings"), R"({"IsAudioMuted":true})");
+    EXPECT_EQ(store->GetString("settings_hash"), "null");
     engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
     EXPECT_FALSE(reopened.HasKey("settings"));  // not forced to disk
 }

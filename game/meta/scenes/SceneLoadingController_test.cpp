@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <optional>
@@ -10,6 +9,8 @@
 #include "engine/event/ScopedConnection.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/testing/EngineHarness.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "game/core/SceneNames.h"
@@ -31,29 +32,19 @@ public:
 // A preferences file in a folder of its own, with a second reader that sees only what was saved.
 class PreferencesFile {
 public:
-    PreferencesFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quendle_scenes_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            _folder = pattern;
-        }
-    }
-    ~PreferencesFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
     std::filesystem::path Path() const { return _folder / engine::Preferences::kFileName; }
     int Saved(const char* key) const { return engine::Preferences(Path()).GetInt(key, -1); }
 
 private:
-    std::filesystem::path _folder;
+    engine::TempFolder _folder{"scenes"};
 };
 
 // The popup fixture's locator with a scene loader beside the popup controller, the two transition
 // scenes, and stand-in game scenes "MenuScene" and "GameplayScene".
 class SceneLoadingTest : public testing::PopupFixture {
 protected:
-    SceneLoadingTest() : _previousPreferences(&engine::Preferences::Current()) {
-        engine::Preferences::SetCurrent(&preferences);
+    SceneLoadingTest() {
+        engine::Preferences::SetCurrent(&savedPreferences);
         controller->MessagePopup = TemplateName;
         loader = &MetaSceneContent::AddSceneLoadingController(engine.GetWorld(), locator->GetGameObject());
         locator->SceneLoadingController = *loader;
@@ -72,8 +63,6 @@ protected:
             });
         engine.Step();
     }
-    ~SceneLoadingTest() override { engine::Preferences::SetCurrent(_previousPreferences); }
-
     bool OverlayOn() const { return loader->DarkImage->GetGameObject().ActiveSelf(); }
 
     // Steps until the active scene has that name; the unscaled time then, or nothing after `limit`.
@@ -88,7 +77,7 @@ protected:
     }
 
     PreferencesFile file;
-    engine::Preferences preferences{file.Path()};
+    engine::Preferences savedPreferences{file.Path()};
     SceneLoadingController* loader = nullptr;
     std::vector<std::string> activeScenes;
     std::vector<std::string> changes;
@@ -96,7 +85,6 @@ protected:
     bool changedWithTargetActive = false;
 
 private:
-    engine::Preferences* _previousPreferences;
     engine::ScopedConnection _activeChanges;
     engine::ScopedConnection _changed;
 };
@@ -137,7 +125,7 @@ TEST_F(SceneLoadingTest, ThePreferencesAreWrittenOncePerChangeInTheTransitionSce
     for (int change = 1; change <= 2; ++change) {
         SCOPED_TRACE(change);
         const char* target = change == 1 ? "GameplayScene" : "MenuScene";
-        preferences.SetInt("change", change);
+        savedPreferences.SetInt("change", change);
         loader->OpenScene(target);
         int savedWhileOldSceneLoaded = -2;
         for (int frame = 0; frame < 100 && engine.Scenes().ActiveScene().name != "EmptyScene"; ++frame) {
@@ -151,7 +139,7 @@ TEST_F(SceneLoadingTest, ThePreferencesAreWrittenOncePerChangeInTheTransitionSce
         engine.Step();
         EXPECT_EQ(engine.Scenes().ActiveScene().name, target);
         // Nothing later in the same change writes again.
-        preferences.SetInt("late", change);
+        savedPreferences.SetInt("late", change);
         engine.StepFrames(80);
         EXPECT_EQ(file.Saved("late"), change == 1 ? -1 : 1);
         EXPECT_EQ(changes.size(), static_cast<size_t>(change));
@@ -247,10 +235,11 @@ TEST_F(SceneLoadingTest, ASceneThatMovesOnAsItStartsReachesItsNextScene) {
 }
 
 // The whole start: the boot scene's loader, a starter scene with the persistent controllers whose
-// start sequence opens the menu through the loader, the transition scene, the menu.
-class BootTest : public ::testing::Test {
+// start sequence opens the menu through the loader, the transition scene, the menu; on the
+// engine harness at the engine's own frame time.
+class BootTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    BootTest() {
+    BootTest() : EngineHarness(engine::EngineOptions{}.frameTime) {
         MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
         engine.Scenes().Register("StarterScene", [](engine::World& world) {
             engine::GameObject& root = world.CreateObject("ControllerManager");
@@ -275,18 +264,6 @@ protected:
         EXPECT_FALSE(locator->PopupController->DarkImage->GetGameObject().ActiveSelf());
     }
 
-    // A memory store, the current one while the engine lives.
-    struct CurrentPreferences {
-        CurrentPreferences() { engine::Preferences::SetCurrent(&store); }
-        ~CurrentPreferences() { engine::Preferences::SetCurrent(previous); }
-        engine::Preferences* previous = &engine::Preferences::Current();
-        engine::Preferences store;
-    };
-
-    engine::LogCapture log;
-    CurrentPreferences preferences;
-    engine::Engine engine;
-    engine::TweenDriver tweens{engine};
     std::vector<std::string> scenes;
 
 private:

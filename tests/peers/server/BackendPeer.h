@@ -9,9 +9,9 @@ namespace peers {
 
 // The game's own backend on a loopback HTTPS server: every game operation answers with a
 // success reply signed as the backend signs it (the "hash" header over the request-hash prefix,
-// the reply's salt and the body), the country lookup answers "DE", the support ticket and the
-// level upload are taken. Replies are signed for the empty user id, the one a player has before
-// signing in.
+// the reply's salt and the body), the guild operations with one local guild, the country lookup
+// answers "DE", the support ticket and the level upload are taken. Replies are signed for the empty user id,
+// the one a player has before signing in.
 class BackendPeer final {
 public:
     // The path of the country lookup on this server.

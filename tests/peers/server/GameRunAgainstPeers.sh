@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A wall-clocked headless run of the game pointed at the local peer server by the settings file
 # it writes: the run ends well, no request of the game is refused (for its certificate or
-# otherwise), and the server stops cleanly on SIGTERM, taking its settings file with it.
+# otherwise), the remote configuration is fetched and activated, and the server stops cleanly on
+# SIGTERM, taking its settings file with it.
 # Usage: GameRunAgainstPeers.sh QUENDLE_PEERS QUENDLE WORK_FOLDER
 set -uo pipefail
 peers=$1 quendle=$2 folder=$3
@@ -30,6 +31,10 @@ failed=0
 [ "$peersStatus" -eq 0 ] || { echo "the peer server ended with status $peersStatus"; failed=1; }
 [ ! -e "$settings" ] || { echo "the peer server left its settings file behind"; failed=1; }
 grep -q "s of real time passed" "$folder/game.log" || { echo "the run did not end on its real time"; failed=1; }
+grep -q "\[REMOTE CONFIG\] Fetched" "$folder/game.log" || { echo "the remote configuration was not fetched"; failed=1; }
+grep -q "Firebase fetched values activation finished." "$folder/game.log" ||
+  { echo "the remote-configuration step did not finish"; failed=1; }
+[ -s "$folder/data/remote_config/activated.json" ] || { echo "no activated values were kept"; failed=1; }
 if grep -Ei "certificate|tls|ssl|connect(ion)? failed|could not connect" "$folder/game.log"; then
   echo "a request of the game was refused (lines above)"
   failed=1

@@ -25,10 +25,15 @@ void Append(const std::vector<Item>& items, std::size_t& seen, std::vector<std::
 
 }  // namespace
 
-LocalPeers::LocalPeers(std::string requestHashPrefix) : _backend(std::move(requestHashPrefix)) {
+LocalPeers::LocalPeers(std::string requestHashPrefix, std::string chatKey, std::string chatIv)
+    : _backend(std::move(requestHashPrefix)), _chat(std::move(chatKey), std::move(chatIv)) {
     ScriptPublisherService(_publisher);
     ScriptWeb3Service(_web3);
     _webSocket.EchoFrames(true);
+    // Values of the A/B module's keys that differ from the shipped defaults, so a run shows them.
+    _remoteConfigServer.Script(RemoteConfigPath, {.body = R"({"interstitialAdFrequency": 3,
+        "secondsBeforeFirstInterstitial": 45, "useMLConfigs": false,
+        "mlAdToleratorTrue": "{\"interstitialAdFrequency\": 4}"})"});
 }
 
 std::string LocalPeers::SettingsText() const {
@@ -43,9 +48,18 @@ std::string LocalPeers::SettingsText() const {
         {"authAddress", _auth.Address()},
         {"caFile", caFile},
     };
+    settings["RemoteConfig"] = {
+        {"address", _remoteConfigServer.Url(RemoteConfigPath)},
+        {"caFile", caFile},
+    };
     settings["PlatformClients"] = {
         {"hadrelDomain", HostAndPort(_publisherServer.Port())},
         {"lanterixDomain", HostAndPort(_web3Server.Port())},
+        {"caFile", caFile},
+    };
+    settings["GuildChat"] = {
+        {"host", "127.0.0.1"},
+        {"port", _chat.Port()},
         {"caFile", caFile},
     };
     return engine::Json::DumpIndented(settings) + "\n";
@@ -57,6 +71,9 @@ std::vector<std::string> LocalPeers::NewActivity() {
            [](const RecordedRequest& request) { return "backend: " + request.method + " " + request.path; });
     Append(_auth.Requests(), _authSeen, lines,
            [](const RecordedRequest& request) { return "auth: " + request.method + " " + request.path; });
+    Append(_remoteConfigServer.Requests(), _remoteConfigSeen, lines, [](const RecordedRequest& request) {
+        return "remote configuration: " + request.method + " " + request.path;
+    });
     Append(_publisher.Calls(), _publisherSeen, lines,
            [](const ThriftCall& call) { return "publisher service: " + CallName(call); });
     Append(_web3.Calls(), _web3Seen, lines,
@@ -66,6 +83,13 @@ std::vector<std::string> LocalPeers::NewActivity() {
     Append(_webSocket.Frames(), _framesSeen, lines, [](const WebSocketFrame& frame) {
         return "WebSocket: " + std::string(frame.binary ? "binary" : "text") + " frame of " +
                std::to_string(frame.data.size()) + " bytes";
+    });
+    // Who connected and what they said stay out: the chat's values are the players'.
+    Append(_chat.Connections(), _chatConnectionsSeen, lines, [](const ChatRoomPeer::Connection& connection) {
+        return "guild chat: connection to " + connection.path;
+    });
+    Append(_chat.ReceivedFrames(), _chatFramesSeen, lines, [](const ChatRoomPeer::Received& frame) {
+        return "guild chat: frame of " + std::to_string(frame.plainText.size()) + " deciphered bytes";
     });
     return lines;
 }

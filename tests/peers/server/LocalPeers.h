@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/peers/AuthPeer.h"
+#include "tests/peers/ChatRoomPeer.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 #include "tests/peers/WebSocketServer.h"
@@ -13,16 +14,20 @@
 namespace peers {
 
 // Every peer the game talks to, on loopback with the test certificates, answering as the tests
-// script them: the game backend (with the country lookup), the anonymous sign-in, the publisher
-// and web3 services' Thrift endpoints, and a TLS WebSocket server that echoes every frame. Each later backend
-// adds its default answers here, so its flow shows in a run against these peers.
+// script them: the game backend (with the country lookup and the guild operations), the
+// anonymous sign-in, the remote-configuration document, the publisher and web3 services' Thrift
+// endpoints, the guild chat's rooms, and a TLS WebSocket server that echoes every frame. Each later
+// backend adds its default answers here, so its flow shows in a run against these peers.
 class LocalPeers final {
 public:
-    explicit LocalPeers(std::string requestHashPrefix);
+    // The chat room deciphers with the key and IV the game's own settings asset names.
+    LocalPeers(std::string requestHashPrefix, std::string chatKey, std::string chatIv);
+
+    static constexpr const char* RemoteConfigPath = "/remoteConfig";
 
     // The settings file that points the game at these peers and makes it trust their CA: the
-    // "GameBackend", "Auth" and "PlatformClients" records' members, as a settings file overrides
-    // them.
+    // "GameBackend", "Auth", "RemoteConfig", "PlatformClients" and "GuildChat" records' members, as
+    // a settings file overrides them. It holds no key: the chat's stays the asset's.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
 
@@ -34,22 +39,28 @@ public:
     ThriftEndpoint& Publisher() { return _publisher; }
     ThriftEndpoint& Web3() { return _web3; }
     WebSocketServer& WebSocket() { return _webSocket; }
+    ChatRoomPeer& Chat() { return _chat; }
 
 private:
     BackendPeer _backend;
     AuthPeer _auth;
+    HttpsServer _remoteConfigServer;
     HttpsServer _publisherServer;
     ThriftEndpoint _publisher{_publisherServer};
     HttpsServer _web3Server;
     ThriftEndpoint _web3{_web3Server};
     WebSocketServer _webSocket;
+    ChatRoomPeer _chat;
 
     std::size_t _backendSeen = 0;
     std::size_t _authSeen = 0;
+    std::size_t _remoteConfigSeen = 0;
     std::size_t _publisherSeen = 0;
     std::size_t _web3Seen = 0;
     std::size_t _upgradesSeen = 0;
     std::size_t _framesSeen = 0;
+    std::size_t _chatConnectionsSeen = 0;
+    std::size_t _chatFramesSeen = 0;
 };
 
 }  // namespace peers

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <optional>
@@ -11,15 +12,20 @@
 #include <vector>
 
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/remote_config/LocalRemoteConfig.h"
 #include "engine/files/Files.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebSocketClient.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
+#include "engine/testing/TempFolder.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
+#include "game/records/GuildDTO.h"
+#include "game/social/chat/ChatController.h"
+#include "game/social/chat/ChatSettings.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ConsoleCapture.h"
@@ -46,7 +52,7 @@ bool StartAndLogIn(Client& client, Login login) {
 class LocalPeersTest : public ::testing::Test {
 protected:
     LocalPeersTest() {
-        std::filesystem::create_directories(folder);
+        engine::Files::SetDataFolder(folder / "data");
         EXPECT_TRUE(engine::Files::WriteAllText(settingsFile, localPeers.SettingsText()).Ok());
         // The run's settings, read as the game reads them: the assets, then the settings file.
         const auto file = engine::SettingsFile::Read(settingsFile);
@@ -55,7 +61,7 @@ protected:
     }
     ~LocalPeersTest() override {
         engine::Settings::Reset();
-        std::filesystem::remove_all(folder);
+        engine::Files::SetDataFolder({});
     }
 
     static std::string RequestHashPrefix() {
@@ -65,10 +71,13 @@ protected:
 
     bool Pump(const std::function<bool()>& done) { return PumpUntil(engine.MainThread(), done); }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quendle-local-peers-" + std::to_string(getpid()));
+    engine::TempFolder folder{"local-peers"};
     std::filesystem::path settingsFile = folder / "settings.json";
-    LocalPeers localPeers{RequestHashPrefix()};
+    static quendle::ChatSettings ShippedChat() {
+        return *engine::Settings::Load<quendle::ChatSettings>(engine::SettingsFile{});
+    }
+
+    LocalPeers localPeers{RequestHashPrefix(), ShippedChat().cipherKey, ShippedChat().cipherIv};
     engine::Engine engine;
 };
 
@@ -96,6 +105,18 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
         userId = account.userId;
     });
     ASSERT_TRUE(Pump([&] { return !userId.empty(); }));
+
+    // The remote-configuration document, through the device's stand-in at the settings' address.
+    engine::Files::SetDataFolder(folder / "data");
+    {
+        device::LocalRemoteConfig remoteConfig(engine::Settings::Current<device::RemoteConfigSettings>());
+        std::atomic<int> fetched{0};
+        remoteConfig.FetchAsync(std::chrono::seconds(0),
+                                [&](bool succeeded) { fetched = succeeded ? 1 : -1; });
+        ASSERT_TRUE(WaitUntil([&] { return fetched.load() != 0; }));
+        EXPECT_EQ(fetched.load(), 1);
+    }
+    engine::Files::SetDataFolder({});
 
     // The two platform clients log in and make a call each.
     platform_clients::testing::ConsoleCapture console;
@@ -134,13 +155,45 @@ TEST_F(LocalPeersTest, ItsSettingsFilePointsEveryClientAtItsPeerOverVerifiedTls)
     ASSERT_TRUE(Pump([&] { return !echoed.empty(); }));
     EXPECT_EQ(echoed, std::vector<std::string>{"hello"});
 
-    EXPECT_EQ(localPeers.NewActivity(),
-              (std::vector<std::string>{"backend: POST /app/syncUserData", "backend: POST /geo/json",
-                                        "auth: POST /signInAnonymously", "publisher service: login",
-                                        "publisher service: isConsentNeeded", "web3 service: login",
-                                        "web3 service: getTokenBalance", "WebSocket: connection to /",
-                                        "WebSocket: text frame of 5 bytes"}));
+    EXPECT_EQ(
+        localPeers.NewActivity(),
+        (std::vector<std::string>{"backend: POST /app/syncUserData", "backend: POST /geo/json",
+                                  "auth: POST /signInAnonymously", "remote configuration: GET /remoteConfig",
+                                  "publisher service: login", "publisher service: isConsentNeeded",
+                                  "web3 service: login", "web3 service: getTokenBalance",
+                                  "WebSocket: connection to /", "WebSocket: text frame of 5 bytes"}));
     EXPECT_TRUE(localPeers.NewActivity().empty());
+}
+
+TEST_F(LocalPeersTest, TheGuildAnswersAndTheChatRoomServeTheGameClients) {
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    std::optional<quendle::GetGuildResponseDTO> guild;
+    network.JoinGuildRequest("g-local-1", [&](const quendle::GetGuildResponseDTO& reply) { guild = reply; });
+    std::optional<quendle::GetGuildsResponseDTO> suggested;
+    network.GetAppropriateJoinableGuildsRequest(
+        "de", [&](const quendle::GetGuildsResponseDTO& reply) { suggested = reply; });
+    ASSERT_TRUE(Pump([&] { return guild && suggested; }));
+    EXPECT_EQ(guild->serverReturnCode, 0);
+    EXPECT_EQ(guild->guildId, "g-local-1");
+    ASSERT_TRUE(quendle::GuildDTO::From(guild->guild));
+    EXPECT_EQ(quendle::GuildDTO::From(guild->guild)->guildName, "Local Bricks");
+    ASSERT_EQ(suggested->guilds.size(), 1U);
+
+    // The chat controller takes the settings file's host, port and CA, and the asset's key.
+    auto& chat = engine.GetWorld().CreateObject("Chat").AddComponent<quendle::ChatController>();
+    int online = 0;
+    chat.ChatHistoryReceived.Add(
+        [&](const std::vector<quendle::ChatMessageDTO>&, int count) { online = count; });
+    chat.ConnectToChatServer("uid-1", "Local Player", "g-local-1");
+    ASSERT_TRUE(Pump([&] { return online == 1; }));
+    chat.SendTextMessageToChatServer(quendle::ChatMessageTypes::UpdateChat,
+                                     quendle::UpdateChatMessageDTO("uid-1", "Local Player", "hello"));
+    ASSERT_TRUE(localPeers.Chat().WaitForFrames(1));
+    EXPECT_EQ(localPeers.Chat().Connections()[0].roomId, "g-local-1");
+    const auto activity = localPeers.NewActivity();
+    EXPECT_NE(std::find(activity.begin(), activity.end(), "guild chat: connection to /quendlechat"),
+              activity.end());
 }
 
 TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {

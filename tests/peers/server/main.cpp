@@ -13,6 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/social/chat/ChatSettings.h"
 #include "tests/peers/server/LocalPeers.h"
 
 namespace {
@@ -27,6 +28,12 @@ constexpr std::string_view usage =
 std::string RequestHashPrefix() {
     const auto shipped = engine::Settings::Load<quendle::GameBackendSettings>(engine::SettingsFile{});
     return shipped ? shipped->requestHashPrefix : std::string();
+}
+
+// The chat room shares the cipher key and IV of the game's own settings asset.
+quendle::ChatSettings ShippedChat() {
+    const auto shipped = engine::Settings::Load<quendle::ChatSettings>(engine::SettingsFile{});
+    return shipped ? *shipped : quendle::ChatSettings{};
 }
 
 }  // namespace
@@ -51,7 +58,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    peers::LocalPeers localPeers(RequestHashPrefix());
+    const quendle::ChatSettings chat = ShippedChat();
+    peers::LocalPeers localPeers(RequestHashPrefix(), chat.cipherKey, chat.cipherIv);
     const std::string settings = localPeers.SettingsText();
     if (!settingsOut.empty()) {
         std::error_code ignored;
@@ -65,6 +73,7 @@ int main(int argc, char** argv) {
     std::printf("The game's peers are serving; this settings file points the game at them%s:\n%s",
                 where.c_str(), settings.c_str());
     std::printf("TLS WebSocket server (echoes every frame): %s\n", localPeers.WebSocketUrl().c_str());
+    std::printf("Guild chat rooms: wss://127.0.0.1:%d/quendlechat\n", localPeers.Chat().Port());
     std::printf("Run the game against them with: quendle --wall-clock --settings FILE\n");
 
     const timespec poll{0, 200'000'000};

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Autoplayer.h"
+#include "app/Presentation.h"
+#include "app/RunnerOptions.h"
+#include "engine/core/World.h"
+#include "engine/json/Json.h"
+#include "game/core/ControllerManager.h"
+#include "game/field/LevelController.h"
+#include "game/meta/profile/GameBackendSettings.h"
+#include "game/meta/profile/UserController.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/peers/HttpsServer.h"
+#include "tests/peers/TestCertificates.h"
+
+namespace quendle {
+namespace {
+
+constexpr const char* ProgressPath = "/app/updateTournamentProgress";
+
+// The whole game, headless, played from the menu by the autoplayer against a loopback backend
+// that records what it is sent.
+class TournamentRunTest : public ::testing::Test, public testing::GameHarness {
+protected:
+    TournamentRunTest() {
+        // The installer reads the run's settings afresh; the backend's address comes after it.
+        InstallGame();
+        GameBackendSettings settings;
+        settings.backendBaseAddress = server.Url("");
+        settings.countryLookupAddress = server.Url("/geo/json");
+        settings.caFile = peers::TestCertificates::Get().CaFile().string();
+        settings.requestHashPrefix = "tstPrefixQ";
+        GameBackendSettings::SetCurrent(settings);
+        app::RunnerOptions options;
+        options.headless = true;
+        app::InstallPresentation(engine, options);
+    }
+    ~TournamentRunTest() override { GameBackendSettings::SetCurrent(GameBackendSettings{}); }
+
+    // Plays the first level from the menu; the bricks the level's field exploded.
+    int PlayOneLevel(bool joined) {
+        engine.Boot("StarterScene");
+        EXPECT_GT(FramesUntilScene("MenuScene"), 0);
+        UserController* user = ControllerManager::Instance()->UserController.Get();
+        if (joined) {
+            user->SetTournamentData(TournamentDataDTO{"base", "group", 2000000000});
+        }
+        app::Autoplayer::Install(engine, 0, true);
+        app::Autoplayer* player = engine.GetWorld().FindObjectsOfType<app::Autoplayer>().front();
+        int exploded = -1;
+        EXPECT_GT(FramesUntil(
+                      [&] {
+                          for (const LevelController* field :
+                               engine.GetWorld().FindObjectsOfType<LevelController>()) {
+                              exploded = field->GetExplodeBrickCount();
+                          }
+                          return player->LevelsEnded() > 0;
+                      },
+                      60000),
+                  0);
+        EXPECT_TRUE(log.Contains("Autoplay: level 1,") && log.Contains("won"));
+        // The field reports its bricks when the level's scene goes.
+        EXPECT_GT(FramesUntil([&] { return log.Contains("IncreaseDestroyBricksQuestDestroyAmount"); }, 5000),
+                  -1);
+        return exploded;
+    }
+
+    std::vector<int> ProgressSent() const {
+        std::vector<int> bricks;
+        for (const auto& request : server.Requests()) {
+            if (request.path == ProgressPath) {
+                auto body = engine::Json::Parse(request.body);
+                bricks.push_back(body ? engine::Json::Get<int>(*body, "brickAmountDelta", -1) : -1);
+            }
+        }
+        return bricks;
+    }
+
+    peers::HttpsServer server;
+};
+
+TEST_F(TournamentRunTest, AJoinedPlayersWonLevelSendsItsExplodedBricksOnce) {
+    const int exploded = PlayOneLevel(true);
+    ASSERT_GT(exploded, 0);
+    EXPECT_GT(FramesUntil([&] { return !ProgressSent().empty(); }, 20000), -1);
+    // Let any second report show.
+    FramesUntil([] { return false; }, 200);
+    EXPECT_EQ(ProgressSent(), std::vector<int>{exploded});
+}
+
+TEST_F(TournamentRunTest, APlayerNotJoinedSendsNoProgress) {
+    EXPECT_GT(PlayOneLevel(false), 0);
+    FramesUntil([] { return false; }, 200);
+    EXPECT_TRUE(ProgressSent().empty());
+}
+
+}  // namespace
+}  // namespace quendle

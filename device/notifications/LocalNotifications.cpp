@@ -1,0 +1,160 @@
+#include "device/notifications/LocalNotifications.h"
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/files/Files.h"
+#include "engine/json/RecordJson.h"
+#include "engine/log/Log.h"
+#include "engine/time/DeviceClock.h"
+
+namespace device {
+LocalNotifications::LocalNotifications(NotificationsSettings settings) : _settings(settings) {
+    Load();
+    if (engine::Engine* current = engine::Engine::Current()) {
+        _engine = current;
+        _hook = current->AddFrameHook(engine::FramePhase::BeginFrame, [this] { ShowDue(); });
+    }
+}
+
+LocalNotifications::~LocalNotifications() {
+    if (_engine != nullptr && engine::Engine::Current() == _engine) {
+        _engine->RemoveHook(_hook);
+    }
+}
+
+std::filesystem::path LocalNotifications::PendingFile() {
+    return engine::Files::DataFolder() / "device" / PendingNotifications::FileName;
+}
+
+void LocalNotifications::Load() {
+    const std::filesystem::path path = PendingFile();
+    if (!engine::Files::Exists(path)) {
+        return;
+    }
+    const auto text = engine::Files::ReadAllText(path);
+    std::string error = text ? std::string() : text.Error();
+    if (text) {
+        auto read = PendingNotifications::Read(*text);
+        if (read) {
+            _state = std::move(*read);
+            return;
+        }
+        error = read.Error();
+    }
+    std::filesystem::path aside = path;
+    aside += ".unreadable";
+    std::error_code moved;
+    std::filesystem::rename(path, aside, moved);
+    engine::Log::Warning("[NOTIFICATIONS] The pending notifications " + path.string() + " do not read (" +
+                         error + "); " + (moved ? "left in place" : "set aside as " + aside.string()) +
+                         ", and the phone starts with none");
+}
+
+void LocalNotifications::Save() {
+    if (const auto written = engine::Files::WriteAllText(PendingFile(), _state.ToText()); !written) {
+        engine::Log::Warning("[NOTIFICATIONS] " + written.Error());
+    }
+}
+
+bool LocalNotifications::HasChannel(const std::string& id) const {
+    return std::any_of(_state.channels.begin(), _state.channels.end(),
+                       [&](const KnownChannel& channel) { return channel.id == id; });
+}
+
+void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    _record.Add("RegisterChannel", {{"id", channel.id},
+                                    {"name", channel.name},
+                                    {"importance", static_cast<int>(channel.importance)},
+                                    {"description", channel.description}});
+    KnownChannel known{channel.id, channel.name, static_cast<int>(channel.importance), channel.description};
+    auto found = std::find_if(_state.channels.begin(), _state.channels.end(),
+                              [&](const KnownChannel& kept) { return kept.id == channel.id; });
+    if (found != _state.channels.end()) {
+        *found = std::move(known);
+    } else {
+        _state.channels.push_back(std::move(known));
+    }
+    Save();
+}
+
+std::optional<int> LocalNotifications::Schedule(const std::string& channelId,
+                                                const LocalNotification& notification) {
+    // Kept within what the file holds, so that what is written reads back.
+    PendingNotification pending{
+        0,
+        channelId,
+        notification.title,
+        notification.text,
+        std::clamp(notification.fireTime.value, -PendingNotifications::MaxFireAtLocalMs,
+                   PendingNotifications::MaxFireAtLocalMs),
+        notification.smallIcon,
+        notification.largeIcon,
+        notification.intentData,
+        std::clamp<std::int64_t>(notification.repeatInterval.count(), 0,
+                                 PendingNotifications::MaxRepeatSeconds)};
+    engine::JsonValue details = engine::RecordJson::ToValue(pending);
+    details.erase("id");
+    if (++_schedules <= _settings.failFirstSchedules || _state.nextId == std::numeric_limits<int>::max()) {
+        details["refused"] = true;
+        _record.Add("Schedule", std::move(details));
+        engine::Log::Warning("[NOTIFICATIONS] The phone refused a notification");
+        return std::nullopt;
+    }
+    pending.id = _state.nextId++;
+    details["id"] = pending.id;
+    _record.Add("Schedule", std::move(details));
+    _state.pending.push_back(std::move(pending));
+    Save();
+    return _state.pending.back().id;
+}
+
+void LocalNotifications::Cancel(int id) {
+    const auto removed =
+        std::erase_if(_state.pending, [id](const PendingNotification& p) { return p.id == id; });
+    _record.Add("Cancel", {{"id", id}, {"wasPending", removed > 0}});
+    if (removed > 0) {
+        Save();
+    }
+}
+
+void LocalNotifications::CancelAll() {
+    _record.Add("CancelAll", {{"cancelled", _state.pending.size()}});
+    _state.pending.clear();
+    Save();
+}
+
+void LocalNotifications::ShowDue() {
+    // Far enough past the fire times' range that nothing there is missed, near enough to count
+    // intervals without overflow.
+    const std::int64_t now =
+        std::clamp(engine::DeviceClock::Current().LocalNowMilliseconds().value,
+                   -2 * PendingNotifications::MaxFireAtLocalMs, 2 * PendingNotifications::MaxFireAtLocalMs);
+    bool changed = false;
+    for (auto it = _state.pending.begin(); it != _state.pending.end();) {
+        if (it->fireAtLocalMs > now) {
+            ++it;
+            continue;
+        }
+        engine::JsonValue details = engine::RecordJson::ToValue(*it);
+        details["atLocalMs"] = now;
+        _record.Add(HasChannel(it->channelId) ? "Shown" : "Dropped", std::move(details));
+        changed = true;
+        const std::int64_t period = it->repeatSeconds * 1000;
+        const std::int64_t next =
+            period > 0 ? it->fireAtLocalMs + ((now - it->fireAtLocalMs) / period + 1) * period : 0;
+        if (period > 0 && next <= PendingNotifications::MaxFireAtLocalMs) {
+            it->fireAtLocalMs = next;
+            ++it;
+        } else {
+            it = _state.pending.erase(it);
+        }
+    }
+    if (changed) {
+        Save();
+    }
+}
+
+}  // namespace device

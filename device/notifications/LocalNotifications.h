@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "device/notifications/Notifications.h"
+#include "device/notifications/PendingNotifications.h"
+#include "device/stand_in/CallRecord.h"
+#include "engine/json/JsonFields.h"
+#include "engine/runtime/Engine.h"
+
+namespace device {
+
+// The settings record of the stand-in below.
+struct NotificationsSettings final {
+    static constexpr std::string_view SettingsName = "Notifications";
+    // The first this many schedules are refused, as a phone refuses alarms past its quota.
+    int failFirstSchedules = 0;
+    QUENDLE_JSON_FIELDS(NotificationsSettings, failFirstSchedules)
+};
+
+// The phone's local notifications on this machine. What is pending lives in
+// <data folder>/device/notifications_pending.json, rewritten whole after each change, so a
+// later run sees (and can cancel) what an earlier one left; a file that does not read is set
+// aside beside itself with one log line and the phone starts empty. At the start of each frame
+// of the engine current at construction, every notification whose time the device clock has
+// passed is shown (recorded as "Shown"; on a channel never registered, "Dropped"); a repeating
+// one is then due one interval after the time it was due, skipping the intervals already gone.
+// Every call is recorded in device/notifications.jsonl.
+class LocalNotifications final : public Notifications {
+public:
+    explicit LocalNotifications(NotificationsSettings settings = {});
+    ~LocalNotifications() override;
+    LocalNotifications(const LocalNotifications&) = delete;
+    LocalNotifications& operator=(const LocalNotifications&) = delete;
+
+    void RegisterChannel(const NotificationChannel& channel) override;
+    std::optional<int> Schedule(const std::string& channelId, const LocalNotification& notification) override;
+    void Cancel(int id) override;
+    void CancelAll() override;
+
+    // Shows what is due by the device clock now; the frame hook calls it.
+    void ShowDue();
+
+    const std::vector<PendingNotification>& Pending() const { return _state.pending; }
+    const std::vector<KnownChannel>& Channels() const { return _state.channels; }
+    const CallRecord& Record() const { return _record; }
+    static std::filesystem::path PendingFile();
+
+private:
+    void Load();
+    void Save();
+    bool HasChannel(const std::string& id) const;
+
+    NotificationsSettings _settings;
+    int _schedules = 0;
+    PendingNotifications _state;
+    CallRecord _record{"notifications"};
+    engine::Engine* _engine = nullptr;
+    engine::Engine::HookId _hook = 0;
+};
+
+}  // namespace device

@@ -1,0 +1,34 @@
+#include "device/platform_info/AppFacts.h"
+
+#include <utility>
+
+#include "device/platform_info/DevicePlatform.h"
+
+namespace device {
+namespace {
+
+AppVersion& Slot() {
+    static AppVersion current;
+    return current;
+}
+
+}  // namespace
+
+const AppVersion& AppVersion::Current() {
+    return Slot();
+}
+
+void AppVersion::SetCurrent(AppVersion version) {
+    Slot() = std::move(version);
+}
+
+std::string ApplicationVersion() {
+    const AppVersion& version = AppVersion::Current();
+    return std::to_string(version.versionNumber) + "." + std::to_string(version.buildNumber);
+}
+
+std::string DeviceModel() {
+    return DevicePlatform::Current().deviceModel;
+}
+
+}  // namespace device

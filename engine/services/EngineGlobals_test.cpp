@@ -1,0 +1,50 @@
+#include "engine/services/EngineGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/files/Files.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/remote_settings/RemoteSettings.h"
+#include "engine/resources/Resources.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/QualitySettings.h"
+
+namespace engine {
+namespace {
+
+// Every global lookup a test or a run may change reads as at start-up after the one reset.
+TEST(EngineGlobals, OneResetPutsEveryLookupBackToItsStartUpState) {
+    const std::filesystem::path defaultDataFolder = Files::DataFolder();
+    const int defaultWidth = Display::Width();
+    const int defaultQuality = QualitySettings::GetQualityLevel();
+
+    Preferences store;
+    Preferences::SetCurrent(&store);
+    Files::SetDataFolder("/nonexistent/data");
+    Resources::SetRoot("/nonexistent/assets");
+    const auto file = SettingsFile::FromText(R"({"Any": {"member": 1}})", "test settings");
+    ASSERT_TRUE(file);
+    Settings::UseFile(*file);
+    ASSERT_TRUE(RemoteSettings::Current().LoadText(R"({"Timeout": 30})"));
+    Display::SetResolution(defaultWidth + 100, 50, true);
+    QualitySettings::SetQualityLevel(defaultQuality + 1);
+    Input::QueueKey(KeyCode::A, true);
+
+    ResetEngineGlobals();
+
+    EXPECT_NE(&Preferences::Current(), &store);
+    EXPECT_EQ(Files::DataFolder(), defaultDataFolder);
+    EXPECT_EQ(Resources::Root(), Resources::DefaultRoot());
+    EXPECT_TRUE(Settings::File().Source().empty());
+    EXPECT_TRUE(Settings::File().RecordNames().empty());
+    EXPECT_FALSE(RemoteSettings::Current().HasKey("Timeout"));
+    EXPECT_EQ(Display::Width(), defaultWidth);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), defaultQuality);
+    EXPECT_FALSE(Input::HasQueuedEvents());
+}
+
+}  // namespace
+}  // namespace engine

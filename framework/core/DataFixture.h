@@ -1,0 +1,172 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/di/DiContainer.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/time/DeviceClock.h"
+#include "framework/core/AdManager.h"
+#include "framework/core/DataManager.h"
+#include "framework/core/FrameworkFixture.h"
+#include "framework/core/IGameEventManager.h"
+#include "framework/core/MachineLearningManager.h"
+#include "framework/core/NorvoFrameworkScene.h"
+#include "framework/core/NorvoGameManager.h"
+#include "framework/core/PublisherFixture.h"
+#include "framework/core/TrackingData.h"
+
+namespace norvo::testing {
+
+// A player-modelling record with every detail kind: id, times, level state and ad marks.
+class TestEntry final : public CollectionEntry {
+public:
+    struct Times final : TimeDetail {
+        std::int64_t online = 0, offline = 0, inactive = 0, total = 0;
+        std::int64_t GetOnlineDuration() const override { return online; }
+        std::int64_t GetOfflineDuration() const override { return offline; }
+        std::int64_t GetInactiveDuration() const override { return inactive; }
+        std::int64_t GetTotalDuration() const override { return total; }
+    };
+
+    IdentifierDetail id;
+    Times time;
+    LevelDetail level;
+    AdvertisementDetail ad;
+
+protected:
+    const EntryDetail* FindDetail(std::type_index kind) const override {
+        if (kind == typeid(IdentifierDetail))
+            return &id;
+        if (kind == typeid(TimeDetail))
+            return &time;
+        if (kind == typeid(LevelDetail))
+            return &level;
+        if (kind == typeid(AdvertisementDetail))
+            return &ad;
+        return nullptr;
+    }
+};
+
+// The player-modelling module with containers the test fills.
+class TestMachineLearning final : public MachineLearningManager {
+public:
+    MLDataCollection sessions, levels, rewarded, interstitial, banner;
+    const MLDataCollection& SessionCollectionContainer() const override { return sessions; }
+    const MLDataCollection& LevelCollectionContainer() const override { return levels; }
+    const MLDataCollection& RewardedAdCollectionContainer() const override { return rewarded; }
+    const MLDataCollection& InterstitialAdCollectionContainer() const override { return interstitial; }
+    const MLDataCollection& BannerAdCollectionContainer() const override { return banner; }
+};
+
+// The ad module as its interstitial events reach their listeners.
+class TestAds final : public AdManager {
+public:
+    engine::EventToken SubscribeInterstitialAdTriggered(AdEventCallback callback) override {
+        return triggered.Add(std::move(callback));
+    }
+    engine::EventToken SubscribeInterstitialAdDismissed(AdEventCallback callback) override {
+        return dismissed.Add(std::move(callback));
+    }
+    engine::Event<const std::string&, const std::string&> triggered, dismissed;
+};
+
+class BindNeighbours final : public engine::Installer {
+public:
+    BindNeighbours(std::shared_ptr<TestMachineLearning> ml, std::shared_ptr<TestAds> ads)
+        : _ml(std::move(ml)), _ads(std::move(ads)) {}
+    void InstallBindings(engine::DiContainer& container) override {
+        container.Unbind<IMachineLearningManager>();
+        container.Bind<IMachineLearningManager>(_ml);
+        container.Unbind<IAdManager>();
+        container.Bind<IAdManager>(_ads);
+    }
+
+private:
+    std::shared_ptr<TestMachineLearning> _ml;
+    std::shared_ptr<TestAds> _ads;
+};
+
+// The framework on the shipped assets with a preferences store on a SQLite file, a device clock
+// the test moves, and player-modelling and ad modules the test drives.
+class DataFixture : public FrameworkFixture {
+protected:
+    static constexpr std::int64_t Start = 1'798'327'800'437;
+
+    DataFixture() {
+        CopyShippedAssets();
+        // The framework starts at its first publisher login, which the stored consent starts.
+        publisher.KeepTheDeviceClock();
+        UseSettingsFile("{" + publisher.SettingsMember() + "}");
+        OpenStore();
+        TrackingData::ResetFirstSessionEvent();
+        options.extraInstallers.push_back(std::make_shared<BindNeighbours>(ml, ads));
+        engine.Scenes().Register(
+            "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
+    }
+    ~DataFixture() override {
+        engine.Shutdown();  // the publisher client goes before its peer
+        engine::Preferences::SetCurrent(nullptr);
+    }
+
+    // A store on the same file, as a new process run would open it.
+    void OpenStore() {
+        engine::Preferences::SetCurrent(nullptr);
+        store.reset();
+        store = std::make_unique<engine::Preferences>(folder / "preferences.db");
+        engine::Preferences::SetCurrent(store.get());
+        PublisherPeer::StoreAcceptance(*store);
+    }
+
+    NorvoGameManager& StartFramework() {
+        engine.Boot("Framework");
+        NorvoGameManager* host = NorvoGameManager::Instance();
+        EXPECT_NE(host, nullptr);
+        // The device stand-ins answer from their workers: bounded by time, not by frames.
+        EXPECT_TRUE(StepUntil([&] { return host != nullptr && host->Started(); }));
+        return *host;
+    }
+    DataManager& Data() { return dynamic_cast<DataManager&>(*NorvoGameManager::Instance()->DataManager()); }
+    TrackingData& Tracking() { return *Data().GetTracking()->Data(); }
+
+    // Every dispatch of these types, as "Type:item,item".
+    void Record(std::initializer_list<GameEventType> types) {
+        for (GameEventType type : types) {
+            NorvoGameManager::Instance()->GameEventManager()->SubscribeGameEvent(
+                type, [this, type](const GameEventData* data) {
+                    std::string line(ToString(type));
+                    if (data != nullptr) {
+                        line += ":";
+                        for (std::size_t i = 0; i < data->size(); ++i) {
+                            line += (i > 0 ? "," : "") + (*data)[i];
+                        }
+                    }
+                    events.push_back(line);
+                });
+        }
+    }
+
+    static std::shared_ptr<TestEntry> Entry(std::int64_t id, std::int64_t startedAt) {
+        auto entry = std::make_shared<TestEntry>();
+        entry->id.EntryID = id;
+        entry->time.StartedAt = startedAt;
+        return entry;
+    }
+
+    engine::ManualDeviceClock clock{engine::UnixMilliseconds{Start}};
+    engine::ScopedDeviceClock useClock{clock};
+    PublisherPeer publisher;
+    std::unique_ptr<engine::Preferences> store;
+    std::shared_ptr<TestMachineLearning> ml = std::make_shared<TestMachineLearning>();
+    std::shared_ptr<TestAds> ads = std::make_shared<TestAds>();
+    NorvoSceneOptions options;
+    std::vector<std::string> events;
+};
+
+}  // namespace norvo::testing

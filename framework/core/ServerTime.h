@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace norvo {
+
+// The framework's clock in Unix milliseconds: the host's publisher client's server time (device
+// UTC corrected by the offset of the last login), or device UTC where no host runs.
+std::int64_t ServerTimeMilliseconds();
+
+}  // namespace norvo

@@ -17,6 +17,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
+#include "framework/core/TrackingData.h"
 
 namespace norvo {
 namespace {
@@ -152,7 +153,16 @@ TEST_F(ConsentFlowTest, TheFrameworkStartsOnceAfterTheFirstLoginAndNeverWithoutT
         publisher.Endpoint().OnException(
             "trackEvents",
             apache::thrift::TApplicationException(apache::thrift::TApplicationException::UNKNOWN, "down"));
+        // Its events carry the tracking record's session.
+        TrackingData* tracking = host.DataManager()->GetTracking()->Data();
+        ASSERT_NE(tracking, nullptr);
+        tracking->ProcessAppContinue();
         host.Platform()->TrackAnalyticsEvent("level_start", {});
+        const auto pending = host.Platform()->Events().PendingAnalyticsEvents();
+        ASSERT_FALSE(pending.empty());
+        EXPECT_NE(tracking->SessionID(), 0);
+        EXPECT_EQ(pending.back().gameSessionID.Value(), tracking->SessionID());
+        EXPECT_EQ(pending.back().isOffline.Value(), !NorvoGameManager::InternetReachable());
         ASSERT_TRUE(Until(run, [&] { return Logins().size() >= 2; }));
         ASSERT_TRUE(
             Until(run, [&] { return log.Count("Login successful, firing initialized event!") >= 2; }));

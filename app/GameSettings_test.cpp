@@ -40,6 +40,7 @@
 #include "framework/core/MachineLearningSettings.h"
 #include "framework/core/NorvoGlobalConfig.h"
 #include "framework/core/NorvoInitializationSteps.h"
+#include "framework/core/NorvoPlatformSettings.h"
 #include "framework/core/UISettings.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
@@ -127,6 +128,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"ContextSelector", R"({"debugContextOptions": [{"moduleKey": "ui-module", "contextKey": "IOS_X"}]})",
          &Current<norvo::ContextSelectorOptions>},
         {"NorvoInitializationSteps", R"({"root": "SocialSdk"})", &Current<norvo::NorvoInitializationSteps>},
+        {"NorvoPlatformSettings", R"({"_debugMode": true})", &Current<norvo::NorvoPlatformSettings>},
         {"MachineLearningSettings", R"({"contextKeys": ["Test"]})",
          &Current<norvo::MachineLearningSettings::Asset>},
         {"GameEventSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::GameEventSettings::Asset>},

@@ -18,7 +18,14 @@ public:
     virtual ~AdvertisingIdentifier() = default;
 
     // Answers later on the main thread, at most once: a service that hangs never answers.
+    // Main thread.
     virtual void Request(Answer answer) = 0;
+
+    // The service of this run, for callers beside the game (the framework's platform layer);
+    // null until the game's start-up installs one. Readable from any thread.
+    static AdvertisingIdentifier* Current();
+    // Installs a service (nullptr removes it); returns the previous one.
+    static AdvertisingIdentifier* SetCurrent(AdvertisingIdentifier* service);
 
 protected:
     AdvertisingIdentifier() = default;

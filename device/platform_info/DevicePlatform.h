@@ -8,8 +8,9 @@
 namespace device {
 
 // What the running device tells about itself: the platform ("Android", or "IOS" for tests of
-// the other platform's branches), the device model and whether this is a debug build. Read from
-// the settings record "DevicePlatform"; the application's version is AppFacts.h's.
+// the other platform's branches), the device model, the application's identifier and whether
+// this is a debug build. Read from the settings record "DevicePlatform"; the application's
+// version is AppFacts.h's.
 struct DevicePlatform {
     static constexpr std::string_view SettingsName = "DevicePlatform";
     static constexpr std::string_view Android = "Android";
@@ -18,8 +19,9 @@ struct DevicePlatform {
     std::string platform = std::string(Android);
     std::string deviceModel = "Quendle Linux";
     bool debugBuild = false;
+    std::string applicationIdentifier = "com.quendle.game";
 
-    QUENDLE_JSON_FIELDS(DevicePlatform, platform, deviceModel, debugBuild)
+    QUENDLE_JSON_FIELDS(DevicePlatform, platform, deviceModel, debugBuild, applicationIdentifier)
 
     bool IsAndroid() const { return platform == Android; }
     bool IsIOS() const { return platform == IOS; }

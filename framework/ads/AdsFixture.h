@@ -18,6 +18,7 @@
 #include "framework/core/MAXSDKInitializationStep.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
 
 namespace norvo::testing {
@@ -30,6 +31,9 @@ protected:
         CopyShippedAssets();
         store = std::make_unique<engine::Preferences>(folder / "preferences.db");
         engine::Preferences::SetCurrent(store.get());
+        // The framework starts after a publisher login, which waits for the player's consent.
+        PublisherPeer::StoreAcceptance(*store);
+        UseSettingsFile("{" + publisher.SettingsMember() + "}");
         TrackingData::ResetFirstSessionEvent();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         engine.Scenes().Register(
@@ -99,6 +103,7 @@ protected:
     }
 
     std::unique_ptr<engine::Preferences> store;
+    PublisherPeer publisher;
     NorvoSceneOptions options;
     std::vector<std::string> events;
     std::vector<double> times;

@@ -37,20 +37,33 @@ protected:
                      "\"_variantKey\": \"" + key + "\",\n      \"_defaultValue\": " + std::to_string(value));
         ASSERT_TRUE(engine::Files::WriteAllText(path, text));
     }
-    // The client answers twice from its worker, first as given, then the opposite success; the
-    // adapter listens to the first answer only.
-    ConsentApplicability ConsentAfter(platform_clients::RequestStatus first, bool applicable) {
+    // The backend answers the client's consent question as given (or fails it), then the client
+    // raises the opposite success from its worker; the adapter listens to the first answer only.
+    ConsentApplicability ConsentAfter(bool answered, bool applicable) {
+        namespace wire = HadrelClient::wire;
+        publisher.Endpoint().On<wire::Hadrel_isConsentNeeded_args, wire::Hadrel_isConsentNeeded_result>(
+            "isConsentNeeded", [answered, applicable](const wire::Hadrel_isConsentNeeded_args&) {
+                wire::Hadrel_isConsentNeeded_result result;
+                if (answered) {
+                    result.success = applicable;
+                    result.__isset.success = true;
+                } else {
+                    result.error.__set_msg("not now");
+                    result.__isset.error = true;
+                }
+                return result;
+            });
         SetGlobalConfig(true, false);
         NorvoGameManager& host = StartFramework();
         EXPECT_TRUE(StepUntil([&] { return Adapter().IsAdapterReady(); }));
-        EXPECT_EQ(Ads().IsConsentApplicable(), ConsentApplicability::Unknown);
+        EXPECT_TRUE(
+            StepUntil([&] { return LineOf("Consent applicability request resulted with status:") >= 0; }));
         NorvoPlatformClient& client = *host.PlatformClient();
-        const auto answer = [&](platform_clients::RequestStatus status, bool needed) {
-            std::thread worker([&] { client.ConsentApplicabilityReceivedEvent.Invoke(status, needed); });
-            worker.join();
-        };
-        answer(first, applicable);
-        answer(platform_clients::RequestStatus::SuccessCompleted, !applicable);
+        std::thread worker([&] {
+            client.ConsentApplicabilityReceivedEvent.Invoke(platform_clients::RequestStatus::SuccessCompleted,
+                                                            !applicable);
+        });
+        worker.join();
         engine.Step();
         engine.Step();
         return Ads().IsConsentApplicable();
@@ -318,19 +331,16 @@ TEST_F(MAXAdProviderAdapterTest, TheStandInsRecordNamesTheKeyOnlyAsSet) {
 }
 
 TEST_F(MAXAdProviderAdapterTest, ASuccessfulConsentAnswerDecidesTheApplicability) {
-    EXPECT_EQ(ConsentAfter(platform_clients::RequestStatus::SuccessCompleted, true),
-              ConsentApplicability::True);
+    EXPECT_EQ(ConsentAfter(true, true), ConsentApplicability::True);
 }
 
 TEST_F(MAXAdProviderAdapterTest, ASuccessfulAnswerThatConsentIsNotNeededIsKept) {
-    EXPECT_EQ(ConsentAfter(platform_clients::RequestStatus::SuccessCompleted, false),
-              ConsentApplicability::False);
+    EXPECT_EQ(ConsentAfter(true, false), ConsentApplicability::False);
 }
 
 TEST_F(MAXAdProviderAdapterTest, AFailedConsentAnswerLeavesItUnknown) {
-    EXPECT_EQ(ConsentAfter(platform_clients::RequestStatus::FailedTimeOut, true),
-              ConsentApplicability::Unknown);
-    EXPECT_GE(LineOf("Consent applicability request resulted with status:FailedTimeOut"), 0);
+    EXPECT_EQ(ConsentAfter(false, true), ConsentApplicability::Unknown);
+    EXPECT_GE(LineOf("Consent applicability request resulted with status:FailedUnknown"), 0);
 }
 
 }  // namespace

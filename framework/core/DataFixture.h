@@ -19,6 +19,7 @@
 #include "framework/core/MachineLearningManager.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
 
 namespace norvo::testing {
@@ -102,13 +103,19 @@ protected:
 
     DataFixture() {
         CopyShippedAssets();
+        // The framework starts at its first publisher login, which the stored consent starts.
+        publisher.KeepTheDeviceClock();
+        UseSettingsFile("{" + publisher.SettingsMember() + "}");
         OpenStore();
         TrackingData::ResetFirstSessionEvent();
         options.extraInstallers.push_back(std::make_shared<BindNeighbours>(ml, ads));
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }
-    ~DataFixture() override { engine::Preferences::SetCurrent(nullptr); }
+    ~DataFixture() override {
+        engine.Shutdown();  // the publisher client goes before its peer
+        engine::Preferences::SetCurrent(nullptr);
+    }
 
     // A store on the same file, as a new process run would open it.
     void OpenStore() {
@@ -116,6 +123,7 @@ protected:
         store.reset();
         store = std::make_unique<engine::Preferences>(folder / "preferences.db");
         engine::Preferences::SetCurrent(store.get());
+        PublisherPeer::StoreAcceptance(*store);
     }
 
     NorvoGameManager& StartFramework() {
@@ -155,6 +163,7 @@ protected:
 
     engine::ManualDeviceClock clock{engine::UnixMilliseconds{Start}};
     engine::ScopedDeviceClock useClock{clock};
+    PublisherPeer publisher;
     std::unique_ptr<engine::Preferences> store;
     std::shared_ptr<TestMachineLearning> ml = std::make_shared<TestMachineLearning>();
     std::shared_ptr<TestAds> ads = std::make_shared<TestAds>();

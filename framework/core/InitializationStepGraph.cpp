@@ -7,12 +7,14 @@
 
 #include "framework/core/AdManagerInitializationStep.h"
 #include "framework/core/AdjustSDKInitializationStep.h"
+#include "framework/core/ConsentInitializationStep.h"
 #include "framework/core/FacebookSDKInitializationStep.h"
 #include "framework/core/FirebaseABTestingInitializationStep.h"
 #include "framework/core/FirebaseAnalyticsInitializationStep.h"
 #include "framework/core/FirebaseSDKInitializationStep.h"
 #include "framework/core/GameAnalyticsSDKInitializationStep.h"
 #include "framework/core/MAXSDKInitializationStep.h"
+#include "framework/core/NorvoSDKInitializationStep.h"
 
 namespace norvo {
 namespace {
@@ -34,6 +36,15 @@ const std::map<std::string, StepFactory, std::less<>>& Factories() {
         {"AdManagerInitializationStep",
          [](const std::string& name, const StepServices& s) {
              return std::make_shared<AdManagerInitializationStep>(name, s.runFromMainThread);
+         }},
+        {"ConsentInitializationStep",
+         [](const std::string& name, const StepServices& s) {
+             return std::make_shared<ConsentInitializationStep>(name, s.runFromMainThread);
+         }},
+        {"NorvoSDKInitializationStep",
+         [](const std::string& name, const StepServices& s) {
+             return std::make_shared<NorvoSDKInitializationStep>(name, s.runFromMainThread,
+                                                                 s.sessionProperties);
          }},
         {"FacebookSDKInitializationStep",
          [](const std::string& name, const StepServices& s) {

@@ -22,6 +22,7 @@
 #include "framework/core/ConsentSettings.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/DataSettings.h"
+#include "framework/core/FrameworkSessionProperties.h"
 #include "framework/core/GameEconomicsSettings.h"
 #include "framework/core/GameEventSettings.h"
 #include "framework/core/GameModSettings.h"
@@ -30,6 +31,7 @@
 #include "framework/core/MachineLearningSettings.h"
 #include "framework/core/NorvoGameInstaller.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/core/NorvoPlatform.h"
 #include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/NorvoSceneContext.h"
 #include "framework/core/NorvoSettings.h"
@@ -122,8 +124,12 @@ std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost
         const IAdSettings* settings = host != nullptr ? host->AdSettings() : nullptr;
         return settings != nullptr ? settings->GetAppLovinSDKKey() : std::string();
     };
-    // The platform layer keeps the login record; until it is built there is no user id.
-    services->platformUserId = [] { return std::string(); };
+    services->platformUserId = [] {
+        const NorvoGameManager* host = NorvoGameManager::Instance();
+        const NorvoPlatform* platform = host != nullptr ? host->Platform() : nullptr;
+        return platform != nullptr ? platform->LoginData()._norvoUserId : std::string();
+    };
+    services->sessionProperties = &FrameworkSessionProperties;
     return services;
 }
 

@@ -84,6 +84,7 @@ void NorvoGameManager::Awake() {
         _platformWaits = std::make_unique<platform_clients::RealWaits>();
         _platformClient = std::make_unique<norvo::NorvoPlatformClient>(_platformClientSettings,
                                                                        *_platformConsole, *_platformWaits);
+        _platform = std::make_shared<norvo::NorvoPlatform>(*_platformClient, *_platformConsole);
     } else {
         GetWorld().Destroy(GetGameObject());
     }

@@ -41,6 +41,7 @@ class RealWaits;
 namespace norvo {
 
 class InitializationStepGraph;
+class NorvoPlatform;
 class NorvoPlatformClient;
 struct StepServices;
 
@@ -113,6 +114,8 @@ public:
     void DeleteData(const std::string& email, const std::string& identifier);
     // The run's publisher client; null on a host that was not kept.
     norvo::NorvoPlatformClient* PlatformClient() const { return _platformClient.get(); }
+    // The run's publisher-platform layer on that client; null on a host that was not kept.
+    norvo::NorvoPlatform* Platform() const { return _platform.get(); }
 
     // Scene data, set by the framework's scene builder before the host wakes.
     void SetPlatformHost(NorvoPlatformHost& host) { _norvoMono = &host; }
@@ -163,6 +166,8 @@ private:
     platform_clients::PlatformClientSettings _platformClientSettings;
     std::unique_ptr<platform_clients::PlatformConsole> _platformConsole;
     std::unique_ptr<platform_clients::RealWaits> _platformWaits;
+    // Before the client: the client's workers are joined before the layer they call goes.
+    std::shared_ptr<norvo::NorvoPlatform> _platform;
     std::unique_ptr<norvo::NorvoPlatformClient> _platformClient;
 
     std::shared_ptr<IMachineLearningSettings> _mlSettings;

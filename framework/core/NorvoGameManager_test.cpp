@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "framework/core/MachineLearningManager.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoPlatform.h"
+#include "framework/core/PublisherFixture.h"
 #include "framework/core/UIManager.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
@@ -117,10 +119,18 @@ protected:
     NorvoGameManagerTest() {
         CopyShippedAssets();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+        engine::Preferences::SetCurrent(&store);
+        testing::PublisherPeer::StoreAcceptance(store);
+        UseSettingsFile("{" + publisher.SettingsMember() + "}");
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }
-    ~NorvoGameManagerTest() override { NorvoGameManager::SetReachabilityReporter({}); }
+    ~NorvoGameManagerTest() override {
+        // The host and its client go before the publisher peer they talk to.
+        engine.Shutdown();
+        NorvoGameManager::SetReachabilityReporter({});
+        engine::Preferences::SetCurrent(nullptr);
+    }
 
     NorvoGameManager& Boot() {
         engine.Boot("Framework");
@@ -133,6 +143,9 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return host.Started(); }));
     }
 
+    // The start waits for a login, which needs the player's consent and the publisher.
+    engine::Preferences store;
+    testing::PublisherPeer publisher;
     NorvoSceneOptions options;
     std::vector<std::string> calls;
 };
@@ -254,6 +267,8 @@ TEST_F(NorvoGameManagerTest, AdvertisingIdAnswersAreJudgedAtOnceAndDispatchedOnc
 TEST_F(NorvoGameManagerTest, ReachabilityIsReadEachFrameAndDataRequestsGoToThePublisherClient) {
     engine::NetworkReachability state = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     NorvoGameManager::SetReachabilityReporter([&] { return state; });
+    // Without its settings the platform layer does not start the client, whose queue then holds still.
+    std::filesystem::remove(folder / "assets" / "config" / "NorvoPlatformSettings.json");
     NorvoGameManager& host = Boot();
     EXPECT_FALSE(NorvoGameManager::InternetReachable());
     engine.Step();
@@ -324,7 +339,7 @@ TEST_F(NorvoGameManagerTest, AnUnreadableAssetIsReportedWithoutQuotingWhatItHold
 }
 
 TEST_F(NorvoGameManagerTest, AContextOptionNamingNoModuleOrContextIsIgnoredWithOneLine) {
-    UseSettingsFile(R"({"ContextSelector": {"debugContextOptions": [
+    UseSettingsFile("{" + publisher.SettingsMember() + R"(, "ContextSelector": {"debugContextOptions": [
         {"moduleKey": "sound-module", "contextKey": "Base"}, {"moduleKey": "ui-module", "contextKey": "Tablet"}]}})");
     NorvoGameManager& host = Boot();
     StartFramework(host);

@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
 #include "framework/core/FrameworkFixture.h"
+#include "framework/core/NorvoPlatformRecords.h"
+#include "framework/core/StorableData.h"
 
 namespace norvo {
 namespace {
@@ -77,6 +80,66 @@ TEST_F(NorvoPlatformHostTest, ASecondHostDestroysItsOwnObject) {
     engine.Step();
     EXPECT_EQ(NorvoPlatformHost::Instance(), &host);
     EXPECT_EQ(engine.GetWorld().Find("Norvo 2"), nullptr);
+}
+
+TEST_F(NorvoPlatformHostTest, FocusAndPauseTurnIntoOnePauseStateAndQuitPausesFirst) {
+    std::vector<std::string> signals;
+    host.PauseStatusChanged.Add([&](bool paused) { signals.push_back(paused ? "paused" : "resumed"); });
+    host.ApplicationQuitting.Add([&] { signals.push_back("quitting"); });
+    engine.Step();
+    engine.SetFocused(false);
+    engine.SetPaused(true);
+    EXPECT_TRUE(host.IsPaused());
+    engine.SetPaused(false);
+    engine.SetFocused(true);
+    EXPECT_EQ(signals, (std::vector<std::string>{"paused", "resumed"}));
+
+    engine.Shutdown();
+    EXPECT_EQ(signals, (std::vector<std::string>{"paused", "resumed", "paused", "quitting"}));
+}
+
+TEST_F(NorvoPlatformHostTest, ADoAfterActionRunsOnceTheFirstFrameItsConditionHolds) {
+    bool ready = false;
+    int ran = 0;
+    host.DoAfter([&] { return ready; }, [&] { ++ran; });
+    engine.StepFrames(3);
+    ready = true;
+    engine.StepFrames(3);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(NorvoPlatformHostTest, StoredRecordsRoundTripAndUnreadableTextReadsAsNone) {
+    engine::Preferences store;
+    engine::Preferences::SetCurrent(&store);
+    StorableData<UserConsentData> consent;
+    EXPECT_EQ(consent.StorageKey(), "norvo_platform_UserConsentData");
+    consent.Load();
+    EXPECT_FALSE(consent.Data());
+
+    UserConsentData given;
+    given._analyticsConsent = true;
+    given._ATTPermittedForNorvo = true;
+    consent.SetData(given);
+    consent.Save();
+    StorableData<UserConsentData> read;
+    read.Load();
+    ASSERT_TRUE(read.Data());
+    EXPECT_TRUE(read.Data()->_analyticsConsent);
+    EXPECT_TRUE(read.Data()->_ATTPermittedForNorvo);
+    EXPECT_EQ(read.Data()->_ATTStatus, -1);
+
+    // A member left out keeps its default; text that is no record reads as none with its line.
+    store.SetString(consent.StorageKey(), R"({"_adConsent":true})");
+    read.Load();
+    ASSERT_TRUE(read.Data());
+    EXPECT_EQ(read.Data()->_ATTStatus, -1);
+    for (const char* text : {"not json", "[true]", R"({"_adConsent":"yes"})"}) {
+        store.SetString(consent.StorageKey(), text);
+        read.Load();
+        EXPECT_FALSE(read.Data()) << text;
+    }
+    EXPECT_EQ(log.Count("Json Data is corrupted or invalid: \"norvo_platform_UserConsentData\""), 3);
+    engine::Preferences::SetCurrent(nullptr);
 }
 
 }  // namespace

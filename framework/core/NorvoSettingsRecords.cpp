@@ -20,6 +20,7 @@
 #include "framework/core/MachineLearningSettings.h"
 #include "framework/core/NorvoGlobalConfig.h"
 #include "framework/core/NorvoInitializationSteps.h"
+#include "framework/core/NorvoPlatformSettings.h"
 #include "framework/core/UISettings.h"
 
 namespace norvo {
@@ -28,6 +29,7 @@ void AddNorvoSettingsRecords(engine::SettingsCatalog& catalog) {
     catalog.Add<NorvoGlobalConfig>()
         .Add<ContextSelectorOptions>()
         .Add<NorvoInitializationSteps>()
+        .Add<NorvoPlatformSettings>()
         .Add<MachineLearningSettings::Asset>()
         .Add<GameEventSettings::Asset>()
         .Add<DataSettings::Asset>()

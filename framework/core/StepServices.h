@@ -10,6 +10,7 @@
 #include "device/remote_config/RemoteConfig.h"
 #include "device/social/SocialSdk.h"
 #include "framework/core/ABValueMap.h"
+#include "framework/core/NorvoEventCache.h"
 #include "framework/core/SDKInitializationStep.h"
 
 namespace norvo {
@@ -31,6 +32,8 @@ struct StepServices {
     std::function<ABValueMap()> abTestingDefaults;
     // The user id of the stored platform login; "" before the platform layer has one.
     std::function<std::string()> platformUserId;
+    // The game session and the device's offline state for the platform's analytics events.
+    SessionPropertyDelegate sessionProperties;
 };
 
 }  // namespace norvo

@@ -32,6 +32,7 @@ void DeviceServices::Install(engine::World& world) {
     device::AnonymousAuth::SetCurrent(services._auth.get());
     services._advertisingId = std::make_unique<device::LocalAdvertisingIdentifier>(
         engine::Settings::Current<device::AdvertisingIdSettings>());
+    device::AdvertisingIdentifier::SetCurrent(services._advertisingId.get());
     SessionDataController::SetAdvertisingIdentifierSource(
         [advertisingId = services._advertisingId.get()](SessionDataController::IdentifierAnswer answer) {
             advertisingId->Request(std::move(answer));
@@ -50,6 +51,9 @@ void DeviceServices::OnDestroy() {
     }
     _auth.reset();
     SessionDataController::SetAdvertisingIdentifierSource({});
+    if (device::AdvertisingIdentifier::Current() == _advertisingId.get()) {
+        device::AdvertisingIdentifier::SetCurrent(nullptr);
+    }
     _advertisingId.reset();
     if (device::Notifications::Current() == _notifications.get()) {
         device::Notifications::SetCurrent(nullptr);

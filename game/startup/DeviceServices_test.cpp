@@ -79,6 +79,8 @@ TEST_F(AdvertisingIdentifierRunTest, TheSessionAndAPurchaseCarryTheDevicesStored
     ASSERT_TRUE(engine::Uuid::IsText(*stored));
     EXPECT_EQ(session.AdId(), *stored);
     EXPECT_EQ(PurchaseUserAdId(), *stored);
+    // The framework's platform layer asks the same service.
+    EXPECT_NE(device::AdvertisingIdentifier::Current(), nullptr);
     EXPECT_EQ(log.Count("IDFA fetched"), 1);
     EXPECT_EQ(log.Count("IDFA could not be fetched"), 0);
     EXPECT_TRUE(log.Contains(R"x("userAdId":"(hidden)")x"));

@@ -9,6 +9,7 @@
 #include "engine/settings/SettingsFile.h"
 #include "framework/core/FrameworkTestSupport.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/core/PublisherFixture.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/profile/UserController.h"
 #include "game/startup/StarterSceneFixture.h"
@@ -24,6 +25,11 @@ protected:
 };
 
 TEST_F(FrameworkStartTest, TheStarterSceneStartsTheFrameworkInDependencyOrderBesideTheGame) {
+    // The framework starts at the first publisher login, which the stored consent starts.
+    norvo::testing::PublisherPeer publisher;
+    norvo::testing::PublisherPeer::StoreAcceptance(preferences);
+    engine::Settings::UseFile(
+        engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
     engine.Boot("StarterScene");
     norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
     ASSERT_NE(host, nullptr);
@@ -46,6 +52,7 @@ TEST_F(FrameworkStartTest, TheStarterSceneStartsTheFrameworkInDependencyOrderBes
         EXPECT_TRUE(engine::Files::Exists(DataFolder() / "device" / (std::string(record) + ".jsonl")))
             << record;
     }
+    engine.Shutdown();  // the publisher client goes before its peer
 }
 
 TEST_F(FrameworkStartTest, AMalformedFrameworkAssetStopsOnlyTheFrameworkAndLeavesTheProfileAlone) {

@@ -9,6 +9,8 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsFile.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AdManagerInitializationStep.h"
 #include "framework/core/AdSettings.h"
@@ -19,6 +21,7 @@
 #include "framework/core/IGameStateManager.h"
 #include "framework/core/MAXSDKInitializationStep.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/core/PublisherFixture.h"
 #include "game/core/SceneNames.h"
 #include "game/gameplay/UIIngameRewardedAdButton.h"
 #include "tests/harness/GameHarness.h"
@@ -39,20 +42,22 @@ public:
     }
     std::vector<std::string> shown;
 
-#define QUENDLE_WATCHED_EVENT(SubscribeStem, CallbackStem, Delegate, Parameters, Arguments) \
-    engine::EventToken Subscribe##SubscribeStem(Delegate callback) override {               \
+#define QUENDLE_WATCHED_EVENT(SubscribeStem, CallbackStem, Delegate, Parameters, Arguments)     \
+    engine::EventToken Subscribe##SubscribeStem(Delegate callback) override {                   \
         const engine::EventToken token = _module.Subscribe##SubscribeStem(std::move(callback)); \
-        live[#SubscribeStem].insert(token.id);                                              \
-        return token;                                                                       \
-    }                                                                                       \
-    bool Unsubscribe##SubscribeStem(engine::EventToken token) override {                    \
-        const bool removed = _module.Unsubscribe##SubscribeStem(token);                     \
-        if (removed) {                                                                      \
-            live[#SubscribeStem].erase(token.id);                                           \
-        }                                                                                   \
-        return removed;                                                                     \
-    }                                                                                       \
-    void Callback##CallbackStem Parameters override { _module.Callback##CallbackStem Arguments; }
+        live[#SubscribeStem].insert(token.id);                                                  \
+        return token;                                                                           \
+    }                                                                                           \
+    bool Unsubscribe##SubscribeStem(engine::EventToken token) override {                        \
+        const bool removed = _module.Unsubscribe##SubscribeStem(token);                         \
+        if (removed) {                                                                          \
+            live[#SubscribeStem].erase(token.id);                                               \
+        }                                                                                       \
+        return removed;                                                                         \
+    }                                                                                           \
+    void Callback##CallbackStem Parameters override {                                           \
+        _module.Callback##CallbackStem Arguments;                                               \
+    }
     NORVO_AD_EVENTS(QUENDLE_WATCHED_EVENT)
 #undef QUENDLE_WATCHED_EVENT
 
@@ -72,39 +77,76 @@ public:
     bool UnsubscribeAdProviderEvent(norvo::AdProviderEventType type, engine::EventToken token) override {
         return _module.UnsubscribeAdProviderEvent(type, token);
     }
-    void DispatchAdProviderEvent(norvo::AdProviderEventType type, const std::vector<std::string>& data) override {
+    void DispatchAdProviderEvent(norvo::AdProviderEventType type,
+                                 const std::vector<std::string>& data) override {
         _module.DispatchAdProviderEvent(type, data);
     }
 
-    std::chrono::system_clock::time_point LastFailTime() const override { return _module.LastFailTime(); }
-    int GamesPlayedSinceLastInterstitial() const override { return _module.GamesPlayedSinceLastInterstitial(); }
-    int LastPlayedLevel() const override { return _module.LastPlayedLevel(); }
-    bool CurrentRewardedWatchStatus() const override { return _module.CurrentRewardedWatchStatus(); }
-    float CurrentProgressLevel() const override { return _module.CurrentProgressLevel(); }
+    std::chrono::system_clock::time_point LastFailTime() const override {
+        return _module.LastFailTime();
+    }
+    int GamesPlayedSinceLastInterstitial() const override {
+        return _module.GamesPlayedSinceLastInterstitial();
+    }
+    int LastPlayedLevel() const override {
+        return _module.LastPlayedLevel();
+    }
+    bool CurrentRewardedWatchStatus() const override {
+        return _module.CurrentRewardedWatchStatus();
+    }
+    float CurrentProgressLevel() const override {
+        return _module.CurrentProgressLevel();
+    }
     void ShowRewardedAd(const std::string& context) override {
         shown.push_back(context);
         _module.ShowRewardedAd(context);
     }
-    bool RewardedAdReadyToShow() const override { return _module.RewardedAdReadyToShow(); }
-    bool ShowInterstitialAd() override { return _module.ShowInterstitialAd(); }
+    bool RewardedAdReadyToShow() const override {
+        return _module.RewardedAdReadyToShow();
+    }
+    bool ShowInterstitialAd() override {
+        return _module.ShowInterstitialAd();
+    }
     bool ShowInterstitialAd(norvo::InterstitialAdContext context) override {
         return _module.ShowInterstitialAd(context);
     }
-    bool InterstitialAdReadyToShow() override { return _module.InterstitialAdReadyToShow(); }
-    float GetBannerHeight(float width) const override { return _module.GetBannerHeight(width); }
+    bool InterstitialAdReadyToShow() override {
+        return _module.InterstitialAdReadyToShow();
+    }
+    float GetBannerHeight(float width) const override {
+        return _module.GetBannerHeight(width);
+    }
     void ShowBannerAd(norvo::BannerPosition position, int width, int height) override {
         _module.ShowBannerAd(position, width, height);
     }
-    void HideBannerAd() override { _module.HideBannerAd(); }
-    norvo::ConsentApplicability IsConsentApplicable() const override { return _module.IsConsentApplicable(); }
+    void HideBannerAd() override {
+        _module.HideBannerAd();
+    }
+    norvo::ConsentApplicability IsConsentApplicable() const override {
+        return _module.IsConsentApplicable();
+    }
 
-    engine::Event<>& InitCompleted() override { return _module.InitCompleted(); }
-    bool IsInitRequested() const override { return _module.IsInitRequested(); }
-    bool IsInitCompleted() const override { return _module.IsInitCompleted(); }
-    void Dispose() override { _module.Dispose(); }
-    void Update(float deltaTime) override { _module.Update(deltaTime); }
-    void OnApplicationPause(bool pause) override { _module.OnApplicationPause(pause); }
-    void OnApplicationQuit() override { _module.OnApplicationQuit(); }
+    engine::Event<>& InitCompleted() override {
+        return _module.InitCompleted();
+    }
+    bool IsInitRequested() const override {
+        return _module.IsInitRequested();
+    }
+    bool IsInitCompleted() const override {
+        return _module.IsInitCompleted();
+    }
+    void Dispose() override {
+        _module.Dispose();
+    }
+    void Update(float deltaTime) override {
+        _module.Update(deltaTime);
+    }
+    void OnApplicationPause(bool pause) override {
+        _module.OnApplicationPause(pause);
+    }
+    void OnApplicationQuit() override {
+        _module.OnApplicationQuit();
+    }
     std::shared_ptr<norvo::SDKInitializationStep> GetInitializationStep() const override {
         return _module.GetInitializationStep();
     }
@@ -126,15 +168,22 @@ using norvo::WatchedAdModule;
 // stand-in; the button sits on a button of its own in the menu scene.
 class RewardedAdButtonTest : public ::testing::Test, public testing::GameHarness {
 protected:
+    norvo::testing::PublisherPeer publisher;
+
     RewardedAdButtonTest() {
+        // The framework starts at the first publisher login, which the stored consent starts.
+        norvo::testing::PublisherPeer::StoreAcceptance(preferences);
+        engine::Settings::UseFile(
+            engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
         InstallGame();
         engine.Boot("StarterScene");
         EXPECT_GT(FramesUntilScene(MenuSceneName), 0);
         host = norvo::NorvoGameManager::Instance();
         EXPECT_TRUE(Until([&] { return host->Started(); }));
         watched = std::make_unique<WatchedAdModule>(*host->AdManager());
-        skips = host->GameEventManager()->SubscribeGameEvent(norvo::GameEventType::OnSkipLevelRewardApplied,
-                                                             [this](const norvo::GameEventData*) { ++skipped; });
+        skips =
+            host->GameEventManager()->SubscribeGameEvent(norvo::GameEventType::OnSkipLevelRewardApplied,
+                                                         [this](const norvo::GameEventData*) { ++skipped; });
         host->GameStateManager()->SetCurrentState(norvo::GameState::CoreGame);
         engine::GameObject& object = engine.GetWorld().CreateObject("SkipLevelButton");
         button = &object.AddComponent<engine::Button>();
@@ -144,8 +193,10 @@ protected:
     }
     ~RewardedAdButtonTest() override {
         if (host != nullptr) {
-            host->GameEventManager()->UnsubscribeGameEvent(norvo::GameEventType::OnSkipLevelRewardApplied, skips);
+            host->GameEventManager()->UnsubscribeGameEvent(norvo::GameEventType::OnSkipLevelRewardApplied,
+                                                           skips);
         }
+        engine.Shutdown();  // the publisher client goes before its peer
     }
 
     bool Until(const std::function<bool()>& done) { return norvo::testing::StepUntil(engine, done); }
@@ -156,8 +207,8 @@ protected:
     std::string RewardedUnit() const { return host->AdSettings()->GetRewardedAdID(); }
     device::LocalAdMediation& Mediation() const {
         const auto& settings = dynamic_cast<const norvo::AdSettings&>(*host->AdSettings());
-        const auto step =
-            std::dynamic_pointer_cast<norvo::AdManagerInitializationStep>(settings.ModuleInitializationStep());
+        const auto step = std::dynamic_pointer_cast<norvo::AdManagerInitializationStep>(
+            settings.ModuleInitializationStep());
         const auto sdk = std::dynamic_pointer_cast<norvo::MAXSDKInitializationStep>(step->ProviderInitStep());
         return dynamic_cast<device::LocalAdMediation&>(*sdk->Mediation());
     }
@@ -169,7 +220,9 @@ protected:
         script.load.neverAnswer = !reloadsAnswer;
         Mediation().ScriptUnit(script);
     }
-    bool Ready() { return Until([&] { return host->AdManager()->RewardedAdReadyToShow(); }); }
+    bool Ready() {
+        return Until([&] { return host->AdManager()->RewardedAdReadyToShow(); });
+    }
     // Another placement's ad takes the loaded one; the unit's reload then never answers.
     void UseUpTheLoadedAd() {
         ASSERT_TRUE(Ready());

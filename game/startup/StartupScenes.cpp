@@ -25,6 +25,7 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/laser_rush/LaserRushController.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
 #include "game/meta/lives/LifeController.h"
@@ -111,6 +112,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.SessionDataController =
         AddController<SessionDataController>(world, root, "SessionDataController");
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
+    locator.LaserRushController = AddController<LaserRushController>(world, root, "LaserRushController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
     locator.MatchMakingController =

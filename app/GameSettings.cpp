@@ -1,12 +1,14 @@
 #include "app/GameSettings.h"
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
+#include "device/debug_panel/DebugPanelSettings.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/meta/shared_popups/PopupLinks.h"
 #include "game/social/RankingSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
@@ -20,6 +22,8 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::AuthSettings>();
     catalog.Add<platform_clients::PlatformClientsSettings>();
     catalog.Add<quendle::StoreLinks>();
+    catalog.Add<quendle::PopupLinks>();
+    catalog.Add<device::DebugPanelSettings>();
     catalog.Add<quendle::VersionProvider>();
     catalog.Add<device::AdvertisingIdSettings>();
     catalog.Add<quendle::PushSettings>();

@@ -11,6 +11,7 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
+#include "device/debug_panel/DebugPanelSettings.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/platform_info/AppFacts.h"
@@ -44,6 +45,7 @@
 #include "game/core/VersionProvider.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/meta/shared_popups/PopupLinks.h"
 #include "game/social/RankingSettings.h"
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
@@ -117,6 +119,9 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"PlatformClients", R"({"maxReplyBytes": 1024})",
          &Current<platform_clients::PlatformClientsSettings>},
         {"StoreLinks", R"({"updateStorePage": "market://test"})", &Current<quendle::StoreLinks>},
+        {"DebugPanel", R"({"enabled": true})", &Current<device::DebugPanelSettings>},
+        {"PopupLinks", R"({"supportMailbox": "help@example.test", "levelDesignerEnabled": true})",
+         &Current<quendle::PopupLinks>},
         {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
         {"Ranking", R"({"shouldWorkOffline": true})", &Current<quendle::RankingSettings>},
         {"NorvoGlobalConfig", R"({"abTestingEnabled": false})", &Current<norvo::NorvoGlobalConfig>},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "device/debug_panel/DebugPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -25,6 +26,7 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/debug/DebugOptions.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
@@ -40,6 +42,7 @@
 #include "game/meta/rewards/RewardController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/meta/shared_popups/SharedPopupsContent.h"
 #include "game/social/RankController.h"
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
@@ -114,6 +117,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
     locator.LaserRushController = AddController<LaserRushController>(world, root, "LaserRushController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
+    SharedPopupsContent::Register(*locator.PopupController);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
@@ -274,6 +278,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     BuildMetaControllers(world, root, locator);
     BuildNotificationControllers(world, root, locator);
     BuildSocialControllers(world, root, locator);
+    device::DebugPanel::Build(world, DebugOptions::Entries());
 
     StarterSceneController& starter =
         world.CreateObject("StarterSceneController").AddComponent<StarterSceneController>();

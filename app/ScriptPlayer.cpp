@@ -8,6 +8,23 @@
 #include "engine/ui/Input.h"
 
 namespace app {
+namespace {
+
+// What a key types: a letter in lower case, a digit, a space or a backspace; nothing for the rest.
+std::string TypedText(const std::string& keyName) {
+    if (keyName.size() == 1 && keyName[0] >= 'A' && keyName[0] <= 'Z') {
+        return std::string(1, static_cast<char>(keyName[0] - 'A' + 'a'));
+    }
+    if (keyName.size() == 6 && keyName.starts_with("Alpha")) {
+        return keyName.substr(5);
+    }
+    if (keyName == "Space") {
+        return " ";
+    }
+    return keyName == "Backspace" ? std::string("\b") : std::string();
+}
+
+}  // namespace
 
 using engine::InputResult;
 using engine::Log;
@@ -57,6 +74,10 @@ void ScriptPlayer::Execute(const ScriptCommand& command, engine::Engine& engine,
             Log::Info(where + "key " + command.path);
             engine::Input::QueueKey(command.key, true);
             engine::Input::QueueKey(command.key, false);
+            // A keyboard also types the key's character into a focused field.
+            if (const std::string typed = TypedText(command.path); !typed.empty()) {
+                engine::Input::QueueText(typed);
+            }
             break;
         case Kind::Wait:
             _realUntil = now + std::chrono::nanoseconds{std::llround(command.seconds * 1e9)};

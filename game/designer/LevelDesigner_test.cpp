@@ -258,13 +258,16 @@ TEST_F(LevelDesignerTest, SavingRoundsHalvesToEvenStoresTheExactRecordAndUploads
     EXPECT_FALSE(log.Contains(std::string(16, 'K')));
 }
 
-TEST_F(LevelDesignerTest, ARecordBlockOffTheGridIsKeptWithoutATileAndSavedBack) {
+TEST_F(LevelDesignerTest, ARecordBlockOffTheGridOrOverAnotherIsKeptWithoutATileAndSavedBack) {
     const std::string record =
-        R"({"level":9,"version":0,"blocks":[{"x":0,"y":-5,"type":0,"health":4},{"x":1,"y":2,"type":0,"health":3}]})";
+        R"({"level":9,"version":0,"blocks":[{"x":0,"y":-5,"type":0,"health":4},{"x":1,"y":2,"type":31,"health":3},)"
+        R"({"x":2,"y":3,"type":0,"health":6}]})";
     store->SetString(LevelRecords::PreferenceKey(9), record);
     Designer(9);
     EXPECT_EQ(log.Count("outside the designer's grid"), 1);
+    EXPECT_EQ(log.Count("overlaps an earlier block"), 1);
     EXPECT_NE(Tile(1, 2).LinkedBlockController.Get(), nullptr);
+    EXPECT_EQ(Tile(2, 3).LinkedBlockController.Get(), Tile(1, 2).LinkedBlockController.Get());
     editor->SaveLevel();
     EXPECT_EQ(Saved(9), record);
 }

@@ -59,12 +59,14 @@ void LevelEditorController::CreateLevel(const LevelDTO& record) {
         if (created == nullptr) {
             continue;
         }
-        if (LevelEditorTile* tile = GetLevelEditorTile(block.x, block.y)) {
+        LevelEditorTile* tile = GetLevelEditorTile(block.x, block.y);
+        if (tile != nullptr && !Overlaps(*tile, block.type)) {
             Link(*created, *tile);
         } else {
-            engine::Log::Warning("LevelEditorController: the block at " +
-                                 ReturnLevelEditorTileKey(block.x, block.y) +
-                                 " lies outside the designer's grid; kept as it is, without a tile");
+            engine::Log::Warning(
+                "LevelEditorController: the block at " + ReturnLevelEditorTileKey(block.x, block.y) +
+                (tile == nullptr ? " lies outside the designer's grid" : " overlaps an earlier block") +
+                "; kept as it is, without a tile");
         }
         if (created->IsBrick()) {
             auto* brick = static_cast<BrickController*>(created);
@@ -151,6 +153,15 @@ BlockController* LevelEditorController::CreateBlock(BlockType kind, BoardCell ce
         return nullptr;
     }
     return BlockFactory::Create(*blockTemplate, GetGameObject(), BoardGrid::CellPosition(cell));
+}
+
+bool LevelEditorController::Overlaps(const LevelEditorTile& tile, BlockType kind) const {
+    for (const auto& covered : GetLevelEditorTileWithLinkedTiles(tile, kind)) {
+        if (covered.Get()->LinkedBlockController) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void LevelEditorController::Link(BlockController& block, LevelEditorTile& tile) {

@@ -41,7 +41,8 @@ public:
     void Init(int level);
     void CreateTiles();
     // Each block as its record says; a block on no tile (row -5 is a board row, but not the
-    // designer's) is placed without links and logged, so that saving writes it back.
+    // designer's) or over an earlier block is placed without links and logged, so that saving
+    // writes it back rather than losing it.
     void CreateLevel(const LevelDTO& record);
     // Moves the whole grid, tiles and blocks, down by `step` rows so the upper rows show.
     void SetStep(int step);
@@ -64,6 +65,7 @@ public:
 
 private:
     BlockController* CreateBlock(BlockType kind, BoardCell cell);
+    bool Overlaps(const LevelEditorTile& tile, BlockType kind) const;
     void Link(BlockController& block, LevelEditorTile& tile);
 
     int _level = 0;

@@ -9,11 +9,14 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/QuendleUtil.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/meta/profile/SettingsController.h"
@@ -23,6 +26,7 @@
 #include "game/meta/shared_popups/PopupLinks.h"
 #include "game/meta/shared_popups/SettingsPopup.h"
 #include "game/meta/shared_popups/SharedPopupsContent.h"
+#include "game/meta/shared_popups/SmallWidgets.h"
 #include "game/meta/shared_popups/SuggestionPopup.h"
 #include "game/meta/shared_popups/UILevelProgressSegmented.h"
 
@@ -275,6 +279,46 @@ TEST_F(SharedPopupsTest, TheSegmentedBarFillsPastItsPaddingAndWholeAtTheLastSegm
     bar.FillAllSegments();
     EXPECT_FLOAT_EQ(bar.nextProgressImage->FillAmount(), 1.0f);
     EXPECT_FLOAT_EQ(bar.progressImage->FillAmount(), 1.0f);
+}
+
+TEST_F(SharedPopupsTest, TheSmallWidgetsMoveTurnAndOpenTheirLinks) {
+    engine::World& world = engine.GetWorld();
+    engine::GameObject& button = world.CreateObject("Button");
+    auto& icon = world.CreateObject("Icon", &button).AddComponent<engine::RectTransform>();
+    auto& position = button.AddComponent<UIButtonIconPosition>();
+    position.iconTransform = icon;
+    position.anchoredPositionNormal = {0.0f, 10.0f};
+    position.anchoredPositionPressed = {0.0f, -5.0f};
+    engine::PointerEventData pointer;
+    position.OnPointerDown(pointer);
+    EXPECT_EQ(icon.AnchoredPosition().y, -5.0f);
+    position.OnPointerUp(pointer);
+    EXPECT_EQ(icon.AnchoredPosition().y, 10.0f);
+
+    for (const float limit : {QuendleUtil::AspectRatio() + 0.1f, QuendleUtil::AspectRatio() - 0.1f}) {
+        engine::GameObject& object = world.CreateObject("Arranged");
+        object.SetActive(false);
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchoredPosition({1.0f, 1.0f});
+        auto& arranger = object.AddComponent<AspectRatioUIArranger>();
+        arranger.MinAspectRatio = limit;
+        arranger.Offset = {0.0f, 50.0f};
+        object.SetActive(true);
+        EXPECT_EQ(rect.AnchoredPosition().y, limit > QuendleUtil::AspectRatio() ? 51.0f : 1.0f);
+    }
+
+    engine::GameObject& burst = world.CreateObject("Burst");
+    burst.AddComponent<UIRewardEntryBurstEffect>();
+    engine.StepFrames(10);
+    EXPECT_NEAR(burst.GetTransform().LocalAngle(), 90.0f, 10.0f);
+
+    PopupLinks links = engine::Settings::Current<PopupLinks>();
+    links.appIdentifier = "com.example.game";
+    engine::Settings::SetCurrent(links);
+    world.CreateObject("Rate").AddComponent<UIRateUsPopup>().OnRateUsAccepted();
+    EXPECT_EQ(engine::Display::OpenedUrls().back(), "market://details?id=com.example.game");
+    world.CreateObject("Link").AddComponent<URLOpener>().OpenURL("https://example.com/help");
+    EXPECT_EQ(engine::Display::OpenedUrls().back(), "https://example.com/help");
 }
 
 }  // namespace

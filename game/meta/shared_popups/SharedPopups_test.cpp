@@ -318,6 +318,10 @@ TEST_F(SharedPopupsTest, TheSmallWidgetsMoveTurnAndOpenTheirLinks) {
     world.CreateObject("Rate").AddComponent<UIRateUsPopup>().OnRateUsAccepted();
     EXPECT_EQ(engine::Display::OpenedUrls().back(), "market://details?id=com.example.game");
     world.CreateObject("Link").AddComponent<URLOpener>().OpenURL("https://example.com/help");
+
+    // The clock waits for what is left of the second, less its lead.
+    EXPECT_NEAR(ClockUI::WaitBeforePlay(12.75), 0.55, 1e-9);
+    EXPECT_EQ(ClockUI::WaitBeforePlay(12.1), 0.0);
     EXPECT_EQ(engine::Display::OpenedUrls().back(), "https://example.com/help");
 }
 

@@ -1,6 +1,11 @@
 #include "game/meta/shared_popups/SmallWidgets.h"
 
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/Waits.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Display.h"
@@ -10,6 +15,17 @@
 #include "game/meta/shared_popups/PopupLinks.h"
 
 namespace quendle {
+namespace {
+
+void FullSize(std::initializer_list<engine::RectTransform*> parts) {
+    for (engine::RectTransform* part : parts) {
+        if (part != nullptr) {
+            part->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
+    }
+}
+
+}  // namespace
 
 void UIButtonIconPosition::Start() {
     if (engine::Image* image = iconImage.Get()) {
@@ -45,6 +61,32 @@ void AspectRatioUIArranger::Awake() {
 
 void UIRewardEntryBurstEffect::Update() {
     GetTransform().Rotate(DegreesPerSecond * static_cast<float>(engine::Time::DeltaTime()));
+}
+
+void ClockUI::Start() {
+    StartRoutine(PlayOnTheSecond(), "PlayOnTheSecond");
+}
+
+double ClockUI::WaitBeforePlay(double realtime) {
+    const double wait = realtime - std::floor(realtime) - Lead;
+    return wait > 0.0 ? wait : 0.0;
+}
+
+engine::Routine ClockUI::PlayOnTheSecond() {
+    if (const double wait = WaitBeforePlay(engine::Time::RealtimeSinceStartup()); wait > 0.0) {
+        co_await engine::WaitForSecondsRealtime(wait);
+    }
+    if (engine::Animator* animator = ClockAnimator.Get()) {
+        animator->Play("Play");
+    }
+}
+
+void UIRateUsPopupAnimations::Start() {
+    FullSize({iconTransform.Get(), yesButtonTransform.Get(), noButtonTransform.Get()});
+}
+
+void UIRateUsFeeedbackPopupAnimations::Start() {
+    FullSize({iconTransform.Get(), okButtonTransform.Get()});
 }
 
 void URLOpener::OpenURL(const std::string& url) {

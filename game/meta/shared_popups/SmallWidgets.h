@@ -5,11 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/math/Vector2.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
+class Animator;
 class Image;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 namespace quendle {
@@ -47,6 +50,41 @@ public:
     static constexpr float DegreesPerSecond = 90.0f;
 
     void Update() override;
+};
+
+// Starts the clock animation on a whole second of real time, 0.2 s early, so every clock on
+// screen ticks together.
+class ClockUI final : public engine::Component {
+public:
+    static constexpr double Lead = 0.2;
+
+    engine::ObjectRef<engine::Animator> ClockAnimator;
+
+    void Start() override;
+    // What is left of the current real-time second before the animation starts (0 when the lead
+    // is already past).
+    static double WaitBeforePlay(double realtime);
+
+private:
+    engine::Routine PlayOnTheSecond();
+};
+
+// The rate-us popups' animated parts start at full size.
+class UIRateUsPopupAnimations final : public engine::Component {
+public:
+    engine::ObjectRef<engine::RectTransform> iconTransform;
+    engine::ObjectRef<engine::RectTransform> yesButtonTransform;
+    engine::ObjectRef<engine::RectTransform> noButtonTransform;
+
+    void Start() override;
+};
+
+class UIRateUsFeeedbackPopupAnimations final : public engine::Component {
+public:
+    engine::ObjectRef<engine::RectTransform> iconTransform;
+    engine::ObjectRef<engine::RectTransform> okButtonTransform;
+
+    void Start() override;
 };
 
 // Opens an address with the platform.

@@ -201,6 +201,8 @@ Script: one command a line; '#' starts a comment.
                   Tab, Delete, LeftArrow, RightArrow, UpArrow, DownArrow, LeftShift, RightShift,
                   LeftControl, RightControl, F1-F12
   wait SECONDS    let that much real time pass: frames run, or none while the app is paused
+  wait-for PATH   let frames run until the object at the path is active (at most 60 s of real
+                  time; then it counts as an input not handled)
   wait-frames N   let N frames run
   pause           the app goes to the background (OnApplicationPause(true))
   resume          the app comes back (OnApplicationPause(false))

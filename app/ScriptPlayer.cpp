@@ -30,9 +30,27 @@ using engine::InputResult;
 using engine::Log;
 
 void ScriptPlayer::Run(engine::Engine& engine, std::chrono::nanoseconds now) {
+    CheckWaitFor(engine, now);
     while (!IsWaiting(now) && _next < _commands.size() && !engine.IsQuitRequested()) {
         Execute(_commands[_next++], engine, now);
+        CheckWaitFor(engine, now);
     }
+}
+
+void ScriptPlayer::CheckWaitFor(engine::Engine& engine, std::chrono::nanoseconds now) {
+    if (_waitForPath.empty()) {
+        return;
+    }
+    if (engine.GetWorld().Find(_waitForPath) != nullptr) {
+        _realUntil = now;
+    } else if (now < _realUntil) {
+        return;
+    } else {
+        ++_failedInputs;
+        Log::Error("Script: '" + _waitForPath + "' did not appear within " +
+                   std::to_string(WaitForLimitSeconds) + " s");
+    }
+    _waitForPath.clear();
 }
 
 std::chrono::nanoseconds ScriptPlayer::PassWaitWhilePaused(std::chrono::nanoseconds now,
@@ -81,6 +99,11 @@ void ScriptPlayer::Execute(const ScriptCommand& command, engine::Engine& engine,
             break;
         case Kind::Wait:
             _realUntil = now + std::chrono::nanoseconds{std::llround(command.seconds * 1e9)};
+            break;
+        case Kind::WaitFor:
+            Log::Info(where + "wait-for '" + command.path + "'");
+            _waitForPath = command.path;
+            _realUntil = now + std::chrono::seconds{WaitForLimitSeconds};
             break;
         case Kind::WaitFrames:
             _framesLeft = command.frames;

@@ -20,6 +20,7 @@ settings["PopupLinks"] = {"levelDesignerEnabled": True}
 json.dump(settings, open(folder + "/settings.json", "w"))
 PY
 
+settingsButton=MenuCanvas/BottomPanel/ButtonsContainer/SettingsButton
 run() {
   "$quendle" --headless --wall-clock --settings "$folder/settings.json" --script "$script" "$@"
 }
@@ -27,7 +28,9 @@ QUENDLE_ADMIN_KEY=designer-run-key run --data-dir "$folder/data" --dump-prefs "$
   --dump-log "$folder/game.log" --screenshot "$folder/designer.png"
 status=$?
 env -u QUENDLE_ADMIN_KEY "$quendle" --headless --settings "$folder/settings.json" --data-dir "$folder/nokey" \
-  --script <(head -n 4 "$script") --dump-ui "$folder/nokey-ui.json" > /dev/null
+  --script <(printf '%s\n' "wait-for $settingsButton" "wait 1" "click $settingsButton" \
+    "wait-for ControllerManager/PopupCanvas/SafeArea/SettingsPopup/Body" "wait 1") \
+  --dump-ui "$folder/nokey-ui.json" > /dev/null
 noKeyStatus=$?
 
 kill -TERM "$server"

@@ -1,6 +1,7 @@
 #include "app/GameSettings.h"
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
+#include "device/debug_panel/DebugPanelSettings.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
@@ -8,6 +9,7 @@
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/meta/shared_popups/PopupLinks.h"
 #include "game/social/RankingSettings.h"
 #include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
@@ -22,6 +24,8 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::AuthSettings>();
     catalog.Add<platform_clients::PlatformClientsSettings>();
     catalog.Add<quendle::StoreLinks>();
+    catalog.Add<quendle::PopupLinks>();
+    catalog.Add<device::DebugPanelSettings>();
     catalog.Add<quendle::VersionProvider>();
     catalog.Add<device::AdvertisingIdSettings>();
     catalog.Add<quendle::PushSettings>();

@@ -11,6 +11,7 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
+#include "device/debug_panel/DebugPanelSettings.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/platform_info/AppFacts.h"
@@ -46,6 +47,7 @@
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
+#include "game/meta/shared_popups/PopupLinks.h"
 #include "game/social/RankingSettings.h"
 #include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
@@ -121,6 +123,9 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<platform_clients::PlatformClientsSettings>},
         {"StoreLinks", R"({"updateStorePage": "market://test"})", &Current<quendle::StoreLinks>},
         {"GuildChat", R"({"host": "chat.test"})", &Current<quendle::ChatSettings>},
+        {"DebugPanel", R"({"enabled": true})", &Current<device::DebugPanelSettings>},
+        {"PopupLinks", R"({"supportMailbox": "help@example.test", "levelDesignerEnabled": true})",
+         &Current<quendle::PopupLinks>},
         {"Version", R"({"commit": "abc123"})", &Current<quendle::VersionProvider>},
         {"Ranking", R"({"shouldWorkOffline": true})", &Current<quendle::RankingSettings>},
         {"PowerUpConfig", R"({"rows": []})", &Current<quendle::PowerUpConfigList>},

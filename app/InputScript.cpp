@@ -84,6 +84,14 @@ std::string ReadCommand(const std::vector<std::string>& words, std::string_view 
         command.kind = Kind::Wait;
         return "";
     }
+    if (name == "wait-for") {
+        if (arguments == 0) {
+            return "'wait-for' needs a widget path";
+        }
+        command.kind = Kind::WaitFor;
+        command.path = std::string(rest);
+        return "";
+    }
     if (name == "wait-frames") {
         if (arguments != 1 || !ToInteger(words[1], command.frames) || command.frames < 0) {
             return "'wait-frames' needs a whole number of frames, 0 or more";

@@ -12,12 +12,24 @@ namespace app {
 
 // One line of a runner script.
 struct ScriptCommand final {
-    enum class Kind { Tap, Click, Key, Wait, WaitFrames, Pause, Resume, FocusLost, FocusGained, Quit };
+    enum class Kind {
+        Tap,
+        Click,
+        Key,
+        Wait,
+        WaitFor,
+        WaitFrames,
+        Pause,
+        Resume,
+        FocusLost,
+        FocusGained,
+        Quit
+    };
 
     Kind kind = Kind::Quit;
     int line = 0;
     engine::Vector2 point;
-    // The widget path of a click; the key's name for a key.
+    // The widget path of a click or a wait-for; the key's name for a key.
     std::string path;
     engine::KeyCode key = engine::KeyCode::None;
     double seconds = 0.0;

@@ -17,9 +17,10 @@ TEST(InputScript, ReadsEachCommandSkippingCommentsAndBlankLines) {
         "wait 1.5\r\n"
         "wait-frames 3\n"
         "pause\nresume\nfocus-lost\nfocus-gained\n"
-        "  quit");
+        "  quit\n"
+        "wait-for Menu Canvas/Play");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.commands.size(), 10u);
+    ASSERT_EQ(script.commands.size(), 11u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].kind, Kind::Tap);
     EXPECT_EQ(c[0].point, (engine::Vector2{540, 960.5f}));
@@ -38,6 +39,8 @@ TEST(InputScript, ReadsEachCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(c[8].kind, Kind::FocusGained);
     EXPECT_EQ(c[9].kind, Kind::Quit);
     EXPECT_EQ(c[9].line, 12);
+    EXPECT_EQ(c[10].kind, Kind::WaitFor);
+    EXPECT_EQ(c[10].path, "Menu Canvas/Play");
     EXPECT_TRUE(ParseInputScript("").commands.empty());
 }
 
@@ -52,6 +55,7 @@ TEST(InputScript, NamesTheFirstBadLine) {
         // A number a double holds but a float does not (the fuzz target's input).
         {"#t\ntap 5411111111111111111111111111111111111110 960.5\n", "line 2: 'tap' needs two numbers"},
         {"click\n", "line 1: 'click' needs a widget path"},
+        {"wait-for\n", "line 1: 'wait-for' needs a widget path"},
         {"wait -1\n", "line 1: 'wait' needs a number of seconds"},
         {"wait-frames 1.5\n", "line 1: 'wait-frames' needs a whole number"},
         {"\n\npause now\n", "line 3: 'pause' takes no arguments"},

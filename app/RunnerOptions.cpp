@@ -196,10 +196,13 @@ autoplay run after its levels and any other one after 600 frames. Options also t
 Script: one command a line; '#' starts a comment.
   tap X Y         press and release at the screen point (pixels, origin at the bottom left)
   click PATH      click the widget at the path of object names, e.g. Canvas/Menu/PlayButton
-  key NAME        press and release a key: A-Z, Alpha0-Alpha9, Space, Return, Escape, Backspace,
+  key NAME        press and release a key (letters, digits, Space and Backspace also type into
+                  a focused field): A-Z, Alpha0-Alpha9, Space, Return, Escape, Backspace,
                   Tab, Delete, LeftArrow, RightArrow, UpArrow, DownArrow, LeftShift, RightShift,
                   LeftControl, RightControl, F1-F12
   wait SECONDS    let that much real time pass: frames run, or none while the app is paused
+  wait-for PATH   let frames run until the object at the path is active (at most 60 s of real
+                  time; then it counts as an input not handled)
   wait-frames N   let N frames run
   pause           the app goes to the background (OnApplicationPause(true))
   resume          the app comes back (OnApplicationPause(false))

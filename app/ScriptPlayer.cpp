@@ -8,14 +8,49 @@
 #include "engine/ui/Input.h"
 
 namespace app {
+namespace {
+
+// What a key types: a letter in lower case, a digit, a space or a backspace; nothing for the rest.
+std::string TypedText(const std::string& keyName) {
+    if (keyName.size() == 1 && keyName[0] >= 'A' && keyName[0] <= 'Z') {
+        return std::string(1, static_cast<char>(keyName[0] - 'A' + 'a'));
+    }
+    if (keyName.size() == 6 && keyName.starts_with("Alpha")) {
+        return keyName.substr(5);
+    }
+    if (keyName == "Space") {
+        return " ";
+    }
+    return keyName == "Backspace" ? std::string("\b") : std::string();
+}
+
+}  // namespace
 
 using engine::InputResult;
 using engine::Log;
 
 void ScriptPlayer::Run(engine::Engine& engine, std::chrono::nanoseconds now) {
+    CheckWaitFor(engine, now);
     while (!IsWaiting(now) && _next < _commands.size() && !engine.IsQuitRequested()) {
         Execute(_commands[_next++], engine, now);
+        CheckWaitFor(engine, now);
     }
+}
+
+void ScriptPlayer::CheckWaitFor(engine::Engine& engine, std::chrono::nanoseconds now) {
+    if (_waitForPath.empty()) {
+        return;
+    }
+    if (engine.GetWorld().Find(_waitForPath) != nullptr) {
+        _realUntil = now;
+    } else if (now < _realUntil) {
+        return;
+    } else {
+        ++_failedInputs;
+        Log::Error("Script: '" + _waitForPath + "' did not appear within " +
+                   std::to_string(WaitForLimitSeconds) + " s");
+    }
+    _waitForPath.clear();
 }
 
 std::chrono::nanoseconds ScriptPlayer::PassWaitWhilePaused(std::chrono::nanoseconds now,
@@ -57,9 +92,18 @@ void ScriptPlayer::Execute(const ScriptCommand& command, engine::Engine& engine,
             Log::Info(where + "key " + command.path);
             engine::Input::QueueKey(command.key, true);
             engine::Input::QueueKey(command.key, false);
+            // A keyboard also types the key's character into a focused field.
+            if (const std::string typed = TypedText(command.path); !typed.empty()) {
+                engine::Input::QueueText(typed);
+            }
             break;
         case Kind::Wait:
             _realUntil = now + std::chrono::nanoseconds{std::llround(command.seconds * 1e9)};
+            break;
+        case Kind::WaitFor:
+            Log::Info(where + "wait-for '" + command.path + "'");
+            _waitForPath = command.path;
+            _realUntil = now + std::chrono::seconds{WaitForLimitSeconds};
             break;
         case Kind::WaitFrames:
             _framesLeft = command.frames;

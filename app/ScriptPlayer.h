@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/InputScript.h"
@@ -18,6 +19,9 @@ namespace app {
 // the time pass at once) until the wait is over. `now` is the run's real time.
 class ScriptPlayer final {
 public:
+    // How long a wait-for waits before it gives up (counted as an input not handled).
+    static constexpr int WaitForLimitSeconds = 60;
+
     explicit ScriptPlayer(std::vector<ScriptCommand> commands = {}) : _commands(std::move(commands)) {}
 
     void Run(engine::Engine& engine, std::chrono::nanoseconds now);
@@ -37,11 +41,14 @@ public:
 
 private:
     void Execute(const ScriptCommand& command, engine::Engine& engine, std::chrono::nanoseconds now);
+    void CheckWaitFor(engine::Engine& engine, std::chrono::nanoseconds now);
 
     std::vector<ScriptCommand> _commands;
     std::size_t _next = 0;
     std::int64_t _framesLeft = 0;
     std::chrono::nanoseconds _realUntil{0};
+    // The object a wait-for waits to see active; the wait ends with it, or at _realUntil.
+    std::string _waitForPath;
     int _failedInputs = 0;
 };
 

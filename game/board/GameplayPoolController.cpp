@@ -6,7 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/routine/Waits.h"
-#include "game/core/PendingCalls.h"
 
 namespace quendle {
 namespace {
@@ -46,11 +45,10 @@ engine::Routine GameplayPoolController::WarmUpPools() {
     }
     co_await engine::WaitForSecondsRealtime(0.15);
 
-    // The laser rush is not in this build, nor the template of its particle.
     if (GetWorld().Templates().Contains(LaserRushParticle)) {
         TakeAndReturn(LaserRushParticle, 3);
     } else {
-        SkipPendingCall("GameplayPoolController", "warming up the laser-rush particle");
+        engine::Log::Warning("GameplayPoolController: no template " + LaserRushParticle + " to warm up");
     }
     co_await engine::WaitForSecondsRealtime(0.05);
     TakeAndReturn(LaserPrefab, 105);

@@ -134,6 +134,10 @@ void EffectTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register("RedExplodeParticle", [](engine::GameObject& root) {
         BuildParticle(root, engine::Color::FromBytes(255, 49, 88));
     });
+    // Where a laser-rush laser appears; the event is off, so only the pool warm-up makes it.
+    templates.Register("LaserRushParticle", [](engine::GameObject& root) {
+        BuildParticle(root, engine::Color::FromBytes(255, 64, 64));
+    });
 
     templates.Register("RotateCountText", [](engine::GameObject& root) {
         auto& text = root.AddComponent<engine::WorldText>();

@@ -21,6 +21,7 @@
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
+#include "game/laser_rush/LaserRushController.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/PausePopupArgs.h"
 #include "game/meta/powerups/PowerUpController.h"
@@ -43,6 +44,7 @@ void GamePlaySceneController::Awake() {
         _lifeController = locator->LifeController;
         _sessionDataController = locator->SessionDataController;
         _powerUpController = locator->PowerUpController;
+        _laserRushController = locator->LaserRushController;
     }
     // Decided once: winning level 1200 moves the profile on to the endless mode while this scene
     // still plays the campaign level.
@@ -151,9 +153,21 @@ bool GamePlaySceneController::LoadCampaignLevel(int level) {
     if (GameplayProgressBar && LevelController) {
         GameplayProgressBar->Init(*LevelController);
     }
-    // The laser rush is never available here, so the level starts at once.
-    IsLevelStarted = true;
+    StartWithLaserRush();
     return true;
+}
+
+void GamePlaySceneController::StartWithLaserRush() {
+    // A rush tier would place its lasers first; with no rush lasers the level starts at once.
+    const LaserRushController* rush = _laserRushController.Get();
+    const int rushLasers =
+        rush != nullptr && rush->IsLaserRushAvailable() && _sessionDataController
+            ? rush->ReturnLaserAmountAsRushTier(_sessionDataController->CurrentLaserRushTier())
+            : 0;
+    if (rushLasers > 0) {
+        engine::Log::Warning("GameplayScene: laser-rush lasers asked for, none placed");
+    }
+    IsLevelStarted = true;
 }
 
 void GamePlaySceneController::LoadInfinityLevel() {

@@ -22,6 +22,7 @@ class GameplayProgressBar;
 class InfinityHighScoreTopPanel;
 class LevelController;
 class LevelEndFlow;
+class LaserRushController;
 class LifeController;
 class OmnaraTopSideWidget;
 class PausePopupArgs;
@@ -94,6 +95,7 @@ private:
     void SceneStart();
     // False when the level has no playable record; nothing is built then.
     bool LoadCampaignLevel(int level);
+    void StartWithLaserRush();
     void LoadInfinityLevel();
     void SubscribeToField(bool campaign);
     void LeaveToMenu(int level);
@@ -102,6 +104,7 @@ private:
     engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<LifeController> _lifeController;
+    engine::ObjectRef<LaserRushController> _laserRushController;
     engine::ObjectRef<SessionDataController> _sessionDataController;
     engine::ObjectRef<PowerUpController> _powerUpController;
     engine::EventToken _powerUpPreparedToken;

@@ -23,6 +23,7 @@
 #include "game/gameplay/GameplayFixture.h"
 #include "game/gameplay/LevelEndFlow.h"
 #include "game/gameplay/PowerUpUI.h"
+#include "game/laser_rush/LaserRushController.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
@@ -89,6 +90,8 @@ protected:
         locator.PowerUpController = *powerUps;
         locator.QuestController =
             World().CreateObject("QuestController", &root).AddComponent<QuestController>();
+        rush = &World().CreateObject("LaserRushController", &root).AddComponent<LaserRushController>();
+        locator.LaserRushController = *rush;
         if (withSession) {
             session =
                 &World().CreateObject("SessionDataController", &root).AddComponent<SessionDataController>();
@@ -138,7 +141,30 @@ protected:
     LifeController* lives = nullptr;
     SessionDataController* session = nullptr;
     PowerUpController* powerUps = nullptr;
+    LaserRushController* rush = nullptr;
 };
+
+TEST_F(GameplayFlowTest, TheSwitchedOffLaserRushStartsEveryLevelAtOnceAndLeavesTheTierAfterWins) {
+    GamePlaySceneController* scene = &Play(5, false, true);
+    user->SetLaserRushTier(LaserRushTiers::OneLaser);
+    session->SetCurrentLaserRushTier(LaserRushTiers::OneLaser);
+    for (int win = 0; win < 3; ++win) {
+        EXPECT_TRUE(scene->IsLevelStarted);
+        // Past the pool warm-up, whose stages wait real time.
+        for (int frame = 0; frame < 60; ++frame) {
+            Engine().Step();
+        }
+        scene->LevelEndFlow->OnLevelCompleted();
+        GamePlaySceneController* won = scene;
+        ASSERT_TRUE(StepUntil([&] { return Scene() != nullptr && Scene() != won; }, 200));
+        Engine().Step();
+        scene = Scene();
+    }
+    EXPECT_EQ(scene->CurrentLevel(), 8);
+    EXPECT_EQ(user->GetLaserRushTier(), LaserRushTiers::OneLaser);
+    EXPECT_FALSE(_log.Contains("LaserRushParticle"));
+    EXPECT_FALSE(_log.Contains("laser-rush"));
+}
 
 TEST_F(GameplayFlowTest, AWinGivesTheLifeBackStoresTheNextLevelAndMovesOnToIt) {
     GamePlaySceneController& scene = Play(5);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/AudioController.h"
 #include "game/core/ControllerManager.h"
+#include "game/core/DesignerLevelHandOff.h"
 #include "game/core/PendingCalls.h"
 #include "game/core/QuendleUtil.h"
 #include "game/core/SceneNames.h"
@@ -182,6 +183,7 @@ void GameplayUI::OnSpeedButtonClicked() {
 
 void GameplayUI::OnPauseButtonClicked() {
     if (GamePlaySceneController::EditorLevel != 0) {
+        DesignerLevelHandOff::EditorLevel = GamePlaySceneController::EditorLevel;
         if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
             scenes->LoadScene(LevelDesignerSceneName);
         }

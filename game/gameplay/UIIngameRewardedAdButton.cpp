@@ -36,10 +36,14 @@ void UIIngameRewardedAdButton::OnRewardedAdButtonClicked() {
         engine::Log::Warning("Rewarded ad button: the framework's ad module is missing");
         return;
     }
-    _rewardedToken = ads->SubscribeRewardedAdRewarded(
-        [this](const std::string& context, const std::string& unit) { HandleOnRewardedAdRewarded(context, unit); });
-    _finishedToken = ads->SubscribeRewardedAdFinished(
-        [this](const std::string& context, const std::string& unit) { HandleOnRewardedAdFinished(context, unit); });
+    _rewardedToken =
+        ads->SubscribeRewardedAdRewarded([this](const std::string& context, const std::string& unit) {
+            HandleOnRewardedAdRewarded(context, unit);
+        });
+    _finishedToken =
+        ads->SubscribeRewardedAdFinished([this](const std::string& context, const std::string& unit) {
+            HandleOnRewardedAdFinished(context, unit);
+        });
     waitingForDismissal = true;
     rewarded = false;
     finished = false;

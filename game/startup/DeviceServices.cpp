@@ -4,6 +4,7 @@
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/mail/LocalMailComposer.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,8 @@ void DeviceServices::Install(engine::World& world) {
     services._push =
         std::make_unique<device::LocalPushService>(engine::Settings::Current<device::PushServiceSettings>());
     device::PushService::SetCurrent(services._push.get());
+    services._mail = std::make_unique<device::LocalMailComposer>();
+    device::MailComposer::SetCurrent(services._mail.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -59,6 +62,9 @@ void DeviceServices::OnDestroy() {
         device::Notifications::SetCurrent(nullptr);
     }
     _notifications.reset();
+    if (device::MailComposer::Current() == _mail.get()) {
+        device::MailComposer::SetCurrent(nullptr);
+    }
     if (device::PushService::Current() == _push.get()) {
         device::PushService::SetCurrent(nullptr);
     }

@@ -7,6 +7,7 @@
 namespace device {
 class AdvertisingIdentifier;
 class AnonymousAuth;
+class LocalMailComposer;
 class LocalNotifications;
 class LocalPushService;
 }  // namespace device
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<device::AdvertisingIdentifier> _advertisingId;
     std::unique_ptr<device::LocalNotifications> _notifications;
     std::unique_ptr<device::LocalPushService> _push;
+    std::unique_ptr<device::LocalMailComposer> _mail;
 };
 
 }  // namespace quendle

@@ -9,6 +9,7 @@
 #include "framework/core/IAnalyticsManager.h"
 #include "framework/core/NorvoGameManager.h"
 #include "game/board/BoardPhysics.h"
+#include "game/designer/LevelDesignerScene.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
 #include "game/meta/profile/AnalyticsModuleReadiness.h"
 #include "game/startup/DeviceServices.h"
@@ -20,6 +21,7 @@ void GameInstaller::Install(engine::Engine& engine, engine::EngineServices& serv
     BoardPhysics::Configure(services.Physics());
     StartupScenes::Register(engine.Scenes());
     GameplaySceneBuilder::Install(engine, services);
+    LevelDesignerScene::Register(engine.Scenes(), engine.GetWorld());
     DeviceServices::Install(engine.GetWorld());
     // The sign-in waits for the framework host's analytics module.
     AnalyticsModuleReadiness::SetCheck([] {

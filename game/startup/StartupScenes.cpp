@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/debug_panel/DebugPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -27,7 +28,9 @@
 #include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/debug/DebugOptions.h"
 #include "game/gameplay/InLevelPopupContent.h"
+#include "game/laser_rush/LaserRushController.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
 #include "game/meta/levelend/LevelEndContent.h"
@@ -46,6 +49,7 @@
 #include "game/meta/quests/RewardController.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/meta/shared_popups/SharedPopupsContent.h"
 #include "game/social/RankController.h"
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
@@ -121,10 +125,12 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.SessionDataController =
         AddController<SessionDataController>(world, root, "SessionDataController");
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
+    locator.LaserRushController = AddController<LaserRushController>(world, root, "LaserRushController");
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
     LevelEndContent::AddTemplates(*locator.PopupController, StorePageUrl());
     InLevelPopupContent::AddTemplates(*locator.PopupController);
     QuestUiContent::AddTemplates(*locator.PopupController);
+    SharedPopupsContent::Register(*locator.PopupController);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
     locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
     locator.QuestController = AddController<QuestController>(world, root, "QuestController");
@@ -292,6 +298,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     BuildMetaControllers(world, root, locator);
     BuildNotificationControllers(world, root, locator);
     BuildSocialControllers(world, root, locator);
+    device::DebugPanel::Build(world, DebugOptions::Entries());
 
     StarterSceneController& starter =
         world.CreateObject("StarterSceneController").AddComponent<StarterSceneController>();

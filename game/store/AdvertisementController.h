@@ -25,6 +25,8 @@ public:
     virtual bool IsFirstInterstitialShown() const { return false; }
     virtual void HideBanner() {}
     virtual bool IsRewardedVideoLoaded() const { return false; }
+    // One rewarded video less for today; without ads there is no allowance to take from.
+    virtual void DecreaseRewardedVideoLimit() {}
     virtual void ShowRewardedVideo(const std::string& location) { (void)location; }
 };
 

@@ -25,6 +25,7 @@
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/meta/shared_popups/SettingsPopup.h"
 #include "game/social/TournamentController.h"
 #include "game/social/guilds/GuildController.h"
 #include "game/store/AdvertisementController.h"
@@ -363,7 +364,7 @@ TEST_F(MenuSceneTest, TheLeaderboardAndTheGuildAskForANicknameOnceARun) {
     }
 }
 
-TEST_F(MenuSceneTest, TheRateButtonOpensTheStorePageAndPopupsStillToComeAreDropped) {
+TEST_F(MenuSceneTest, TheRateButtonOpensTheStorePageAndPopupsStillToComeAreDroppedWhileSettingsOpens) {
     Menu();
     EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/RateUsButton"), engine::InputResult::Handled);
     ASSERT_FALSE(engine::Display::OpenedUrls().empty());
@@ -373,12 +374,17 @@ TEST_F(MenuSceneTest, TheRateButtonOpensTheStorePageAndPopupsStillToComeAreDropp
                   engine::InputResult::Handled);
         EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/ShopButton"),
                   engine::InputResult::Handled);
-        EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/SettingsButton"),
-                  engine::InputResult::Handled);
     }
     EXPECT_EQ(log.Count("no template for SocialPopup"), 1);
     EXPECT_EQ(log.Count("no template for StorePage"), 1);
-    EXPECT_EQ(log.Count("no template for SettingsPopup"), 1);
+    EXPECT_FALSE(locator->PopupController->IsPopupActive());
+    EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/SettingsButton"),
+              engine::InputResult::Handled);
+    engine.StepFrames(3);
+    auto* settings = dynamic_cast<SettingsPopup*>(locator->PopupController->GetCurrentActivePopup());
+    ASSERT_NE(settings, nullptr);
+    settings->OnCloseButtonClicked();
+    engine.StepFrames(60);
     EXPECT_FALSE(locator->PopupController->IsPopupActive());
     // The menu still takes its buttons.
     EXPECT_EQ(ui.Click(MenuScene::PlayButtonPath), engine::InputResult::Handled);

@@ -39,6 +39,8 @@ public:
     static std::string GetPrettyTimeTextAlternate(int seconds, bool withSec);
 
     int ServerOffset() const { return _serverOffset; }
+    // Server time becomes device time until the next server answer.
+    void ResetServerOffset() { _serverOffset = 0; }
 
 private:
     int _serverOffset = 0;

@@ -1,0 +1,32 @@
+#include "device/mail/LocalMailComposer.h"
+
+#include "engine/log/Log.h"
+
+namespace device {
+namespace {
+
+MailComposer*& Slot() {
+    static MailComposer* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+MailComposer* MailComposer::Current() {
+    return Slot();
+}
+
+void MailComposer::SetCurrent(MailComposer* composer) {
+    Slot() = composer;
+}
+
+void LocalMailComposer::Compose(const std::string& recipient) {
+    const auto at = recipient.find('@');
+    const bool mailbox = at != std::string::npos && at > 0 && at + 1 < recipient.size();
+    _record.Add("Compose", {{"recipient", recipient}, {"opened", mailbox}});
+    if (!mailbox) {
+        engine::Log::Warning("MailComposer: no mailbox to write to: \"" + recipient + "\"");
+    }
+}
+
+}  // namespace device

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "game/laser_rush/LaserRushController.h"
+#include "game/meta/profile/MetaFixture.h"
+
+namespace quendle {
+namespace {
+
+class LaserRushTest : public testing::MetaFixture {
+protected:
+    void SetUp() override {
+        StartUp();
+        rush = &engine.GetWorld().CreateObject("LaserRush").AddComponent<LaserRushController>();
+        rush->_laserRushMedalSprites = {"MedalNone", "MedalOne", "MedalTwo", "MedalThree"};
+        locator->LaserRushController = rush;
+        engine.Step();
+    }
+
+    LaserRushController* rush = nullptr;
+};
+
+TEST_F(LaserRushTest, SwitchedOffWhateverTheTierOperationsAsk) {
+    user->SetLaserRushTier(LaserRushTiers::TwoLaser);
+    for (int win = 0; win < 5; ++win) {
+        rush->RaiseLaserRushTierFromSessionData();
+        rush->RaiseLaserRushTier();
+    }
+    EXPECT_FALSE(rush->IsLaserRushAvailable());
+    EXPECT_EQ(user->GetLaserRushTier(), LaserRushTiers::TwoLaser);
+    rush->ResetLaserRushTier();
+    EXPECT_EQ(user->GetLaserRushTier(), LaserRushTiers::TwoLaser);
+    for (LaserRushTiers tier :
+         {LaserRushTiers::NoLaser, LaserRushTiers::OneLaser, LaserRushTiers::ThreeLaser}) {
+        EXPECT_EQ(rush->ReturnLaserAmountAsRushTier(tier), 0);
+        EXPECT_EQ(rush->ReturnAppropriateMedalSpriteAsRushTier(tier), "MedalNone");
+    }
+    EXPECT_FALSE(session->ShouldLaserRushWarningShow());
+}
+
+TEST_F(LaserRushTest, ReturningTiersStopsAtTheEndsAndRaisesTheBadgeOnlyOnAMove) {
+    EXPECT_EQ(rush->RaiseAndReturnLaserRushTier(LaserRushTiers::ThreeLaser), LaserRushTiers::ThreeLaser);
+    EXPECT_EQ(rush->ResetAndReturnLaserRushTier(), LaserRushTiers::NoLaser);
+    EXPECT_FALSE(session->ShouldLaserRushWarningShow());
+
+    EXPECT_EQ(rush->RaiseAndReturnLaserRushTier(LaserRushTiers::OneLaser), LaserRushTiers::TwoLaser);
+    EXPECT_TRUE(session->ShouldLaserRushWarningShow());
+    session->SetShouldLaserRushWarningShow(false);
+    user->SetLaserRushTier(LaserRushTiers::OneLaser);
+    EXPECT_EQ(rush->ResetAndReturnLaserRushTier(), LaserRushTiers::NoLaser);
+    EXPECT_TRUE(session->ShouldLaserRushWarningShow());
+    EXPECT_EQ(user->GetLaserRushTier(), LaserRushTiers::OneLaser);
+}
+
+}  // namespace
+}  // namespace quendle

@@ -22,6 +22,10 @@ namespace quendle {
 // parent, labels, panels and buttons with a caption.
 class WidgetBuilder final {
 public:
+    // The colours every popup shares: its card and its close button.
+    static engine::Color PanelColor() { return engine::Color::FromBytes(33, 38, 77, 255); }
+    static engine::Color CloseColor() { return engine::Color::FromBytes(220, 80, 80, 255); }
+
     // A widget whose anchor and pivot are both `anchor` (fractions of the parent), `size` large
     // and `position` away from the anchor.
     static engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent,

@@ -38,7 +38,7 @@ constexpr engine::Vector2 ReferenceResolution{1080.0f, 1920.0f};
 constexpr float CameraY = -0.45f;
 constexpr float CameraDistance = 10.0f;
 constexpr float CameraFieldOfView = 60.0f;
-const engine::Color PanelColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color PanelColor = WidgetBuilder::PanelColor();
 const engine::Color FieldColor = engine::Color::FromBytes(240, 240, 250, 255);
 const engine::Color ButtonColor = engine::Color::FromBytes(94, 120, 220, 255);
 const engine::Color TileColor = engine::Color::FromBytes(255, 255, 255, 28);

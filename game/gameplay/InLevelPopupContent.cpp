@@ -18,11 +18,11 @@
 namespace quendle {
 namespace {
 
-const engine::Color PanelColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color PanelColor = WidgetBuilder::PanelColor();
 const engine::Color HomeColor = engine::Color::FromBytes(80, 130, 220, 255);
 const engine::Color GoldColor = engine::Color::FromBytes(250, 196, 50, 255);
 const engine::Color VideoColor = engine::Color::FromBytes(94, 196, 96, 255);
-const engine::Color CloseColor = engine::Color::FromBytes(220, 80, 80, 255);
+const engine::Color CloseColor = WidgetBuilder::CloseColor();
 const engine::Color BadgeColor = engine::Color::FromBytes(255, 120, 60, 255);
 constexpr engine::Vector2 Centre{0.5f, 0.5f};
 constexpr engine::Vector2 ButtonSize{360.0f, 160.0f};

@@ -18,7 +18,7 @@
 namespace quendle {
 namespace {
 
-const engine::Color PanelColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color PanelColor = WidgetBuilder::PanelColor();
 const engine::Color HomeColor = engine::Color::FromBytes(80, 130, 220, 255);
 const engine::Color GoColor = engine::Color::FromBytes(250, 196, 50, 255);
 const engine::Color ReplayColor = engine::Color::FromBytes(94, 196, 96, 255);

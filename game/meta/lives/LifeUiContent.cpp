@@ -17,12 +17,12 @@ namespace {
 
 const engine::Color HeartColor = engine::Color::FromBytes(232, 62, 86, 255);
 const engine::Color InfiniteColor = engine::Color::FromBytes(255, 196, 64, 255);
-const engine::Color PanelColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color PanelColor = WidgetBuilder::PanelColor();
 const engine::Color ShadowColor = engine::Color::FromBytes(0, 0, 0, 120);
 const engine::Color CardColor = engine::Color::FromBytes(52, 60, 120, 255);
 const engine::Color AdButtonColor = engine::Color::FromBytes(94, 196, 96, 255);
 const engine::Color GoldButtonColor = engine::Color::FromBytes(250, 196, 50, 255);
-const engine::Color CloseColor = engine::Color::FromBytes(220, 80, 80, 255);
+const engine::Color CloseColor = WidgetBuilder::CloseColor();
 // The popup is laid out at this size and shown at a fraction of it.
 constexpr engine::Vector2 PopupDesignSize{1890.0f, 1720.0f};
 constexpr float PopupBodyScale = 0.45f;

@@ -22,11 +22,11 @@
 namespace quendle {
 namespace {
 
-const engine::Color PanelColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color PanelColor = WidgetBuilder::PanelColor();
 const engine::Color GoldColor = engine::Color::FromBytes(250, 196, 50, 255);
 const engine::Color BrickColor = engine::Color::FromBytes(230, 90, 77, 255);
 const engine::Color ClaimColor = engine::Color::FromBytes(94, 196, 96, 255);
-const engine::Color CloseColor = engine::Color::FromBytes(220, 80, 80, 255);
+const engine::Color CloseColor = WidgetBuilder::CloseColor();
 constexpr engine::Vector2 Centre{0.5f, 0.5f};
 constexpr engine::Vector2 QuestSize{160.0f, 60.0f};
 

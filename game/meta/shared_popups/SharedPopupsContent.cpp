@@ -24,10 +24,10 @@
 namespace quendle {
 namespace {
 
-const engine::Color PanelColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color PanelColor = WidgetBuilder::PanelColor();
 const engine::Color ButtonColor = engine::Color::FromBytes(94, 120, 220, 255);
 const engine::Color FieldColor = engine::Color::FromBytes(240, 240, 250, 255);
-const engine::Color CloseColor = engine::Color::FromBytes(220, 80, 80, 255);
+const engine::Color CloseColor = WidgetBuilder::CloseColor();
 constexpr engine::Vector2 Top{0.5f, 1.0f};
 
 // The popup's root, its card and the close button; returns the card.

@@ -109,6 +109,15 @@ std::string NorvoExtensions::ToInvariantFixedPointString(double value) {
     return FixedPoint(value, 15);
 }
 
+std::string NorvoExtensions::ToInvariantRoundTripString(float value) {
+    if (!std::isfinite(value) || value == 0) {
+        return FixedPoint(value, 7);
+    }
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
 double NorvoExtensions::FromInvariantStringToDouble(std::string_view text) {
     std::string_view number = Trimmed(text);
     if (!number.empty() && number.front() == '+') {

@@ -77,6 +77,25 @@ TEST(NorvoExtensionsTest, FixedPointTextIsInvariantUnderACommaDecimalLocale) {
     }
 }
 
+TEST(NorvoExtensionsTest, RoundTripTextIsTheShortestThatReadsBackWhateverTheLocale) {
+    const CommaDecimalLocale locale;
+    struct Case {
+        float value;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{0.1f, "0.1"},
+             Case{0.5f, "0.5"},
+             Case{1e-7f, "1e-07"},
+             Case{123456789.0f, "123456790"},
+             Case{-2.75f, "-2.75"},
+             Case{1.0f / 3.0f, "0.33333334"},
+             Case{-0.0f, "0"},
+         }) {
+        EXPECT_EQ(NorvoExtensions::ToInvariantRoundTripString(c.value), c.text) << c.text;
+    }
+}
+
 TEST(NorvoExtensionsTest, InvariantTextReadsBackAndAnUnreadableOneIsLoggedAsZero) {
     const CommaDecimalLocale locale;
     engine::LogCapture log;

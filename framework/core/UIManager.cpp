@@ -32,14 +32,53 @@ bool UIManager::IsCurrentContext(std::string_view contextKey) {
     return false;
 }
 
-void UIManager::OpenNewConsentPopUp(bool shouldShowNativePopUp) {
-    (void)shouldShowNativePopUp;
-    engine::Log::Info("[NORVO] UIManager.OpenNewConsentPopUp: the UI module is not in this build");
+void UIManager::SubscribeUIEvent(UIEventType eventType, OnEventSent callback) {
+    _events[eventType].Add(std::move(callback));
 }
 
-void UIManager::OpenConsentManagementPopup(ConsentChangeReason reason) {
-    (void)reason;
-    engine::Log::Info("[NORVO] UIManager.OpenConsentManagementPopup: the UI module is not in this build");
+void UIManager::UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) {
+    _events[eventType].Remove(callback);
+}
+
+void UIManager::DispatchUIEvent(UIEventType eventType, const UIEventData& eventData) {
+    _events[eventType].Dispatch(eventData);
+}
+
+namespace {
+void LogMissing(std::string_view operation) {
+    engine::Log::Info("[NORVO] UIManager." + std::string(operation) + ": the UI module is not in this build");
+}
+}  // namespace
+
+void UIManager::OpenPopupPageByName(std::string_view, engine::Canvas*) {
+    LogMissing("OpenPopupPageByName");
+}
+void UIManager::OpenNewConsentPopUp(bool) {
+    LogMissing("OpenNewConsentPopUp");
+}
+void UIManager::OpenConsentManagementPopup(ConsentChangeReason) {
+    LogMissing("OpenConsentManagementPopup");
+}
+void UIManager::OpenConsentPopupPageByName(std::string_view) {
+    LogMissing("OpenConsentPopupPageByName");
+}
+void UIManager::ShowRetryScreen(int) {
+    LogMissing("ShowRetryScreen");
+}
+void UIManager::ShowRetryScreen(int, const std::string&, const std::string&) {
+    LogMissing("ShowRetryScreen");
+}
+void UIManager::ShowNoScoreRetryScreen(const std::string&, const std::string&) {
+    LogMissing("ShowNoScoreRetryScreen");
+}
+void UIManager::ShowResultScreen(int, int, int, bool, bool, bool, float) {
+    LogMissing("ShowResultScreen");
+}
+void UIManager::MultiplyReward(int) {
+    LogMissing("MultiplyReward");
+}
+void UIManager::CollectReward() {
+    LogMissing("CollectReward");
 }
 
 }  // namespace norvo

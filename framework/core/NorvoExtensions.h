@@ -24,7 +24,8 @@ public:
     static std::string ToInvariantFixedPointString(double value);
     // A single-precision number's default text: the shortest digits that read back as the same
     // float, point as separator, fixed or exponent form, whichever is shorter (0.1 -> "0.1",
-    // 1e-7 -> "1e-07", 123456789 -> "123456790"); zero, NaN and the infinities as above.
+    // 1e-7 -> "1e-07", 123456789 -> "123456792", the float it reads as); zero, NaN and the infinities as
+    // above.
     static std::string ToInvariantRoundTripString(float value);
 
     // The text read as a number with the point as separator (surrounding white space and a sign

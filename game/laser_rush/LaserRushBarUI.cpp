@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/AudioController.h"
+#include "game/core/BadgeTweens.h"
 #include "game/core/ControllerManager.h"
 #include "game/laser_rush/CollectLaserRushMedalItem.h"
 #include "game/laser_rush/LaserRushController.h"
@@ -71,16 +72,7 @@ void LaserRushBarUI::HideLaserRushWarning() {
     if (badge == nullptr) {
         return;
     }
-    engine::Tweens::Kill(*badge);
-    const engine::ObjectRef<engine::RectTransform> handle(*badge);
-    engine::Tweens::Scale(badge->GetTransform(), 0.0f, WarningHideSeconds)
-        .SetEase(engine::Ease::OutQuad)
-        .SetUpdate(engine::TweenClock::Unscaled)
-        .OnComplete([handle] {
-            if (engine::RectTransform* hidden = handle.Get()) {
-                hidden->GetGameObject().SetActive(false);
-            }
-        });
+    BadgeTweens::Hide(*badge);
 }
 
 void LaserRushBarUI::OnLaserRushButtonClicked() {

@@ -25,7 +25,6 @@ class UserController;
 // moved, and the progress popup on a click. The menu never shows it while the event is off.
 class LaserRushBarUI final : public engine::Component {
 public:
-    static constexpr float WarningHideSeconds = 0.25f;
     static constexpr float MedalFlightSeconds = 0.75f;
     static constexpr double AfterFlyInsSeconds = 0.1;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioController.h"
+#include "game/core/BadgeTweens.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
 #include "game/field/LevelController.h"
@@ -142,16 +143,7 @@ void EndGamePage::HideLeaderboardRankUp() {
     if (badge == nullptr) {
         return;
     }
-    engine::Tweens::Kill(*badge);
-    const engine::ObjectRef<engine::RectTransform> handle(*badge);
-    engine::Tweens::Scale(badge->GetTransform(), 0.0f, 0.25f)
-        .SetEase(engine::Ease::OutQuad)
-        .SetUpdate(engine::TweenClock::Unscaled)
-        .OnComplete([handle] {
-            if (engine::RectTransform* hidden = handle.Get()) {
-                hidden->GetGameObject().SetActive(false);
-            }
-        });
+    BadgeTweens::Hide(*badge);
 }
 
 void EndGamePage::OnHomeButtonClicked() {

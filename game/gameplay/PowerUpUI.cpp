@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioController.h"
+#include "game/core/BadgeTweens.h"
 #include "game/core/ControllerManager.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/meta/powerups/PowerUpController.h"
@@ -17,8 +17,6 @@
 
 namespace quendle {
 namespace {
-
-constexpr float WarningHideSeconds = 0.25f;
 
 void SetShown(const engine::ObjectRef<engine::GameObject>& object, bool shown) {
     if (object) {
@@ -163,16 +161,7 @@ void PowerUpUI::HidePowerUpUsageWarning() {
     if (badge == nullptr || !badge->GetGameObject().ActiveSelf()) {
         return;
     }
-    engine::Tweens::Kill(*badge);
-    const engine::ObjectRef<engine::RectTransform> handle(*badge);
-    engine::Tweens::Scale(badge->GetTransform(), 0.0f, WarningHideSeconds)
-        .SetEase(engine::Ease::OutQuad)
-        .SetUpdate(engine::TweenClock::Unscaled)
-        .OnComplete([handle] {
-            if (engine::RectTransform* hidden = handle.Get()) {
-                hidden->GetGameObject().SetActive(false);
-            }
-        });
+    BadgeTweens::Hide(*badge);
 }
 
 void PowerUpUI::SetPowerUpButtonStatus(bool status) {

@@ -13,8 +13,9 @@ void LaserRushController::Start() {
     }
 }
 
-std::string LaserRushController::ReturnAppropriateMedalSpriteAsRushTier(LaserRushTiers) const {
-    return _laserRushMedalSprites.empty() ? std::string() : _laserRushMedalSprites.front();
+std::shared_ptr<const engine::Sprite> LaserRushController::ReturnAppropriateMedalSpriteAsRushTier(
+    LaserRushTiers) const {
+    return _laserRushMedalSprites.empty() ? nullptr : _laserRushMedalSprites.front();
 }
 
 LaserRushTiers LaserRushController::RaiseAndReturnLaserRushTier(LaserRushTiers tier) {

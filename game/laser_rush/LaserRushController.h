@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/sprite/Sprite.h"
 #include "game/records/LaserRushTiers.h"
 #include "plugins/VeltoLogController.h"
 
@@ -21,7 +23,7 @@ class LaserRushController final : public engine::Component {
 public:
     // Content data: the effect where a rush laser would appear, and the tier medals.
     std::string _createLaserParticle = "LaserRushParticle";
-    std::vector<std::string> _laserRushMedalSprites;
+    std::vector<std::shared_ptr<const engine::Sprite>> _laserRushMedalSprites;
 
     void Start() override;
 
@@ -30,8 +32,8 @@ public:
     void RaiseLaserRushTierFromSessionData() {}
     void ResetLaserRushTier() {}
     int ReturnLaserAmountAsRushTier(LaserRushTiers) const { return 0; }
-    // The first medal whatever the tier; empty without medals.
-    std::string ReturnAppropriateMedalSpriteAsRushTier(LaserRushTiers tier) const;
+    // The first medal whatever the tier; none without medals.
+    std::shared_ptr<const engine::Sprite> ReturnAppropriateMedalSpriteAsRushTier(LaserRushTiers tier) const;
     const std::string& GetCreateLaserParticle() const { return _createLaserParticle; }
     // Nothing calls these two: the tier moves they describe are off with the event.
     LaserRushTiers RaiseAndReturnLaserRushTier(LaserRushTiers tier);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/laser_rush/LaserRushController.h"
 #include "game/meta/profile/MetaFixture.h"
 
@@ -11,7 +13,10 @@ protected:
     void SetUp() override {
         StartUp();
         rush = &engine.GetWorld().CreateObject("LaserRush").AddComponent<LaserRushController>();
-        rush->_laserRushMedalSprites = {"MedalNone", "MedalOne", "MedalTwo", "MedalThree"};
+        for (const char* medal : {"none", "one", "two", "three"}) {
+            rush->_laserRushMedalSprites.push_back(
+                engine::Sprite::FromAsset(medal + std::string(".png"), 8, 8));
+        }
         locator->LaserRushController = rush;
         engine.Step();
     }
@@ -32,7 +37,7 @@ TEST_F(LaserRushTest, SwitchedOffWhateverTheTierOperationsAsk) {
     for (LaserRushTiers tier :
          {LaserRushTiers::NoLaser, LaserRushTiers::OneLaser, LaserRushTiers::ThreeLaser}) {
         EXPECT_EQ(rush->ReturnLaserAmountAsRushTier(tier), 0);
-        EXPECT_EQ(rush->ReturnAppropriateMedalSpriteAsRushTier(tier), "MedalNone");
+        EXPECT_EQ(rush->ReturnAppropriateMedalSpriteAsRushTier(tier), rush->_laserRushMedalSprites.front());
     }
     EXPECT_FALSE(session->ShouldLaserRushWarningShow());
 }

@@ -30,6 +30,7 @@
 #include "game/core/SceneNames.h"
 #include "game/debug/DebugOptions.h"
 #include "game/gameplay/InLevelPopupContent.h"
+#include "game/laser_rush/LaserRushContent.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/TutorialController.h"
@@ -125,8 +126,11 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.SessionDataController =
         AddController<SessionDataController>(world, root, "SessionDataController");
     locator.LifeController = AddController<LifeController>(world, root, "LifeController");
-    locator.LaserRushController = AddController<LaserRushController>(world, root, "LaserRushController");
+    LaserRushController& laserRush = AddController<LaserRushController>(world, root, "LaserRushController");
+    laserRush._laserRushMedalSprites = LaserRushContent::MedalSprites();
+    locator.LaserRushController = laserRush;
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
+    LaserRushContent::AddTemplates(*locator.PopupController);
     LevelEndContent::AddTemplates(*locator.PopupController, StorePageUrl());
     InLevelPopupContent::AddTemplates(*locator.PopupController);
     QuestUiContent::AddTemplates(*locator.PopupController);

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/WidgetBuilder.h"
 #include "game/gameplay/OmnaraTopSideWidget.h"
+#include "game/laser_rush/LaserRushBarUI.h"
+#include "game/laser_rush/LaserRushContent.h"
 #include "game/meta/lives/LifeBarUI.h"
 #include "game/meta/lives/LifeUiContent.h"
 #include "game/meta/menu/LevelMapContent.h"
@@ -105,15 +107,18 @@ void BuildTopBar(engine::World& world, engine::GameObject& canvas, MenuSceneCont
         Placeholder(world, "TournamentBarUI", canvas, {0.0f, 0.5f}, {160.0f, 160.0f}, {10.0f, 0.0f});
     tournament.SetActive(false);
     menu._tournamentBarUI = tournament;
-    engine::GameObject& laserRush =
-        Placeholder(world, "LaserRushBarUI", canvas, {1.0f, 0.5f}, {160.0f, 160.0f}, {-10.0f, 0.0f});
-    laserRush.SetActive(false);
-    menu._laserRushBarUI = laserRush;
+    // The laser rush is off: its medal button stays hidden.
+    LaserRushBarUI& laserRush = LaserRushContent::BuildBar(world, canvas, {1.0f, 0.5f}, {-10.0f, 0.0f});
+    laserRush._collectLifeItemParent = lives._collectLifeItemParent;
+    laserRush._collectGoldItemParent = gold._collectGoldItemParent;
+    laserRush.GetGameObject().SetActive(false);
+    menu._laserRushBarUI = laserRush.GetGameObject();
     menu._reachLevelQuestUI =
         QuestUiContent::BuildReachLevelQuest(world, canvas, {20.0f, -140.0f}, gold, lives).GetGameObject();
-    menu._destroyBricksQuestUI =
-        QuestUiContent::BuildDestroyBricksQuest(world, canvas, {-20.0f, -140.0f}, gold, lives)
-            .GetGameObject();
+    DestroyBricksQuestUI& bricks =
+        QuestUiContent::BuildDestroyBricksQuest(world, canvas, {-20.0f, -140.0f}, gold, lives);
+    menu._destroyBricksQuestUI = bricks.GetGameObject();
+    laserRush._collectBrickItemParent = bricks._collectBrickItemParent;
     engine::RectTransform& omnara = WidgetBuilder::Widget(world, "OmnaraTopSideWidget", canvas, {0.5f, 1.0f},
                                                           {600.0f, 60.0f}, {0.0f, -135.0f});
     omnara.GetGameObject().SetActive(false);

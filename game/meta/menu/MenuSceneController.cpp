@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioController.h"
+#include "game/core/BadgeTweens.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
@@ -51,7 +52,6 @@ constexpr float RingStart = 0.1f;
 constexpr float RingSpan = 0.82f;
 constexpr float BadgeBob = 5.0f;
 constexpr float BadgeBobSeconds = 0.6f;
-constexpr float BadgeHideSeconds = 0.25f;
 
 void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active) {
     if (engine::GameObject* part = object.Get()) {
@@ -325,15 +325,7 @@ void MenuSceneController::HideBadge(const engine::ObjectRef<engine::RectTransfor
     if (rect == nullptr) {
         return;
     }
-    engine::Tweens::Kill(*rect);
-    engine::Tweens::Scale(rect->GetTransform(), 0.0f, BadgeHideSeconds)
-        .SetEase(engine::Ease::OutQuad)
-        .SetUpdate(engine::TweenClock::Unscaled)
-        .OnComplete([badge] {
-            if (engine::RectTransform* hidden = badge.Get()) {
-                hidden->GetGameObject().SetActive(false);
-            }
-        });
+    BadgeTweens::Hide(*rect);
 }
 
 void MenuSceneController::HideShopWarning(bool claimed) {

@@ -281,7 +281,7 @@ TEST_F(SharedPopupsTest, TheSegmentedBarFillsPastItsPaddingAndWholeAtTheLastSegm
     EXPECT_FLOAT_EQ(bar.progressImage->FillAmount(), 1.0f);
 }
 
-TEST_F(SharedPopupsTest, TheSmallWidgetsMoveTurnAndOpenTheirLinks) {
+TEST_F(SharedPopupsTest, TheSmallWidgetsMoveTurnRememberAndOpenTheirLinks) {
     engine::World& world = engine.GetWorld();
     engine::GameObject& button = world.CreateObject("Button");
     auto& icon = world.CreateObject("Icon", &button).AddComponent<engine::RectTransform>();
@@ -306,6 +306,17 @@ TEST_F(SharedPopupsTest, TheSmallWidgetsMoveTurnAndOpenTheirLinks) {
         object.SetActive(true);
         EXPECT_EQ(rect.AnchoredPosition().y, limit > QuendleUtil::AspectRatio() ? 51.0f : 1.0f);
     }
+
+    // The tap-to-play hint keeps its place at start, whatever moves it later.
+    engine::GameObject& hint = world.CreateObject("TapToPlay");
+    auto& hintRect = hint.AddComponent<engine::RectTransform>();
+    hint.GetTransform().SetLocalPosition({3.0f, 4.0f, 0.0f});
+    auto& tap = hint.AddComponent<UITapToPlayAnimation>();
+    engine.Step();
+    hint.GetTransform().SetLocalPosition({9.0f, 9.0f, 0.0f});
+    EXPECT_EQ(tap.StartRect(), &hintRect);
+    EXPECT_EQ(tap.StartLocalPosition().x, 3.0f);
+    EXPECT_EQ(tap.StartLocalPosition().y, 4.0f);
 
     engine::GameObject& burst = world.CreateObject("Burst");
     burst.AddComponent<UIRewardEntryBurstEffect>();

@@ -97,6 +97,13 @@ std::string UIRateUsPopup::StorePage() {
     return "market://details?id=" + engine::Settings::Current<PopupLinks>().appIdentifier;
 }
 
+void UITapToPlayAnimation::Start() {
+    if (auto* rect = GetComponent<engine::RectTransform>()) {
+        _rectTransform = *rect;
+    }
+    _startLocalPosition = GetTransform().LocalPosition();
+}
+
 void UIRateUsPopup::OnRateUsAccepted() {
     engine::Display::OpenURL(StorePage());
 }

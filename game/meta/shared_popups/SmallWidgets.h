@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -100,6 +101,27 @@ public:
 
     void OnRateUsAccepted();
     void OnRateUsRejected() {}
+};
+
+// A button's popup link of scene data; opening is left to the screens, so OpenPopup does nothing.
+class UIPopupOpener final : public engine::Component {
+public:
+    std::string popupName;
+
+    void OpenPopup() {}
+};
+
+// The tap-to-play hint keeps where it started; nothing moves it yet.
+class UITapToPlayAnimation final : public engine::Component {
+public:
+    void Start() override;
+
+    engine::RectTransform* StartRect() const { return _rectTransform.Get(); }
+    engine::Vector3 StartLocalPosition() const { return _startLocalPosition; }
+
+private:
+    engine::ObjectRef<engine::RectTransform> _rectTransform;
+    engine::Vector3 _startLocalPosition;
 };
 
 }  // namespace quendle

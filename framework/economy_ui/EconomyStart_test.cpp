@@ -41,6 +41,8 @@ TEST_F(EconomyFirstStart, BothModulesStartInPlaceTheRecordsAreWrittenOnceAndTheG
     EXPECT_FALSE(Data().IsCurrencyNeedsInitialization());
     EXPECT_FALSE(Data().IsInventoryNeedsInitialization());
     EXPECT_EQ(Economics().GetAmountInPlayer(1), 500);
+    EXPECT_EQ(Economics().GetSettings()->GetCurrencyItems(nullptr).size(), 2u);
+    EXPECT_EQ(Economics().GetSettings()->GetShopCategoryItems(&GameMods()).size(), 2u);
 
     // The next start reads what the first stored and grants nothing.
     ASSERT_TRUE(store->Save());

@@ -53,11 +53,7 @@ void GameModManager::Unsubscribe() {
     if (const auto step = GetInitializationStep()) {
         step->Initialized().Remove(_stepListener);
     }
-    const NorvoGameManager* host = NorvoGameManager::Instance();
-    if (IGameEconomicsManager* economics = host != nullptr ? host->GameEconomicsManager() : nullptr) {
-        economics->InitCompleted().Remove(_economicsListener);
-    }
-    _addedListener = _deletedListener = _stepListener = _economicsListener = {};
+    _addedListener = _deletedListener = _stepListener = {};
 }
 
 void GameModManager::RebuildCaches() {
@@ -143,18 +139,15 @@ void GameModManager::OnModuleStepFinished() {
     const NorvoGameManager* host = NorvoGameManager::Instance();
     IDataManager* data = host != nullptr ? host->DataManager() : nullptr;
     IGameEconomicsManager* economics = host != nullptr ? host->GameEconomicsManager() : nullptr;
-    if (data == nullptr || economics == nullptr) {
-        engine::Log::Error("[GAME MODS] No data or economy module; the first-start grant does not run");
+    // The host initialises every module before the start-up graph runs, so the economy module is
+    // up by now unless its own start failed; the flags then stay set for the next start.
+    if (data == nullptr || economics == nullptr || !economics->IsInitCompleted()) {
+        engine::Log::Error(
+            "[GAME MODS] The data or economy module is not up; the first-start grant waits for the "
+            "next start");
         return;
     }
-    if (economics->IsInitCompleted()) {
-        GrantFirstStartContent(*data, *economics);
-        return;
-    }
-    _economicsListener = economics->InitCompleted().Add([this, data, economics] {
-        economics->InitCompleted().Remove(_economicsListener);
-        GrantFirstStartContent(*data, *economics);
-    });
+    GrantFirstStartContent(*data, *economics);
 }
 
 void GameModManager::GrantFirstStartContent(IDataManager& data, IGameEconomicsManager& economics) {

@@ -19,8 +19,8 @@ class IGameEconomicsManager;
 
 // The game-mod module: indexes the settings' content items by id and name and its rewards by id,
 // rebuilding the indexes when an item is added or deleted (a replacement leaves them as they
-// were), and reads the remote level lists. Once its module step has finished, with the economy
-// module up, it seeds a new player's currencies and gifts the default items (the first-start
+// were), and reads the remote level lists. Once its module step has finished (the economy module
+// is up by then) it seeds a new player's currencies and gifts the default items (the first-start
 // grant), then raises InitCompleted again.
 class GameModManager : public ModuleBase<IGameModSettings>, public IGameModManager, public GameModModule {
 public:
@@ -56,7 +56,6 @@ private:
     engine::EventToken _addedListener;
     engine::EventToken _deletedListener;
     engine::EventToken _stepListener;
-    engine::EventToken _economicsListener;
 };
 
 }  // namespace norvo

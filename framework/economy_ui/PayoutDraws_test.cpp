@@ -158,7 +158,13 @@ TEST_F(EconomyPayouts, TargetedValueWeighsTheClosestItemAndFollowsTheAverage) {
 }
 
 TEST_F(EconomyPayouts, TheCumulativePickEqualsThePickFromTheListOfCopies) {
+    DrawEntry afterDraws;
+    afterDraws.totalDrawCount = 3;
+    afterDraws.totalDrawValue = 330;
+    const PayoutSpecification& target = *Economics().GetPayoutSpecification("Target");
     const std::vector<PayoutDraws::Candidate> cases[] = {
+        Economics().Payouts().TargetedCandidates(target, DrawEntry()),
+        Economics().Payouts().TargetedCandidates(target, afterDraws),
         {{"x", 0}, {"y", 1}, {"z", 16}},
         {{"a", 3}, {"b", 0}, {"c", 5}, {"d", 81}},
         {{"only", 2}},

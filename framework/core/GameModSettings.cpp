@@ -69,7 +69,7 @@ void GameModSettings::AddContentItem(ContentItemRef newItem, const ContentItemRe
         return;
     }
     int index = -1;
-    const ContentItemList removed = ContentDeletionHelper(*originalItem, index);
+    ContentDeletionHelper(*originalItem, index);
     if (index < 0) {
         engine::Log::Error("[GAME MODS] " + newItem->ToString() + " cannot replace " +
                            originalItem->ToString() +

@@ -46,9 +46,8 @@ void SaveAndPublish(GameData<T>& store) {
 
 void GameEconomicsManager::Initialize(std::shared_ptr<IGameEconomicsSettings> moduleSettings) {
     ModuleBase::Initialize(moduleSettings);
-    _economicsSettings = std::dynamic_pointer_cast<GameEconomicsSettings>(moduleSettings);
-    if (_economicsSettings == nullptr) {
-        engine::Log::Error("[ECONOMY] The economy module needs GameEconomicsSettings; it does not start");
+    if (moduleSettings == nullptr) {
+        engine::Log::Error("[ECONOMY] The economy module has no settings; it does not start");
         return;
     }
     if (auto stored = EconomyRecordStore::Load<TransactionsRecord>()) {
@@ -61,7 +60,7 @@ void GameEconomicsManager::Initialize(std::shared_ptr<IGameEconomicsSettings> mo
     } else {
         EconomyRecordStore::Store(offerUnlockRecord);
     }
-    payouts.Load(*_economicsSettings);
+    payouts.Load(*moduleSettings);
     CompleteInitialization();
 }
 

@@ -33,6 +33,8 @@ public:
     using OnCostDeducedCallback = std::function<void(const NorvoContentItem& offer, bool successfull)>;
 
     void Initialize(std::shared_ptr<IGameEconomicsSettings> settings) override;
+    // Both flags answer whether the start has completed.
+    bool IsInitRequested() const override { return IsInitCompleted(); }
 
     ContentItemList GetAllShopOffers() const override;
     ContentItemList GetUnlockedShopOffers() override;
@@ -79,7 +81,6 @@ private:
 
     PayoutDraws payouts;
     std::vector<ShopOfferTransaction> completedTransactions;
-    std::shared_ptr<GameEconomicsSettings> _economicsSettings;
     OnPurchaseCompletedCallback OnPurchaseCompleted;
     OfferUnlockRecord offerUnlockRecord;
 };

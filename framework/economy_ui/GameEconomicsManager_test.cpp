@@ -49,7 +49,9 @@ constexpr const char* Items = R"([
     {"class": "ShopCategoryDetail", "categoryId": 2}, {"class": "PriceDetail"}, {"class": "PackageDetail"}]},
   {"itemName": "Locked Timed", "itemID": 43, "itemTags": ["nvt_shopoffer"], "itemDetails": [
     {"class": "UnlockDetail", "rules": [{"unlockRuleType": 7}]},
-    {"class": "AvailabilityDetail", "rules": [{"ruleType": 0, "ruleValue": 60000}]}]}
+    {"class": "AvailabilityDetail", "rules": [{"ruleType": 0, "ruleValue": 60000}]}]},
+  {"itemName": "Player Level", "itemID": 44, "itemTags": ["nvt_shopoffer"], "itemDetails": [
+    {"class": "UnlockDetail", "rules": [{"unlockRuleType": 2, "ruleItemAmount": 4}]}]}
 ])";
 
 constexpr const char* Rewards = R"([
@@ -117,14 +119,18 @@ TEST_F(EconomyOffers, EachUnlockRuleHoldsAtItsBoundaryAndAnUnlockIsPermanent) {
     EXPECT_EQ(UnlockOf(39), -1);
     Data().GetPlayerData()->Data()->currentLevel = 3;
     EXPECT_EQ(UnlockOf(39), date);
+    EXPECT_EQ(UnlockOf(44), -1);
+    Data().GetPlayerData()->Data()->currentLevel = 4;
+    EXPECT_EQ(UnlockOf(44), date);
     Inventory().AddItem(22, 1);
     EXPECT_EQ(UnlockOf(40), -1);
     Inventory().AddItem(22, 1);
     EXPECT_EQ(UnlockOf(40), date);
 
-    EXPECT_EQ(Stored("shop_offer_unlocks"),
-              R"({"allRecords":[)" + Unlock(30, Start) + "," + Unlock(32, date) + "," + Unlock(34, date) +
-                  "," + Unlock(33, date) + "," + Unlock(39, date) + "," + Unlock(40, date) + "]}");
+    EXPECT_EQ(Stored("shop_offer_unlocks"), R"({"allRecords":[)" + Unlock(30, Start) + "," +
+                                                Unlock(32, date) + "," + Unlock(34, date) + "," +
+                                                Unlock(33, date) + "," + Unlock(39, date) + "," +
+                                                Unlock(44, date) + "," + Unlock(40, date) + "]}");
 }
 
 TEST_F(EconomyOffers, AvailabilityHoldsAfterTheTimeLimitAndBelowThePurchaseLimit) {
@@ -143,9 +149,9 @@ TEST_F(EconomyOffers, AvailabilityHoldsAfterTheTimeLimitAndBelowThePurchaseLimit
     EXPECT_EQ(Ids(Economics().GetUnavailableShopOffers()), (std::vector<int>{37, 38}));
 
     Currency().GetCurrencyByID(1).amount = 0;
-    EXPECT_EQ(Ids(Economics().GetLockedShopOffers()), (std::vector<int>{30, 31, 32, 33, 35, 39, 40, 43}));
+    EXPECT_EQ(Ids(Economics().GetLockedShopOffers()), (std::vector<int>{30, 31, 32, 33, 35, 39, 40, 43, 44}));
     EXPECT_EQ(Ids(Economics().GetUnlockedShopOffers()), (std::vector<int>{34, 36, 37, 38, 41, 42}));
-    EXPECT_EQ(Ids(Economics().GetAllShopOffers()).size(), 14u);
+    EXPECT_EQ(Ids(Economics().GetAllShopOffers()).size(), 15u);
     EXPECT_EQ(Economics().GetOfferByName("Never")->ItemID(), 38);
     EXPECT_EQ(Economics().GetOfferByName("Scarf"), nullptr);
     EXPECT_EQ(Economics().GetOfferByID(20), nullptr);

@@ -37,7 +37,11 @@ bool NorvoContentItem::HasDetails(const std::vector<std::type_index>& types) con
 }
 
 std::string NorvoContentItem::ToString() const {
-    return "(" + std::to_string(itemID) + ") " + itemName;
+    std::string text = "(";
+    text += std::to_string(itemID);
+    text += ") ";
+    text += itemName;
+    return text;
 }
 
 bool NorvoContentItem::Matches(const ContentItemDetail& detail, std::type_index type, std::string_view tag) {

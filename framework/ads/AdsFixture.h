@@ -20,6 +20,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
+#include "framework/economy_ui/EconomyInstaller.h"
 
 namespace norvo::testing {
 
@@ -36,6 +37,7 @@ protected:
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
         TrackingData::ResetFirstSessionEvent();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+        options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }

@@ -20,6 +20,7 @@
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
+#include "framework/economy_ui/EconomyInstaller.h"
 
 namespace norvo {
 namespace {
@@ -62,6 +63,7 @@ protected:
         run.Scenes().Register("Framework", [](engine::World& world) {
             NorvoSceneOptions options;
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
             NorvoFrameworkScene::Build(world, options);
         });
         run.Boot("Framework");

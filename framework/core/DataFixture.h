@@ -21,6 +21,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
+#include "framework/economy_ui/EconomyInstaller.h"
 
 namespace norvo::testing {
 
@@ -109,6 +110,7 @@ protected:
         OpenStore();
         TrackingData::ResetFirstSessionEvent();
         options.extraInstallers.push_back(std::make_shared<BindNeighbours>(ml, ads));
+        options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }

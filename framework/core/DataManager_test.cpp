@@ -42,19 +42,23 @@ bool HoldsAll(const DataManager& data) {
 
 class DataManagerTest : public testing::DataFixture {};
 
-TEST_F(DataManagerTest, AnEmptyStoreGetsTheSevenDefaultsInTwoPassesWithBothFlagsSet) {
+TEST_F(DataManagerTest, AnEmptyStoreGetsTheSevenDefaultsInTwoPassesAndBothFlagsForTheFirstStartGrant) {
     StartFramework();
     DataManager& data = Data();
     EXPECT_EQ(data.LoadAttemptCount(), 2);
-    EXPECT_TRUE(data.IsCurrencyNeedsInitialization());
-    EXPECT_TRUE(data.IsInventoryNeedsInitialization());
+    // Both flags were set: the game-mod module's first-start grant seeded the currencies and
+    // default items of the shipped content, then cleared them.
+    EXPECT_FALSE(data.IsCurrencyNeedsInitialization());
+    EXPECT_FALSE(data.IsInventoryNeedsInitialization());
+    EXPECT_NE(store->GetString("inventory_data"), R"({"inventory":[]})");
     ASSERT_TRUE(HoldsAll(data));
     EXPECT_EQ(log.Count("ERROR: Data does not exist"), 7);
     EXPECT_EQ(log.Count("INFO: Data Loaded Succesfully"), 7);
     for (const std::string& key : Keys) {
         EXPECT_TRUE(store->HasKey(key)) << key;
     }
-    EXPECT_EQ(store->GetString("currency_data"), R"({"currencies":[{"currencyID":1,"amount":0}]})");
+    EXPECT_EQ(store->GetString("currency_data"),
+              R"({"currencies":[{"currencyID":1,"amount":500},{"currencyID":2,"amount":10}]})");
     EXPECT_EQ(store->GetString("player_data"),
               R"({"bestScore":0,"currentLevel":1,"mmr":5,"isSoundOn":true,"isVibrationOn":true})");
     EXPECT_EQ(data.GetTracking()->Data()->LastFocusLostTime(), -1);

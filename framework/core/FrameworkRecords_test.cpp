@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "framework/core/AdvertisementData.h"
 #include "framework/core/CurrencyData.h"
 #include "framework/core/DataFixture.h"
-#include "framework/core/GameModManager.h"
 #include "framework/core/InventoryData.h"
 #include "framework/core/PlayerData.h"
 #include "framework/core/StoredRecord.h"
 #include "framework/core/TrackingData.h"
+#include "framework/economy_ui/GameModManager.h"
+#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/economy_ui/content/ContentItemUtility.h"
 
 namespace norvo {
 namespace {
@@ -187,31 +190,20 @@ TEST(CurrencyData, AStoredListWithARepeatedIdKeepsTheFirstAndAShrunkListIsLooked
     EXPECT_EQ(currency->Currencies().size(), 1u);
 }
 
-class ContentItem final : public NorvoContentItem {
-public:
-    explicit ContentItem(std::optional<int> category) {
-        if (category) {
-            _detail.categoryId = *category;
-        }
-        _hasDetail = category.has_value();
+ContentItemRef ContentItem(std::optional<int> category) {
+    auto item = std::make_shared<NorvoContentItem>();
+    if (category) {
+        ContentItemUtility::AddDetail<ShopCategoryDetail>(*item).categoryId = *category;
     }
-
-protected:
-    const ContentItemDetail* FindDetail(std::type_index kind, std::string_view) const override {
-        return _hasDetail && kind == typeid(ShopCategoryDetail) ? &_detail : nullptr;
-    }
-
-private:
-    ShopCategoryDetail _detail;
-    bool _hasDetail = false;
-};
+    return item;
+}
 
 class ContentItems final : public GameModManager {
 public:
-    std::map<int, ContentItem> items;
-    const NorvoContentItem* GetContentItemById(int id) const override {
+    std::map<int, ContentItemRef> items;
+    ContentItemRef GetContentItemById(int id) const override {
         const auto it = items.find(id);
-        return it != items.end() ? &it->second : nullptr;
+        return it != items.end() ? it->second : nullptr;
     }
 };
 

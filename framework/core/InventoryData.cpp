@@ -4,6 +4,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/StoredArithmetic.h"
 #include "framework/core/StoredRecord.h"
+#include "framework/economy_ui/content/ContentItemDetails.h"
 
 namespace norvo {
 
@@ -36,7 +37,7 @@ std::vector<InventoryEntry> InventoryData::GetCategoryItems(std::string_view cat
                                                             const IGameModManager& gameMods) const {
     std::vector<InventoryEntry> items;
     for (const InventoryEntry& entry : inventory) {
-        const NorvoContentItem* item = gameMods.GetContentItemById(entry.itemID);
+        const ContentItemRef item = gameMods.GetContentItemById(entry.itemID);
         const ShopCategoryDetail* detail = item != nullptr ? item->GetDetail<ShopCategoryDetail>() : nullptr;
         if (detail != nullptr && std::to_string(detail->categoryId) == category) {
             items.push_back(entry);

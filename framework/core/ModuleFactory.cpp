@@ -8,9 +8,9 @@
 #include "framework/core/AttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
-#include "framework/core/GameEconomicsManager.h"
+#include "framework/core/GameEconomicsSettings.h"
 #include "framework/core/GameEventManager.h"
-#include "framework/core/GameModManager.h"
+#include "framework/core/GameModSettings.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/core/MachineLearningManager.h"
 #include "framework/core/UIModule.h"
@@ -33,14 +33,14 @@ constexpr std::array<ModuleContexts, 12> Modules{
     Of<MachineLearningManager>(),
     Of<GameEventManager>(),
     Of<DataManager>(),
-    Of<GameModManager>(),
+    Of<GameModModule>(),
     Of<ABTestingManager>(),
     Of<GameStateManager>(),
     Of<AdModule>(),
     Of<AnalyticsManager>(),
     Of<AttributionManager>(),
     Of<UIModule>(),
-    Of<GameEconomicsManager>(),
+    Of<GameEconomicsModule>(),
     Of<ConsentManager>(),
 };
 

@@ -165,7 +165,7 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     AddSettingsInstaller<GameEventSettings, IGameEventSettings, GameEventManager>(reader, graph.get(),
                                                                                   installers);
     AddSettingsInstaller<DataSettings, IDataSettings, DataManager>(reader, graph.get(), installers);
-    AddSettingsInstaller<GameModSettings, IGameModSettings, GameModManager>(reader, graph.get(), installers);
+    AddSettingsInstaller<GameModSettings, IGameModSettings, GameModModule>(reader, graph.get(), installers);
     AddSettingsInstaller<ABTestingSettings, IABTestingSettings, ABTestingManager>(reader, graph.get(),
                                                                                   installers);
     AddSettingsInstaller<GameStateSettings, IGameStateSettings, GameStateManager>(reader, graph.get(),
@@ -176,7 +176,7 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     AddSettingsInstaller<AttributionSettings, IAttributionSettings, AttributionManager>(reader, graph.get(),
                                                                                         installers);
     AddSettingsInstaller<UISettings, IUISettings, UIModule>(reader, graph.get(), installers);
-    AddSettingsInstaller<GameEconomicsSettings, IGameEconomicsSettings, GameEconomicsManager>(
+    AddSettingsInstaller<GameEconomicsSettings, IGameEconomicsSettings, GameEconomicsModule>(
         reader, graph.get(), installers);
     AddSettingsInstaller<ConsentSettings, IConsentSettings, ConsentManager>(reader, graph.get(), installers);
     installers.insert(installers.end(), options.extraInstallers.begin(), options.extraInstallers.end());

@@ -6,9 +6,7 @@
 #include "framework/core/AttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
-#include "framework/core/GameEconomicsManager.h"
 #include "framework/core/GameEventManager.h"
-#include "framework/core/GameModManager.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/core/MachineLearningManager.h"
 #include "framework/core/StandInUIManager.h"
@@ -23,8 +21,6 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<AttributionManager, IAttributionManager>();
     container.BindSingle<StandInUIManager, IUIManager>();
     container.BindSingle<GameEventManager, IGameEventManager>();
-    container.BindSingle<GameModManager, IGameModManager>();
-    container.BindSingle<GameEconomicsManager, IGameEconomicsManager>();
     container.BindSingle<MachineLearningManager, IMachineLearningManager>();
     container.BindSingle<ConsentManager, IConsentManager>();
 }

@@ -16,10 +16,8 @@
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/FrameworkFixture.h"
-#include "framework/core/GameEconomicsManager.h"
 #include "framework/core/GameEventDispatcher.h"
 #include "framework/core/GameEventManager.h"
-#include "framework/core/GameModManager.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/core/MachineLearningManager.h"
 #include "framework/core/ModuleBindingFixture.h"
@@ -27,6 +25,9 @@
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/StandInUIManager.h"
+#include "framework/economy_ui/EconomyInstaller.h"
+#include "framework/economy_ui/GameEconomicsManager.h"
+#include "framework/economy_ui/GameModManager.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {
@@ -102,6 +103,7 @@ protected:
     NorvoGameManagerTest() {
         CopyShippedAssets();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+        options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         engine::Preferences::SetCurrent(&store);
         testing::PublisherPeer::StoreAcceptance(store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");

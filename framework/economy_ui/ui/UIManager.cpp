@@ -12,6 +12,8 @@
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/NewConsentPopUp.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/core/PlayerData.h"
+#include "framework/economy_ui/ui/UIFramework.h"
 
 namespace norvo {
 namespace {
@@ -67,8 +69,29 @@ void UIManager::Initialize(std::shared_ptr<IUISettings> settings) {
     for (int type = 0; type < UIEventTypeCount; ++type) {
         uiEventCache.try_emplace(static_cast<UIEventType>(type));
     }
+    BuildPopupNameCache();
     if (const auto step = GetInitializationStep()) {
         _stepListener = step->Initialized().Add([this] { OnModulesLoaded(); });
+    }
+}
+
+void UIManager::BuildPopupNameCache() {
+    const auto settings = GetSettings();
+    GlobalUIConfigurations* config = settings != nullptr ? settings->GetGlobalConfig() : nullptr;
+    if (config == nullptr) {
+        return;
+    }
+    for (const int id : settings->GetUIPopupItemIds()) {
+        ContentItemRef item = config->GetContentItemById(id);
+        if (item == nullptr) {
+            engine::Log::Error("[UI] The UI pop-up id " + std::to_string(id) +
+                               " names no UI content item; it is skipped");
+            continue;
+        }
+        if (!popupNameCache.emplace(item->ItemName(), item).second) {
+            engine::Log::Error("[UI] The UI pop-up name '" + item->ItemName() + "' is repeated; id " +
+                               std::to_string(id) + " is skipped");
+        }
     }
 }
 
@@ -81,8 +104,14 @@ void UIManager::OnModulesLoaded() {
         SwitchToState(states->GetCurrentState());
         _stateListener = states->SubscribeStateChange([this](GameState state) { SwitchToState(state); });
     }
+    if (shopPanel) {
+        shopPanel->InitializeShopPanel();
+    }
     if (retryScreen) {
         retryScreen->InitializeRetryScreen();
+    }
+    if (resultScreen) {
+        resultScreen->InitializeResultScreen();
     }
     initCompleted = true;
     CompleteInitialization();
@@ -196,8 +225,9 @@ void UIManager::SetPopUpOpenCount(int count) {
     engine::Preferences::Current().SetInt(PopUpOpenCountKey, count);
 }
 
-void UIManager::SetNavigationTargets(std::vector<engine::ObjectRef<UINavigationTarget>> targets) {
-    navigationTargets = std::move(targets);
+ContentItemRef UIManager::PopupItem(std::string_view name) const {
+    const auto found = popupNameCache.find(name);
+    return found != popupNameCache.end() ? found->second : nullptr;
 }
 
 void UIManager::SwitchToState(GameState state) {
@@ -213,18 +243,90 @@ void UIManager::SwitchToState(GameState state) {
     }
 }
 
+void UIManager::ShowBannerCanvas() {
+    const auto settings = GetSettings();
+    NorvoGameManager* host = NorvoGameManager::Instance();
+    if (settings == nullptr || host == nullptr) {
+        return;
+    }
+    if (bannerCanvas) {
+        bannerCanvas->SetActive(true);
+        return;
+    }
+    bannerCanvas = host->GetWorld().Instantiate(settings->GetGlobalConfig()->BannerCanvasPrefab());
+}
+
+void UIManager::HideBannerCanvas() {
+    if (bannerCanvas) {
+        bannerCanvas->SetActive(false);
+    }
+}
+
+void UIManager::ToggleBannerCanvas(bool bannerVisibility) {
+    if (bannerVisibility) {
+        ShowBannerCanvas();
+    } else {
+        HideBannerCanvas();
+    }
+}
+
 void UIManager::ShowRetryScreen(int score) {
     ShowRetryScreen(score, "CONTINUE", "No, thanks");
 }
 
-void UIManager::ShowRetryScreen(int, const std::string&, const std::string&) {}
+namespace {
 
-void UIManager::ShowNoScoreRetryScreen(const std::string&, const std::string&) {}
+int BestScore() {
+    IDataManager* data = UIFramework::Data();
+    const PlayerData* player = data != nullptr ? data->GetPlayerData()->Data() : nullptr;
+    return player != nullptr ? player->bestScore : 0;
+}
 
-void UIManager::ShowResultScreen(int, int, int, bool, bool, bool, float) {}
+int RetryWaitingSeconds() {
+    const IGameModSettings* settings = UIFramework::GameModSettings();
+    return settings != nullptr ? settings->GetRetryScreenWaitingSeconds() : 0;
+}
 
-void UIManager::MultiplyReward(int) {}
+}  // namespace
 
-void UIManager::CollectReward() {}
+void UIManager::ShowRetryScreen(int score, const std::string& retryButtonText,
+                                const std::string& rejectButtonText) {
+    if (retryScreen) {
+        retryScreen->Show(score, BestScore(), RetryWaitingSeconds(), retryButtonText, rejectButtonText);
+    }
+}
+
+void UIManager::ShowNoScoreRetryScreen(const std::string& retryButtonText,
+                                       const std::string& rejectButtonText) {
+    if (retryScreen) {
+        retryScreen->ShowNoScore(RetryWaitingSeconds(), retryButtonText, rejectButtonText);
+    }
+}
+
+void UIManager::ShowResultScreen(int score, int rewardAmount, int rewardContentItemID, bool success,
+                                 bool rewardedWatched, bool skip, float autoCloseSeconds) {
+    if (!resultScreen) {
+        return;
+    }
+    const IGameModManager* gameMod = UIFramework::GameMod();
+    if (rewardContentItemID != -1 && rewardEntry && gameMod != nullptr) {
+        if (const RewardContentItem* reward = gameMod->GetRewardItem(rewardContentItemID)) {
+            rewardEntry->Setup(*reward, rewardAmount);
+        }
+    }
+    resultScreen->Show(score, BestScore(), success, rewardedWatched, skip, autoCloseSeconds);
+}
+
+void UIManager::MultiplyReward(int multiplier) {
+    if (rewardEntry) {
+        rewardEntry->MultiplyReward(multiplier);
+    }
+}
+
+void UIManager::CollectReward() {
+    if (rewardEntry) {
+        rewardEntry->CollectReward();
+    }
+}
 
 }  // namespace norvo

@@ -13,7 +13,10 @@
 #include "framework/core/ModuleBase.h"
 #include "framework/core/UIModule.h"
 #include "framework/economy_ui/ui/UINavigationTarget.h"
+#include "framework/economy_ui/ui/UIResultScreen.h"
 #include "framework/economy_ui/ui/UIRetryScreen.h"
+#include "framework/economy_ui/ui/UIRewardEntry.h"
+#include "framework/economy_ui/ui/UIShopPanel.h"
 
 namespace engine {
 class Canvas;
@@ -60,13 +63,22 @@ public:
     void MultiplyReward(int multiplier) override;
     void CollectReward() override;
 
-    // The panels switched by game state; they are told the current state at once once the
-    // module has loaded.
-    void SetNavigationTargets(std::vector<engine::ObjectRef<UINavigationTarget>> targets);
+    // A panel switched by game state from now on, in the order the panels woke.
+    void AddNavigationTarget(UINavigationTarget* target) { navigationTargets.emplace_back(target); }
     void SwitchToState(GameState state);
+    // The UI pop-up item of that name, or none.
+    ContentItemRef PopupItem(std::string_view name) const;
     // A scene's screens, as they wake; a destroyed one reads as none.
     void SetRetryScreen(UIRetryScreen* screen) { retryScreen = screen; }
     UIRetryScreen* RetryScreen() const { return retryScreen.Get(); }
+    void SetResultScreen(UIResultScreen* screen) { resultScreen = screen; }
+    void SetRewardEntry(UIRewardEntry* entry) { rewardEntry = entry; }
+    void SetShopPanel(UIShopPanel* panel) { shopPanel = panel; }
+
+    // The banner canvas made from the global configuration's template on first use.
+    void ShowBannerCanvas();
+    void HideBannerCanvas();
+    void ToggleBannerCanvas(bool bannerVisibility);
 
     int GetPopUpOpenCount();
     void SetPopUpOpenCount(int count);
@@ -74,17 +86,23 @@ public:
 private:
     // The cached pop-up of that resource on its canvas, made on first use; null when the
     // template is missing.
+    void BuildPopupNameCache();
     engine::GameObject* ConsentPopup(std::string_view resourceName, const char* canvasName,
                                      engine::ObjectRef<engine::Canvas>& canvas);
 
     std::map<UIEventType, UIEvent> uiEventCache;
+    std::map<std::string, ContentItemRef, std::less<>> popupNameCache;
     std::map<std::string, engine::ObjectRef<engine::GameObject>, std::less<>> _consentPopupCache;
     bool _consentPopupEventWaiter = false;
     bool initCompleted = false;
     engine::ObjectRef<UIRetryScreen> retryScreen;
+    engine::ObjectRef<UIResultScreen> resultScreen;
+    engine::ObjectRef<UIShopPanel> shopPanel;
+    engine::ObjectRef<UIRewardEntry> rewardEntry;
     std::vector<engine::ObjectRef<UINavigationTarget>> navigationTargets;
     engine::ObjectRef<engine::Canvas> consentCanvas;
     engine::ObjectRef<engine::Canvas> newConsentCanvas;
+    engine::ObjectRef<engine::GameObject> bannerCanvas;
     engine::EventToken _stepListener;
     engine::EventToken _stateListener;
 };

@@ -23,6 +23,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
+#include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/economy_ui/ui/UIInstaller.h"
 
 namespace norvo {
@@ -58,6 +59,7 @@ protected:
         run.Scenes().Register("Framework", [this](engine::World& world) {
             NorvoSceneOptions options;
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
             options.extraInstallers.push_back(std::make_shared<UIInstaller>());
             options.extraInstallers.push_back(
                 std::make_shared<testing::BindInstance<IAnalyticsManager>>(analytics));

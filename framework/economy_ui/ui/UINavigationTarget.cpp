@@ -5,12 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/economy_ui/ui/UIManager.h"
 
 namespace norvo {
 
 void UINavigationTarget::Awake() {
     rectT = GetGameObject().GetComponent<engine::RectTransform>();
     canvasGroup = GetGameObject().GetComponent<engine::CanvasGroup>();
+    if (UIManager* ui = UIManager::Current()) {
+        ui->AddNavigationTarget(this);
+    }
 }
 
 bool UINavigationTarget::IsVisibleIn(GameState state) const {

@@ -163,7 +163,6 @@ TEST_F(UIWidgetsTest, PanelsFollowTheGameStateByAnchorsFadeOrZoom) {
     fade.fadeInOut = true;
     UINavigationTarget& zoom = target("Zoom");
     zoom.zoomInOut = true;
-    UI().SetNavigationTargets({bottom, fade, zoom});
 
     host.GameStateManager()->SetCurrentState(GameState::MainMenu);
     EXPECT_EQ(bottom.rectT->AnchorMin(), (engine::Vector2{0.1f, 0.0f}));

@@ -88,11 +88,15 @@ void UIDailySpinScreen::StartSpin() {
         }
     }
     const float jitter = engine::Random::Range(-0.48f * slice, 0.48f * slice);
-    const float target = base + jitter - std::fmod(totalRotation, 360.0f) + 3600.0f;
+    const float target = SpinTarget(base, jitter, totalRotation);
     targetRotation = target;
     totalRotation = std::fmod(totalRotation + target, 360.0f);
     rotationSoFar = 0.0f;
     spinning = true;
+}
+
+float UIDailySpinScreen::SpinTarget(float base, float jitter, float totalRotation) {
+    return base + jitter - std::fmod(totalRotation, 360.0f) + 3600.0f;
 }
 
 void UIDailySpinScreen::Update() {

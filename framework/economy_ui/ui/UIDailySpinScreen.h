@@ -25,6 +25,9 @@ public:
     void OnEnable() override;
     void Update() override;
     void StartSpin();
+    // Where a spin from `totalRotation` to the slice at `base` with `jitter` turns the wheel: ten
+    // turns and more (the remainder of the total keeps the sign of the total).
+    static float SpinTarget(float base, float jitter, float totalRotation);
 
     bool IsSpinning() const { return spinning; }
     float TotalRotation() const { return totalRotation; }

@@ -44,7 +44,11 @@ ConsentManagementUI::ConsentAppliedEvent& ConsentManagementUI::ConsentApplied() 
 }
 
 ConsentManagementUI& ConsentManagementUI::Create(engine::World& world, engine::GameObject* parent) {
-    engine::GameObject& root = world.CreateObject(TemplateName, parent);
+    return Build(world.CreateObject(TemplateName, parent));
+}
+
+ConsentManagementUI& ConsentManagementUI::Build(engine::GameObject& root) {
+    engine::World& world = root.GetWorld();
     root.AddComponent<engine::RectTransform>();
     root.SetActive(false);
     ConsentManagementUI& ui = root.AddComponent<ConsentManagementUI>();

@@ -45,6 +45,8 @@ public:
 
     // The template with its pages, toggles, labels and forms bound to the handlers. Inactive until shown.
     static ConsentManagementUI& Create(engine::World& world, engine::GameObject* parent = nullptr);
+    // Fills a template's root object with the pop-up.
+    static ConsentManagementUI& Build(engine::GameObject& root);
 
     void Awake() override { SetupToggles(); }
     void OnEnable() override;

@@ -13,7 +13,7 @@
 #include "framework/core/GameModSettings.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/core/MachineLearningManager.h"
-#include "framework/core/UIManager.h"
+#include "framework/core/UIModule.h"
 
 namespace norvo {
 namespace {
@@ -39,7 +39,7 @@ constexpr std::array<ModuleContexts, 12> Modules{
     Of<AdModule>(),
     Of<AnalyticsManager>(),
     Of<AttributionManager>(),
-    Of<UIManager>(),
+    Of<UIModule>(),
     Of<GameEconomicsModule>(),
     Of<ConsentManager>(),
 };

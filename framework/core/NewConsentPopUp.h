@@ -20,9 +20,11 @@ class NewConsentPopUp final : public engine::Component {
 public:
     static constexpr const char* TemplateName = "NewConsentPopUp";
 
-    // The template: a description and the yes and no buttons with their labels, bound to the
-    // handlers below. Inactive until shown.
+    // The template: a backdrop over the whole screen, a description and the yes and no buttons
+    // with their labels, bound to the handlers below. Inactive until shown.
     static NewConsentPopUp& Create(engine::World& world, engine::GameObject* parent = nullptr);
+    // Fills a template's root object with the pop-up.
+    static NewConsentPopUp& Build(engine::GameObject& root);
 
     void SetButtonTexts(const std::string& yesText, const std::string& noText,
                         const std::string& description);

@@ -13,12 +13,14 @@
 #include "device/platform_info/DevicePlatform.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "framework/core/ABTestingSettings.h"
 #include "framework/core/AdSettings.h"
 #include "framework/core/AnalyticsSettings.h"
 #include "framework/core/AttributionSettings.h"
+#include "framework/core/ConsentManagementUI.h"
 #include "framework/core/ConsentSettings.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/DataSettings.h"
@@ -29,6 +31,7 @@
 #include "framework/core/GameStateSettings.h"
 #include "framework/core/InitializationStepGraph.h"
 #include "framework/core/MachineLearningSettings.h"
+#include "framework/core/NewConsentPopUp.h"
 #include "framework/core/NorvoGameInstaller.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/NorvoPlatform.h"
@@ -172,7 +175,7 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
                                                                                   installers);
     AddSettingsInstaller<AttributionSettings, IAttributionSettings, AttributionManager>(reader, graph.get(),
                                                                                         installers);
-    AddSettingsInstaller<UISettings, IUISettings, UIManager>(reader, graph.get(), installers);
+    AddSettingsInstaller<UISettings, IUISettings, UIModule>(reader, graph.get(), installers);
     AddSettingsInstaller<GameEconomicsSettings, IGameEconomicsSettings, GameEconomicsModule>(
         reader, graph.get(), installers);
     AddSettingsInstaller<ConsentSettings, IConsentSettings, ConsentManager>(reader, graph.get(), installers);
@@ -180,6 +183,12 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
 
     const auto clients = reader.Framework<platform_clients::PlatformClientsSettings>();
     const platform_clients::PlatformClientSettings clientSettings = clients.For(clients.hadrelDomain);
+
+    // The consent pop-ups' resource templates, which the UI module shows on its canvases.
+    world.Templates().Register(NewConsentPopUp::TemplateName,
+                               [](engine::GameObject& root) { NewConsentPopUp::Build(root); });
+    world.Templates().Register(ConsentManagementUI::TemplateName,
+                               [](engine::GameObject& root) { ConsentManagementUI::Build(root); });
 
     world.CreateObject("ContextSelector").AddComponent<ContextSelector>().SetOptions(selectorOptions);
 

@@ -9,7 +9,7 @@
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/core/MachineLearningManager.h"
-#include "framework/core/UIManager.h"
+#include "framework/core/StandInUIManager.h"
 
 namespace norvo {
 
@@ -19,7 +19,7 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<DataManager, IDataManager>();
     container.BindSingle<AnalyticsManager, IAnalyticsManager>();
     container.BindSingle<AttributionManager, IAttributionManager>();
-    container.BindSingle<UIManager, IUIManager>();
+    container.BindSingle<StandInUIManager, IUIManager>();
     container.BindSingle<GameEventManager, IGameEventManager>();
     container.BindSingle<MachineLearningManager, IMachineLearningManager>();
     container.BindSingle<ConsentManager, IConsentManager>();

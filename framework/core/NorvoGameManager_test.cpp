@@ -20,10 +20,11 @@
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameStateManager.h"
 #include "framework/core/MachineLearningManager.h"
+#include "framework/core/ModuleBindingFixture.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
-#include "framework/core/UIManager.h"
+#include "framework/core/StandInUIManager.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/economy_ui/GameEconomicsManager.h"
 #include "framework/economy_ui/GameModManager.h"
@@ -68,7 +69,7 @@ public:
         Rebind<IAdManager, AdManager>(container);
         Rebind<IAnalyticsManager, AnalyticsManager>(container);
         Rebind<IAttributionManager, AttributionManager>(container);
-        Rebind<IUIManager, UIManager>(container);
+        Rebind<IUIManager, StandInUIManager>(container);
         Rebind<IGameEconomicsManager, GameEconomicsManager>(container);
         Rebind<IConsentManager, ConsentManager>(container);
     }
@@ -82,25 +83,7 @@ private:
     std::vector<std::string>& _calls;
 };
 
-// An analytics module whose readiness the test turns on.
-class SwitchableAnalytics final : public AnalyticsManager {
-public:
-    bool ready = false;
-    bool IsReadyToTrack() const override { return ready; }
-};
-
-class BindAnalytics final : public engine::Installer {
-public:
-    explicit BindAnalytics(std::shared_ptr<SwitchableAnalytics> analytics)
-        : _analytics(std::move(analytics)) {}
-    void InstallBindings(engine::DiContainer& container) override {
-        container.Unbind<IAnalyticsManager>();
-        container.Bind<IAnalyticsManager>(_analytics);
-    }
-
-private:
-    std::shared_ptr<SwitchableAnalytics> _analytics;
-};
+using testing::SwitchableAnalytics;
 
 const std::vector<std::string> ModuleOrder{
     "ml-module",          "game-event-module", "data-module",           "game-mod-module",
@@ -223,7 +206,7 @@ TEST_F(NorvoGameManagerTest, ADuplicateHostRunsTheAddOnHooksButInitialisesNothin
 
 TEST_F(NorvoGameManagerTest, AdvertisingIdAnswersAreJudgedAtOnceAndDispatchedOnceAnalyticsIsReady) {
     auto analytics = std::make_shared<SwitchableAnalytics>();
-    options.extraInstallers.push_back(std::make_shared<BindAnalytics>(analytics));
+    options.extraInstallers.push_back(std::make_shared<testing::BindInstance<IAnalyticsManager>>(analytics));
     NorvoGameManager& host = Boot();
     engine.Step();
     std::vector<GameEventData> dispatched;

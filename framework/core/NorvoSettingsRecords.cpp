@@ -13,6 +13,7 @@
 #include "framework/core/ConsentSettings.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/DataSettings.h"
+#include "framework/core/DevelopmentBuild.h"
 #include "framework/core/GameEconomicsSettings.h"
 #include "framework/core/GameEventSettings.h"
 #include "framework/core/GameModSettings.h"
@@ -30,6 +31,7 @@ void AddNorvoSettingsRecords(engine::SettingsCatalog& catalog) {
         .Add<ContextSelectorOptions>()
         .Add<NorvoInitializationSteps>()
         .Add<NorvoPlatformSettings>()
+        .Add<DevelopmentBuild>()
         .Add<MachineLearningSettings::Asset>()
         .Add<GameEventSettings::Asset>()
         .Add<DataSettings::Asset>()

@@ -24,6 +24,7 @@
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/economy_ui/EconomyInstaller.h"
+#include "framework/economy_ui/ui/UIInstaller.h"
 #include "game/board/BlockPrefabController.h"
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
@@ -294,6 +295,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     norvo::NorvoSceneOptions framework;
     framework.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
     framework.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
+    framework.extraInstallers.push_back(std::make_shared<norvo::UIInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;

@@ -1,29 +1,20 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "framework/core/IUIManager.h"
 #include "framework/core/ModuleBase.h"
+#include "framework/core/UIModule.h"
 
 namespace norvo {
 
-// Stands in for the module until it is built: it implements the module contract and the event bus,
-// so it never completes; its pop-ups and screens do not open (each call is logged).
-class UIManager : public ModuleBase<IUISettings>, public IUIManager {
+// The UI module of a build without the UI library (framework/economy_ui/ui, whose installer
+// replaces it): the event bus works, and each pop-up or screen call is logged and opens nothing,
+// so a fresh install's consent request is never shown.
+class StandInUIManager : public ModuleBase<IUISettings>, public IUIManager, public UIModule {
 public:
-    static constexpr std::string_view ModuleKey = "ui-module";
-
-    enum class SupportedContextKeys { AndroidDefault = 0, Galaxy_S10 = 1, IOSDefault = 2, IOS_X = 3 };
-    static constexpr std::array<std::string_view, 4> ContextKeyNames{"AndroidDefault", "Galaxy_S10",
-                                                                     "IOSDefault", "IOS_X"};
-    static bool IsValidContext(std::string_view contextKey);
-    // Android devices fit AndroidDefault, and a Galaxy S10 also Galaxy_S10; iOS devices fit
-    // IOSDefault, and an iPhone X also IOS_X.
-    static bool IsCurrentContext(std::string_view contextKey);
-
     void SubscribeUIEvent(UIEventType eventType, OnEventSent callback) override;
     void UnsubscribeUIEvent(UIEventType eventType, const OnEventSent& callback) override;
     void DispatchUIEvent(UIEventType eventType, const UIEventData& eventData) override;

@@ -1,0 +1,41 @@
+#include "framework/economy_ui/ui/UIDailySpinPrizeEntry.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/economy_ui/ui/UIFramework.h"
+
+namespace norvo {
+namespace {
+void Show(engine::Component* part, bool shown) {
+    if (part != nullptr) {
+        part->GetGameObject().SetActive(shown);
+    }
+}
+}  // namespace
+
+void UIDailySpinPrizeEntry::Setup() {
+    Show(prizeIcon, false);
+    Show(prizeAmount, false);
+    if (hiddenIcon != nullptr) {
+        hiddenIcon->SetActive(true);
+    }
+}
+
+void UIDailySpinPrizeEntry::Reveal(const PayoutResult& result) {
+    const IGameModManager* gameMod = UIFramework::GameMod();
+    const RewardContentItem* reward = gameMod != nullptr ? gameMod->GetRewardItem(result.rewardID) : nullptr;
+    if (prizeIcon != nullptr) {
+        prizeIcon->SetSprite(reward != nullptr ? UIFramework::SpriteAt(reward->rewardItemSprite) : nullptr);
+    }
+    UIFramework::SetText(prizeAmount, std::to_string(result.amount));
+    Show(prizeIcon, true);
+    Show(prizeAmount, true);
+    if (hiddenIcon != nullptr) {
+        hiddenIcon->SetActive(false);
+    }
+}
+
+}  // namespace norvo

@@ -1,0 +1,72 @@
+#include "framework/economy_ui/ui/UIFramework.h"
+
+#include "engine/sprite/Sprite.h"
+#include "engine/ui/Text.h"
+#include "framework/economy_ui/content/ContentItemDetails.h"
+
+namespace norvo {
+namespace {
+// Content sprites are named by path only; their pixel size is not authored.
+constexpr int ContentSpriteSize = 128;
+}  // namespace
+
+IGameEventManager* UIFramework::GameEvents() {
+    return Host() != nullptr ? Host()->GameEventManager() : nullptr;
+}
+
+IGameStateManager* UIFramework::GameStates() {
+    return Host() != nullptr ? Host()->GameStateManager() : nullptr;
+}
+
+IDataManager* UIFramework::Data() {
+    return Host() != nullptr ? Host()->DataManager() : nullptr;
+}
+
+IAdManager* UIFramework::Ads() {
+    return Host() != nullptr ? Host()->AdManager() : nullptr;
+}
+
+IGameModManager* UIFramework::GameMod() {
+    return Host() != nullptr ? Host()->GameModManager() : nullptr;
+}
+
+const IGameModSettings* UIFramework::GameModSettings() {
+    const auto* configurable = dynamic_cast<const IConfigurable<IGameModSettings>*>(GameMod());
+    return configurable != nullptr ? configurable->GetSettings().get() : nullptr;
+}
+
+IGameEconomicsManager* UIFramework::Economy() {
+    return Host() != nullptr ? Host()->GameEconomicsManager() : nullptr;
+}
+
+void UIFramework::SetState(GameState state) {
+    if (IGameStateManager* states = GameStates()) {
+        states->SetCurrentState(state);
+    }
+}
+
+void UIFramework::DispatchGameEvent(GameEventType type) {
+    if (IGameEventManager* events = GameEvents()) {
+        events->DispatchGameEvent(type, nullptr);
+    }
+}
+
+std::shared_ptr<const engine::Sprite> UIFramework::SpriteAt(const std::string& resourcePath) {
+    if (resourcePath.empty()) {
+        return nullptr;
+    }
+    return engine::Sprite::FromAsset(resourcePath, ContentSpriteSize, ContentSpriteSize);
+}
+
+std::shared_ptr<const engine::Sprite> UIFramework::IconOf(const NorvoContentItem* item) {
+    const IconDetail* icon = item != nullptr ? item->GetDetail<IconDetail>() : nullptr;
+    return icon != nullptr ? SpriteAt(icon->itemIcon) : nullptr;
+}
+
+void UIFramework::SetText(engine::Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->SetText(value);
+    }
+}
+
+}  // namespace norvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/NorvoGameManager.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace norvo {
+
+class NorvoContentItem;
+
+// The framework host's modules as the UI module's screens and widgets reach them; each is null
+// while there is no host or no such module.
+struct UIFramework {
+    static NorvoGameManager* Host() { return NorvoGameManager::Instance(); }
+    static IGameEventManager* GameEvents();
+    static IGameStateManager* GameStates();
+    static IDataManager* Data();
+    static IAdManager* Ads();
+    static IGameModManager* GameMod();
+    static const IGameModSettings* GameModSettings();
+    static IGameEconomicsManager* Economy();
+
+    static void SetState(GameState state);
+    static void DispatchGameEvent(GameEventType type);
+
+    // A content sprite named by its resource path; none for the empty path.
+    static std::shared_ptr<const engine::Sprite> SpriteAt(const std::string& resourcePath);
+    // The sprite of the item's untagged icon detail, when it has one.
+    static std::shared_ptr<const engine::Sprite> IconOf(const NorvoContentItem* item);
+    static void SetText(engine::Text* text, const std::string& value);
+};
+
+}  // namespace norvo

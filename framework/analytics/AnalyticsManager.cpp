@@ -37,16 +37,16 @@ AnalyticsManager::~AnalyticsManager() {
 
 void AnalyticsManager::Initialize(std::shared_ptr<IAnalyticsSettings> moduleSettings) {
     engine::Log::Info("[TRACK] AnalyticsManager Initialize");
-    settings = std::dynamic_pointer_cast<AnalyticsSettings>(moduleSettings);
+    _analyticsSettings = std::dynamic_pointer_cast<AnalyticsSettings>(moduleSettings);
     ModuleBase::Initialize(std::move(moduleSettings));
-    if (!settings) {
+    if (!_analyticsSettings) {
         engine::Log::Error("[ANALYTICS] AnalyticsManager needs its settings asset; nothing will be tracked");
         return;
     }
-    if (const std::shared_ptr<SDKInitializationStep>& step = settings->ModuleInitializationStep()) {
+    if (const std::shared_ptr<SDKInitializationStep>& step = _analyticsSettings->ModuleInitializationStep()) {
         _stepListeners.emplace_back(step, step->Initialized().Add([this] { OnModulesLoaded(); }));
     }
-    for (const std::shared_ptr<AnalyticsAdaptor>& adaptor : settings->GetAnalyticsAdapters()) {
+    for (const std::shared_ptr<AnalyticsAdaptor>& adaptor : _analyticsSettings->GetAnalyticsAdapters()) {
         if (std::find(_adapters.begin(), _adapters.end(), adaptor) == _adapters.end()) {
             _adapters.push_back(adaptor);
         }
@@ -118,10 +118,10 @@ void AnalyticsManager::ProcessOnTracking(bool pause) {
 
 void AnalyticsManager::OnApplicationPause(bool pause) {
     ProcessOnTracking(pause);
-    if (!AnalyticsEnabled() || !settings) {
+    if (!AnalyticsEnabled() || !_analyticsSettings) {
         return;
     }
-    CallEach(settings->GetAnalyticsAdapters(), "OnApplicationPause",
+    CallEach(_analyticsSettings->GetAnalyticsAdapters(), "OnApplicationPause",
              [pause](AnalyticsAdaptor& adaptor) { adaptor.OnApplicationPause(pause); });
 }
 
@@ -130,10 +130,10 @@ void AnalyticsManager::OnApplicationQuit() {
 }
 
 void AnalyticsManager::SetConsent(bool isConsentGranted) {
-    if (!AnalyticsEnabled() || !settings) {
+    if (!AnalyticsEnabled() || !_analyticsSettings) {
         return;
     }
-    CallEach(settings->GetAnalyticsAdapters(), "SetConsent",
+    CallEach(_analyticsSettings->GetAnalyticsAdapters(), "SetConsent",
              [isConsentGranted](AnalyticsAdaptor& adaptor) { adaptor.SetConsent(isConsentGranted); });
 }
 

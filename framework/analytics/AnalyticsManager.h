@@ -28,9 +28,9 @@ namespace norvo {
 // parse) is logged with the event's name and reaches no adaptor; a hook that fails is logged with
 // the adaptor's name and the others still get the event. Neither reaches the raiser, so the
 // listeners after this module still see the event.
-class AnalyticsManager final : public ModuleBase<IAnalyticsSettings>,
-                               public IAnalyticsManager,
-                               public AnalyticsModule {
+class AnalyticsManager : public ModuleBase<IAnalyticsSettings>,
+                         public IAnalyticsManager,
+                         public AnalyticsModule {
 public:
     AnalyticsManager() = default;
     ~AnalyticsManager() override;
@@ -115,7 +115,7 @@ private:
     void TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
                                   bool analyticsConsent, bool adConsent);
 
-    std::shared_ptr<AnalyticsSettings> settings;
+    std::shared_ptr<AnalyticsSettings> _analyticsSettings;
     std::vector<std::shared_ptr<AnalyticsAdaptor>> _adapters;
     // What this module listens to, taken off when it goes.
     std::vector<std::pair<std::shared_ptr<SDKInitializationStep>, engine::EventToken>> _stepListeners;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "framework/analytics/AnalyticsFixture.h"
@@ -407,69 +409,79 @@ TEST_F(AnalyticsRoutingTest, EventsThatAreNotSubscribedReachNoAdaptor) {
 // listener registered after the analytics module still gets the event.
 TEST_F(AnalyticsRoutingTest, AMalformedPayloadReachesNoAdaptorAndHarmsNeitherTheRaiserNorLaterListeners) {
     struct Case {
-        GameEventType type;
+        std::variant<GameEventType, UIEventType> type;
         std::vector<std::string> data;
-        bool withData;
+        bool withData = true;
     };
+    using G = GameEventType;
+    using U = UIEventType;
     const std::vector<Case> cases{
-        {GameEventType::OnLevelStarted, {"12"}, true},
-        {GameEventType::OnLevelStarted, {"twelve", "1"}, true},
-        {GameEventType::OnLevelStarted, {}, false},
-        {GameEventType::OnLevelPassed, {"12", "2.5"}, true},
-        {GameEventType::OnLevelPassed, {"99999999999", "1"}, true},
-        {GameEventType::OnLevelFailed, {"12", "half"}, true},
-        {GameEventType::OnLevelFailed, {"12"}, true},
-        {GameEventType::OnCustomTrackingEvent, {}, true},
-        {GameEventType::OnSessionStart, {"2.0.1", "55", "1000", "True"}, true},
-        {GameEventType::OnSessionContinue, {"2.0.1", "55", "3000", "1000", "False"}, true},
-        {GameEventType::OnSessionStateUpdate, {"5", "100", "200", "50", "20", "30"}, true},
-        {GameEventType::OnLevelStateUpdate, {"7", "2", "100", "200", "Success", "50", "20", "30"}, true},
-        {GameEventType::OnIAPResponse, {"receipt", "USD", "1.99", "gold", "id", "store"}, true},
-        {GameEventType::OnSubscriptionResponse, {"receipt", "USD"}, true},
-        {GameEventType::IDFAResponse, {"advertising", "True"}, true},
-        {GameEventType::SignUp, {"1.2.3"}, true},
-        {GameEventType::OnExternalEventCallback, {"GEM_Result_Screen_Closed", "level_id"}, true},
-        {GameEventType::OnExternalEventCallback, {"id", "a", "1", "b"}, true},
-        {GameEventType::OnAdChurnFeaturesReadyToSend, {"0.1", "0.2", "0.3", "0.4", "0.5"}, true},
-        {GameEventType::OnAdChurnerSegmentAssignmentReady, {"True"}, true},
-        {GameEventType::OnHardcoreUserModelRan, {}, true},
-        {GameEventType::OnATTPopupResult, {}, true},
+        {G::OnLevelStarted, {"12"}},
+        {G::OnLevelStarted, {"twelve", "1"}},
+        {G::OnLevelStarted, {}, false},
+        {G::OnLevelPassed, {"12", "2.5"}},
+        {G::OnLevelPassed, {"99999999999", "1"}},
+        {G::OnLevelFailed, {"12", "half"}},
+        {G::OnLevelFailed, {"12"}},
+        {G::OnCustomTrackingEvent, {}},
+        {G::OnSessionStart, {"2.0.1", "55", "1000", "True"}},
+        {G::OnSessionContinue, {"2.0.1", "55", "3000", "1000", "False"}},
+        {G::OnSessionStateUpdate, {"5", "100", "200", "50", "20", "30"}},
+        {G::OnLevelStateUpdate, {"7", "2", "100", "200", "Success", "50", "20", "30"}},
+        {G::OnIAPResponse, {"receipt", "USD", "1.99", "gold", "id", "store"}},
+        {G::OnSubscriptionResponse, {"receipt", "USD"}},
+        {G::IDFAResponse, {"advertising", "True"}},
+        {G::SignUp, {"1.2.3"}},
+        {G::OnExternalEventCallback, {"GEM_Result_Screen_Closed", "level_id"}},
+        {G::OnExternalEventCallback, {"id", "a", "1", "b"}},
+        {G::OnAdChurnFeaturesReadyToSend, {"0.1", "0.2", "0.3", "0.4", "0.5"}},
+        {G::OnAdChurnerSegmentAssignmentReady, {"True"}},
+        {G::OnHardcoreUserModelRan, {}},
+        {G::OnATTPopupResult, {}},
+        {U::OnSoundButtonClicked, {"yes"}},
+        {U::OnVibrationButtonClicked, {}},
+        {U::OnConsentPopupOpened, {}},
+    };
+    // The listeners after the module, one per event, count what reaches them.
+    std::map<std::string, int> later;
+    const auto nameOf = [](const Case& c) {
+        return c.type.index() == 0 ? std::string(ToString(std::get<G>(c.type)))
+                                   : "UI event " + std::to_string(static_cast<int>(std::get<U>(c.type)));
     };
     for (const Case& c : cases) {
-        const std::string name(ToString(c.type));
+        const std::string name = nameOf(c);
+        if (later.emplace(name, 0).second) {
+            int& count = later[name];
+            if (c.type.index() == 0) {
+                Host().GameEventManager()->SubscribeGameEvent(std::get<G>(c.type),
+                                                              [&count](const GameEventData*) { ++count; });
+            } else {
+                Host().UIManager()->SubscribeUIEvent(
+                    std::get<U>(c.type), {engine::HandlerKey{}, [&count](const UIEventData&) { ++count; }});
+            }
+        }
+    }
+    for (const Case& c : cases) {
+        const std::string name = nameOf(c);
         SCOPED_TRACE(name + " with " + std::to_string(c.data.size()) + " item(s)");
-        int later = 0;
-        const engine::EventToken listener = Host().GameEventManager()->SubscribeGameEvent(
-            c.type, [&later](const GameEventData*) { ++later; });
+        const int before = later[name];
         sent.clear();
         const std::size_t from = log.Lines().size();
-        EXPECT_NO_THROW(c.withData ? Game(c.type, c.data)
-                                   : Host().GameEventManager()->DispatchGameEvent(c.type));
+        EXPECT_NO_THROW({
+            if (c.type.index() == 1) {
+                UI(std::get<U>(c.type), c.data);
+            } else if (c.withData) {
+                Game(std::get<G>(c.type), c.data);
+            } else {
+                Host().GameEventManager()->DispatchGameEvent(std::get<G>(c.type));
+            }
+        });
         EXPECT_EQ(sent, std::vector<std::string>{});
-        EXPECT_EQ(later, 1);
+        EXPECT_EQ(later[name], before + 1);
         const auto errors = LinesSince(from, "[TRACK] " + name + " is not tracked: ");
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors.front().type, LogType::Error);
         EXPECT_TRUE(LinesSince(from, "[TRACK] Track").empty());
-        Host().GameEventManager()->UnsubscribeGameEvent(c.type, listener);
-    }
-    for (const auto& [type, data] :
-         std::vector<std::pair<UIEventType, UIEventData>>{{UIEventType::OnSoundButtonClicked, {"yes"}},
-                                                          {UIEventType::OnVibrationButtonClicked, {}},
-                                                          {UIEventType::OnConsentPopupOpened, {}}}) {
-        SCOPED_TRACE("UI event " + std::to_string(static_cast<int>(type)));
-        int later = 0;
-        Host().UIManager()->SubscribeUIEvent(
-            type, {engine::HandlerKey{}, [&later](const UIEventData&) { ++later; }});
-        sent.clear();
-        const std::size_t from = log.Lines().size();
-        EXPECT_NO_THROW(UI(type, data));
-        EXPECT_EQ(sent, std::vector<std::string>{});
-        EXPECT_EQ(later, 1);
-        EXPECT_EQ(LinesSince(from, "[TRACK] UI event " + std::to_string(static_cast<int>(type)) +
-                                       " is not tracked: ")
-                      .size(),
-                  1u);
     }
 }
 

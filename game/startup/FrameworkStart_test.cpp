@@ -24,19 +24,23 @@ protected:
     ~FrameworkStartTest() override { engine::Settings::Reset(); }
 
     int LineOf(std::string_view fragment) const { return norvo::testing::LineOf(log, fragment); }
+
+    // Boots the starter scene against the publisher peer with the consent stored, so the
+    // framework starts at the first publisher login; false when it does not start.
+    bool BootStartingTheFramework(const norvo::testing::PublisherPeer& publisher) {
+        norvo::testing::PublisherPeer::StoreAcceptance(preferences);
+        engine::Settings::UseFile(
+            engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
+        engine.Boot("StarterScene");
+        norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
+        return host != nullptr && norvo::testing::StepUntil(engine, [&] { return host->Started(); });
+    }
 };
 
 TEST_F(FrameworkStartTest, TheStarterSceneStartsTheFrameworkInDependencyOrderBesideTheGame) {
-    // The framework starts at the first publisher login, which the stored consent starts.
     norvo::testing::PublisherPeer publisher;
-    norvo::testing::PublisherPeer::StoreAcceptance(preferences);
-    engine::Settings::UseFile(
-        engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
-    engine.Boot("StarterScene");
-    norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
-    ASSERT_NE(host, nullptr);
-    EXPECT_EQ(ControllerManager::Instance()->NorvoGameManager.Get(), host);
-    ASSERT_TRUE(norvo::testing::StepUntil(engine, [&] { return host->Started(); }));
+    ASSERT_TRUE(BootStartingTheFramework(publisher));
+    EXPECT_EQ(ControllerManager::Instance()->NorvoGameManager.Get(), norvo::NorvoGameManager::Instance());
     ASSERT_GT(FramesUntilScene("MenuScene"), -1);
 
     EXPECT_EQ(LineOf("[INITIALIZER] Root started initialization"), LineOf("[INITIALIZER]"));
@@ -116,13 +120,7 @@ TEST_F(FrameworkStartTest, AMalformedFrameworkAssetStopsOnlyTheFrameworkAndLeave
 // pause.
 TEST_F(FrameworkStartTest, AStartedGamesSessionIsTrackedThroughAPauseAResumeAndTheQuit) {
     norvo::testing::PublisherPeer publisher;
-    norvo::testing::PublisherPeer::StoreAcceptance(preferences);
-    engine::Settings::UseFile(
-        engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
-    engine.Boot("StarterScene");
-    norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
-    ASSERT_NE(host, nullptr);
-    ASSERT_TRUE(norvo::testing::StepUntil(engine, [&] { return host->Started(); }));
+    ASSERT_TRUE(BootStartingTheFramework(publisher));
     engine.StepFrames(20);
     engine.SetPaused(true);
     engine.StepFrames(20);

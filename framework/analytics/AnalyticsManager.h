@@ -111,6 +111,38 @@ private:
     void TrackSettingsVibrationClick(const AnalyticsEventData& eventData);
     void TrackSettingsGDPRClick(const AnalyticsEventData& eventData);
     void TrackConsentPopupOpened(const AnalyticsEventData& eventData);
+    // The ad events.
+    void TrackCustomAdImpression(AdImpressionData data);
+    void TrackRewardedAdTrigger(const std::string& context, const std::string& adUnit);
+    void TrackRewardedAdImpression(const std::string& context, const std::string& network,
+                                   const std::string& placement, double revenue, const std::string& adUnit,
+                                   int priority);
+    void TrackRewardedAdClick(const std::string& context, const std::string& adUnit);
+    void TrackRewardedAdDismiss(const std::string& context, const std::string& adUnit);
+    void TrackRewardedAdStatusChanged(const std::string& adUnit, bool status);
+    void TrackRewardedAdReward(const std::string& context, const std::string& adUnit);
+    void TrackRewardedAdRequested(const std::string& adUnit, const std::string& keywords);
+    void TrackRewardedAdLoaded(const std::string& adUnit);
+    void TrackRewardedAdFailed(const std::string& adUnit, const std::string& reason);
+    void TrackInterstitialAdTrigger(const std::string& context, const std::string& adUnit);
+    void TrackInsterstitialAdRejected(const std::string& context, const std::string& adUnit,
+                                      const std::string& reason);
+    void TrackInterstitialAdImpression(const std::string& context, const std::string& network,
+                                       const std::string& placement, double revenue,
+                                       const std::string& adUnit, int priority);
+    void TrackInterstitialAdClick(const std::string& context, const std::string& adUnit);
+    void TrackInterstitialAdDismiss(const std::string& context, const std::string& adUnit);
+    void TrackInterstitialAdRequested(const std::string& context, const std::string& adUnit,
+                                      const std::string& keywords);
+    void TrackInterstitialAdLoaded(const std::string& context, const std::string& adUnit);
+    void TrackInterstitialAdFailed(const std::string& context, const std::string& adUnit,
+                                   const std::string& reason);
+    void TrackBannerImpression(const std::string& network, const std::string& placement, double revenue,
+                               const std::string& adUnit, int priority);
+    void TrackBannerAdRequested(const std::string& adUnit, const std::string& keywords);
+    void TrackBannerAdLoaded(const std::string& adUnit);
+    void TrackBannerAdFailed(const std::string& adUnit, const std::string& reason);
+    void TrackBannerClick(bool success, const std::string& adUnit);
     void OnRemoteConfigsFetched();
     void TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
                                   bool analyticsConsent, bool adConsent);

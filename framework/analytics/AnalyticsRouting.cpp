@@ -18,14 +18,6 @@ namespace {
 
 using Data = AnalyticsEventData;
 
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
-}
-
-void Info(const std::string& line) {
-    engine::Log::Info(line);
-}
-
 }  // namespace
 
 void AnalyticsManager::Route(std::string_view eventName, const std::function<void()>& operation) {
@@ -112,176 +104,77 @@ void AnalyticsManager::RegisterAdEvents() {
     IAdManager& ads = *NorvoGameManager::Instance()->AdManager();
     using S = const std::string&;
     ads.SubscribeImpressionDataEvent([this](AdImpressionData data) {
-        Route("ImpressionDataEvent", [&] {
-            Info("[TRACK] Custom ad impression");
-            ForEachAdaptor("TrackCustomAdImpression",
-                           [&](AnalyticsAdaptor& a) { a.TrackCustomAdImpression(data); });
-        });
+        Route("ImpressionDataEvent", [&] { TrackCustomAdImpression(data); });
     });
     ads.SubscribeRewardedAdTriggered([this](S context, S adUnit) {
-        Route("RewardedAdTriggered", [&] {
-            Info("[TRACK] TrackRewardedAdTrigger");
-            ForEachAdaptor("TrackRewardedAdTrigger",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdTrigger(context, adUnit); });
-            OnApplicationPause(true);
-        });
+        Route("RewardedAdTriggered", [&] { TrackRewardedAdTrigger(context, adUnit); });
     });
     ads.SubscribeRewardedAdImpression(
-        [this](S context, S network, S placement, double revenue, S adUnit, int) {
-            Route("RewardedAdImpression", [&] {
-                Info("[TRACK] TrackRewardedAdImpression");
-                ForEachAdaptor("TrackRewardedAdImpression", [&](AnalyticsAdaptor& a) {
-                    a.TrackRewardedAdImpression(context, network, placement, revenue, adUnit);
-                });
-            });
+        [this](S context, S network, S placement, double revenue, S adUnit, int priority) {
+            Route("RewardedAdImpression",
+                  [&] { TrackRewardedAdImpression(context, network, placement, revenue, adUnit, priority); });
         });
     ads.SubscribeRewardedAdClicked([this](S context, S adUnit) {
-        Route("RewardedAdClicked", [&] {
-            Info("[TRACK] TrackRewardedAdClick");
-            ForEachAdaptor("TrackRewardedAdClick",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdClick(context, adUnit); });
-        });
+        Route("RewardedAdClicked", [&] { TrackRewardedAdClick(context, adUnit); });
     });
     ads.SubscribeRewardedAdDismissed([this](S context, S adUnit) {
-        Route("RewardedAdDismissed", [&] {
-            Info("[TRACK] TrackRewardedAdDismiss");
-            ForEachAdaptor("TrackRewardedAdDismiss",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdDismiss(context, adUnit); });
-            OnApplicationPause(false);
-        });
+        Route("RewardedAdDismissed", [&] { TrackRewardedAdDismiss(context, adUnit); });
     });
     ads.SubscribeRewardedAdStatusChanged([this](S adUnit, bool status) {
-        Route("RewardedAdStatusChanged", [&] {
-            Info("[TRACK] TrackRewardedAdStatusChanged:adUnitId:" + adUnit + ":status:" + TrueFalse(status));
-            ForEachAdaptor("TrackRewardedAdStatusChanged",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdStatusChanged(adUnit, status); });
-        });
+        Route("RewardedAdStatusChanged", [&] { TrackRewardedAdStatusChanged(adUnit, status); });
     });
     ads.SubscribeRewardedAdRewarded([this](S context, S adUnit) {
-        Route("RewardedAdRewarded", [&] {
-            Info("[TRACK] TrackRewardedAdReward");
-            ForEachAdaptor("TrackRewardedAdReward",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdReward(context, adUnit); });
-        });
+        Route("RewardedAdRewarded", [&] { TrackRewardedAdReward(context, adUnit); });
     });
     ads.SubscribeRewardedAdRequested([this](S adUnit, S keywords) {
-        Route("RewardedAdRequested", [&] {
-            Info("[TRACK] TrackRewardedAdRequested");
-            ForEachAdaptor("TrackRewardedAdRequested",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdRequested(adUnit, keywords); });
-        });
+        Route("RewardedAdRequested", [&] { TrackRewardedAdRequested(adUnit, keywords); });
     });
-    ads.SubscribeRewardedAdLoaded([this](S adUnit) {
-        Route("RewardedAdLoaded", [&] {
-            Info("[TRACK] TrackRewardedAdLoaded");
-            ForEachAdaptor("TrackRewardedAdLoaded",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdLoaded(adUnit); });
-        });
-    });
+    ads.SubscribeRewardedAdLoaded(
+        [this](S adUnit) { Route("RewardedAdLoaded", [&] { TrackRewardedAdLoaded(adUnit); }); });
     ads.SubscribeRewardedAdFailed([this](S adUnit, S reason) {
-        Route("RewardedAdFailed", [&] {
-            Info("[TRACK] TrackRewardedAdFailed");
-            ForEachAdaptor("TrackRewardedAdFailed",
-                           [&](AnalyticsAdaptor& a) { a.TrackRewardedAdFailed(adUnit, reason); });
-        });
+        Route("RewardedAdFailed", [&] { TrackRewardedAdFailed(adUnit, reason); });
     });
     ads.SubscribeInterstitialAdTriggered([this](S context, S adUnit) {
-        Route("InterstitialAdTriggered", [&] {
-            Info("[TRACK] TrackInterstitialAdTriggered");
-            ForEachAdaptor("TrackInterstitialAdTrigger",
-                           [&](AnalyticsAdaptor& a) { a.TrackInterstitialAdTrigger(context, adUnit); });
-            OnApplicationPause(true);
-        });
+        Route("InterstitialAdTriggered", [&] { TrackInterstitialAdTrigger(context, adUnit); });
     });
     ads.SubscribeInterstitialAdRejected([this](S context, S adUnit, S reason) {
-        Route("InterstitialAdRejected", [&] {
-            Info("[TRACK] TrackInterstitialAdRejected");
-            ForEachAdaptor("TrackInterstitialAdRejected", [&](AnalyticsAdaptor& a) {
-                a.TrackInterstitialAdRejected(context, adUnit, reason);
-            });
-        });
+        Route("InterstitialAdRejected", [&] { TrackInsterstitialAdRejected(context, adUnit, reason); });
     });
-    ads.SubscribeInterstitialAdImpression(
-        [this](S context, S network, S placement, double revenue, S adUnit, int) {
-            Route("InterstitialAdImpression", [&] {
-                Info("[TRACK] TrackInterstitialAdImpression");
-                ForEachAdaptor("TrackInterstitialAdImpression", [&](AnalyticsAdaptor& a) {
-                    a.TrackInterstitialAdImpression(context, network, placement, revenue, adUnit);
-                });
-            });
-        });
+    ads.SubscribeInterstitialAdImpression([this](S context, S network, S placement, double revenue, S adUnit,
+                                                 int priority) {
+        Route("InterstitialAdImpression",
+              [&] { TrackInterstitialAdImpression(context, network, placement, revenue, adUnit, priority); });
+    });
     ads.SubscribeInterstitialAdClicked([this](S context, S adUnit) {
-        Route("InterstitialAdClicked", [&] {
-            Info("[TRACK] TrackInterstitialAdClick");
-            ForEachAdaptor("TrackInterstitialAdClick",
-                           [&](AnalyticsAdaptor& a) { a.TrackInterstitialAdClick(context, adUnit); });
-        });
+        Route("InterstitialAdClicked", [&] { TrackInterstitialAdClick(context, adUnit); });
     });
     ads.SubscribeInterstitialAdDismissed([this](S context, S adUnit) {
-        Route("InterstitialAdDismissed", [&] {
-            Info("[TRACK] TrackInterstitialAdDismiss");
-            ForEachAdaptor("TrackInterstitialAdDismiss",
-                           [&](AnalyticsAdaptor& a) { a.TrackInterstitialAdDismiss(context, adUnit); });
-            OnApplicationPause(false);
-        });
+        Route("InterstitialAdDismissed", [&] { TrackInterstitialAdDismiss(context, adUnit); });
     });
     ads.SubscribeInterstitialAdRequested([this](S context, S adUnit, S keywords) {
-        Route("InterstitialAdRequested", [&] {
-            Info("[TRACK] TrackInterstitialAdRequested");
-            ForEachAdaptor("TrackInterstitialAdRequested", [&](AnalyticsAdaptor& a) {
-                a.TrackInterstitialAdRequested(context, adUnit, keywords);
-            });
-        });
+        Route("InterstitialAdRequested", [&] { TrackInterstitialAdRequested(context, adUnit, keywords); });
     });
     ads.SubscribeInterstitialAdLoaded([this](S context, S adUnit) {
-        Route("InterstitialAdLoaded", [&] {
-            Info("[TRACK] TrackInterstitialAdLoaded");
-            ForEachAdaptor("TrackInterstitialAdLoaded",
-                           [&](AnalyticsAdaptor& a) { a.TrackInterstitialAdLoaded(context, adUnit); });
-        });
+        Route("InterstitialAdLoaded", [&] { TrackInterstitialAdLoaded(context, adUnit); });
     });
     ads.SubscribeInterstitialAdFailed([this](S context, S adUnit, S reason) {
-        Route("InterstitialAdFailed", [&] {
-            Info("[TRACK] TrackInterstitialAdFailed");
-            ForEachAdaptor("TrackInterstitialAdFailed", [&](AnalyticsAdaptor& a) {
-                a.TrackInterstitialAdFailed(context, adUnit, reason);
-            });
-        });
+        Route("InterstitialAdFailed", [&] { TrackInterstitialAdFailed(context, adUnit, reason); });
     });
-    ads.SubscribeBannerImpression([this](S network, S placement, double revenue, S adUnit, int) {
-        Route("BannerImpression", [&] {
-            Info("[TRACK] TrackBannerImpression");
-            ForEachAdaptor("TrackBannerAdImpression", [&](AnalyticsAdaptor& a) {
-                a.TrackBannerAdImpression(network, placement, revenue, adUnit);
-            });
-        });
+    ads.SubscribeBannerImpression([this](S network, S placement, double revenue, S adUnit, int priority) {
+        Route("BannerImpression",
+              [&] { TrackBannerImpression(network, placement, revenue, adUnit, priority); });
     });
     ads.SubscribeBannerAdRequested([this](S adUnit, S keywords) {
-        Route("BannerAdRequested", [&] {
-            Info("[TRACK] TrackBannerRequested");
-            ForEachAdaptor("TrackBannerRequested",
-                           [&](AnalyticsAdaptor& a) { a.TrackBannerRequested(adUnit, keywords); });
-        });
+        Route("BannerAdRequested", [&] { TrackBannerAdRequested(adUnit, keywords); });
     });
-    ads.SubscribeBannerAdLoaded([this](S adUnit) {
-        Route("BannerAdLoaded", [&] {
-            Info("[TRACK] TrackBannerLoaded");
-            ForEachAdaptor("TrackBannerLoaded", [&](AnalyticsAdaptor& a) { a.TrackBannerLoaded(adUnit); });
-        });
-    });
+    ads.SubscribeBannerAdLoaded(
+        [this](S adUnit) { Route("BannerAdLoaded", [&] { TrackBannerAdLoaded(adUnit); }); });
     ads.SubscribeBannerAdFailed([this](S adUnit, S reason) {
-        Route("BannerAdFailed", [&] {
-            Info("[TRACK] TrackBannerFailed");
-            ForEachAdaptor("TrackBannerFailed",
-                           [&](AnalyticsAdaptor& a) { a.TrackBannerFailed(adUnit, reason); });
-        });
+        Route("BannerAdFailed", [&] { TrackBannerAdFailed(adUnit, reason); });
     });
     // The click's success flag stops here.
-    ads.SubscribeBannerAdClicked([this](bool, S adUnit) {
-        Route("BannerAdClicked", [&] {
-            Info("[TRACK] TrackBannerClick");
-            ForEachAdaptor("TrackBannerClick", [&](AnalyticsAdaptor& a) { a.TrackBannerClick(adUnit); });
-        });
+    ads.SubscribeBannerAdClicked([this](bool success, S adUnit) {
+        Route("BannerAdClicked", [&] { TrackBannerClick(success, adUnit); });
     });
 }
 

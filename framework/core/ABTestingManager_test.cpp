@@ -1,5 +1,6 @@
 #include "framework/core/ABTestingManager.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 
 #include <gtest/gtest.h>
@@ -354,6 +355,7 @@ protected:
             NorvoSceneOptions options;
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
             options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
+            options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
             NorvoFrameworkScene::Build(world, std::move(options));
         });
     }

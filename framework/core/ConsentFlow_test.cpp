@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/NewConsentPopUp.h"
@@ -64,6 +65,7 @@ protected:
             NorvoSceneOptions options;
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
             options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
+            options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
             NorvoFrameworkScene::Build(world, options);
         });
         run.Boot("Framework");

@@ -15,8 +15,10 @@
 #include "framework/ads/AdManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/FrameworkFixture.h"
+#include "framework/core/IAnalyticsManager.h"
 #include "framework/core/IGameEventManager.h"
 #include "framework/core/MachineLearningManager.h"
+#include "framework/core/ModuleBase.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
@@ -80,6 +82,14 @@ public:
     engine::Event<const std::string&, const std::string&> triggered, dismissed;
 };
 
+// An analytics module that never completes, so it opens no session and routes nothing: the
+// tests open and close the sessions themselves.
+class IdleAnalytics final : public ModuleBase<IAnalyticsSettings>, public IAnalyticsManager {
+public:
+    bool IsReadyToTrack() const override { return false; }
+    void SetConsent(bool isConsentGranted) override { (void)isConsentGranted; }
+};
+
 class BindNeighbours final : public engine::Installer {
 public:
     BindNeighbours(std::shared_ptr<TestMachineLearning> ml, std::shared_ptr<TestAds> ads)
@@ -89,6 +99,8 @@ public:
         container.Bind<IMachineLearningManager>(_ml);
         container.Unbind<IAdManager>();
         container.Bind<IAdManager>(_ads);
+        container.Unbind<IAnalyticsManager>();
+        container.BindSingle<IdleAnalytics, IAnalyticsManager>();
     }
 
 private:
@@ -97,7 +109,7 @@ private:
 };
 
 // The framework on the shipped assets with a preferences store on a SQLite file, a device clock
-// the test moves, and player-modelling and ad modules the test drives.
+// the test moves, player-modelling and ad modules the test drives and an idle analytics module.
 class DataFixture : public FrameworkFixture {
 protected:
     static constexpr std::int64_t Start = 1'798'327'800'437;

@@ -10,8 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/ABTestingManager.h"
-#include "framework/core/AnalyticsManager.h"
 #include "framework/core/AttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
@@ -104,6 +105,7 @@ protected:
         CopyShippedAssets();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
+        options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
         engine::Preferences::SetCurrent(&store);
         testing::PublisherPeer::StoreAcceptance(store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");

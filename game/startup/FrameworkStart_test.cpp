@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/files/Files.h"
@@ -22,19 +24,23 @@ protected:
     ~FrameworkStartTest() override { engine::Settings::Reset(); }
 
     int LineOf(std::string_view fragment) const { return norvo::testing::LineOf(log, fragment); }
+
+    // Boots the starter scene against the publisher peer with the consent stored, so the
+    // framework starts at the first publisher login; false when it does not start.
+    bool BootStartingTheFramework(const norvo::testing::PublisherPeer& publisher) {
+        norvo::testing::PublisherPeer::StoreAcceptance(preferences);
+        engine::Settings::UseFile(
+            engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
+        engine.Boot("StarterScene");
+        norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
+        return host != nullptr && norvo::testing::StepUntil(engine, [&] { return host->Started(); });
+    }
 };
 
 TEST_F(FrameworkStartTest, TheStarterSceneStartsTheFrameworkInDependencyOrderBesideTheGame) {
-    // The framework starts at the first publisher login, which the stored consent starts.
     norvo::testing::PublisherPeer publisher;
-    norvo::testing::PublisherPeer::StoreAcceptance(preferences);
-    engine::Settings::UseFile(
-        engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
-    engine.Boot("StarterScene");
-    norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
-    ASSERT_NE(host, nullptr);
-    EXPECT_EQ(ControllerManager::Instance()->NorvoGameManager.Get(), host);
-    ASSERT_TRUE(norvo::testing::StepUntil(engine, [&] { return host->Started(); }));
+    ASSERT_TRUE(BootStartingTheFramework(publisher));
+    EXPECT_EQ(ControllerManager::Instance()->NorvoGameManager.Get(), norvo::NorvoGameManager::Instance());
     ASSERT_GT(FramesUntilScene("MenuScene"), -1);
 
     EXPECT_EQ(LineOf("[INITIALIZER] Root started initialization"), LineOf("[INITIALIZER]"));
@@ -107,6 +113,37 @@ TEST_F(FrameworkStartTest, AMalformedFrameworkAssetStopsOnlyTheFrameworkAndLeave
         EXPECT_EQ(after.NickName, stored.NickName);
         EXPECT_EQ(after.FirstOpenVersion, stored.FirstOpenVersion);
     }
+}
+
+// The analytics module's lines of a started game's session, as a run paused and resumed by its
+// script and then quit writes them: the session's start, its pause, its continue and the quit's
+// pause.
+TEST_F(FrameworkStartTest, AStartedGamesSessionIsTrackedThroughAPauseAResumeAndTheQuit) {
+    norvo::testing::PublisherPeer publisher;
+    ASSERT_TRUE(BootStartingTheFramework(publisher));
+    engine.StepFrames(20);
+    engine.SetPaused(true);
+    engine.StepFrames(20);
+    engine.SetPaused(false);
+    engine.StepFrames(20);
+    engine.Shutdown();  // the quit; the publisher client goes before its peer
+
+    const int initialize = LineOf("[TRACK] AnalyticsManager Initialize");
+    const int start = LineOf("[TRACK] TrackSessionStart | SDK Version:2.0.1 | Session ID:");
+    const int pause = LineOf("[TRACK] TrackSessionPause | SDK Version:2.0.1 | Session ID:");
+    const int resume = LineOf("[TRACK] TrackSessionContinue | SDK Version:2.0.1 | Session ID:");
+    ASSERT_GE(initialize, 0);
+    EXPECT_LT(initialize, start);
+    EXPECT_LT(start, pause);
+    EXPECT_LT(pause, resume);
+    EXPECT_EQ(log.Count("[TRACK] TrackSessionStart | "), 1);
+    EXPECT_EQ(log.Count("[TRACK] TrackSessionContinue | "), 1);
+    EXPECT_EQ(log.Count("[TRACK] TrackSessionPause | "), 2);
+    const auto lines = log.Lines();
+    const auto quit = std::find_if(lines.rbegin(), lines.rend(), [](const engine::LogCapture::Line& line) {
+        return line.message.rfind("[TRACK] TrackSessionPause | ", 0) == 0;
+    });
+    EXPECT_GT(static_cast<int>(std::distance(quit, lines.rend())) - 1, resume);
 }
 
 }  // namespace

@@ -84,29 +84,36 @@ TEST_F(GameInstallerTest, EveryLevelTakesTheBlockTemplatesReadOnceForTheRun) {
     EXPECT_EQ(field->BlockPrefabs.Get(), locator->BlockPrefabController.Get());
 }
 
-// The installed game signs in once the framework host's analytics module is ready; the host's
-// module of this build never completes, so two minutes on no sign-in has been tried and the
-// backend requests go without a session.
+// The installed game signs in once the framework host's analytics module has completed, which
+// its own start-up step decides: no publisher backend or consent is needed for it.
 class SignInWaitTest : public ::testing::Test, public testing::GameHarness {
 protected:
     SignInWaitTest() : GameHarness(std::chrono::milliseconds(100)) {}
 };
 
-TEST_F(SignInWaitTest, NoSignInIsTriedWhileTheFrameworksAnalyticsModuleIsNotReady) {
+TEST_F(SignInWaitTest, TheSignInWaitsForTheFrameworksAnalyticsModuleAndGoesOnOnceItCompletes) {
     InstallGame();
     engine.Boot("StarterScene");
-    ASSERT_GT(FramesUntilScene("MenuScene"), 0);
-    ASSERT_NE(device::AnonymousAuth::Current(), nullptr);
-    engine.StepFrames(1200);
-    const norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
-    ASSERT_NE(host, nullptr);
-    ASSERT_NE(host->AnalyticsManager(), nullptr);
-    EXPECT_FALSE(host->AnalyticsManager()->IsInitCompleted());
-    const UserController& user = *ControllerManager::Instance()->UserController;
-    EXPECT_FALSE(user.IsFirebaseAvailable());
-    EXPECT_FALSE(user.IsLoggedIn());
-    EXPECT_TRUE(user.Token().empty());
-    EXPECT_EQ(log.Count("SignInAnonymouslyAsync"), 0);
+    int completedAt = -1;
+    int availableAt = -1;
+    for (int frame = 0; frame < 600 && availableAt < 0; ++frame) {
+        engine.Step();
+        const norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();
+        const norvo::IAnalyticsManager* analytics = host != nullptr ? host->AnalyticsManager() : nullptr;
+        const ControllerManager* locator = ControllerManager::Instance();
+        const UserController* user = locator != nullptr ? locator->UserController.Get() : nullptr;
+        if (completedAt < 0 && analytics != nullptr && analytics->IsInitCompleted()) {
+            completedAt = frame;
+        }
+        if (user != nullptr && user->IsFirebaseAvailable()) {
+            availableAt = frame;
+        }
+    }
+    ASSERT_GE(completedAt, 0);
+    EXPECT_GE(availableAt, completedAt);
+    EXPECT_LE(availableAt, completedAt + 2);
+    EXPECT_TRUE(norvo::NorvoGameManager::Instance()->AnalyticsManager()->IsReadyToTrack());
+    EXPECT_FALSE(log.Contains("[NORVO] Norvo SDK started"));
 }
 
 }  // namespace

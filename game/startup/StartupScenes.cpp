@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/economy_ui/EconomyInstaller.h"
@@ -296,6 +297,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     framework.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
     framework.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
     framework.extraInstallers.push_back(std::make_shared<norvo::UIInstaller>());
+    framework.extraInstallers.push_back(std::make_shared<norvo::AnalyticsInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;

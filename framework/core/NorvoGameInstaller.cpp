@@ -3,7 +3,7 @@
 #include "engine/di/DiContainer.h"
 #include "framework/core/ABTestingManager.h"
 #include "framework/core/AnalyticsManager.h"
-#include "framework/core/AttributionManager.h"
+#include "framework/core/AbsentAttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/GameEconomicsManager.h"
@@ -20,7 +20,7 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<GameStateManager, IGameStateManager>();
     container.BindSingle<DataManager, IDataManager>();
     container.BindSingle<AnalyticsManager, IAnalyticsManager>();
-    container.BindSingle<AttributionManager, IAttributionManager>();
+    container.BindSingle<AbsentAttributionManager, IAttributionManager>();
     container.BindSingle<UIManager, IUIManager>();
     container.BindSingle<GameEventManager, IGameEventManager>();
     container.BindSingle<GameModManager, IGameModManager>();

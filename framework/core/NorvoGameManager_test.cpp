@@ -12,7 +12,7 @@
 #include "framework/ads/AdsInstaller.h"
 #include "framework/core/ABTestingManager.h"
 #include "framework/core/AnalyticsManager.h"
-#include "framework/core/AttributionManager.h"
+#include "framework/core/AbsentAttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/FrameworkFixture.h"
@@ -66,7 +66,7 @@ public:
         Rebind<IGameStateManager, GameStateManager>(container);
         Rebind<IAdManager, AdManager>(container);
         Rebind<IAnalyticsManager, AnalyticsManager>(container);
-        Rebind<IAttributionManager, AttributionManager>(container);
+        Rebind<IAttributionManager, AbsentAttributionManager>(container);
         Rebind<IUIManager, UIManager>(container);
         Rebind<IGameEconomicsManager, GameEconomicsManager>(container);
         Rebind<IConsentManager, ConsentManager>(container);

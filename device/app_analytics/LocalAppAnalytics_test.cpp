@@ -24,7 +24,8 @@ TEST_F(LocalAppAnalyticsTest, EventsBeforeTheDefaultAppAndBadNamesAreRefused) {
     analytics.LogEvent("level_start");
     EXPECT_EQ(analytics.Record().Calls().back()["refused"], "not started");
     analytics.DefaultApp();
-    for (const char* bad : {"", "1_starts_with_digit", "has-dash", "a_name_of_forty_one_characters_is_too_lng"}) {
+    for (const char* bad :
+         {"", "1_starts_with_digit", "has-dash", "a_name_of_forty_one_characters_is_too_lng"}) {
         analytics.LogEvent(bad);
         EXPECT_EQ(analytics.Record().Calls().back()["refused"], "invalid name") << bad;
     }
@@ -35,8 +36,9 @@ TEST_F(LocalAppAnalyticsTest, EventsBeforeTheDefaultAppAndBadNamesAreRefused) {
 TEST_F(LocalAppAnalyticsTest, ParametersAreRecordedWithTheirKindsAndTheUserIdOnlyAsSet) {
     LocalAppAnalytics analytics;
     analytics.DefaultApp();
-    analytics.LogEvent("Ad_Rewarded_Impression",
-                       {{"reward_type", std::string("skip")}, {"level", std::int64_t{7}}, {"revenue", 0.015}});
+    analytics.LogEvent(
+        "Ad_Rewarded_Impression",
+        {{"reward_type", std::string("skip")}, {"level", std::int64_t{7}}, {"revenue", 0.015}});
     analytics.LogEvent("IDFA_Response", {{"advertising_id", std::string("adid-0815")}});
     analytics.SetUserId("user-4711");
     const auto calls = analytics.Record().Calls();

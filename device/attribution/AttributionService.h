@@ -11,7 +11,15 @@
 namespace device {
 
 enum class AttributionEnvironment { Sandbox = 0, Production = 1 };
-enum class AttributionLogLevel { Verbose = 1, Debug = 2, Info = 3, Warn = 4, Error = 5, Assert = 6, Suppress = 7 };
+enum class AttributionLogLevel {
+    Verbose = 1,
+    Debug = 2,
+    Info = 3,
+    Warn = 4,
+    Error = 5,
+    Assert = 6,
+    Suppress = 7
+};
 
 // Where the service says the install came from; the device id is the service's id of this device.
 struct AttributionRecord {

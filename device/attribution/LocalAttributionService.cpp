@@ -52,16 +52,15 @@ void LocalAttributionService::Refuse(const std::string& call, engine::JsonValue 
 }
 
 void LocalAttributionService::Start(AttributionConfig config) {
-    engine::JsonValue details = {{"appTokenGiven", !config.appToken.empty()},
-                                 {"environment", config.environment == AttributionEnvironment::Production
-                                                     ? "production"
-                                                     : "sandbox"},
-                                 {"appSecretSet", config.appSecret.has_value()},
-                                 {"logLevel", static_cast<int>(config.logLevel)},
-                                 {"eventBuffering", config.eventBuffering},
-                                 {"sendInBackground", config.sendInBackground},
-                                 {"launchDeferredDeeplink", config.launchDeferredDeeplink},
-                                 {"urlStrategy", config.urlStrategy}};
+    engine::JsonValue details = {
+        {"appTokenGiven", !config.appToken.empty()},
+        {"environment", config.environment == AttributionEnvironment::Production ? "production" : "sandbox"},
+        {"appSecretSet", config.appSecret.has_value()},
+        {"logLevel", static_cast<int>(config.logLevel)},
+        {"eventBuffering", config.eventBuffering},
+        {"sendInBackground", config.sendInBackground},
+        {"launchDeferredDeeplink", config.launchDeferredDeeplink},
+        {"urlStrategy", config.urlStrategy}};
     if (_started) {
         Refuse("Start", std::move(details), "already started");
         return;

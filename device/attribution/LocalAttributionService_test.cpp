@@ -33,7 +33,9 @@ protected:
         config.appToken = AppToken;
         config.appSecret = AttributionAppSecret{1, {std::stoll(AppSecretText), 2, 3, 4}};
         config.urlStrategy = "india";
-        config.callbacks.attributionChanged = [this](const AttributionRecord& record) { adids.push_back(record.adid); };
+        config.callbacks.attributionChanged = [this](const AttributionRecord& record) {
+            adids.push_back(record.adid);
+        };
         config.callbacks.conversionValueUpdated = [this](int value) { conversionValues.push_back(value); };
         config.callbacks.sessionFailure = [this] { ++sessionFailures; };
         return config;
@@ -100,17 +102,19 @@ TEST_F(LocalAttributionServiceTest, AStartNeedsAWellFormedAppTokenAndHappensOnce
     EXPECT_EQ(service.Record().Calls().back()["refused"], "already started");
 }
 
-TEST_F(LocalAttributionServiceTest, TheAttributionAndTheScriptedConversionValuesComeAfterTheStartOnLaterFrames) {
+TEST_F(LocalAttributionServiceTest,
+       TheAttributionAndTheScriptedConversionValuesComeAfterTheStartOnLaterFrames) {
     AttributionServiceSettings settings;
     settings.attribution.delaySeconds = 0.05;
     settings.adid = "feedfacefeedfacefeedfacefeedface";
     settings.conversionValues = {{0.02, 5}, {0.0, 7}};
     LocalAttributionService service(settings);
     service.Start(Config());
+    _engine.StepFrames(3);
     EXPECT_TRUE(adids.empty());
     _engine.StepFrames(5);
     EXPECT_EQ(adids, std::vector<std::string>{"feedfacefeedfacefeedfacefeedface"});
-    _engine.StepFrames(3);
+    _engine.StepFrames(5);
     EXPECT_EQ(conversionValues, (std::vector<int>{7, 5}));
     EXPECT_EQ(RecordText().find("feedface"), std::string::npos);
 }

@@ -33,7 +33,8 @@ bool IsPart(std::string_view text) {
         return false;
     }
     for (const char c : text) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && Punctuation.find(c) == std::string_view::npos) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 &&
+            Punctuation.find(c) == std::string_view::npos) {
             return false;
         }
     }
@@ -85,9 +86,14 @@ void LocalGameAnalytics::Add(std::string call, engine::JsonValue details, bool w
 
 void LocalGameAnalytics::AddBusinessEvent(std::string currency, int amount, std::string itemType,
                                           std::string itemId, std::string cartType) {
-    const bool wellFormed = IsCurrency(currency) && IsPart(itemType) && IsPart(itemId) && cartType.size() <= 64;
+    const bool wellFormed =
+        IsCurrency(currency) && IsPart(itemType) && IsPart(itemId) && cartType.size() <= 64;
     Add("AddBusinessEvent",
-        {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}, {"cartType", cartType}},
+        {{"currency", currency},
+         {"amount", amount},
+         {"itemType", itemType},
+         {"itemId", itemId},
+         {"cartType", cartType}},
         wellFormed);
 }
 
@@ -103,13 +109,15 @@ void LocalGameAnalytics::AddDesignEvent(std::string eventId, float value) {
 
 void LocalGameAnalytics::AddProgressionEvent(ProgressionStatus status, std::string progression01) {
     const bool wellFormed = IsPart(progression01);
-    Add("AddProgressionEvent", {{"status", Name(status)}, {"progression01", std::move(progression01)}}, wellFormed);
+    Add("AddProgressionEvent", {{"status", Name(status)}, {"progression01", std::move(progression01)}},
+        wellFormed);
 }
 
 void LocalGameAnalytics::AddProgressionEvent(ProgressionStatus status, std::string progression01, int score) {
     const bool wellFormed = IsPart(progression01);
     Add("AddProgressionEvent",
-        {{"status", Name(status)}, {"progression01", std::move(progression01)}, {"score", score}}, wellFormed);
+        {{"status", Name(status)}, {"progression01", std::move(progression01)}, {"score", score}},
+        wellFormed);
 }
 
 void LocalGameAnalytics::AddResourceEvent(ResourceFlowType flowType, std::string currency, float amount,

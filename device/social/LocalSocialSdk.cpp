@@ -47,7 +47,8 @@ bool IsAppEventName(const std::string& name) {
 
 }  // namespace
 
-void LocalSocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum, AppEventParameters parameters) {
+void LocalSocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum,
+                                 AppEventParameters parameters) {
     constexpr std::size_t MaxParameters = 25;
     engine::JsonValue details = {{"name", name}};
     if (valueToSum) {
@@ -58,10 +59,10 @@ void LocalSocialSdk::LogAppEvent(std::string name, std::optional<float> valueToS
         recorded[key] = value;
     }
     details["parameters"] = std::move(recorded);
-    const char* refusal = !_initialized                         ? "not initialised"
-                          : !IsAppEventName(name)                ? "invalid name"
-                          : parameters.size() > MaxParameters    ? "too many parameters"
-                                                                 : nullptr;
+    const char* refusal = !_initialized                       ? "not initialised"
+                          : !IsAppEventName(name)             ? "invalid name"
+                          : parameters.size() > MaxParameters ? "too many parameters"
+                                                              : nullptr;
     if (refusal != nullptr) {
         details["refused"] = refusal;
         engine::Log::Warning(std::string("[SOCIAL SDK] App event refused: ") + refusal);

@@ -29,7 +29,8 @@ public:
     bool IsInitialized() const override { return _initialized; }
     void Init(std::function<void()> onInitComplete) override;
     void ActivateApp() override;
-    void LogAppEvent(std::string name, std::optional<float> valueToSum, AppEventParameters parameters) override;
+    void LogAppEvent(std::string name, std::optional<float> valueToSum,
+                     AppEventParameters parameters) override;
 
     void ScriptInit(StandInAnswers answers) { _init.Script(answers); }
     const CallRecord& Record() const { return _record; }

@@ -24,7 +24,8 @@ public:
     virtual void ActivateApp() = 0;
     // Logs an app event with an optional value to sum; refused (and dropped) while not
     // initialised, and for a name or parameters the SDK does not take.
-    virtual void LogAppEvent(std::string name, std::optional<float> valueToSum, AppEventParameters parameters) = 0;
+    virtual void LogAppEvent(std::string name, std::optional<float> valueToSum,
+                             AppEventParameters parameters) = 0;
 };
 
 }  // namespace device

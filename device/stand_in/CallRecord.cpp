@@ -36,7 +36,9 @@ bool AppendOwnerOnly(const std::filesystem::path& path, std::string_view text) {
 }  // namespace
 
 CallRecord::CallRecord(std::string name, Stamps stamps)
-    : _name(std::move(name)), _stamps(stamps), _path(engine::Files::DataFolder() / "device" / (_name + ".jsonl")) {}
+    : _name(std::move(name)),
+      _stamps(stamps),
+      _path(engine::Files::DataFolder() / "device" / (_name + ".jsonl")) {}
 
 void CallRecord::Add(std::string call, engine::JsonValue details) {
     std::lock_guard lock(_mutex);

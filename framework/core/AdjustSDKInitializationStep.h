@@ -15,7 +15,8 @@ class AdjustSDKInitializationStep final : public SDKInitializationStep {
 public:
     AdjustSDKInitializationStep(std::string name, MainThreadRunner runFromMainThread,
                                 std::shared_ptr<device::AttributionService> service = nullptr)
-        : SDKInitializationStep(std::move(name), std::move(runFromMainThread)), _service(std::move(service)) {}
+        : SDKInitializationStep(std::move(name), std::move(runFromMainThread)),
+          _service(std::move(service)) {}
 
     const std::shared_ptr<device::AttributionService>& Service() const { return _service; }
 

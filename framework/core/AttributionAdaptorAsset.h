@@ -21,8 +21,8 @@ struct AttributionAdaptorAsset {
     bool eventBuffering = false;
     bool launchDeferredDeeplink = true;
 
-    QUENDLE_JSON_FIELDS(AttributionAdaptorAsset, kind, appToken, environment, appSecretID, logLevel, eventBuffering,
-                        launchDeferredDeeplink)
+    QUENDLE_JSON_FIELDS(AttributionAdaptorAsset, kind, appToken, environment, appSecretID, logLevel,
+                        eventBuffering, launchDeferredDeeplink)
 };
 
 }  // namespace norvo

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/json/JsonFields.h"
@@ -37,8 +38,8 @@ struct AttributionSettingsAsset {
     QUENDLE_JSON_FIELDS(AttributionSettingsAsset, contextKeys, _moduleInitializationStep, attributionAdaptors,
                         level20PassedToken, rewardedImpressionToken, interstitialImpressionToken)
     static constexpr auto SettingsSecrets() {
-        return std::array{engine::SettingsSecret<AttributionSettingsAsset>{"appSecret", AppSecretVariable,
-                                                                           &AttributionSettingsAsset::appSecret}};
+        return std::array{engine::SettingsSecret<AttributionSettingsAsset>{
+            "appSecret", AppSecretVariable, &AttributionSettingsAsset::appSecret}};
     }
 };
 
@@ -58,7 +59,9 @@ public:
         _adaptors = std::move(adaptors);
     }
     void SetLevel20PassedToken(std::string token) override { _level20PassedToken = std::move(token); }
-    void SetRewardedImpressionToken(std::string token) override { _rewardedImpressionToken = std::move(token); }
+    void SetRewardedImpressionToken(std::string token) override {
+        _rewardedImpressionToken = std::move(token);
+    }
     void SetInterstitialImpressionToken(std::string token) override {
         _interstitialImpressionToken = std::move(token);
     }

@@ -4,7 +4,7 @@
 
 #include "framework/core/ABTestingManager.h"
 #include "framework/core/AdSettings.h"
-#include "framework/core/AnalyticsManager.h"
+#include "framework/core/AnalyticsSettings.h"
 #include "framework/core/AttributionModule.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
@@ -37,7 +37,7 @@ constexpr std::array<ModuleContexts, 12> Modules{
     Of<ABTestingManager>(),
     Of<GameStateManager>(),
     Of<AdModule>(),
-    Of<AnalyticsManager>(),
+    Of<AnalyticsModule>(),
     Of<AttributionModule>(),
     Of<UIManager>(),
     Of<GameEconomicsManager>(),

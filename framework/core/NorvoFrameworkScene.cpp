@@ -90,6 +90,14 @@ void AddSettingsInstaller(Reader& reader, const InitializationStepGraph* graph,
                          stepName + "\"");
         }
     }
+    // Settings that name further steps (the analytics adaptors') are checked against the graph too.
+    if constexpr (requires { settings->ResolveSteps(*graph, source); }) {
+        if (graph != nullptr) {
+            for (std::string& error : settings->ResolveSteps(*graph, source)) {
+                reader.Error(std::move(error));
+            }
+        }
+    }
     installers.push_back(std::make_shared<ModuleSettingsInstaller<TSettings, TISettings, TManager>>(
         settings, asset.contextKeys));
 }
@@ -198,8 +206,8 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     AddSettingsInstaller<GameStateSettings, IGameStateSettings, GameStateManager>(reader, graph.get(),
                                                                                   installers);
     AddSettingsInstaller<AdSettings, IAdSettings, AdModule>(reader, graph.get(), installers);
-    AddSettingsInstaller<AnalyticsSettings, IAnalyticsSettings, AnalyticsManager>(reader, graph.get(),
-                                                                                  installers);
+    AddSettingsInstaller<AnalyticsSettings, IAnalyticsSettings, AnalyticsModule>(reader, graph.get(),
+                                                                                 installers);
     AddAttributionSettingsInstaller(graph.get(), installers);
     AddSettingsInstaller<UISettings, IUISettings, UIManager>(reader, graph.get(), installers);
     AddSettingsInstaller<GameEconomicsSettings, IGameEconomicsSettings, GameEconomicsManager>(

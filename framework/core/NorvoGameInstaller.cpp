@@ -2,7 +2,6 @@
 
 #include "engine/di/DiContainer.h"
 #include "framework/core/ABTestingManager.h"
-#include "framework/core/AnalyticsManager.h"
 #include "framework/core/AbsentAttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
@@ -19,7 +18,6 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<ABTestingManager, IABTestingManager>();
     container.BindSingle<GameStateManager, IGameStateManager>();
     container.BindSingle<DataManager, IDataManager>();
-    container.BindSingle<AnalyticsManager, IAnalyticsManager>();
     container.BindSingle<AbsentAttributionManager, IAttributionManager>();
     container.BindSingle<UIManager, IUIManager>();
     container.BindSingle<GameEventManager, IGameEventManager>();

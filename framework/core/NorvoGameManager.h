@@ -130,6 +130,8 @@ public:
     // framework from starting.
     void InjectFrom(const engine::DiContainer& container);
 
+    // What the start-up steps drive (the device services among it); null before the graph is set.
+    const StepServices* Services() const { return _stepServices.get(); }
     const std::vector<AppModule>& AppModules() const { return appModules; }
     const std::shared_ptr<SDKInitializationStep>& RootInitStep() const { return _rootInitStep; }
 

@@ -18,15 +18,18 @@ AnalyticsAdaptorKinds AnalyticsAdaptorKindsOfThisBuild() {
          }},
         {"FirebaseAnalyticsAdaptor",
          [](const AnalyticsAdaptorAsset& asset, const StepServices& services) {
-             return std::make_shared<FirebaseAnalyticsAdaptor>(asset.name, asset.initStep, services.appAnalytics);
+             return std::make_shared<FirebaseAnalyticsAdaptor>(asset.name, asset.initStep,
+                                                               services.appAnalytics);
          }},
         {"GameAnalyticsAdaptor",
          [](const AnalyticsAdaptorAsset& asset, const StepServices& services) {
-             return std::make_shared<GameAnalyticsAdaptor>(asset.name, asset.initStep, services.gameAnalytics);
+             return std::make_shared<GameAnalyticsAdaptor>(asset.name, asset.initStep,
+                                                           services.gameAnalytics);
          }},
         {"FacebookAnalyticsAdaptor",
          [](const AnalyticsAdaptorAsset& asset, const StepServices& services) {
-             return std::make_shared<FacebookAnalyticsAdaptor>(asset.name, asset.initStep, services.socialSdk);
+             return std::make_shared<FacebookAnalyticsAdaptor>(asset.name, asset.initStep,
+                                                               services.socialSdk);
          }},
     };
 }

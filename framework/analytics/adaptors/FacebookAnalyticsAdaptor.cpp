@@ -7,7 +7,8 @@
 
 namespace norvo {
 
-FacebookAnalyticsAdaptor::FacebookAnalyticsAdaptor(std::string name, std::shared_ptr<SDKInitializationStep> step,
+FacebookAnalyticsAdaptor::FacebookAnalyticsAdaptor(std::string name,
+                                                   std::shared_ptr<SDKInitializationStep> step,
                                                    std::shared_ptr<device::SocialSdk> sdk)
     : AnalyticsAdaptor(std::move(name), std::move(step)), _sdk(std::move(sdk)) {}
 
@@ -23,7 +24,8 @@ void FacebookAnalyticsAdaptor::SendEvent(const std::string& eventName) {
     Send({eventName, std::nullopt, std::nullopt});
 }
 
-void FacebookAnalyticsAdaptor::SendEvent(const std::string& eventName, device::AppEventParameters parameters) {
+void FacebookAnalyticsAdaptor::SendEvent(const std::string& eventName,
+                                         device::AppEventParameters parameters) {
     Send({eventName, std::nullopt, std::move(parameters)});
 }
 
@@ -33,7 +35,8 @@ void FacebookAnalyticsAdaptor::SendEvent(const std::string& eventName, float sum
 }
 
 void FacebookAnalyticsAdaptor::SendEvent(const EventArgs& event) {
-    _sdk->LogAppEvent(event.eventName, event.sumValue, event.parameters.value_or(device::AppEventParameters{}));
+    _sdk->LogAppEvent(event.eventName, event.sumValue,
+                      event.parameters.value_or(device::AppEventParameters{}));
 }
 
 void FacebookAnalyticsAdaptor::ClearQueue() {

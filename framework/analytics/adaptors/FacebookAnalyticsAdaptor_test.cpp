@@ -17,7 +17,8 @@
 namespace norvo {
 namespace {
 
-constexpr const char* Malformed = "[FacebookAnalyticsAdaptor] Received eventData is not constructed properly.";
+constexpr const char* Malformed =
+    "[FacebookAnalyticsAdaptor] Received eventData is not constructed properly.";
 
 // The adaptor over the social SDK stand-in and a stepped engine; app events are read back from
 // the SDK's record as "name|sum=value|key=value|...".
@@ -67,32 +68,67 @@ TEST_F(FacebookAnalyticsAdaptorTest, TheThreeHooksSendTheirAppEventsAndNothingFo
     };
     using Data = AnalyticsEventData;
     const std::vector<Case> cases = {
-        {"purchase", [](auto& a) { a.TrackIAPResponse(Data{"receipt-1", "USD", "4.99", "gold", "quendle.gold_1", "shop", "True"}); },
+        {"purchase",
+         [](auto& a) {
+             a.TrackIAPResponse(Data{"receipt-1", "USD", "4.99", "gold", "quendle.gold_1", "shop", "True"});
+         },
          {"fb_mobile_purchase|sum=4.989999771118164|fb_currency=USD|fb_num_items=4.99|fb_content_type=gold|"
           "fb_content_id=quendle.gold_1|fb_description=shop"}},
-        {"failed purchase is no revenue", [](auto& a) {
+        {"failed purchase is no revenue",
+         [](auto& a) {
              a.TrackIAPResponse(Data{"No_Receipt", "USD", "4.99", "gold", "quendle.gold_1", "shop", "False"});
          },
          {}},
-        {"purchase whose amount does not read", [](auto& a) {
+        {"purchase whose amount does not read",
+         [](auto& a) {
              a.TrackIAPResponse(Data{"r", "USD", "a lot", "gold", "quendle.gold_1", "shop", "True"});
          },
-         {}, true},
-        {"level achieved", [](auto& a) { a.TrackLevelComplete(Data{"37", "40"}); }, {"fb_mobile_level_achieved|sum=37.0|fb_level=37"}},
-        {"level that does not read counts one", [](auto& a) { a.TrackLevelComplete(Data{"x", "40"}); },
+         {},
+         true},
+        {"level achieved",
+         [](auto& a) {
+             a.TrackLevelComplete(Data{"37", "40"});
+         },
+         {"fb_mobile_level_achieved|sum=37.0|fb_level=37"}},
+        {"level that does not read counts one",
+         [](auto& a) {
+             a.TrackLevelComplete(Data{"x", "40"});
+         },
          {"fb_mobile_level_achieved|sum=1.0|fb_level=x"}},
-        {"custom event by name alone", [](auto& a) { a.TrackCustomEvent(Data{"level_passed_custom"}); }, {"level_passed_custom"}},
-        {"custom event with pairs", [](auto& a) { a.TrackCustomEvent(Data{"ev", "a", "1"}); }, {"ev|a=1"}},
-        {"custom event naming a parameter twice", [](auto& a) { a.TrackCustomEvent(Data{"ev", "a", "1", "a", "2"}); }, {}, true},
-        {"custom event with a name without value", [](auto& a) { a.TrackCustomEvent(Data{"ev", "a"}); }, {}, true},
-        {"other hooks send nothing", [](auto& a) { a.TrackLevelStart(Data{"1", "0"}); }, {}},
+        {"custom event by name alone",
+         [](auto& a) { a.TrackCustomEvent(Data{"level_passed_custom"}); },
+         {"level_passed_custom"}},
+        {"custom event with pairs",
+         [](auto& a) {
+             a.TrackCustomEvent(Data{"ev", "a", "1"});
+         },
+         {"ev|a=1"}},
+        {"custom event naming a parameter twice",
+         [](auto& a) {
+             a.TrackCustomEvent(Data{"ev", "a", "1", "a", "2"});
+         },
+         {},
+         true},
+        {"custom event with a name without value",
+         [](auto& a) {
+             a.TrackCustomEvent(Data{"ev", "a"});
+         },
+         {},
+         true},
+        {"other hooks send nothing",
+         [](auto& a) {
+             a.TrackLevelStart(Data{"1", "0"});
+         },
+         {}},
     };
     for (const Case& c : cases) {
         const std::size_t from = AppEvents().size();
         log.Clear();
         c.hook(adaptor);
         const auto all = AppEvents();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end()), c.events) << c.name;
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end()),
+                  c.events)
+            << c.name;
         EXPECT_EQ(log.Contains(Malformed), c.malformed) << c.name;
     }
 }

@@ -13,7 +13,8 @@ namespace {
 
 namespace names = device::app_analytics_names;
 
-constexpr const char* MalformedLine = "[Firebase Analytics Adaptor] Received eventData is not constructed properly.";
+constexpr const char* MalformedLine =
+    "[Firebase Analytics Adaptor] Received eventData is not constructed properly.";
 
 void OnPlatformMainThread(std::function<void()> action) {
     const NorvoGameManager* host = NorvoGameManager::Instance();
@@ -41,12 +42,14 @@ double Progress(const std::string& text) {
 
 }  // namespace
 
-FirebaseAnalyticsAdaptor::FirebaseAnalyticsAdaptor(std::string name, std::shared_ptr<SDKInitializationStep> step,
+FirebaseAnalyticsAdaptor::FirebaseAnalyticsAdaptor(std::string name,
+                                                   std::shared_ptr<SDKInitializationStep> step,
                                                    std::shared_ptr<device::AppAnalytics> service,
                                                    MainThreadRunner runFromMainThread)
     : AnalyticsAdaptor(std::move(name), std::move(step)),
       _service(std::move(service)),
-      _runFromMainThread(runFromMainThread ? std::move(runFromMainThread) : MainThreadRunner(&OnPlatformMainThread)) {}
+      _runFromMainThread(runFromMainThread ? std::move(runFromMainThread)
+                                           : MainThreadRunner(&OnPlatformMainThread)) {}
 
 void FirebaseAnalyticsAdaptor::SetUserId(const std::string& userId) {
     _service->SetUserId(userId);
@@ -78,8 +81,8 @@ void FirebaseAnalyticsAdaptor::ReportMalformed() {
     engine::Log::Error(MalformedLine);
 }
 
-void FirebaseAnalyticsAdaptor::SendLevelEvent(const std::string& eventId, Parameters fixed, const AnalyticsEventData& eventData,
-                                              std::size_t pairsFrom) {
+void FirebaseAnalyticsAdaptor::SendLevelEvent(const std::string& eventId, Parameters fixed,
+                                              const AnalyticsEventData& eventData, std::size_t pairsFrom) {
     for (std::size_t i = pairsFrom; i + 1 < eventData.size(); i += 2) {
         fixed.push_back(Text(eventData[i], eventData[i + 1]));
     }
@@ -131,7 +134,8 @@ void FirebaseAnalyticsAdaptor::TrackLevelStart(const AnalyticsEventData& eventDa
         return;
     }
     SendLevelEvent(std::string(names::EventLevelStart),
-                   {Integer(names::ParameterLevel, *level), Integer(names::ParameterScore, *score)}, eventData, 2);
+                   {Integer(names::ParameterLevel, *level), Integer(names::ParameterScore, *score)},
+                   eventData, 2);
 }
 
 void FirebaseAnalyticsAdaptor::TrackLevelComplete(const AnalyticsEventData& eventData) {
@@ -142,7 +146,8 @@ void FirebaseAnalyticsAdaptor::TrackLevelComplete(const AnalyticsEventData& even
         return;
     }
     SendLevelEvent(std::string(names::EventLevelUp),
-                   {Integer(names::ParameterLevel, *level), Integer(names::ParameterScore, *score)}, eventData, 2);
+                   {Integer(names::ParameterLevel, *level), Integer(names::ParameterScore, *score)},
+                   eventData, 2);
 }
 
 void FirebaseAnalyticsAdaptor::TrackLevelFail(const AnalyticsEventData& eventData) {
@@ -152,8 +157,8 @@ void FirebaseAnalyticsAdaptor::TrackLevelFail(const AnalyticsEventData& eventDat
         return;
     }
     SendLevelEvent(std::string(names::EventLevelEnd),
-                   {Integer(names::ParameterLevel, *level), Double("Progression", Progress(eventData[1]))}, eventData,
-                   2);
+                   {Integer(names::ParameterLevel, *level), Double("Progression", Progress(eventData[1]))},
+                   eventData, 2);
 }
 
 void FirebaseAnalyticsAdaptor::TrackCustomEvent(const AnalyticsEventData& eventData) {
@@ -166,8 +171,9 @@ void FirebaseAnalyticsAdaptor::TrackLevelProgress(const AnalyticsEventData& even
         ReportMalformed();
         return;
     }
-    SendLevelEvent("Level_Progression", {Integer("level_id", *level), Double("progression", Progress(eventData[1]))},
-                   eventData, 2);
+    SendLevelEvent("Level_Progression",
+                   {Integer("level_id", *level), Double("progression", Progress(eventData[1]))}, eventData,
+                   2);
 }
 
 void FirebaseAnalyticsAdaptor::TrackLevelResumed(const AnalyticsEventData& eventData) {
@@ -189,7 +195,12 @@ void FirebaseAnalyticsAdaptor::TrackIAPRequested(const AnalyticsEventData& event
 
 void FirebaseAnalyticsAdaptor::TrackIAPResponse(const AnalyticsEventData& eventData) {
     SendItems("IAP_Response", eventData,
-              {{"currency", 1}, {"amount", 2}, {"product_type", 3}, {"product_id", 4}, {"cart_type", 5}, {"status", 6}});
+              {{"currency", 1},
+               {"amount", 2},
+               {"product_type", 3},
+               {"product_id", 4},
+               {"cart_type", 5},
+               {"status", 6}});
 }
 
 void FirebaseAnalyticsAdaptor::TrackSubscriptionRequested(const AnalyticsEventData& eventData) {
@@ -215,31 +226,36 @@ void FirebaseAnalyticsAdaptor::TrackResourceAd(int amount) {
 }
 
 void FirebaseAnalyticsAdaptor::TrackCustomAdImpression(AdImpressionData adImpressionData) {
-    SendEvent("custom_ad_impression", {Text(names::ParameterAdPlatform, "AppLovin"),
-                                       Text(names::ParameterAdSource, adImpressionData.AdNetworkName),
-                                       Text(names::ParameterAdUnitName, adImpressionData.AdUnit),
-                                       Text(names::ParameterAdFormat, adImpressionData.Placement.value_or("")),
-                                       Double(names::ParameterValue, adImpressionData.Revenue),
-                                       Text(names::ParameterCurrency, adImpressionData.Currency)});
+    SendEvent("custom_ad_impression",
+              {Text(names::ParameterAdPlatform, "AppLovin"),
+               Text(names::ParameterAdSource, adImpressionData.AdNetworkName),
+               Text(names::ParameterAdUnitName, adImpressionData.AdUnit),
+               Text(names::ParameterAdFormat, adImpressionData.Placement.value_or("")),
+               Double(names::ParameterValue, adImpressionData.Revenue),
+               Text(names::ParameterCurrency, adImpressionData.Currency)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackRewardedAdTrigger(const std::string& rewardType, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackRewardedAdTrigger(const std::string& rewardType,
+                                                      const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Trigger", {Text("reward_type", rewardType), Text("ad_unit_id", adUnitID)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackRewardedAdImpression(const std::string& rewardType, const std::string& adNetwork,
+void FirebaseAnalyticsAdaptor::TrackRewardedAdImpression(const std::string& rewardType,
+                                                         const std::string& adNetwork,
                                                          const std::string& placementId, double revenue,
                                                          const std::string& adUnitID) {
-    SendEvent("Ad_Rewarded_Impression", {Text("reward_type", rewardType), Text("ad_network", adNetwork),
-                                         Text("placement_id", placementId), Double("revenue", revenue),
-                                         Text("ad_unit_id", adUnitID)});
+    SendEvent("Ad_Rewarded_Impression",
+              {Text("reward_type", rewardType), Text("ad_network", adNetwork),
+               Text("placement_id", placementId), Double("revenue", revenue), Text("ad_unit_id", adUnitID)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackRewardedAdClick(const std::string& rewardType, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackRewardedAdClick(const std::string& rewardType,
+                                                    const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Click", {Text("reward_type", rewardType), Text("ad_unit_id", adUnitID)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackRewardedAdDismiss(const std::string& rewardType, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackRewardedAdDismiss(const std::string& rewardType,
+                                                      const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Dismiss", {Text("reward_type", rewardType), Text("ad_unit_id", adUnitID)});
 }
 
@@ -248,11 +264,13 @@ void FirebaseAnalyticsAdaptor::TrackRewardedAdStatusChanged(const std::string& a
               {Text("ad_unit_id", adUnitId), Text("status", EventPayload::BoolText(status))});
 }
 
-void FirebaseAnalyticsAdaptor::TrackRewardedAdReward(const std::string& rewardType, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackRewardedAdReward(const std::string& rewardType,
+                                                     const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Reward", {Text("reward_type", rewardType), Text("ad_unit_id", adUnitID)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackRewardedAdRequested(const std::string& adUnitID, const std::string& keywords) {
+void FirebaseAnalyticsAdaptor::TrackRewardedAdRequested(const std::string& adUnitID,
+                                                        const std::string& keywords) {
     SendEvent("Ad_Rewarded_Requested", {Text("ad_unit_id", adUnitID), Text("keywords", keywords)});
 }
 
@@ -264,43 +282,51 @@ void FirebaseAnalyticsAdaptor::TrackRewardedAdFailed(const std::string& adUnitID
     SendEvent("Ad_Rewarded_Failed", {Text("ad_unit_id", adUnitID), Text("reason", reason)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdTrigger(const std::string& context, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdTrigger(const std::string& context,
+                                                          const std::string& adUnitID) {
     SendEvent("Ad_Interstitial_Trigger", {Text("ad_unit_id", adUnitID), Text("context", context)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdRejected(const std::string& context, const std::string& adUnitID,
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdRejected(const std::string& context,
+                                                           const std::string& adUnitID,
                                                            const std::string& reason) {
     SendEvent("Ad_Interstitial_Reject",
               {Text("ad_unit_id", adUnitID), Text("reason", reason), Text("context", context)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdImpression(const std::string& context, const std::string& adNetwork,
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdImpression(const std::string& context,
+                                                             const std::string& adNetwork,
                                                              const std::string& placementId, double revenue,
                                                              const std::string& adUnitID) {
-    SendEvent("Ad_Interstitial_Impression", {Text("ad_network", adNetwork), Text("placement_id", placementId),
-                                             Double("revenue", revenue), Text("ad_unit_id", adUnitID),
-                                             Text("context", context)});
+    SendEvent("Ad_Interstitial_Impression",
+              {Text("ad_network", adNetwork), Text("placement_id", placementId), Double("revenue", revenue),
+               Text("ad_unit_id", adUnitID), Text("context", context)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdClick(const std::string& context, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdClick(const std::string& context,
+                                                        const std::string& adUnitID) {
     SendEvent("Ad_Interstitial_Click", {Text("ad_unit_id", adUnitID), Text("context", context)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdDismiss(const std::string& context, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdDismiss(const std::string& context,
+                                                          const std::string& adUnitID) {
     SendEvent("Ad_Interstitial_Dismiss", {Text("ad_unit_id", adUnitID), Text("context", context)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdRequested(const std::string& context, const std::string& adUnitID,
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdRequested(const std::string& context,
+                                                            const std::string& adUnitID,
                                                             const std::string& keywords) {
     SendEvent("Ad_Interstitial_Requested",
               {Text("ad_context", context), Text("ad_unit_id", adUnitID), Text("keywords", keywords)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdLoaded(const std::string& context, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdLoaded(const std::string& context,
+                                                         const std::string& adUnitID) {
     SendEvent("Ad_Interstitial_Loaded", {Text("ad_context", context), Text("ad_unit_id", adUnitID)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackInterstitialAdFailed(const std::string& context, const std::string& adUnitID,
+void FirebaseAnalyticsAdaptor::TrackInterstitialAdFailed(const std::string& context,
+                                                         const std::string& adUnitID,
                                                          const std::string& reason) {
     SendEvent("Ad_Interstitial_Failed",
               {Text("ad_context", context), Text("ad_unit_id", adUnitID), Text("reason", reason)});
@@ -329,13 +355,15 @@ void FirebaseAnalyticsAdaptor::TrackSettingsGDPRClick(const AnalyticsEventData& 
     SendEvent("Settings_GDPR_View_Click");
 }
 
-void FirebaseAnalyticsAdaptor::TrackBannerAdImpression(const std::string& adNetwork, const std::string& placementId,
-                                                       double revenue, const std::string& adUnitID) {
+void FirebaseAnalyticsAdaptor::TrackBannerAdImpression(const std::string& adNetwork,
+                                                       const std::string& placementId, double revenue,
+                                                       const std::string& adUnitID) {
     SendEvent("Ad_Banner_Impression", {Text("ad_network", adNetwork), Text("placement_id", placementId),
                                        Double("revenue", revenue), Text("ad_unit_id", adUnitID)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackBannerRequested(const std::string& adUnitID, const std::string& keywords) {
+void FirebaseAnalyticsAdaptor::TrackBannerRequested(const std::string& adUnitID,
+                                                    const std::string& keywords) {
     SendEvent("Ad_Banner_Requested", {Text("ad_unit_id", adUnitID), Text("keywords", keywords)});
 }
 
@@ -370,21 +398,22 @@ void FirebaseAnalyticsAdaptor::TrackAdRequestTimeout(AdType adType) {
 void FirebaseAnalyticsAdaptor::TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
                                                  const std::string& startTime, const std::string& freshMemory,
                                                  const std::string& sessionNo) {
-    SendEvent("SDKSession_Start", {Text("sdk_version", sdkVersion), Text("session_id", sessionID),
-                                   Text("session_no", sessionNo), Text("start_time", startTime),
-                                   Text("fresh_memory", freshMemory)});
+    SendEvent("SDKSession_Start",
+              {Text("sdk_version", sdkVersion), Text("session_id", sessionID), Text("session_no", sessionNo),
+               Text("start_time", startTime), Text("fresh_memory", freshMemory)});
 }
 
 void FirebaseAnalyticsAdaptor::TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
                                                const std::string& endTime, const std::string& duration,
                                                const std::string& sessionNo) {
-    SendEvent("SDKSession_End", {Text("sdk_version", sdkVersion), Text("session_id", sessionID),
-                                 Text("session_no", sessionNo), Text("end_time", endTime), Text("duration", duration)});
+    SendEvent("SDKSession_End",
+              {Text("sdk_version", sdkVersion), Text("session_id", sessionID), Text("session_no", sessionNo),
+               Text("end_time", endTime), Text("duration", duration)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
-                                                    const std::string& continueTime, const std::string& duration,
-                                                    const std::string& freshMemory, const std::string& sessionNo) {
+void FirebaseAnalyticsAdaptor::TrackSessionContinue(
+    const std::string& sdkVersion, const std::string& sessionID, const std::string& continueTime,
+    const std::string& duration, const std::string& freshMemory, const std::string& sessionNo) {
     SendEvent("SDKSession_Continue", {Text("sdk_version", sdkVersion), Text("session_id", sessionID),
                                       Text("session_no", sessionNo), Text("continue_time", continueTime),
                                       Text("duration", duration), Text("fresh_memory", freshMemory)});
@@ -393,14 +422,14 @@ void FirebaseAnalyticsAdaptor::TrackSessionContinue(const std::string& sdkVersio
 void FirebaseAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
                                                  const std::string& pauseTime, const std::string& duration,
                                                  const std::string& sessionNo) {
-    SendEvent("SDKSession_Pause", {Text("sdk_version", sdkVersion), Text("session_id", sessionID),
-                                   Text("session_no", sessionNo), Text("pause_time", pauseTime),
-                                   Text("duration", duration)});
+    SendEvent("SDKSession_Pause",
+              {Text("sdk_version", sdkVersion), Text("session_id", sessionID), Text("session_no", sessionNo),
+               Text("pause_time", pauseTime), Text("duration", duration)});
 }
 
 void FirebaseAnalyticsAdaptor::TrackConsentStatusChange(ConsentChangeReason reason,
-                                                        ConsentApplicability applicability, bool analyticsConsent,
-                                                        bool adConsent) {
+                                                        ConsentApplicability applicability,
+                                                        bool analyticsConsent, bool adConsent) {
     SendEvent("Consent_Status_Change", {Text("reason", EventPayload::Name(reason)),
                                         Text("applicability", EventPayload::Name(applicability)),
                                         Text("analytics_consent", EventPayload::BoolText(analyticsConsent)),
@@ -417,7 +446,8 @@ void FirebaseAnalyticsAdaptor::TrackHardcoreUserModel(const std::string& probabi
     SendEvent("Hardcore_User_Model_Result", {Text("probability", probability)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackAdChurnSegments(const std::string& pSerialChurner, const std::string& pAdTolerator,
+void FirebaseAnalyticsAdaptor::TrackAdChurnSegments(const std::string& pSerialChurner,
+                                                    const std::string& pAdTolerator,
                                                     const std::string& pIntAdChurn,
                                                     const std::string& pIntAdChurnNoReturn) {
     SendEvent("Ad_Churner_Segment_Assignment",
@@ -429,10 +459,11 @@ void FirebaseAnalyticsAdaptor::TrackSignUp(const std::string& appVersion, const 
     SendEvent("Sign_Up", {Text("app_version", appVersion), Text("device_model", deviceModel)});
 }
 
-void FirebaseAnalyticsAdaptor::TrackIDFAResponse(const std::string& advertisingId, const std::string& trackingEnabled,
+void FirebaseAnalyticsAdaptor::TrackIDFAResponse(const std::string& advertisingId,
+                                                 const std::string& trackingEnabled,
                                                  const std::string& errorMsg) {
-    SendEvent("IDFA_Response", {Text("advertising_id", advertisingId), Text("tracking_enabled", trackingEnabled),
-                                Text("error", errorMsg)});
+    SendEvent("IDFA_Response", {Text("advertising_id", advertisingId),
+                                Text("tracking_enabled", trackingEnabled), Text("error", errorMsg)});
 }
 
 void FirebaseAnalyticsAdaptor::TrackNorvoConsentPopupOpened(const AnalyticsEventData& eventData) {

@@ -31,7 +31,8 @@ public:
     };
 
     FirebaseAnalyticsAdaptor(std::string name, std::shared_ptr<SDKInitializationStep> step,
-                             std::shared_ptr<device::AppAnalytics> service, MainThreadRunner runFromMainThread = {});
+                             std::shared_ptr<device::AppAnalytics> service,
+                             MainThreadRunner runFromMainThread = {});
 
     void SetUserId(const std::string& userId) override;
     void ClearQueue() override;
@@ -83,22 +84,26 @@ public:
     void TrackBannerFailed(const std::string& adUnitID, const std::string& reason) override;
     void TrackBannerClick(const std::string& adUnitID) override;
     void TrackAdRequestTimeout(AdType adType) override;
-    void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID, const std::string& startTime,
-                           const std::string& freshMemory, const std::string& sessionNo) override;
-    void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID, const std::string& endTime,
-                         const std::string& duration, const std::string& sessionNo) override;
+    void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
+                           const std::string& startTime, const std::string& freshMemory,
+                           const std::string& sessionNo) override;
+    void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
+                         const std::string& endTime, const std::string& duration,
+                         const std::string& sessionNo) override;
     void TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
                               const std::string& continueTime, const std::string& duration,
                               const std::string& freshMemory, const std::string& sessionNo) override;
-    void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID, const std::string& pauseTime,
-                           const std::string& duration, const std::string& sessionNo) override;
+    void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
+                           const std::string& pauseTime, const std::string& duration,
+                           const std::string& sessionNo) override;
     void TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
                                   bool analyticsConsent, bool adConsent) override;
     void TrackConsentPopupOpen(const std::string& reason) override;
     void TrackHardcoreUserModel(const std::string& probability,
                                 const AnalyticsFeatureValues& featureValues) override;
     void TrackAdChurnSegments(const std::string& pSerialChurner, const std::string& pAdTolerator,
-                              const std::string& pIntAdChurn, const std::string& pIntAdChurnNoReturn) override;
+                              const std::string& pIntAdChurn,
+                              const std::string& pIntAdChurnNoReturn) override;
     void TrackSignUp(const std::string& appVersion, const std::string& deviceModel) override;
     void TrackIDFAResponse(const std::string& advertisingId, const std::string& trackingEnabled,
                            const std::string& errorMsg) override;
@@ -111,7 +116,6 @@ public:
     void TrackFakeNativeConsentPopupResult(const AnalyticsEventData& eventData) override;
     void TrackRemoteConfigValues(const AnalyticsEventData& eventData) override;
     void TrackExternalEvent(const AnalyticsEventData& eventData) override;
-
 
 private:
     using Parameters = std::vector<device::AnalyticsParameter>;

@@ -25,7 +25,8 @@ float Progress(const AnalyticsEventData& eventData) {
 }  // namespace
 
 GameAnalyticsAdaptor::EventArgs GameAnalyticsAdaptor::NewBusinessEvent(std::string currency, int amount,
-                                                                       std::string itemType, std::string itemId,
+                                                                       std::string itemType,
+                                                                       std::string itemId,
                                                                        std::string cartType) {
     EventArgs event;
     event.Type = EventType::Business;
@@ -51,7 +52,8 @@ GameAnalyticsAdaptor::EventArgs GameAnalyticsAdaptor::NewDesignEvent(std::string
 }
 
 GameAnalyticsAdaptor::EventArgs GameAnalyticsAdaptor::NewProgressionEvent(ProgressionStatus progStatus,
-                                                                          std::string progression01, int score) {
+                                                                          std::string progression01,
+                                                                          int score) {
     EventArgs event = NewProgressionEvent(progStatus, std::move(progression01));
     event.Score = score;
     return event;
@@ -66,8 +68,9 @@ GameAnalyticsAdaptor::EventArgs GameAnalyticsAdaptor::NewProgressionEvent(Progre
     return event;
 }
 
-GameAnalyticsAdaptor::EventArgs GameAnalyticsAdaptor::NewResourceEvent(ResourceFlowType flowType, std::string currency,
-                                                                       int amount, std::string itemType,
+GameAnalyticsAdaptor::EventArgs GameAnalyticsAdaptor::NewResourceEvent(ResourceFlowType flowType,
+                                                                       std::string currency, int amount,
+                                                                       std::string itemType,
                                                                        std::string itemId) {
     EventArgs event;
     event.Type = EventType::Resource;
@@ -90,7 +93,8 @@ void GameAnalyticsAdaptor::SendEvent(const EventArgs& event) {
 void GameAnalyticsAdaptor::Deliver(const EventArgs& event) {
     switch (event.Type) {
         case EventType::Business:
-            _service->AddBusinessEvent(event.Currency, event.Amount, event.ItemType, event.ItemId, event.CartType);
+            _service->AddBusinessEvent(event.Currency, event.Amount, event.ItemType, event.ItemId,
+                                       event.CartType);
             break;
         case EventType::Design:
             if (event.Value) {
@@ -151,7 +155,8 @@ std::optional<std::string> GameAnalyticsAdaptor::Switch(const AnalyticsEventData
     return *on ? "On" : "Off";
 }
 
-void GameAnalyticsAdaptor::SendPurchase(const AnalyticsEventData& eventData, std::size_t amountItem, std::size_t lastItem,
+void GameAnalyticsAdaptor::SendPurchase(const AnalyticsEventData& eventData, std::size_t amountItem,
+                                        std::size_t lastItem,
                                         const std::function<EventArgs(int cents)>& make) {
     if (eventData.size() <= lastItem) {
         ReportMalformed();
@@ -248,11 +253,13 @@ void GameAnalyticsAdaptor::TrackResourceAd(int amount) {
     SendEvent(NewResourceEvent(ResourceFlowType::Source, "Cash", amount, "Advertising", "RewardedAd"));
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdTrigger(const std::string& rewardType, const std::string& adUnitID) {
+void GameAnalyticsAdaptor::TrackRewardedAdTrigger(const std::string& rewardType,
+                                                  const std::string& adUnitID) {
     SendEvent(NewDesignEvent("Ad:Rewarded:Trigger:" + adUnitID + ":" + rewardType));
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdImpression(const std::string& rewardType, const std::string& adNetwork,
+void GameAnalyticsAdaptor::TrackRewardedAdImpression(const std::string& rewardType,
+                                                     const std::string& adNetwork,
                                                      const std::string& placementId, double revenue,
                                                      const std::string& adUnitID) {
     SendEvent(NewDesignEvent("Ad:Rewarded:Impression:" + rewardType + ":" + adNetwork + "?" + placementId,
@@ -264,19 +271,22 @@ void GameAnalyticsAdaptor::TrackRewardedAdClick(const std::string& rewardType, c
     SendEvent(NewDesignEvent("Ad:Rewarded:Click:" + adUnitID + ":" + rewardType));
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdDismiss(const std::string& rewardType, const std::string& adUnitID) {
+void GameAnalyticsAdaptor::TrackRewardedAdDismiss(const std::string& rewardType,
+                                                  const std::string& adUnitID) {
     SendEvent(NewDesignEvent("Ad:Rewarded:Dismiss:" + adUnitID + ":" + rewardType));
 }
 
 void GameAnalyticsAdaptor::TrackRewardedAdStatusChanged(const std::string& adUnitId, bool status) {
-    SendEvent(NewDesignEvent("Ad:Rewarded:Status:Changed:" + adUnitId + ":" + EventPayload::BoolText(status)));
+    SendEvent(
+        NewDesignEvent("Ad:Rewarded:Status:Changed:" + adUnitId + ":" + EventPayload::BoolText(status)));
 }
 
 void GameAnalyticsAdaptor::TrackRewardedAdReward(const std::string& rewardType, const std::string& adUnitID) {
     SendEvent(NewDesignEvent("Ad:Rewarded:Reward:" + adUnitID + ":" + rewardType));
 }
 
-void GameAnalyticsAdaptor::TrackRewardedAdRequested(const std::string& adUnitID, const std::string& keywords) {
+void GameAnalyticsAdaptor::TrackRewardedAdRequested(const std::string& adUnitID,
+                                                    const std::string& keywords) {
     (void)keywords;
     SendEvent(NewDesignEvent("Ad:Rewarded:Requested:" + adUnitID));
 }
@@ -290,18 +300,21 @@ void GameAnalyticsAdaptor::TrackRewardedAdFailed(const std::string& adUnitID, co
     SendEvent(NewDesignEvent("Ad:Rewarded:Failed:" + adUnitID));
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdTrigger(const std::string& context, const std::string& adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdTrigger(const std::string& context,
+                                                      const std::string& adUnitID) {
     (void)context;
     SendEvent(NewDesignEvent("Ad:Interstitial:Trigger:" + adUnitID));
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdRejected(const std::string& context, const std::string& adUnitID,
+void GameAnalyticsAdaptor::TrackInterstitialAdRejected(const std::string& context,
+                                                       const std::string& adUnitID,
                                                        const std::string& reason) {
     (void)context;
     SendEvent(NewDesignEvent("Ad:Interstitial:Reject:" + adUnitID + ":" + reason));
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdImpression(const std::string& context, const std::string& adNetwork,
+void GameAnalyticsAdaptor::TrackInterstitialAdImpression(const std::string& context,
+                                                         const std::string& adNetwork,
                                                          const std::string& placementId, double revenue,
                                                          const std::string& adUnitID) {
     (void)context;
@@ -315,19 +328,22 @@ void GameAnalyticsAdaptor::TrackInterstitialAdClick(const std::string& context, 
     SendEvent(NewDesignEvent("Ad:Interstitial:Click:" + adUnitID));
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdDismiss(const std::string& context, const std::string& adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdDismiss(const std::string& context,
+                                                      const std::string& adUnitID) {
     (void)context;
     SendEvent(NewDesignEvent("Ad:Interstitial:Dismiss:" + adUnitID));
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdRequested(const std::string& context, const std::string& adUnitID,
+void GameAnalyticsAdaptor::TrackInterstitialAdRequested(const std::string& context,
+                                                        const std::string& adUnitID,
                                                         const std::string& keywords) {
     (void)context;
     (void)keywords;
     SendEvent(NewDesignEvent("Ad:Interstitial:Requested:" + adUnitID));
 }
 
-void GameAnalyticsAdaptor::TrackInterstitialAdLoaded(const std::string& context, const std::string& adUnitID) {
+void GameAnalyticsAdaptor::TrackInterstitialAdLoaded(const std::string& context,
+                                                     const std::string& adUnitID) {
     (void)context;
     SendEvent(NewDesignEvent("Ad:Interstitial:Loaded:" + adUnitID));
 }
@@ -356,9 +372,11 @@ void GameAnalyticsAdaptor::TrackSettingsGDPRClick(const AnalyticsEventData& even
     SendEvent(NewDesignEvent("Settings:GDPR:View:Click"));
 }
 
-void GameAnalyticsAdaptor::TrackBannerAdImpression(const std::string& adNetwork, const std::string& placementId,
-                                                   double revenue, const std::string& adUnitID) {
-    SendEvent(NewDesignEvent("Ad:Banner:Impression:" + adNetwork + "?" + placementId, static_cast<float>(revenue)));
+void GameAnalyticsAdaptor::TrackBannerAdImpression(const std::string& adNetwork,
+                                                   const std::string& placementId, double revenue,
+                                                   const std::string& adUnitID) {
+    SendEvent(
+        NewDesignEvent("Ad:Banner:Impression:" + adNetwork + "?" + placementId, static_cast<float>(revenue)));
     SendEvent(NewDesignEvent("Ad:Banner:AdUnit:" + adUnitID));
 }
 
@@ -419,7 +437,8 @@ void GameAnalyticsAdaptor::TrackSessionEnd(const std::string& sdkVersion, const 
 
 void GameAnalyticsAdaptor::TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
                                                 const std::string& continueTime, const std::string& duration,
-                                                const std::string& freshMemory, const std::string& sessionNo) {
+                                                const std::string& freshMemory,
+                                                const std::string& sessionNo) {
     (void)continueTime;
     (void)duration;
     (void)sessionNo;
@@ -439,11 +458,13 @@ void GameAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVersion, cons
     }
 }
 
-void GameAnalyticsAdaptor::TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
-                                                    bool analyticsConsent, bool adConsent) {
+void GameAnalyticsAdaptor::TrackConsentStatusChange(ConsentChangeReason reason,
+                                                    ConsentApplicability applicability, bool analyticsConsent,
+                                                    bool adConsent) {
     SendEvent(NewDesignEvent(std::string("Consent:StatusChange:") + EventPayload::Name(reason) + "?" +
-                             EventPayload::Name(applicability) + "?" + EventPayload::BoolText(analyticsConsent) +
-                             "?" + EventPayload::BoolText(adConsent)));
+                             EventPayload::Name(applicability) + "?" +
+                             EventPayload::BoolText(analyticsConsent) + "?" +
+                             EventPayload::BoolText(adConsent)));
 }
 
 void GameAnalyticsAdaptor::TrackConsentPopupOpen(const std::string& reason) {
@@ -454,10 +475,12 @@ void GameAnalyticsAdaptor::TrackSignUp(const std::string& appVersion, const std:
     SendEvent(NewDesignEvent("SignUp:" + appVersion + ":" + deviceModel));
 }
 
-void GameAnalyticsAdaptor::TrackIDFAResponse(const std::string& advertisingId, const std::string& trackingEnabled,
+void GameAnalyticsAdaptor::TrackIDFAResponse(const std::string& advertisingId,
+                                             const std::string& trackingEnabled,
                                              const std::string& errorMsg) {
     (void)advertisingId;
-    SendEvent(NewDesignEvent("IDFAResponse:" + trackingEnabled + ":" + EventPayload::BoolText(!errorMsg.empty())));
+    SendEvent(
+        NewDesignEvent("IDFAResponse:" + trackingEnabled + ":" + EventPayload::BoolText(!errorMsg.empty())));
 }
 
 void GameAnalyticsAdaptor::TrackNorvoConsentPopupOpened(const AnalyticsEventData& eventData) {

@@ -36,11 +36,12 @@ public:
         std::optional<float> Value;
     };
 
-    static EventArgs NewBusinessEvent(std::string currency, int amount, std::string itemType, std::string itemId,
-                                      std::string cartType);
+    static EventArgs NewBusinessEvent(std::string currency, int amount, std::string itemType,
+                                      std::string itemId, std::string cartType);
     static EventArgs NewDesignEvent(std::string eventName, float value);
     static EventArgs NewDesignEvent(std::string eventName);
-    static EventArgs NewProgressionEvent(device::ProgressionStatus progStatus, std::string progression01, int score);
+    static EventArgs NewProgressionEvent(device::ProgressionStatus progStatus, std::string progression01,
+                                         int score);
     static EventArgs NewProgressionEvent(device::ProgressionStatus progStatus, std::string progression01);
     static EventArgs NewResourceEvent(device::ResourceFlowType flowType, std::string currency, int amount,
                                       std::string itemType, std::string itemId);
@@ -99,15 +100,18 @@ public:
     void TrackBannerFailed(const std::string& adUnitID, const std::string& reason) override;
     void TrackBannerClick(const std::string& adUnitID) override;
     void TrackAdRequestTimeout(AdType adType) override;
-    void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID, const std::string& startTime,
-                           const std::string& freshMemory, const std::string& sessionNo) override;
-    void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID, const std::string& endTime,
-                         const std::string& duration, const std::string& sessionNo) override;
+    void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
+                           const std::string& startTime, const std::string& freshMemory,
+                           const std::string& sessionNo) override;
+    void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
+                         const std::string& endTime, const std::string& duration,
+                         const std::string& sessionNo) override;
     void TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
                               const std::string& continueTime, const std::string& duration,
                               const std::string& freshMemory, const std::string& sessionNo) override;
-    void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID, const std::string& pauseTime,
-                           const std::string& duration, const std::string& sessionNo) override;
+    void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
+                           const std::string& pauseTime, const std::string& duration,
+                           const std::string& sessionNo) override;
     void TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
                                   bool analyticsConsent, bool adConsent) override;
     void TrackConsentPopupOpen(const std::string& reason) override;
@@ -121,6 +125,7 @@ public:
     void TrackATTBypassResult(const AnalyticsEventData& eventData) override;
     void TrackFakeNativeConsentPopupOpened() override;
     void TrackFakeNativeConsentPopupResult(const AnalyticsEventData& eventData) override;
+
 private:
     // The business event of a purchase payload, its amount read at `amountItem`.
     void SendPurchase(const AnalyticsEventData& eventData, std::size_t amountItem, std::size_t lastItem,

@@ -27,7 +27,8 @@ std::string Revenue(double revenue) {
 
 }  // namespace
 
-NorvoPlatformAnalyticsAdaptor::NorvoPlatformAnalyticsAdaptor(std::string name, std::shared_ptr<SDKInitializationStep> step,
+NorvoPlatformAnalyticsAdaptor::NorvoPlatformAnalyticsAdaptor(std::string name,
+                                                             std::shared_ptr<SDKInitializationStep> step,
                                                              Sink sink)
     : AnalyticsAdaptor(std::move(name), std::move(step)), _sink(sink ? std::move(sink) : Sink(&ToPlatform)) {}
 
@@ -47,8 +48,10 @@ void NorvoPlatformAnalyticsAdaptor::ReportMalformed() {
     engine::Log::Error(MalformedLine);
 }
 
-void NorvoPlatformAnalyticsAdaptor::SendWithPairs(const std::string& eventId, const AnalyticsEventData& eventData,
-                                                  const std::vector<std::string>& fixedKeys, std::size_t pairsFrom) {
+void NorvoPlatformAnalyticsAdaptor::SendWithPairs(const std::string& eventId,
+                                                  const AnalyticsEventData& eventData,
+                                                  const std::vector<std::string>& fixedKeys,
+                                                  std::size_t pairsFrom) {
     if (eventData.size() < fixedKeys.size()) {
         ReportMalformed();
         return;
@@ -149,7 +152,12 @@ void NorvoPlatformAnalyticsAdaptor::TrackSubscriptionRequested(const AnalyticsEv
 
 void NorvoPlatformAnalyticsAdaptor::TrackSubscriptionResponse(const AnalyticsEventData& eventData) {
     SendItems("Subscription_Response", eventData,
-              {{"receipt", 0}, {"currency", 1}, {"amount", 2}, {"product_type", 3}, {"product_id", 4}, {"status", 5}});
+              {{"receipt", 0},
+               {"currency", 1},
+               {"amount", 2},
+               {"product_type", 3},
+               {"product_id", 4},
+               {"status", 5}});
 }
 
 void NorvoPlatformAnalyticsAdaptor::TrackResourceProgression(int amount) {
@@ -160,7 +168,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackResourceAd(int amount) {
     SendEvent("Resource_Ad", Map{{"Cash", std::to_string(amount)}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdTrigger(const std::string& rewardType, const std::string& adUnitID) {
+void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdTrigger(const std::string& rewardType,
+                                                           const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Trigger", Map{{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
@@ -175,19 +184,23 @@ void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdImpression(const std::string&
                                             {"ad_unit_id", adUnitID}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdClick(const std::string& rewardType, const std::string& adUnitID) {
+void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdClick(const std::string& rewardType,
+                                                         const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Click", Map{{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdDismiss(const std::string& rewardType, const std::string& adUnitID) {
+void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdDismiss(const std::string& rewardType,
+                                                           const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Dismiss", Map{{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
 void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdStatusChanged(const std::string& adUnitId, bool status) {
-    SendEvent("Ad_Rewarded_Status_Changed", Map{{"ad_unit_id", adUnitId}, {"status", EventPayload::BoolText(status)}});
+    SendEvent("Ad_Rewarded_Status_Changed",
+              Map{{"ad_unit_id", adUnitId}, {"status", EventPayload::BoolText(status)}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdReward(const std::string& rewardType, const std::string& adUnitID) {
+void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdReward(const std::string& rewardType,
+                                                          const std::string& adUnitID) {
     SendEvent("Ad_Rewarded_Reward", Map{{"reward_type", rewardType}, {"ad_unit_id", adUnitID}});
 }
 
@@ -200,7 +213,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdLoaded(const std::string& adU
     SendEvent("Ad_Rewarded_Loaded", Map{{"ad_unit_id", adUnitID}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdFailed(const std::string& adUnitID, const std::string& reason) {
+void NorvoPlatformAnalyticsAdaptor::TrackRewardedAdFailed(const std::string& adUnitID,
+                                                          const std::string& reason) {
     SendEvent("Ad_Rewarded_Failed", Map{{"ad_unit_id", adUnitID}, {"reason", reason}});
 }
 
@@ -212,12 +226,14 @@ void NorvoPlatformAnalyticsAdaptor::TrackInterstitialAdTrigger(const std::string
 void NorvoPlatformAnalyticsAdaptor::TrackInterstitialAdRejected(const std::string& context,
                                                                 const std::string& adUnitID,
                                                                 const std::string& reason) {
-    SendEvent("Ad_Interstitial_Reject", Map{{"ad_unit_id", adUnitID}, {"reason", reason}, {"context", context}});
+    SendEvent("Ad_Interstitial_Reject",
+              Map{{"ad_unit_id", adUnitID}, {"reason", reason}, {"context", context}});
 }
 
 void NorvoPlatformAnalyticsAdaptor::TrackInterstitialAdImpression(const std::string& context,
                                                                   const std::string& adNetwork,
-                                                                  const std::string& placementId, double revenue,
+                                                                  const std::string& placementId,
+                                                                  double revenue,
                                                                   const std::string& adUnitID) {
     SendEvent("Ad_Interstitial_Impression", Map{{"ad_network", adNetwork},
                                                 {"placement_id", placementId},
@@ -251,7 +267,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackInterstitialAdLoaded(const std::string&
 void NorvoPlatformAnalyticsAdaptor::TrackInterstitialAdFailed(const std::string& context,
                                                               const std::string& adUnitID,
                                                               const std::string& reason) {
-    SendEvent("Ad_Interstitial_Failed", Map{{"ad_context", context}, {"ad_unit_id", adUnitID}, {"reason", reason}});
+    SendEvent("Ad_Interstitial_Failed",
+              Map{{"ad_context", context}, {"ad_unit_id", adUnitID}, {"reason", reason}});
 }
 
 void NorvoPlatformAnalyticsAdaptor::TrackSettingsVibrationClick(const AnalyticsEventData& eventData) {
@@ -287,7 +304,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackBannerAdImpression(const std::string& a
                                           {"ad_unit_id", adUnitID}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackBannerRequested(const std::string& adUnitID, const std::string& keywords) {
+void NorvoPlatformAnalyticsAdaptor::TrackBannerRequested(const std::string& adUnitID,
+                                                         const std::string& keywords) {
     SendEvent("Ad_Banner_Requested", Map{{"ad_unit_id", adUnitID}, {"keywords", keywords}});
 }
 
@@ -295,7 +313,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackBannerLoaded(const std::string& adUnitI
     SendEvent("Ad_Banner_Loaded", Map{{"ad_unit_id", adUnitID}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackBannerFailed(const std::string& adUnitID, const std::string& reason) {
+void NorvoPlatformAnalyticsAdaptor::TrackBannerFailed(const std::string& adUnitID,
+                                                      const std::string& reason) {
     SendEvent("Ad_Banner_Failed", Map{{"ad_unit_id", adUnitID}, {"reason", reason}});
 }
 
@@ -319,8 +338,10 @@ void NorvoPlatformAnalyticsAdaptor::TrackAdRequestTimeout(AdType adType) {
     }
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
-                                                      const std::string& startTime, const std::string& freshMemory,
+void NorvoPlatformAnalyticsAdaptor::TrackSessionStart(const std::string& sdkVersion,
+                                                      const std::string& sessionID,
+                                                      const std::string& startTime,
+                                                      const std::string& freshMemory,
                                                       const std::string& sessionNo) {
     SendEvent("SDKSession_Start", Map{{"sdk_version", sdkVersion},
                                       {"session_id", sessionID},
@@ -329,8 +350,9 @@ void NorvoPlatformAnalyticsAdaptor::TrackSessionStart(const std::string& sdkVers
                                       {"fresh_memory", freshMemory}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
-                                                    const std::string& endTime, const std::string& duration,
+void NorvoPlatformAnalyticsAdaptor::TrackSessionEnd(const std::string& sdkVersion,
+                                                    const std::string& sessionID, const std::string& endTime,
+                                                    const std::string& duration,
                                                     const std::string& sessionNo) {
     SendEvent("SDKSession_End", Map{{"sdk_version", sdkVersion},
                                     {"session_id", sessionID},
@@ -339,10 +361,9 @@ void NorvoPlatformAnalyticsAdaptor::TrackSessionEnd(const std::string& sdkVersio
                                     {"duration", duration}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
-                                                         const std::string& continueTime, const std::string& duration,
-                                                         const std::string& freshMemory,
-                                                         const std::string& sessionNo) {
+void NorvoPlatformAnalyticsAdaptor::TrackSessionContinue(
+    const std::string& sdkVersion, const std::string& sessionID, const std::string& continueTime,
+    const std::string& duration, const std::string& freshMemory, const std::string& sessionNo) {
     SendEvent("SDKSession_Continue", Map{{"sdk_version", sdkVersion},
                                          {"session_id", sessionID},
                                          {"session_no", sessionNo},
@@ -351,8 +372,10 @@ void NorvoPlatformAnalyticsAdaptor::TrackSessionContinue(const std::string& sdkV
                                          {"fresh_memory", freshMemory}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
-                                                      const std::string& pauseTime, const std::string& duration,
+void NorvoPlatformAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVersion,
+                                                      const std::string& sessionID,
+                                                      const std::string& pauseTime,
+                                                      const std::string& duration,
                                                       const std::string& sessionNo) {
     SendEvent("SDKSession_Pause", Map{{"sdk_version", sdkVersion},
                                       {"session_id", sessionID},
@@ -374,7 +397,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackConsentPopupOpen(const std::string& rea
     SendEvent("Consent_Popup_Open", Map{{"reason", reason}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::SendModelResult(const std::string& eventId, const std::string& probability,
+void NorvoPlatformAnalyticsAdaptor::SendModelResult(const std::string& eventId,
+                                                    const std::string& probability,
                                                     const AnalyticsFeatureValues& featureValues) {
     Map parameters{{"probability", probability}};
     for (const auto& [feature, value] : featureValues) {
@@ -393,7 +417,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackHighValueUserModel(const std::string& p
     SendModelResult("High_Value_User_Model_Result", probability, featureValues);
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackAdChurnModel(const std::string& pAdChurn, const std::string& pIntAdChurn,
+void NorvoPlatformAnalyticsAdaptor::TrackAdChurnModel(const std::string& pAdChurn,
+                                                      const std::string& pIntAdChurn,
                                                       const std::string& pRewAdChurn,
                                                       const std::string& pAdChurnNoReturn,
                                                       const std::string& pIntAdChurnNoReturn,
@@ -441,15 +466,17 @@ void NorvoPlatformAnalyticsAdaptor::TrackLevelStateUpdate(const AnalyticsEventDa
                {"total_duration", 8}});
 }
 
-void NorvoPlatformAnalyticsAdaptor::TrackSignUp(const std::string& appVersion, const std::string& deviceModel) {
+void NorvoPlatformAnalyticsAdaptor::TrackSignUp(const std::string& appVersion,
+                                                const std::string& deviceModel) {
     SendEvent("Sign_Up", Map{{"app_version", appVersion}, {"device_model", deviceModel}});
 }
 
 void NorvoPlatformAnalyticsAdaptor::TrackIDFAResponse(const std::string& advertisingId,
                                                       const std::string& trackingEnabled,
                                                       const std::string& errorMsg) {
-    SendEvent("IDFA_Response",
-              Map{{"advertising_id", advertisingId}, {"tracking_enabled", trackingEnabled}, {"error", errorMsg}});
+    SendEvent(
+        "IDFA_Response",
+        Map{{"advertising_id", advertisingId}, {"tracking_enabled", trackingEnabled}, {"error", errorMsg}});
 }
 
 void NorvoPlatformAnalyticsAdaptor::TrackNorvoConsentPopupOpened(const AnalyticsEventData& eventData) {

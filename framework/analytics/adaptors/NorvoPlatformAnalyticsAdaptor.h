@@ -20,14 +20,16 @@ namespace norvo {
 class NorvoPlatformAnalyticsAdaptor final : public AnalyticsAdaptor {
 public:
     // Where events go: the run's platform layer unless a test gives another.
-    using Sink = std::function<void(const std::string& eventId, platform_clients::OrderedStringMap parameters)>;
+    using Sink =
+        std::function<void(const std::string& eventId, platform_clients::OrderedStringMap parameters)>;
 
     struct EventArgs {
         std::string eventId;
         std::optional<platform_clients::OrderedStringMap> parameters;
     };
 
-    NorvoPlatformAnalyticsAdaptor(std::string name, std::shared_ptr<SDKInitializationStep> step, Sink sink = {});
+    NorvoPlatformAnalyticsAdaptor(std::string name, std::shared_ptr<SDKInitializationStep> step,
+                                  Sink sink = {});
 
     void SendEvent(const std::string& eventId, std::optional<platform_clients::OrderedStringMap> parameters);
     void SendEvent(const EventArgs& event);
@@ -79,15 +81,18 @@ public:
     void TrackBannerFailed(const std::string& adUnitID, const std::string& reason) override;
     void TrackBannerClick(const std::string& adUnitID) override;
     void TrackAdRequestTimeout(AdType adType) override;
-    void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID, const std::string& startTime,
-                           const std::string& freshMemory, const std::string& sessionNo) override;
-    void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID, const std::string& endTime,
-                         const std::string& duration, const std::string& sessionNo) override;
+    void TrackSessionStart(const std::string& sdkVersion, const std::string& sessionID,
+                           const std::string& startTime, const std::string& freshMemory,
+                           const std::string& sessionNo) override;
+    void TrackSessionEnd(const std::string& sdkVersion, const std::string& sessionID,
+                         const std::string& endTime, const std::string& duration,
+                         const std::string& sessionNo) override;
     void TrackSessionContinue(const std::string& sdkVersion, const std::string& sessionID,
                               const std::string& continueTime, const std::string& duration,
                               const std::string& freshMemory, const std::string& sessionNo) override;
-    void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID, const std::string& pauseTime,
-                           const std::string& duration, const std::string& sessionNo) override;
+    void TrackSessionPause(const std::string& sdkVersion, const std::string& sessionID,
+                           const std::string& pauseTime, const std::string& duration,
+                           const std::string& sessionNo) override;
     void TrackConsentStatusChange(ConsentChangeReason reason, ConsentApplicability applicability,
                                   bool analyticsConsent, bool adConsent) override;
     void TrackConsentPopupOpen(const std::string& reason) override;
@@ -95,11 +100,13 @@ public:
                                 const AnalyticsFeatureValues& featureValues) override;
     void TrackHighValueUserModel(const std::string& probability,
                                  const AnalyticsFeatureValues& featureValues) override;
-    void TrackAdChurnModel(const std::string& pAdChurn, const std::string& pIntAdChurn, const std::string& pRewAdChurn,
-                           const std::string& pAdChurnNoReturn, const std::string& pIntAdChurnNoReturn,
+    void TrackAdChurnModel(const std::string& pAdChurn, const std::string& pIntAdChurn,
+                           const std::string& pRewAdChurn, const std::string& pAdChurnNoReturn,
+                           const std::string& pIntAdChurnNoReturn,
                            const std::string& pRewAdChurnNoReturn) override;
     void TrackAdChurnSegments(const std::string& pSerialChurner, const std::string& pAdTolerator,
-                              const std::string& pIntAdChurn, const std::string& pIntAdChurnNoReturn) override;
+                              const std::string& pIntAdChurn,
+                              const std::string& pIntAdChurnNoReturn) override;
     void TrackSessionStateUpdate(const AnalyticsEventData& eventData) override;
     void TrackLevelStateUpdate(const AnalyticsEventData& eventData) override;
     void TrackSignUp(const std::string& appVersion, const std::string& deviceModel) override;

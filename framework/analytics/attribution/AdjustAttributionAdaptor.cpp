@@ -1,6 +1,7 @@
 #include "framework/analytics/attribution/AdjustAttributionAdaptor.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "framework/analytics/payload/EventPayload.h"
@@ -77,7 +78,8 @@ device::AttributionConfig AdjustAttributionAdaptor::Configuration() {
                                                  : device::AttributionEnvironment::Sandbox;
     const std::vector<std::int64_t>& secret = _moduleSettings->GetAppSecretInfo();
     if (_asset.appSecretID != 0 && secret.size() == 4) {
-        config.appSecret = device::AttributionAppSecret{_asset.appSecretID, {secret[0], secret[1], secret[2], secret[3]}};
+        config.appSecret =
+            device::AttributionAppSecret{_asset.appSecretID, {secret[0], secret[1], secret[2], secret[3]}};
     }
     config.logLevel = static_cast<device::AttributionLogLevel>(_asset.logLevel);
     config.eventBuffering = _asset.eventBuffering;
@@ -108,7 +110,9 @@ void AdjustAttributionAdaptor::OnAttributionInitStepCompleted() {
     }
     engine::Log::Info("[ATTRIBUTION] Adjust Adaptor Initialized");
     if (!_service) {
-        engine::Log::Error("[ATTRIBUTION] The attribution module's step brings no attribution service; Adjust is not started");
+        engine::Log::Error(
+            "[ATTRIBUTION] The attribution module's step brings no attribution service; Adjust is not "
+            "started");
         return;
     }
     _service->Start(Configuration());
@@ -122,18 +126,21 @@ void AdjustAttributionAdaptor::OnAttributionInitStepCompleted() {
         };
     };
     if (IAdManager* ads = Ads()) {
-        ads->SubscribeImpressionDataEvent(guarded([this](AdImpressionData data) { OnImpressionDataEventCallback(data); }));
-        ads->SubscribeRewardedAdImpression(guarded([this](const std::string&, const std::string&, const std::string&,
-                                                          double, const std::string&, int) { OnRewardedImpression(); }));
-        ads->SubscribeInterstitialAdImpression(guarded([this](const std::string&, const std::string&,
-                                                              const std::string&, double, const std::string&,
-                                                              int) { OnInterstitialImpression(); }));
+        ads->SubscribeImpressionDataEvent(
+            guarded([this](AdImpressionData data) { OnImpressionDataEventCallback(data); }));
+        ads->SubscribeRewardedAdImpression(
+            guarded([this](const std::string&, const std::string&, const std::string&, double,
+                           const std::string&, int) { OnRewardedImpression(); }));
+        ads->SubscribeInterstitialAdImpression(
+            guarded([this](const std::string&, const std::string&, const std::string&, double,
+                           const std::string&, int) { OnInterstitialImpression(); }));
     }
     if (IGameEventManager* events = GameEvents()) {
         events->SubscribeGameEvent(GameEventType::OnIAPResponse,
                                    guarded([this](const GameEventData* data) { OnIAPResponse(data); }));
-        events->SubscribeGameEvent(GameEventType::OnSubscriptionResponse,
-                                   guarded([this](const GameEventData* data) { OnSubscriptionResponse(data); }));
+        events->SubscribeGameEvent(
+            GameEventType::OnSubscriptionResponse,
+            guarded([this](const GameEventData* data) { OnSubscriptionResponse(data); }));
         events->SubscribeGameEvent(GameEventType::OnLevelPassed,
                                    guarded([this](const GameEventData*) { OnLevelPassed(); }));
     }
@@ -154,11 +161,12 @@ void AdjustAttributionAdaptor::OnModulesLoaded() {
     SendAdjustUserID();
     if (IGameEventManager* events = GameEvents()) {
         const std::weak_ptr<bool> alive = _alive;
-        events->SubscribeGameEvent(GameEventType::OnNorvoConsentPopupResult, [this, alive](const GameEventData* data) {
-            if (alive.lock()) {
-                OnPrePermissionPopupResult(data);
-            }
-        });
+        events->SubscribeGameEvent(GameEventType::OnNorvoConsentPopupResult,
+                                   [this, alive](const GameEventData* data) {
+                                       if (alive.lock()) {
+                                           OnPrePermissionPopupResult(data);
+                                       }
+                                   });
         events->SubscribeGameEvent(GameEventType::OnATTPopupResult, [this, alive](const GameEventData* data) {
             if (alive.lock()) {
                 OnAppleNativePopupResult(data);
@@ -179,12 +187,13 @@ void AdjustAttributionAdaptor::SendAdjustUserID() {
         return;
     }
     if (NorvoGameManager* host = Host()) {
-        host->DoAfter([this, alive = std::weak_ptr<bool>(_alive)] { return !alive.expired() && HasAttribution(); },
-                      [this, alive = std::weak_ptr<bool>(_alive)] {
-                          if (alive.lock()) {
-                              DispatchAttributionId();
-                          }
-                      });
+        host->DoAfter(
+            [this, alive = std::weak_ptr<bool>(_alive)] { return !alive.expired() && HasAttribution(); },
+            [this, alive = std::weak_ptr<bool>(_alive)] {
+                if (alive.lock()) {
+                    DispatchAttributionId();
+                }
+            });
     }
 }
 

@@ -55,7 +55,8 @@ private:
     // A purchase's token event when item `statusItem` reads as true.
     void TrackPurchase(const GameEventData* eventData, std::size_t statusItem, const std::string& token);
     void TrackToken(const std::string& token, std::optional<double> revenue = std::nullopt,
-                    std::string currency = {}, std::vector<std::pair<std::string, std::string>> parameters = {});
+                    std::string currency = {},
+                    std::vector<std::pair<std::string, std::string>> parameters = {});
 
     AttributionAdaptorAsset _asset;
     std::shared_ptr<IAttributionSettings> _moduleSettings;

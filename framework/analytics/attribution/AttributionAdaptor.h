@@ -12,11 +12,13 @@ public:
     virtual ~AttributionAdaptor() = default;
 
     virtual bool IsAdapterReady() const { return false; }
-    virtual void Initialize(std::shared_ptr<IAttributionSettings> attributionSettings) { (void)attributionSettings; }
+    virtual void Initialize(std::shared_ptr<IAttributionSettings> attributionSettings) {
+        (void)attributionSettings;
+    }
     virtual void OnApplicationPause(bool pauseStatus) { (void)pauseStatus; }
     virtual void OnModulesLoaded() {}
     // Stored; nothing reads it.
-    virtual void SetConsent(bool isConsentGranted) { this->isConsentGranted = isConsentGranted; }
+    virtual void SetConsent(bool consentGranted) { isConsentGranted = consentGranted; }
 
 protected:
     bool isConsentGranted = true;

@@ -31,7 +31,8 @@ void AttributionManager::Initialize(std::shared_ptr<IAttributionSettings> settin
     ModuleBase::Initialize(settings);
     engine::Log::Info("[ATTRIBUTION] Attribution Manager Initialize");
     if (!AttributionEnabled()) {
-        engine::Log::Warning("[ATTRIBUTION] Attribution module is disabled, skipping adaptor initializations.");
+        engine::Log::Warning(
+            "[ATTRIBUTION] Attribution module is disabled, skipping adaptor initializations.");
         return;
     }
     if (!settings) {
@@ -58,7 +59,8 @@ void AttributionManager::OnModulesLoaded() {
         step->Initialized().Remove(_stepListener);
     }
     if (!AttributionEnabled()) {
-        engine::Log::Warning("[ATTRIBUTION] Attribution module is disabled, skipping on modules loaded callback.");
+        engine::Log::Warning(
+            "[ATTRIBUTION] Attribution module is disabled, skipping on modules loaded callback.");
         return;
     }
     if (!GetSettings()) {

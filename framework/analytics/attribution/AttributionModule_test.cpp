@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "device/attribution/LocalAttributionService.h"
 #include "engine/log/LogCapture.h"
 #include "framework/ads/AdsFixture.h"
+#include "framework/analytics/AnalyticsInstaller.h"
+#include "framework/analytics/adaptors/AnalyticsAdaptorKinds.h"
 #include "framework/analytics/attribution/AdjustAttributionAdaptor.h"
 #include "framework/analytics/attribution/AttributionInstaller.h"
 #include "framework/analytics/attribution/AttributionManager.h"
@@ -22,14 +25,19 @@ namespace {
 // attribution stand-in records what reaches the service.
 class AttributionModuleTest : public testing::AdsFixture {
 protected:
-    AttributionModuleTest() { options.extraInstallers.push_back(std::make_shared<AttributionInstaller>()); }
+    AttributionModuleTest() {
+        options.extraInstallers.push_back(
+            std::make_shared<AnalyticsInstaller>(AnalyticsAdaptorKindsOfThisBuild()));
+        options.extraInstallers.push_back(std::make_shared<AttributionInstaller>());
+    }
 
     AttributionManager& Manager() {
         return dynamic_cast<AttributionManager&>(*NorvoGameManager::Instance()->AttributionManager());
     }
     device::LocalAttributionService& Service() {
         const auto settings = std::dynamic_pointer_cast<AttributionSettings>(Manager().GetSettings());
-        const auto step = std::dynamic_pointer_cast<AdjustSDKInitializationStep>(settings->ModuleInitializationStep());
+        const auto step =
+            std::dynamic_pointer_cast<AdjustSDKInitializationStep>(settings->ModuleInitializationStep());
         return dynamic_cast<device::LocalAttributionService&>(*step->Service());
     }
     // The service's calls after `from`, as "Call" or "Call:refusal".
@@ -37,15 +45,18 @@ protected:
         std::vector<std::string> calls;
         const auto recorded = Service().Record().Calls();
         for (std::size_t i = from; i < recorded.size(); ++i) {
-            calls.push_back(recorded[i]["call"].get<std::string>() +
-                            (recorded[i].contains("refused") ? ":" + recorded[i]["refused"].get<std::string>() : ""));
+            calls.push_back(
+                recorded[i]["call"].get<std::string>() +
+                (recorded[i].contains("refused") ? ":" + recorded[i]["refused"].get<std::string>() : ""));
         }
         return calls;
     }
     std::size_t CallCount() { return Service().Record().Calls().size(); }
     engine::JsonValue LastCall() { return Service().Record().Calls().back(); }
     IGameEventManager& GameEvents() { return *NorvoGameManager::Instance()->GameEventManager(); }
-    void Dispatch(GameEventType type, std::vector<std::string> items) { GameEvents().DispatchGameEvent(type, items); }
+    void Dispatch(GameEventType type, std::vector<std::string> items) {
+        GameEvents().DispatchGameEvent(type, items);
+    }
     int AttributionIdEvents() const { return attributionIds; }
     void CountAttributionIds() {
         Ads().SubscribeAdProviderEvent(AdProviderEventType::OnAdjustUserIDReadyToSet,
@@ -60,16 +71,19 @@ protected:
     std::string attributionId;
 };
 
-TEST_F(AttributionModuleTest, TheServiceStartsOnTheModuleStepBeforeAnythingIsReportedAndTheIdIsDispatchedOnce) {
-    WriteAsset("AttributionService", R"({"attribution": {"delaySeconds": 0.2}, "adid": "cafe0000cafe0000cafe0000cafe0000"})");
-    StartFramework();
+TEST_F(AttributionModuleTest,
+       TheServiceStartsOnTheModuleStepBeforeAnythingIsReportedAndTheIdIsDispatchedOnce) {
+    WriteAsset("AttributionService", R"({"adid": "cafe0000cafe0000cafe0000cafe0000"})");
+    engine.Boot("Framework");
     CountAttributionIds();
-    EXPECT_EQ(Calls(), std::vector<std::string>{"Start"});
+    ASSERT_TRUE(StepUntil([] { return NorvoGameManager::Instance()->Started(); }));
+    EXPECT_EQ(Calls().front(), "Start");
     EXPECT_TRUE(Manager().IsInitCompleted());
     EXPECT_TRUE(Manager().IsAdaptersReady());
-    EXPECT_EQ(LastCall()["appSecretSet"], false);
-    EXPECT_EQ(LastCall()["urlStrategy"], "india");
-    EXPECT_EQ(LastCall()["sendInBackground"], true);
+    const engine::JsonValue start = Service().Record().Calls().front();
+    EXPECT_EQ(start["appSecretSet"], false);
+    EXPECT_EQ(start["urlStrategy"], "india");
+    EXPECT_EQ(start["sendInBackground"], true);
     ASSERT_TRUE(StepUntil([&] { return AttributionIdEvents() > 0; }));
     EXPECT_EQ(attributionId, "cafe0000cafe0000cafe0000cafe0000");
     engine.StepFrames(10);
@@ -86,16 +100,44 @@ TEST_F(AttributionModuleTest, RevenueAndTokenEventsGoOutOnlyUnderTheirConditions
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {"paid impression", [&] { Ads().DispatchImpressionDataEvent({"Net", AdFormat::Rewarded, "unit", "place", 0.02, "USD", {}}); }, {"TrackAdRevenue"}},
-        {"rewarded impression", [&] { Ads().CallbackRewardedAdImpression("skip", "Net", "place", 0.02, "unit", 0); }, {"TrackEvent"}},
-        {"interstitial impression", [&] { Ads().CallbackInterstitialAdImpression("menu", "Net", "place", 0.01, "unit", 0); }, {"TrackEvent"}},
-        {"purchase", [&] { integration.IAPResponse("r", "USD", 4.99f, "gold", "quendle.gold_1", "shop", true); }, {"TrackEvent"}},
-        {"failed purchase", [&] { integration.IAPResponse("r", "USD", 4.99f, "gold", "quendle.gold_1", "shop", false); }, {}},
-        {"membership", [&] { integration.SubscriptionResponse("r", "USD", 9.99f, "sub", "quendle.weekly", true); }, {"TrackEvent"}},
-        {"failed membership", [&] { integration.SubscriptionResponse("r", "USD", 9.99f, "sub", "quendle.weekly", false); }, {}},
-        {"level 19 passed", [&] { integration.StartLevel(19, 0); integration.FinishLevel(true, 19, 0, 1.0f); }, {}},
-        {"level 20 passed", [&] { integration.StartLevel(20, 0); integration.FinishLevel(true, 20, 0, 1.0f); }, {"TrackEvent"}},
-        {"consent yes", [&] { Dispatch(GameEventType::OnNorvoConsentPopupResult, {"True"}); }, {"TrackEvent"}},
+        {"paid impression",
+         [&] {
+             Ads().DispatchImpressionDataEvent({"Net", AdFormat::Rewarded, "unit", "place", 0.02, "USD", {}});
+         },
+         {"TrackAdRevenue"}},
+        {"rewarded impression",
+         [&] { Ads().CallbackRewardedAdImpression("skip", "Net", "place", 0.02, "unit", 0); },
+         {"TrackEvent"}},
+        {"interstitial impression",
+         [&] { Ads().CallbackInterstitialAdImpression("menu", "Net", "place", 0.01, "unit", 0); },
+         {"TrackEvent"}},
+        {"purchase",
+         [&] { integration.IAPResponse("r", "USD", 4.99f, "gold", "quendle.gold_1", "shop", true); },
+         {"TrackEvent"}},
+        {"failed purchase",
+         [&] { integration.IAPResponse("r", "USD", 4.99f, "gold", "quendle.gold_1", "shop", false); },
+         {}},
+        {"membership",
+         [&] { integration.SubscriptionResponse("r", "USD", 9.99f, "sub", "quendle.weekly", true); },
+         {"TrackEvent"}},
+        {"failed membership",
+         [&] { integration.SubscriptionResponse("r", "USD", 9.99f, "sub", "quendle.weekly", false); },
+         {}},
+        {"level 19 passed",
+         [&] {
+             integration.StartLevel(19, 0);
+             integration.FinishLevel(true, 19, 0, 1.0f);
+         },
+         {}},
+        {"level 20 passed",
+         [&] {
+             integration.StartLevel(20, 0);
+             integration.FinishLevel(true, 20, 0, 1.0f);
+         },
+         {"TrackEvent"}},
+        {"consent yes",
+         [&] { Dispatch(GameEventType::OnNorvoConsentPopupResult, {"True"}); },
+         {"TrackEvent"}},
         {"consent unreadable", [&] { Dispatch(GameEventType::OnNorvoConsentPopupResult, {"maybe"}); }, {}},
         {"tracking prompt 3", [&] { Dispatch(GameEventType::OnATTPopupResult, {"3"}); }, {"TrackEvent"}},
         {"tracking prompt unreadable", [&] { Dispatch(GameEventType::OnATTPopupResult, {"x"}); }, {}},
@@ -133,7 +175,8 @@ TEST_F(AttributionModuleTest, NothingIsReportedBeforeTheStepAndAnAttributionAlre
     asset.appToken = "quendledev01";
     AdjustAttributionAdaptor adaptor(asset, service);
     auto settings = std::make_shared<AttributionSettings>();
-    auto step = std::make_shared<SDKInitializationStep>("Late", [](std::function<void()> action) { action(); });
+    auto step =
+        std::make_shared<SDKInitializationStep>("Late", [](std::function<void()> action) { action(); });
     settings->SetModuleInitializationStep(step);
     adaptor.Initialize(settings);
     EXPECT_TRUE(adaptor.IsAdapterReady());
@@ -175,10 +218,12 @@ TEST_F(AttributionModuleTest, PauseAndResumeReachTheServiceAndConsentIsStored) {
 }
 
 TEST_F(AttributionModuleTest, WithAttributionOffTheModuleWarnsStartsNothingAndIsReadyAllTheSame) {
-    WriteAsset("NorvoGlobalConfig", R"({"buildNumber": "1", "analyticsEnabled": true, "attributionEnabled": false,
+    WriteAsset("NorvoGlobalConfig",
+               R"({"buildNumber": "1", "analyticsEnabled": true, "attributionEnabled": false,
                                         "advertisementEnabled": true, "abTestingEnabled": true})");
     StartFramework();
-    EXPECT_TRUE(log.Contains("[ATTRIBUTION] Attribution module is disabled, skipping adaptor initializations."));
+    EXPECT_TRUE(
+        log.Contains("[ATTRIBUTION] Attribution module is disabled, skipping adaptor initializations."));
     EXPECT_TRUE(Manager().Adaptors().empty());
     EXPECT_TRUE(Manager().IsAdaptersReady());
     EXPECT_FALSE(Manager().IsInitCompleted());

@@ -171,6 +171,15 @@ void GameAnalyticsAdaptor::SendPurchase(const AnalyticsEventData& eventData, std
     SendEvent(make(static_cast<int>(cents)));
 }
 
+void GameAnalyticsAdaptor::SendDesignWithItem(const std::string& prefix,
+                                              const AnalyticsEventData& eventData) {
+    if (eventData.empty()) {
+        ReportMalformed();
+        return;
+    }
+    SendEvent(NewDesignEvent(prefix + eventData[0]));
+}
+
 void GameAnalyticsAdaptor::TrackLevelStart(const AnalyticsEventData& eventData) {
     const auto id = LevelId(eventData);
     const auto coins = eventData.size() < 2 ? std::nullopt : EventPayload::ReadInt32(eventData[1]);
@@ -484,19 +493,11 @@ void GameAnalyticsAdaptor::TrackIDFAResponse(const std::string& advertisingId,
 }
 
 void GameAnalyticsAdaptor::TrackNorvoConsentPopupOpened(const AnalyticsEventData& eventData) {
-    if (eventData.empty()) {
-        ReportMalformed();
-        return;
-    }
-    SendEvent(NewDesignEvent("Norvo:Consent:Popup:Opened:" + eventData[0]));
+    SendDesignWithItem("Norvo:Consent:Popup:Opened:", eventData);
 }
 
 void GameAnalyticsAdaptor::TrackNorvoConsentPopupResult(const AnalyticsEventData& eventData) {
-    if (eventData.empty()) {
-        ReportMalformed();
-        return;
-    }
-    SendEvent(NewDesignEvent("Norvo:Consent:Popup:Result:" + eventData[0]));
+    SendDesignWithItem("Norvo:Consent:Popup:Result:", eventData);
 }
 
 void GameAnalyticsAdaptor::TrackATTPopupOpened() {
@@ -504,19 +505,11 @@ void GameAnalyticsAdaptor::TrackATTPopupOpened() {
 }
 
 void GameAnalyticsAdaptor::TrackATTPopupResult(const AnalyticsEventData& eventData) {
-    if (eventData.empty()) {
-        ReportMalformed();
-        return;
-    }
-    SendEvent(NewDesignEvent("ATT:Popup:Result:" + eventData[0]));
+    SendDesignWithItem("ATT:Popup:Result:", eventData);
 }
 
 void GameAnalyticsAdaptor::TrackATTBypassResult(const AnalyticsEventData& eventData) {
-    if (eventData.empty()) {
-        ReportMalformed();
-        return;
-    }
-    SendEvent(NewDesignEvent("ATT:Bypass:Result:" + eventData[0]));
+    SendDesignWithItem("ATT:Bypass:Result:", eventData);
 }
 
 void GameAnalyticsAdaptor::TrackFakeNativeConsentPopupOpened() {
@@ -524,11 +517,7 @@ void GameAnalyticsAdaptor::TrackFakeNativeConsentPopupOpened() {
 }
 
 void GameAnalyticsAdaptor::TrackFakeNativeConsentPopupResult(const AnalyticsEventData& eventData) {
-    if (eventData.empty()) {
-        ReportMalformed();
-        return;
-    }
-    SendEvent(NewDesignEvent("Fake:Native:Popup:Result:" + eventData[0]));
+    SendDesignWithItem("Fake:Native:Popup:Result:", eventData);
 }
 
 }  // namespace norvo

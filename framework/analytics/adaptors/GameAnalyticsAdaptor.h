@@ -130,6 +130,8 @@ private:
     // The business event of a purchase payload, its amount read at `amountItem`.
     void SendPurchase(const AnalyticsEventData& eventData, std::size_t amountItem, std::size_t lastItem,
                       const std::function<EventArgs(int cents)>& make);
+    // The design event of the prefix and item 0; a payload without items is logged.
+    void SendDesignWithItem(const std::string& prefix, const AnalyticsEventData& eventData);
     // "Level_" + the level of item 0 written back as an integer; nullopt, logged, when it does not read.
     static std::optional<std::string> LevelId(const AnalyticsEventData& eventData);
     // The session id as the design value; nullopt, logged, when it does not read.

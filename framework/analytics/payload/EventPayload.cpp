@@ -26,6 +26,20 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+template <class T>
+std::optional<T> ReadNumber(std::string_view text) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    T value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 std::optional<bool> EventPayload::ReadBool(std::string_view text) {
@@ -40,16 +54,7 @@ std::optional<bool> EventPayload::ReadBool(std::string_view text) {
 }
 
 std::optional<std::int64_t> EventPayload::ReadInteger(std::string_view text) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return ReadNumber<std::int64_t>(text);
 }
 
 std::optional<std::int32_t> EventPayload::ReadInt32(std::string_view text) {
@@ -62,29 +67,11 @@ std::optional<std::int32_t> EventPayload::ReadInt32(std::string_view text) {
 }
 
 std::optional<double> EventPayload::ReadDouble(std::string_view text) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return ReadNumber<double>(text);
 }
 
 std::optional<float> EventPayload::ReadFloat(std::string_view text) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return ReadNumber<float>(text);
 }
 
 std::optional<std::vector<std::pair<std::string, std::string>>> EventPayload::Pairs(

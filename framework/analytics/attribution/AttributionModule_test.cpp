@@ -202,7 +202,7 @@ TEST_F(AttributionModuleTest, AConversionValueBecomesATrackingEventWithTheTotalR
                                                  "Total_Revenue", "0"}));
 }
 
-TEST_F(AttributionModuleTest, PauseAndResumeReachTheServiceAndConsentIsStored) {
+TEST_F(AttributionModuleTest, PauseAndResumeBothReachTheService) {
     StartFramework();
     engine.SetPaused(true);
     engine.SetPaused(false);
@@ -227,6 +227,16 @@ TEST_F(AttributionModuleTest, WithAttributionOffTheModuleWarnsStartsNothingAndIs
     EXPECT_TRUE(Manager().Adaptors().empty());
     EXPECT_TRUE(Manager().IsAdaptersReady());
     EXPECT_FALSE(Manager().IsInitCompleted());
+    EXPECT_TRUE(Service().Record().Calls().empty());
+}
+
+TEST_F(AttributionModuleTest, WithNoAdaptorListedTheModuleIsReadyAndCompletesOnItsStep) {
+    WriteAsset(
+        "AttributionSettings",
+        R"({"contextKeys": ["Base"], "_moduleInitializationStep": "Attribution", "attributionAdaptors": []})");
+    StartFramework();
+    EXPECT_TRUE(Manager().IsAdaptersReady());
+    EXPECT_TRUE(Manager().IsInitCompleted());
     EXPECT_TRUE(Service().Record().Calls().empty());
 }
 

@@ -11,6 +11,7 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
+#include "device/attribution/LocalAttributionService.h"
 #include "device/debug_panel/DebugPanelSettings.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/notifications/LocalNotifications.h"
@@ -161,6 +162,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<device::PushServiceSettings>},
         {"RemoteConfig", R"({"address": "https://127.0.0.1:1/remoteConfig"})",
          &Current<device::RemoteConfigSettings>},
+        {"AttributionService", R"({"trackerName": "Test"})", &Current<device::AttributionServiceSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

@@ -1,6 +1,9 @@
 #include "device/app_analytics/LocalAppAnalytics.h"
 
+#include <cctype>
 #include <utility>
+
+#include "engine/log/Log.h"
 
 namespace device {
 
@@ -30,6 +33,82 @@ void LocalAppAnalytics::DefaultApp() {
 
 void LocalAppAnalytics::SetUserProperty(std::string name, std::string value) {
     _record.Add("SetUserProperty", {{"name", std::move(name)}, {"value", std::move(value)}});
+}
+
+namespace {
+
+bool IsEventName(const std::string& name) {
+    if (name.empty() || name.size() > 40 || std::isalpha(static_cast<unsigned char>(name.front())) == 0) {
+        return false;
+    }
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Parameters that carry an id or a credential are recorded only as whether one was given.
+bool HoldsAnId(const std::string& name) {
+    for (const char* marker : {"advertising_id", "user_id", "receipt", "token"}) {
+        if (name.find(marker) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::JsonValue ToJson(const std::vector<AnalyticsParameter>& parameters) {
+    engine::JsonValue list = engine::JsonValue::array();
+    for (const AnalyticsParameter& parameter : parameters) {
+        engine::JsonValue entry = {{"name", parameter.name}};
+        if (const auto* text = std::get_if<std::string>(&parameter.value)) {
+            entry["kind"] = "text";
+            if (HoldsAnId(parameter.name)) {
+                entry["given"] = !text->empty();
+            } else {
+                entry["value"] = *text;
+            }
+        } else if (const auto* integer = std::get_if<std::int64_t>(&parameter.value)) {
+            entry["kind"] = "integer";
+            entry["value"] = *integer;
+        } else {
+            entry["kind"] = "double";
+            entry["value"] = std::get<double>(parameter.value);
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace
+
+void LocalAppAnalytics::LogEvent(std::string name) {
+    Log(std::move(name), nullptr);
+}
+
+void LocalAppAnalytics::LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) {
+    Log(std::move(name), &parameters);
+}
+
+void LocalAppAnalytics::Log(std::string name, const std::vector<AnalyticsParameter>* parameters) {
+    std::lock_guard lock(_mutex);
+    engine::JsonValue details = {{"name", name}};
+    if (parameters != nullptr) {
+        details["parameters"] = ToJson(*parameters);
+    }
+    const char* refusal = !_defaultAppCreated ? "not started" : !IsEventName(name) ? "invalid name" : nullptr;
+    if (refusal != nullptr) {
+        details["refused"] = refusal;
+        engine::Log::Warning(std::string("[APP ANALYTICS] Event refused: ") + refusal);
+    }
+    _record.Add("LogEvent", std::move(details));
+}
+
+void LocalAppAnalytics::SetUserId(std::string userId) {
+    std::lock_guard lock(_mutex);
+    _record.Add("SetUserId", {{"userIdSet", !userId.empty()}});
 }
 
 void LocalAppAnalytics::ScriptDependencyCheck(StandInAnswers answers) {

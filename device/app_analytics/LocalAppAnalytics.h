@@ -18,8 +18,11 @@ struct AppAnalyticsSettings {
 };
 
 // The app-analytics service of this build: the dependency check answers on a worker thread after
-// its scripted delay, UnavailableMissing for a call scripted to fail. Calls are recorded in
-// device/app_analytics.jsonl. Safe from any thread.
+// its scripted delay, UnavailableMissing for a call scripted to fail. Events are taken once the
+// default app exists, with names of 1 to 40 letters, digits and underscores that start with a
+// letter, as the service takes them; anything else is refused with a warning. Calls are recorded,
+// stamped, in device/app_analytics.jsonl, each parameter with its kind; the user id only as
+// whether one was set. Safe from any thread.
 class LocalAppAnalytics final : public AppAnalytics {
 public:
     explicit LocalAppAnalytics(AppAnalyticsSettings settings = {});
@@ -27,6 +30,9 @@ public:
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer) override;
     void DefaultApp() override;
     void SetUserProperty(std::string name, std::string value) override;
+    void LogEvent(std::string name) override;
+    void LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) override;
+    void SetUserId(std::string userId) override;
 
     void ScriptDependencyCheck(StandInAnswers answers);
     const CallRecord& Record() const { return _record; }
@@ -34,7 +40,9 @@ public:
 private:
     std::mutex _mutex;
     ScriptedCalls _dependencyCheck;
-    CallRecord _record{"app_analytics"};
+    void Log(std::string name, const std::vector<AnalyticsParameter>* parameters);
+
+    CallRecord _record{"app_analytics", CallRecord::Stamps::ServiceAndTime};
     bool _defaultAppCreated = false;
     // Last, so that its workers are joined before the state they touch goes.
     AnswerScheduler _answers;

@@ -1,5 +1,6 @@
 #include "device/social/LocalSocialSdk.h"
 
+#include <cctype>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -28,6 +29,45 @@ void LocalSocialSdk::ActivateApp() {
     if (!_initialized) {
         engine::Log::Warning("[SOCIAL SDK] ActivateApp refused: the SDK is not initialised");
     }
+}
+
+namespace {
+
+bool IsAppEventName(const std::string& name) {
+    if (name.empty() || name.size() > 40 || name.front() == '-' || name.front() == ' ') {
+        return false;
+    }
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_' && c != '-' && c != ' ') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void LocalSocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum,
+                                 AppEventParameters parameters) {
+    constexpr std::size_t MaxParameters = 25;
+    engine::JsonValue details = {{"name", name}};
+    if (valueToSum) {
+        details["valueToSum"] = *valueToSum;
+    }
+    engine::JsonValue recorded = engine::JsonValue::object();
+    for (const auto& [key, value] : parameters) {
+        recorded[key] = value;
+    }
+    details["parameters"] = std::move(recorded);
+    const char* refusal = !_initialized                       ? "not initialised"
+                          : !IsAppEventName(name)             ? "invalid name"
+                          : parameters.size() > MaxParameters ? "too many parameters"
+                                                              : nullptr;
+    if (refusal != nullptr) {
+        details["refused"] = refusal;
+        engine::Log::Warning(std::string("[SOCIAL SDK] App event refused: ") + refusal);
+    }
+    _record.Add("LogAppEvent", std::move(details));
 }
 
 }  // namespace device

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace device {
 
-// The social network's SDK as the framework's start-up drives it.
+// The parameters of one app event, in the order they were added; names are unique.
+using AppEventParameters = std::vector<std::pair<std::string, std::string>>;
+
+// The social network's SDK as the framework's start-up and its app events drive it.
 class SocialSdk {
 public:
     virtual ~SocialSdk() = default;
@@ -15,6 +22,10 @@ public:
     virtual void Init(std::function<void()> onInitComplete) = 0;
     // Turns on the app events (install and session reports); refused while not initialised.
     virtual void ActivateApp() = 0;
+    // Logs an app event with an optional value to sum; refused (and dropped) while not
+    // initialised, and for a name or parameters the SDK does not take.
+    virtual void LogAppEvent(std::string name, std::optional<float> valueToSum,
+                             AppEventParameters parameters) = 0;
 };
 
 }  // namespace device

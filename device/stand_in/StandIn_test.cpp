@@ -12,6 +12,7 @@
 #include "engine/files/Files.h"
 #include "engine/runtime/Engine.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/time/DeviceClock.h"
 
 namespace device {
 namespace {
@@ -73,6 +74,29 @@ TEST(CallRecordTest, EachCallIsAJsonLineInTheDataFolder) {
         ASSERT_TRUE(text);
         EXPECT_EQ(*text, "{\"seq\":1,\"call\":\"Init\",\"fails\":false}\n{\"seq\":2,\"call\":\"Ping\"}\n");
     }
+    engine::Files::SetDataFolder({});
+}
+
+TEST(CallRecordTest, AStampedRecordNamesItsServiceAndTheTimeAndItsFileIsTheOwnersAlone) {
+    const engine::TempFolder folder("stamped");
+    engine::Files::SetDataFolder(folder.Path());
+    const engine::ManualDeviceClock clock(engine::UnixMilliseconds{1767000000123});
+    const engine::ScopedDeviceClock useClock(clock);
+    const std::filesystem::path path = folder / "device" / "stamped_service.jsonl";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(engine::Files::WriteAllText(path, ""));
+    std::filesystem::permissions(path, std::filesystem::perms::all);
+    {
+        CallRecord record("stamped_service", CallRecord::Stamps::ServiceAndTime);
+        record.Add("Start", {{"appTokenGiven", true}});
+        const auto text = engine::Files::ReadAllText(path);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text,
+                  "{\"seq\":1,\"service\":\"stamped_service\",\"time\":1767000000123,\"call\":\"Start\","
+                  "\"appTokenGiven\":true}\n");
+    }
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     engine::Files::SetDataFolder({});
 }
 

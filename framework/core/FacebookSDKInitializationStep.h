@@ -15,6 +15,8 @@ public:
     FacebookSDKInitializationStep(std::string name, MainThreadRunner runFromMainThread,
                                   std::shared_ptr<device::SocialSdk> sdk);
 
+    const std::shared_ptr<device::SocialSdk>& Sdk() const { return _sdk; }
+
 protected:
     void InternalStep() override;
 

@@ -15,6 +15,8 @@ public:
                                         std::shared_ptr<device::AppAnalytics> analytics,
                                         std::string applicationVersion);
 
+    const std::shared_ptr<device::AppAnalytics>& Analytics() const { return _analytics; }
+
 protected:
     void InternalStep() override;
 

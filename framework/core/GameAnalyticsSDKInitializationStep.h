@@ -15,6 +15,8 @@ public:
                                        std::shared_ptr<device::GameAnalytics> analytics,
                                        std::string applicationVersion);
 
+    const std::shared_ptr<device::GameAnalytics>& Analytics() const { return _analytics; }
+
 protected:
     void InternalStep() override;
 

@@ -31,7 +31,7 @@ const std::map<std::string, StepFactory, std::less<>>& Factories() {
          }},
         {"AdjustSDKInitializationStep",
          [](const std::string& name, const StepServices& s) {
-             return std::make_shared<AdjustSDKInitializationStep>(name, s.runFromMainThread);
+             return std::make_shared<AdjustSDKInitializationStep>(name, s.runFromMainThread, s.attribution);
          }},
         {"AdManagerInitializationStep",
          [](const std::string& name, const StepServices& s) {

@@ -5,7 +5,7 @@
 #include "framework/core/ABTestingManager.h"
 #include "framework/core/AdSettings.h"
 #include "framework/core/AnalyticsSettings.h"
-#include "framework/core/AttributionManager.h"
+#include "framework/core/AttributionModule.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/GameEconomicsSettings.h"
@@ -38,7 +38,7 @@ constexpr std::array<ModuleContexts, 12> Modules{
     Of<GameStateManager>(),
     Of<AdModule>(),
     Of<AnalyticsModule>(),
-    Of<AttributionManager>(),
+    Of<AttributionModule>(),
     Of<UIModule>(),
     Of<GameEconomicsModule>(),
     Of<ConsentManager>(),

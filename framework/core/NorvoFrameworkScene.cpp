@@ -8,6 +8,7 @@
 
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
+#include "device/attribution/LocalAttributionService.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
@@ -104,6 +105,33 @@ void AddSettingsInstaller(Reader& reader, const InitializationStepGraph* graph,
         settings, asset.contextKeys));
 }
 
+// The attribution module's settings: an asset that cannot be used stops that module alone, with
+// one line naming the asset; the rest of the framework starts without it.
+void AddAttributionSettingsInstaller(const InitializationStepGraph* graph,
+                                     std::vector<std::shared_ptr<engine::Installer>>& installers) {
+    const auto read = ReadNorvoSettings<AttributionSettings::Asset>();
+    std::string problem = read.errors.empty() ? "" : read.errors.front();
+    std::shared_ptr<SDKInitializationStep> step;
+    const std::string& stepName = read.record._moduleInitializationStep;
+    if (problem.empty() && stepName.empty()) {
+        problem = read.source + ": _moduleInitializationStep: no module step is named";
+    } else if (problem.empty() && graph != nullptr) {
+        step = graph->Find(stepName);
+        if (!step) {
+            problem = read.source + ": _moduleInitializationStep: names no step of the start-up graph: \"" +
+                      stepName + "\"";
+        }
+    }
+    if (!problem.empty()) {
+        engine::Log::Error("[ATTRIBUTION] The attribution module does not start: " + problem);
+        return;
+    }
+    auto settings = std::make_shared<AttributionSettings>();
+    settings->Apply(read.record);
+    settings->SetModuleInitializationStep(std::move(step));
+    installers.push_back(std::make_shared<AttributionSettingsInstaller>(settings, read.record.contextKeys));
+}
+
 std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost) {
     const auto device = Reader::Device<device::DevicePlatform>();
     device::DevicePlatform::SetCurrent(device);
@@ -123,6 +151,8 @@ std::shared_ptr<StepServices> MakeServices(const NorvoPlatformHost& platformHost
     services->remoteConfig =
         std::make_shared<device::LocalRemoteConfig>(Reader::Device<device::RemoteConfigSettings>());
     device::RemoteConfig::SetCurrent(services->remoteConfig.get());
+    services->attribution = std::make_shared<device::LocalAttributionService>(
+        Reader::Device<device::AttributionServiceSettings>());
     services->abTestingDefaults = [] {
         const NorvoGameManager* host = NorvoGameManager::Instance();
         const IABTestingSettings* settings = host != nullptr ? host->ABTestingSettings() : nullptr;
@@ -181,8 +211,7 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     AddSettingsInstaller<AdSettings, IAdSettings, AdModule>(reader, graph.get(), installers);
     AddSettingsInstaller<AnalyticsSettings, IAnalyticsSettings, AnalyticsModule>(reader, graph.get(),
                                                                                  installers);
-    AddSettingsInstaller<AttributionSettings, IAttributionSettings, AttributionManager>(reader, graph.get(),
-                                                                                        installers);
+    AddAttributionSettingsInstaller(graph.get(), installers);
     AddSettingsInstaller<UISettings, IUISettings, UIModule>(reader, graph.get(), installers);
     AddSettingsInstaller<GameEconomicsSettings, IGameEconomicsSettings, GameEconomicsModule>(
         reader, graph.get(), installers);

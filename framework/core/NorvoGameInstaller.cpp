@@ -2,7 +2,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "framework/core/ABTestingManager.h"
-#include "framework/core/AttributionManager.h"
+#include "framework/core/AbsentAttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/GameEventManager.h"
@@ -16,7 +16,7 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<ABTestingManager, IABTestingManager>();
     container.BindSingle<GameStateManager, IGameStateManager>();
     container.BindSingle<DataManager, IDataManager>();
-    container.BindSingle<AttributionManager, IAttributionManager>();
+    container.BindSingle<AbsentAttributionManager, IAttributionManager>();
     container.BindSingle<StandInUIManager, IUIManager>();
     container.BindSingle<GameEventManager, IGameEventManager>();
     container.BindSingle<MachineLearningManager, IMachineLearningManager>();

@@ -111,7 +111,8 @@ void NorvoGameManager::InjectFrom(const engine::DiContainer& container) {
     inject(_adManager);
     inject(_analyticsSettings);
     inject(_analyticsManager);
-    inject(_attributionSettings);
+    // Settings that could not be read stop the attribution module alone (logged when read).
+    _attributionSettings = container.TryResolve<IAttributionSettings>();
     inject(_attributionManager);
     inject(_uiSettings);
     inject(_uiManager);

@@ -13,7 +13,7 @@
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/ABTestingManager.h"
-#include "framework/core/AttributionManager.h"
+#include "framework/core/AbsentAttributionManager.h"
 #include "framework/core/ConsentManager.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/FrameworkFixture.h"
@@ -69,7 +69,7 @@ public:
         Rebind<IGameStateManager, GameStateManager>(container);
         Rebind<IAdManager, AdManager>(container);
         Rebind<IAnalyticsManager, AnalyticsManager>(container);
-        Rebind<IAttributionManager, AttributionManager>(container);
+        Rebind<IAttributionManager, AbsentAttributionManager>(container);
         Rebind<IUIManager, StandInUIManager>(container);
         Rebind<IGameEconomicsManager, GameEconomicsManager>(container);
         Rebind<IConsentManager, ConsentManager>(container);

@@ -2,6 +2,7 @@
 
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
+#include "device/attribution/LocalAttributionService.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/platform_info/DevicePlatform.h"
 #include "device/remote_config/LocalRemoteConfig.h"
@@ -49,7 +50,8 @@ void AddNorvoSettingsRecords(engine::SettingsCatalog& catalog) {
         .Add<device::AppAnalyticsSettings>()
         .Add<device::GameAnalyticsSettings>()
         .Add<device::AdMediationSettings>()
-        .Add<device::RemoteConfigSettings>();
+        .Add<device::RemoteConfigSettings>()
+        .Add<device::AttributionServiceSettings>();
 }
 
 }  // namespace norvo

@@ -6,6 +6,7 @@
 
 #include "device/ad_mediation/AdMediation.h"
 #include "device/app_analytics/AppAnalytics.h"
+#include "device/attribution/AttributionService.h"
 #include "device/game_analytics/GameAnalytics.h"
 #include "device/remote_config/RemoteConfig.h"
 #include "device/social/SocialSdk.h"
@@ -24,6 +25,7 @@ struct StepServices {
     std::shared_ptr<device::GameAnalytics> gameAnalytics;
     std::shared_ptr<device::AdMediation> adMediation;
     std::shared_ptr<device::RemoteConfig> remoteConfig;
+    std::shared_ptr<device::AttributionService> attribution;
     std::string applicationVersion;
     bool debugBuild = false;
     // The ad module's SDK key (a setting, never logged).

@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsInstaller.h"
 #include "framework/analytics/AnalyticsInstaller.h"
+#include "framework/analytics/adaptors/AnalyticsAdaptorKinds.h"
+#include "framework/analytics/attribution/AttributionInstaller.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/economy_ui/EconomyInstaller.h"
@@ -297,7 +299,9 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     framework.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
     framework.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
     framework.extraInstallers.push_back(std::make_shared<norvo::UIInstaller>());
-    framework.extraInstallers.push_back(std::make_shared<norvo::AnalyticsInstaller>());
+    framework.extraInstallers.push_back(
+        std::make_shared<norvo::AnalyticsInstaller>(norvo::AnalyticsAdaptorKindsOfThisBuild()));
+    framework.extraInstallers.push_back(std::make_shared<norvo::AttributionInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;

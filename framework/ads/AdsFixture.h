@@ -13,6 +13,7 @@
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdsInstaller.h"
 #include "framework/ads/MAXAdProviderAdapter.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/core/AdManagerInitializationStep.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/MAXSDKInitializationStep.h"
@@ -36,6 +37,7 @@ protected:
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
         TrackingData::ResetFirstSessionEvent();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+        options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }

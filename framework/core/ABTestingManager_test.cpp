@@ -1,5 +1,6 @@
 #include "framework/core/ABTestingManager.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,7 @@ protected:
         engine.Scenes().Register("Framework", [](engine::World& world) {
             NorvoSceneOptions options;
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
             NorvoFrameworkScene::Build(world, std::move(options));
         });
     }

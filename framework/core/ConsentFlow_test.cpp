@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/NewConsentPopUp.h"
@@ -62,6 +63,7 @@ protected:
         run.Scenes().Register("Framework", [](engine::World& world) {
             NorvoSceneOptions options;
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
             NorvoFrameworkScene::Build(world, options);
         });
         run.Boot("Framework");

@@ -12,7 +12,7 @@
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameModManager.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/core/MachineLearningManager.h"
+#include "framework/core/MachineLearningSettings.h"
 #include "framework/core/UIManager.h"
 
 namespace norvo {
@@ -30,18 +30,10 @@ constexpr ModuleContexts Of() {
 }
 
 constexpr std::array<ModuleContexts, 12> Modules{
-    Of<MachineLearningManager>(),
-    Of<GameEventManager>(),
-    Of<DataManager>(),
-    Of<GameModManager>(),
-    Of<ABTestingManager>(),
-    Of<GameStateManager>(),
-    Of<AdModule>(),
-    Of<AnalyticsManager>(),
-    Of<AttributionManager>(),
-    Of<UIManager>(),
-    Of<GameEconomicsManager>(),
-    Of<ConsentManager>(),
+    Of<MLModule>(),       Of<GameEventManager>(),     Of<DataManager>(),
+    Of<GameModManager>(), Of<ABTestingManager>(),     Of<GameStateManager>(),
+    Of<AdModule>(),       Of<AnalyticsManager>(),     Of<AttributionManager>(),
+    Of<UIManager>(),      Of<GameEconomicsManager>(), Of<ConsentManager>(),
 };
 
 const ModuleContexts* Find(std::string_view moduleKey) {

@@ -10,7 +10,6 @@
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameModManager.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/core/MachineLearningManager.h"
 #include "framework/core/UIManager.h"
 
 namespace norvo {
@@ -25,7 +24,6 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<GameEventManager, IGameEventManager>();
     container.BindSingle<GameModManager, IGameModManager>();
     container.BindSingle<GameEconomicsManager, IGameEconomicsManager>();
-    container.BindSingle<MachineLearningManager, IMachineLearningManager>();
     container.BindSingle<ConsentManager, IConsentManager>();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
+#include "framework/ads/modelling/MachineLearningManager.h"
 #include "framework/core/ABTestingManager.h"
 #include "framework/core/AnalyticsManager.h"
 #include "framework/core/AttributionManager.h"
@@ -21,7 +23,6 @@
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameModManager.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/core/MachineLearningManager.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
@@ -119,6 +120,7 @@ protected:
     NorvoGameManagerTest() {
         CopyShippedAssets();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+        options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
         engine::Preferences::SetCurrent(&store);
         testing::PublisherPeer::StoreAcceptance(store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");

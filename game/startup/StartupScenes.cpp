@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "game/board/BlockPrefabController.h"
@@ -288,6 +289,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     // The framework's host and its objects sit beside the controllers, persistent on their own.
     norvo::NorvoSceneOptions framework;
     framework.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
+    framework.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/time/DeviceClock.h"
 #include "framework/ads/InterstitialAdRules.h"
 #include "framework/ads/MAXAdProviderAdapter.h"
 #include "framework/ads/modelling/UserModels.h"
@@ -130,7 +131,9 @@ void AdManager::OnLevelFailed(const GameEventData* data) {
         _currentProgressLevel = 1.0f;
     }
     _lastLevelFailed = true;
-    _currentFailTime = std::chrono::system_clock::now();
+    // The device clock, which the level-fail rule reads too.
+    _currentFailTime = std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(engine::DeviceClock::Current().UtcNowMilliseconds().value));
     engine::Log::Info("_currentFailTime:" + LocalText(_currentFailTime));
 }
 

@@ -59,5 +59,42 @@ TEST_F(FrameworkDataRun, AFreshDataFolderGetsTheSevenRecordsAndTheNextRunLoadsTh
     EXPECT_EQ(log.Count("INFO: Data Loaded Succesfully"), 7);
 }
 
+TEST_F(FrameworkDataRun, TheModellingDumpAgreesWithTheStoredRecordsAndAnUnwritablePathFailsTheRun) {
+    const std::vector<std::string> run{"--headless",
+                                       "--frames",
+                                       "60",
+                                       "--data-dir",
+                                       (folder / "data").string(),
+                                       "--dump-prefs",
+                                       (folder / "prefs.json").string()};
+    std::vector<std::string> withDump = run;
+    withDump.insert(withDump.end(), {"--dump-ml", (folder / "ml.json").string()});
+    ASSERT_EQ(QuendleMain(withDump), 0);
+    const auto prefs = engine::Json::Parse(*engine::Files::ReadAllText(folder / "prefs.json"));
+    const auto ml = engine::Json::Parse(*engine::Files::ReadAllText(folder / "ml.json"));
+    ASSERT_TRUE(prefs && ml);
+    for (const char* container : {"session-container", "level-container", "rewarded-ad-container",
+                                  "interstitial-ad-container", "banner-ad-container"}) {
+        const auto stored = engine::Json::Parse((*prefs)[container].get<std::string>());
+        ASSERT_TRUE(stored) << container;
+        EXPECT_EQ((*ml)["records"][container].get<std::size_t>(), (*stored)["_entries"].size()) << container;
+        for (const auto& entry : (*stored)["_entries"]) {
+            for (const auto& tag : entry["_detailTags"]) {
+                EXPECT_TRUE(prefs->contains("ml-detail-" + entry["_entryGUID"].get<std::string>() + "-" +
+                                            tag.get<std::string>()));
+            }
+        }
+    }
+    EXPECT_EQ((*ml)["features"].size(), 31u);
+    EXPECT_EQ((*ml)["features"]["LevelsReachedUpto"].get<float>(), 1.0f);
+    EXPECT_EQ((*ml)["models"]["HardcoreUserModel"]["Probability"].get<float>(), 0.5f);
+
+    engine::LogCapture log;
+    std::vector<std::string> unwritable = run;
+    unwritable.insert(unwritable.end(), {"--dump-ml", (folder / "prefs.json" / "ml.json").string()});
+    EXPECT_EQ(QuendleMain(unwritable), 1);
+    EXPECT_TRUE(log.Contains("Could not write the player-modelling dump"));
+}
+
 }  // namespace
 }  // namespace app

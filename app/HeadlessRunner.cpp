@@ -19,6 +19,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
+#include "framework/ads/modelling/MLDump.h"
 #include "game/core/SceneNames.h"
 
 namespace app {
@@ -234,6 +235,8 @@ int HeadlessRunner::Run() {
     const int objects = engine->GetWorld().ObjectCount();
     const double gameTime = engine::Time::GameTime();
     const std::string uiTree = engine->Input().DescribeTree();
+    // Read while the framework still runs: the features come from its player-modelling module.
+    const engine::JsonValue ml = _options.dumpMl.empty() ? engine::JsonValue() : norvo::MLDump();
     engine->Shutdown();
     services.reset();
     engine.reset();
@@ -247,6 +250,11 @@ int HeadlessRunner::Run() {
     if (!_options.dumpPrefs.empty()) {
         dumped &= WriteDump(_options.dumpPrefs, engine::Json::DumpIndented(preferences.ToJson()) + "\n",
                             "preferences");
+    }
+    if (!_options.dumpMl.empty()) {
+        dumped &= WriteDump(_options.dumpMl,
+                            ml.is_null() ? std::string("{}\n") : engine::Json::DumpIndented(ml) + "\n",
+                            "player-modelling");
     }
     if (!_options.dumpUi.empty()) {
         dumped &=

@@ -67,6 +67,7 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
         {"--settings", path(o.settingsFile)},
         {"--script", path(o.scriptFile)},
         {"--dump-prefs", path(o.dumpPrefs)},
+        {"--dump-ml", path(o.dumpMl)},
         {"--dump-log", path(o.dumpLog)},
         {"--dump-ui", path(o.dumpUi)},
         {"--screenshot", path(o.screenshot)},
@@ -180,6 +181,8 @@ Options:
                          moves with the run's real time. Default: the system clock
   --screen WxH           the screen size in pixels (default 1080x1920)
   --dump-prefs FILE      at exit, write the preferences as one JSON object
+  --dump-ml FILE         at exit, write the player-modelling features, probabilities and model
+                         results as one JSON object
   --dump-log FILE        at exit, write every log line of the run
   --dump-ui FILE         at exit, write the widget tree
   --screenshot FILE      at exit, write the last frame as PNG (drawn offscreen: no display needed)

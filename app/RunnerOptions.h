@@ -26,6 +26,7 @@ struct RunnerOptions final {
     std::optional<double> realSeconds;
     std::filesystem::path scriptFile;
     std::filesystem::path dumpPrefs;
+    std::filesystem::path dumpMl;
     std::filesystem::path dumpLog;
     std::filesystem::path dumpUi;
     std::filesystem::path screenshot;

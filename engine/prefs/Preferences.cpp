@@ -88,6 +88,12 @@ void Preferences::DeleteAll() {
     _values.clear();
     _changes.clear();
     _cleared = true;
+    ++_resets;
+}
+
+std::uint64_t Preferences::Resets() const {
+    std::lock_guard lock(_mutex);
+    return _resets;
 }
 
 bool Preferences::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -42,6 +43,9 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // How many times DeleteAll has run on this store, so holders of values read from it can tell
+    // that they are gone.
+    std::uint64_t Resets() const;
 
     // Returns false, after logging why, when the changes could not be written; they stay pending
     // and the next Save tries again. A memory-only store always succeeds.
@@ -68,6 +72,7 @@ private:
     PreferenceMap _values;
     PreferencesDatabase::Changes _changes;
     bool _cleared = false;
+    std::uint64_t _resets = 0;
 };
 
 }  // namespace engine

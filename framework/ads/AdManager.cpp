@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/time/DeviceClock.h"
+#include "framework/ads/InterstitialAdRules.h"
 #include "framework/ads/MAXAdProviderAdapter.h"
+#include "framework/ads/modelling/UserModels.h"
 #include "framework/core/AdvertisementData.h"
 #include "framework/core/IABTestingManager.h"
 #include "framework/core/IDataManager.h"
@@ -93,6 +96,14 @@ void AdManager::OnModuleStepInitialized() {
         events->SubscribeGameEvent(GameEventType::OnSessionStart,
                                    [this](const GameEventData*) { OnSessionStart(); });
     }
+    _configuration = std::make_unique<AdRuleConfiguration>();
+    for (std::shared_ptr<const InterstitialAdRule> rule : DefaultInterstitialRules(*_configuration)) {
+        _rules.Add(InterstitialAdContext::Default, [rule = std::move(rule)] {
+            InterstitialRuleResult result;
+            result.pass = rule->CheckRule(result.debugReason, result.reason);
+            return result;
+        });
+    }
     _wired = true;
     CompleteInitialization();
 }
@@ -120,7 +131,9 @@ void AdManager::OnLevelFailed(const GameEventData* data) {
         _currentProgressLevel = 1.0f;
     }
     _lastLevelFailed = true;
-    _currentFailTime = std::chrono::system_clock::now();
+    // The device clock, which the level-fail rule reads too.
+    _currentFailTime = std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(engine::DeviceClock::Current().UtcNowMilliseconds().value));
     engine::Log::Info("_currentFailTime:" + LocalText(_currentFailTime));
 }
 
@@ -198,7 +211,7 @@ bool AdManager::ShowInterstitialAd(InterstitialAdContext context) {
         engine::Log::Warning(std::string(Tag) + "Interstitial Ad is not ready.");
         return false;
     }
-    InterstitialRuleResult result = _rules.Check(context, AdsEnabled());
+    InterstitialRuleResult result = CheckNorvoSDKInterstitialRules(context);
     if (result.pass) {
         if (_adProvider && _adProvider->InterstitialAdReadyToShow()) {
             _gamesPlayedSinceLastInterstitial = 0;
@@ -215,9 +228,22 @@ bool AdManager::ShowInterstitialAd(InterstitialAdContext context) {
     return false;
 }
 
+InterstitialRuleResult AdManager::CheckNorvoSDKInterstitialRules(InterstitialAdContext context) {
+    const bool enabled = AdsEnabled();
+    NorvoGameManager* host = NorvoGameManager::Instance();
+    IABTestingManager* ab = host != nullptr ? host->ABTestingManager() : nullptr;
+    if (enabled && ab != nullptr && ab->GetBool("useMLConfigs")) {
+        const IMachineLearningManager* ml = host->MLManager();
+        const AdToleratorModel* model = ml != nullptr ? ml->AdToleratorModel() : nullptr;
+        const bool tolerator = model != nullptr && model->IsAdTolerator();
+        ab->SetMLOverrides(tolerator ? MLConfigKeys::AdToleratorTrue : MLConfigKeys::AdToleratorFalse);
+    }
+    return _rules.Check(context, enabled);
+}
+
 bool AdManager::InterstitialAdReadyToShow(InterstitialAdContext context) {
     const InterstitialRuleResult result =
-        _wired ? _rules.Check(context, AdsEnabled()) : InterstitialRuleResult{};
+        _wired ? CheckNorvoSDKInterstitialRules(context) : InterstitialRuleResult{};
     if (!result.pass) {
         engine::Log::Warning(std::string(Tag) + "[InterstitialAdReadyToShow] " + result.debugReason);
         return false;

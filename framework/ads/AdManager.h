@@ -7,6 +7,7 @@
 
 #include "engine/event/EventToken.h"
 #include "framework/ads/AdEventHub.h"
+#include "framework/ads/AdRuleConfiguration.h"
 #include "framework/ads/IAdProviderAdapter.h"
 #include "framework/ads/InterstitialRuleChain.h"
 #include "framework/core/AdSettings.h"
@@ -47,6 +48,10 @@ public:
     void ShowBannerAd(BannerPosition position, int width, int height) override;
     void HideBannerAd() override;
     ConsentApplicability IsConsentApplicable() const override;
+    const AdRuleConfiguration* AdConfiguration() const override { return _configuration.get(); }
+    // Runs the interstitial chain of the context; with "useMLConfigs" on it first switches the
+    // remote override set by the ad-tolerator result, on every run.
+    InterstitialRuleResult CheckNorvoSDKInterstitialRules(InterstitialAdContext context);
 
     InterstitialRuleChain& InterstitialRules() { return _rules; }
     const std::shared_ptr<IAdProviderAdapter>& Adapter() const { return _adProvider; }
@@ -65,6 +70,7 @@ private:
     engine::EventToken _bannerVisibilityBinding;
     engine::EventToken _moduleStepListener;
     InterstitialRuleChain _rules;
+    std::unique_ptr<AdRuleConfiguration> _configuration;
     bool _wired = false;
     int _gamesPlayedSinceLastInterstitial = 0;
     int _lastPlayedLevel = 0;

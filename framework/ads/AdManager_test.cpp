@@ -124,7 +124,8 @@ TEST_F(AdManagerTest, APassingInterstitialZeroesTheCounterAndIsTriggeredBeforeTh
         EXPECT_EQ(Ads().GamesPlayedSinceLastInterstitial(), 0);
     });
 
-    EXPECT_TRUE(Ads().ShowInterstitialAd());
+    // The context of an empty rule list: the default one's rules refuse a first session's start.
+    EXPECT_TRUE(Ads().ShowInterstitialAd(InterstitialAdContext::AfterResume));
 
     ASSERT_FALSE(callsAtTrigger.empty());
     EXPECT_NE(callsAtTrigger.back(), "ShowInterstitial");
@@ -143,17 +144,17 @@ TEST_F(AdManagerTest, AnUnreadyOrRejectedInterstitialIsReportedWithItsReason) {
         std::vector<std::string>{"InterstitialRejected:AfterResume,quendle-interstitial,adProviderNotReady"});
 
     // The first rule that rejects decides; the other contexts keep their own lists.
-    Ads().InterstitialRules().Add(InterstitialAdContext::Default,
+    Ads().InterstitialRules().Add(InterstitialAdContext::AfterResume,
                                   [] { return InterstitialRuleResult::Reject("too soon: 3 s", "timeRule"); });
-    Ads().InterstitialRules().Add(InterstitialAdContext::Default,
+    Ads().InterstitialRules().Add(InterstitialAdContext::AfterResume,
                                   [] { return InterstitialRuleResult::Reject("too many", "countRule"); });
-    EXPECT_FALSE(Ads().ShowInterstitialAd());
     EXPECT_FALSE(Ads().ShowInterstitialAd(InterstitialAdContext::AfterResume));
+    EXPECT_FALSE(Ads().ShowInterstitialAd(InterstitialAdContext::InsteadOfRewarded));
     EXPECT_EQ(Family("InterstitialRejected"),
               (std::vector<std::string>{
                   "InterstitialRejected:AfterResume,quendle-interstitial,adProviderNotReady",
-                  "InterstitialRejected:Default,quendle-interstitial,timeRule",
-                  "InterstitialRejected:AfterResume,quendle-interstitial,adProviderNotReady"}));
+                  "InterstitialRejected:AfterResume,quendle-interstitial,timeRule",
+                  "InterstitialRejected:InsteadOfRewarded,quendle-interstitial,adProviderNotReady"}));
     EXPECT_GE(LineOf("[AD MANAGEMENT] [ShowInterstitialAd] too soon: 3 s"), 0);
 }
 

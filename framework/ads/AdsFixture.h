@@ -13,6 +13,7 @@
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdsInstaller.h"
 #include "framework/ads/MAXAdProviderAdapter.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/core/AdManagerInitializationStep.h"
 #include "framework/core/FrameworkFixture.h"
@@ -40,6 +41,7 @@ protected:
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
+        options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }

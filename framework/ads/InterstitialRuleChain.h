@@ -24,7 +24,7 @@ struct InterstitialRuleResult {
 using InterstitialRule = std::function<InterstitialRuleResult()>;
 
 // The ordered rules of each interstitial context; the first rule that rejects decides. The lists
-// start empty: the player-modelling module adds its rules.
+// start empty: the ad module's wiring gives the default context its ten rules.
 class InterstitialRuleChain final {
 public:
     void Add(InterstitialAdContext context, InterstitialRule rule) {

@@ -1,5 +1,6 @@
 #include "framework/core/ABTestingManager.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 
@@ -356,6 +357,7 @@ protected:
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
             options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
             options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
             NorvoFrameworkScene::Build(world, std::move(options));
         });
     }

@@ -246,13 +246,13 @@ struct AdCounts {
 
 AdCounts CountsOf(const MLDataCollection& container, bool seenWhenLoaded) {
     AdCounts counts;
-    for (const auto& entry : container.Entries) {
+    for (const auto& entry : container.Entries()) {
         const auto* detail = entry ? entry->GetDetail<AdvertisementDetail>() : nullptr;
         if (detail == nullptr) {
             continue;
         }
-        counts.seen += (seenWhenLoaded ? detail->LoadSuccessAt : detail->TriggeredAt) > 0 ? 1 : 0;
-        counts.clicked += detail->Clicked ? 1 : 0;
+        counts.seen += (seenWhenLoaded ? detail->LoadSuccessAt() : detail->TriggeredAt()) > 0 ? 1 : 0;
+        counts.clicked += detail->Clicked() ? 1 : 0;
     }
     return counts;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkFixture.h"
@@ -66,6 +67,7 @@ protected:
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
             options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
             options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
             NorvoFrameworkScene::Build(world, options);
         });
         run.Boot("Framework");

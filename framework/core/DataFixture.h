@@ -17,7 +17,7 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/IAnalyticsManager.h"
 #include "framework/core/IGameEventManager.h"
-#include "framework/core/MachineLearningManager.h"
+#include "framework/core/MachineLearningSettings.h"
 #include "framework/core/ModuleBase.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
@@ -30,42 +30,31 @@ namespace norvo::testing {
 // A player-modelling record with every detail kind: id, times, level state and ad marks.
 class TestEntry final : public CollectionEntry {
 public:
-    struct Times final : TimeDetail {
-        std::int64_t online = 0, offline = 0, inactive = 0, total = 0;
-        std::int64_t GetOnlineDuration() const override { return online; }
-        std::int64_t GetOfflineDuration() const override { return offline; }
-        std::int64_t GetInactiveDuration() const override { return inactive; }
-        std::int64_t GetTotalDuration() const override { return total; }
-    };
+    IdentifierDetail& id = *AddDetail<IdentifierDetail>();
+    TimeDetail& time = *AddDetail<TimeDetail>();
+    LevelDetail& level = *AddDetail<LevelDetail>();
+    AdvertisementDetail& ad = *AddDetail<AdvertisementDetail>();
 
-    IdentifierDetail id;
-    Times time;
-    LevelDetail level;
-    AdvertisementDetail ad;
-
-protected:
-    const EntryDetail* FindDetail(std::type_index kind) const override {
-        if (kind == typeid(IdentifierDetail))
-            return &id;
-        if (kind == typeid(TimeDetail))
-            return &time;
-        if (kind == typeid(LevelDetail))
-            return &level;
-        if (kind == typeid(AdvertisementDetail))
-            return &ad;
-        return nullptr;
-    }
+    // Sets the time detail's stamps from their stored form, e.g. {"_startedAt":5}.
+    void SetTimes(const std::string& stored) { EXPECT_TRUE(time.FromJsonText(stored)) << stored; }
 };
 
 // The player-modelling module with containers the test fills.
-class TestMachineLearning final : public MachineLearningManager {
+class TestMachineLearning final : public ModuleBase<IMachineLearningSettings>,
+                                  public IMachineLearningManager,
+                                  public MLModule {
 public:
     MLDataCollection sessions, levels, rewarded, interstitial, banner;
-    const MLDataCollection& SessionCollectionContainer() const override { return sessions; }
     const MLDataCollection& LevelCollectionContainer() const override { return levels; }
-    const MLDataCollection& RewardedAdCollectionContainer() const override { return rewarded; }
-    const MLDataCollection& InterstitialAdCollectionContainer() const override { return interstitial; }
+    const MLDataCollection& SessionCollectionContainer() const override { return sessions; }
     const MLDataCollection& BannerAdCollectionContainer() const override { return banner; }
+    const MLDataCollection& InterstitialAdCollectionContainer() const override { return interstitial; }
+    const MLDataCollection& RewardedAdCollectionContainer() const override { return rewarded; }
+    ::norvo::HardcoreUserModel* HardcoreUserModel() const override { return nullptr; }
+    ::norvo::HighValueUserModel* HighValueUserModel() const override { return nullptr; }
+    ::norvo::AdToleratorModel* AdToleratorModel() const override { return nullptr; }
+    ::norvo::SerialChurnerModel* SerialChurnerModel() const override { return nullptr; }
+    float GetCoef(const HadrelClient::ModelConfig&, HardcodedFeatureKeys) const override { return 0.0f; }
 };
 
 // The ad module as its interstitial events reach their listeners.
@@ -170,8 +159,8 @@ protected:
 
     static std::shared_ptr<TestEntry> Entry(std::int64_t id, std::int64_t startedAt) {
         auto entry = std::make_shared<TestEntry>();
-        entry->id.EntryID = id;
-        entry->time.StartedAt = startedAt;
+        entry->id.SetEntryID(id);
+        entry->SetTimes("{\"_startedAt\":" + std::to_string(startedAt) + "}");
         return entry;
     }
 

@@ -148,18 +148,17 @@ TEST(AdvertisementData, ClickThroughBucketsComeFromThePlayerModellingAdRecords) 
         SCOPED_TRACE(std::to_string(c.clicked) + " of " + std::to_string(c.seen));
         testing::TestMachineLearning ml;
         for (int i = 0; i < c.seen; ++i) {
-            auto rewarded = std::make_shared<testing::TestEntry>();
-            rewarded->ad.TriggeredAt = 1000;
-            rewarded->ad.Clicked = i < c.clicked;
-            ml.rewarded.Entries.push_back(rewarded);
+            const auto entry = [&](std::int64_t triggeredAt, std::int64_t loadedAt) {
+                auto made = std::make_shared<testing::TestEntry>();
+                made->ad._triggeredAt = triggeredAt;
+                made->ad._loadSuccessAt = loadedAt;
+                made->ad._clicked = i < c.clicked;
+                return made;
+            };
+            ml.rewarded.AddEntry(entry(1000, -1));
             // A banner counts as seen once loaded, not once triggered.
-            auto banner = std::make_shared<testing::TestEntry>(*rewarded);
-            banner->ad.LoadSuccessAt = 1000;
-            ml.banner.Entries.push_back(banner);
-            auto notShown = std::make_shared<testing::TestEntry>(*rewarded);
-            notShown->ad.TriggeredAt = -1;
-            notShown->ad.LoadSuccessAt = -1;
-            ml.interstitial.Entries.push_back(notShown);
+            ml.banner.AddEntry(entry(1000, 1000));
+            ml.interstitial.AddEntry(entry(-1, -1));
         }
         EXPECT_EQ(AdvertisementData::HasCTR(Rewarded, ml), c.seen > 0);
         EXPECT_FLOAT_EQ(AdvertisementData::GetCTR(Rewarded, ml), c.bucket);

@@ -62,6 +62,8 @@ public:
                                          const std::vector<std::string>& eventData) = 0;
 };
 
+class AdRuleConfiguration;
+
 // The ad module: the single entry for rewarded, interstitial and banner ads.
 class IAdManager : public virtual IModule, public virtual IAdEventHub {
 public:
@@ -84,6 +86,8 @@ public:
     virtual void HideBannerAd() = 0;
 
     virtual ConsentApplicability IsConsentApplicable() const = 0;
+    // The interstitial rules' thresholds; null until the module's step has wired it.
+    virtual const AdRuleConfiguration* AdConfiguration() const = 0;
 };
 
 }  // namespace norvo

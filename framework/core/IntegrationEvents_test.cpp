@@ -128,15 +128,14 @@ TEST_F(IntegrationEventsOnTheHostTest, TheLevelOperationsPublishTheLevelStateUpd
         GameEventType::OnLevelPassed, [this](const GameEventData*) {
             auto earlier = Entry(3, 100);
             auto attempt = Entry(3, 200);
-            attempt->time.FinishedAt = 300;
-            attempt->time.total = 100;
-            attempt->level.LevelState = LevelState::Success;
-            ml->levels.Entries = {Entry(2, 50), earlier, attempt};
+            attempt->SetTimes(R"({"_finishedAt":300})");
+            attempt->level.SetLevelState(LevelState::Success);
+            ml->levels.SetEntries({Entry(2, 50), earlier, attempt});
         });
     events.clear();
     api.SetLevelProgress(3, 0.5f);
     api.FinishLevel(true, 3, 10, 1.0f);
-    const std::string update = "OnLevelStateUpdate:3,2,200,300,Success,0,0,0,100";
+    const std::string update = "OnLevelStateUpdate:3,2,200,300,Success,100,0,0,100";
     EXPECT_EQ(events, (std::vector<std::string>{"OnLevelProgress:3,0.5", "OnLevelPassed:3,10", update}));
 
     events.clear();

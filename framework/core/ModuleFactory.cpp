@@ -12,7 +12,7 @@
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameModSettings.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/core/MachineLearningManager.h"
+#include "framework/core/MachineLearningSettings.h"
 #include "framework/core/UIModule.h"
 
 namespace norvo {
@@ -30,18 +30,10 @@ constexpr ModuleContexts Of() {
 }
 
 constexpr std::array<ModuleContexts, 12> Modules{
-    Of<MachineLearningManager>(),
-    Of<GameEventManager>(),
-    Of<DataManager>(),
-    Of<GameModModule>(),
-    Of<ABTestingManager>(),
-    Of<GameStateManager>(),
-    Of<AdModule>(),
-    Of<AnalyticsModule>(),
-    Of<AttributionModule>(),
-    Of<UIModule>(),
-    Of<GameEconomicsModule>(),
-    Of<ConsentManager>(),
+    Of<MLModule>(),      Of<GameEventManager>(),    Of<DataManager>(),
+    Of<GameModModule>(), Of<ABTestingManager>(),    Of<GameStateManager>(),
+    Of<AdModule>(),      Of<AnalyticsModule>(),     Of<AttributionModule>(),
+    Of<UIModule>(),      Of<GameEconomicsModule>(), Of<ConsentManager>(),
 };
 
 const ModuleContexts* Find(std::string_view moduleKey) {

@@ -198,8 +198,8 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     }
 
     std::vector<std::shared_ptr<engine::Installer>> installers{std::make_shared<NorvoGameInstaller>()};
-    AddSettingsInstaller<MachineLearningSettings, IMachineLearningSettings, MachineLearningManager>(
-        reader, graph.get(), installers);
+    AddSettingsInstaller<MachineLearningSettings, IMachineLearningSettings, MLModule>(reader, graph.get(),
+                                                                                      installers);
     AddSettingsInstaller<GameEventSettings, IGameEventSettings, GameEventManager>(reader, graph.get(),
                                                                                   installers);
     AddSettingsInstaller<DataSettings, IDataSettings, DataManager>(reader, graph.get(), installers);

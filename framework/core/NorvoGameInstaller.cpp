@@ -7,7 +7,6 @@
 #include "framework/core/DataManager.h"
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/core/MachineLearningManager.h"
 #include "framework/core/StandInUIManager.h"
 
 namespace norvo {
@@ -19,7 +18,6 @@ void NorvoGameInstaller::InstallBindings(engine::DiContainer& container) {
     container.BindSingle<AbsentAttributionManager, IAttributionManager>();
     container.BindSingle<StandInUIManager, IUIManager>();
     container.BindSingle<GameEventManager, IGameEventManager>();
-    container.BindSingle<MachineLearningManager, IMachineLearningManager>();
     container.BindSingle<ConsentManager, IConsentManager>();
 }
 

@@ -29,7 +29,7 @@ NorvoGameManager::Reporter& ReachabilityReporter() {
     return reporter;
 }
 
-engine::NetworkReachability CurrentReachability() {
+engine::NetworkReachability ReportedReachability() {
     if (ReachabilityReporter()) {
         return ReachabilityReporter()();
     }
@@ -57,6 +57,10 @@ NorvoGameManager::~NorvoGameManager() {
     if (_rootInitStep) {
         _rootInitStep->Initialized().Remove(_rootListener);
     }
+}
+
+engine::NetworkReachability NorvoGameManager::CurrentReachability() {
+    return ReportedReachability();
 }
 
 bool NorvoGameManager::InternetReachable() {

@@ -88,6 +88,8 @@ public:
     // False until a host's first frame has read the reachability, then whether the device had a
     // network in the last frame.
     static bool InternetReachable();
+    // The reachability now: the reporter's answer, else the device's probe.
+    static engine::NetworkReachability CurrentReachability();
     // Where the host reads the reachability each frame; empty goes back to the device's probe.
     static void SetReachabilityReporter(Reporter reporter);
 

@@ -10,6 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/ads/AdManager.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
+#include "framework/ads/modelling/MachineLearningManager.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/ABTestingManager.h"
@@ -20,7 +22,6 @@
 #include "framework/core/GameEventDispatcher.h"
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameStateManager.h"
-#include "framework/core/MachineLearningManager.h"
 #include "framework/core/ModuleBindingFixture.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoPlatform.h"
@@ -106,6 +107,7 @@ protected:
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
+        options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
         engine::Preferences::SetCurrent(&store);
         testing::PublisherPeer::StoreAcceptance(store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");

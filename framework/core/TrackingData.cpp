@@ -47,7 +47,7 @@ const MLDataCollection* Sessions() {
 
 int SessionNumber() {
     const MLDataCollection* sessions = Sessions();
-    return sessions != nullptr ? static_cast<int>(sessions->Entries.size()) : 0;
+    return sessions != nullptr ? static_cast<int>(sessions->Entries().size()) : 0;
 }
 
 // The entry's id, times and durations, or nothing when it lacks either detail.
@@ -58,17 +58,17 @@ bool AppendTimes(const CollectionEntry& entry, GameEventData& payload, bool with
     if (identifier == nullptr || time == nullptr) {
         return false;
     }
-    payload.push_back(std::to_string(identifier->EntryID));
+    payload.push_back(std::to_string(identifier->EntryID()));
     if (withAttempts) {
         int attempts = 0;
-        for (const auto& other : container.Entries) {
+        for (const auto& other : container.Entries()) {
             const auto* id = other ? other->GetDetail<IdentifierDetail>() : nullptr;
-            attempts += id != nullptr && id->EntryID == identifier->EntryID ? 1 : 0;
+            attempts += id != nullptr && id->EntryID() == identifier->EntryID() ? 1 : 0;
         }
         payload.push_back(std::to_string(attempts));
     }
-    payload.push_back(std::to_string(time->StartedAt));
-    payload.push_back(std::to_string(time->FinishedAt));
+    payload.push_back(std::to_string(time->StartedAt()));
+    payload.push_back(std::to_string(time->FinishedAt()));
     durations = {std::to_string(time->GetOnlineDuration()), std::to_string(time->GetOfflineDuration()),
                  std::to_string(time->GetInactiveDuration()), std::to_string(time->GetTotalDuration())};
     return true;
@@ -221,7 +221,7 @@ void TrackingData::DispatchLevelStateUpdate() const {
         return;
     }
     const auto* level = last->GetDetail<LevelDetail>();
-    payload.emplace_back(LevelStateName(level != nullptr ? level->LevelState : LevelState::Unknown));
+    payload.emplace_back(LevelStateName(level != nullptr ? level->LevelState() : LevelState::Unknown));
     payload.insert(payload.end(), durations.begin(), durations.end());
     Dispatch(GameEventType::OnLevelStateUpdate, payload);
 }

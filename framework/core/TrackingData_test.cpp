@@ -109,17 +109,15 @@ TEST_F(TrackingDataTest, TheSessionLengthIsSummedOverTheVisibleSpans) {
 TEST_F(TrackingDataTest, TheSessionStateUpdateFollowsWithTheNewestPlayerModellingSession) {
     auto older = Entry(11, 100);
     auto newest = Entry(12, Start);
-    newest->time.FinishedAt = Start + 5;
-    newest->time.online = 1;
-    newest->time.offline = 2;
-    newest->time.inactive = 3;
-    newest->time.total = 6;
-    ml->sessions.Entries = {older, newest};
+    // Online for 1 ms, offline for 2 ms, then paused for the last 3 ms.
+    newest->SetTimes("{\"_finishedAt\":" + std::to_string(Start + 6) + ",\"_pausedAt\":[" +
+                     std::to_string(Start + 3) + "],\"_offlineAt\":[" + std::to_string(Start + 1) + "]}");
+    ml->sessions.SetEntries({older, newest});
     Tracking().ProcessAppContinue();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].substr(events[0].size() - 7), ",True,2");
     EXPECT_EQ(events[1], "OnSessionStateUpdate:12," + std::to_string(Start) + "," +
-                             std::to_string(Start + 5) + ",1,2,3,6,2");
+                             std::to_string(Start + 6) + ",1,2,3,6,2");
     EXPECT_EQ(events[2].rfind("SignUp:", 0), 0u);
 }
 

@@ -125,6 +125,9 @@ public:
     norvo::ConsentApplicability IsConsentApplicable() const override {
         return _module.IsConsentApplicable();
     }
+    const norvo::AdRuleConfiguration* AdConfiguration() const override {
+        return _module.AdConfiguration();
+    }
 
     engine::Event<>& InitCompleted() override {
         return _module.InitCompleted();

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/adaptors/AnalyticsAdaptorKinds.h"
 #include "framework/analytics/attribution/AttributionInstaller.h"
@@ -302,6 +303,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     framework.extraInstallers.push_back(
         std::make_shared<norvo::AnalyticsInstaller>(norvo::AnalyticsAdaptorKindsOfThisBuild()));
     framework.extraInstallers.push_back(std::make_shared<norvo::AttributionInstaller>());
+    framework.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;

@@ -12,6 +12,7 @@
 
 #include "platform_clients/core/AnalyticsEvent.h"
 #include "platform_clients/core/BackendError.h"
+#include "platform_clients/core/MapKeyRecorder.h"
 #include "platform_clients/core/Presence.h"
 #include "platform_clients/core/StructWriter.h"
 #include "platform_clients/core/ThriftServiceClient.h"
@@ -51,9 +52,12 @@ Value CallOutcome(const std::string& method, const Result& result, Value value) 
                                                 method + " failed: unknown result");
 }
 
-// "login" with the request as argument 1; Result is the service's login_presult.
+// "login" with the request as argument 1; Result is the service's login_presult. With a key
+// path, the keys of the reply's map at that path are noted in the order they travel.
 template <class Result, class Response, class Request>
-Response CallLogin(ThriftServiceClient& client, const Request& req, std::stop_token stop) {
+Response CallLogin(ThriftServiceClient& client, const Request& req, std::stop_token stop,
+                   const std::vector<std::int16_t>* keyPath = nullptr,
+                   std::vector<std::string>* keys = nullptr) {
     Response response;
     Result result;
     result.success = &response;
@@ -64,7 +68,15 @@ Response CallLogin(ThriftServiceClient& client, const Request& req, std::stop_to
                 .Struct(1, true, [&req](apache::thrift::protocol::TProtocol& args) { req.Write(args); })
                 .End();
         },
-        [&result](apache::thrift::protocol::TProtocol& in) { result.read(&in); }, stop);
+        [&](apache::thrift::protocol::TProtocol& in) {
+            if (keyPath == nullptr || keys == nullptr) {
+                result.read(&in);
+                return;
+            }
+            MapKeyRecorder recorder(in, *keyPath, *keys);
+            result.read(&recorder);
+        },
+        stop);
     return CallOutcome("login", result, std::move(response));
 }
 

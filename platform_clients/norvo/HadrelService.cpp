@@ -20,8 +20,12 @@ std::string MapText(bool present, std::size_t size) {
 
 }  // namespace
 
-LoginResponse HadrelService::login(const LoginRequest& req, std::stop_token stop) {
-    return platform_clients::CallLogin<wire::Hadrel_login_presult, LoginResponse>(_client, req, stop);
+LoginResponse HadrelService::login(const LoginRequest& req, std::stop_token stop,
+                                   std::vector<std::string>* mlConfigOrder) {
+    // The result's success (0), the reply's config (6), the config's mlConfig (4).
+    static const std::vector<std::int16_t> mlConfigPath{0, 6, 4};
+    return platform_clients::CallLogin<wire::Hadrel_login_presult, LoginResponse>(
+        _client, req, stop, &mlConfigPath, mlConfigOrder);
 }
 
 bool HadrelService::trackEvents(const std::optional<std::string>& sessionID,

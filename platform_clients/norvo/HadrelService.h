@@ -32,7 +32,10 @@ class HadrelService final {
 public:
     explicit HadrelService(platform_clients::ThriftServiceClient& client) : _client(client) {}
 
-    LoginResponse login(const LoginRequest& req, std::stop_token stop);
+    // With a list, it receives the keys of the reply's player-modelling configurations
+    // (config.mlConfig) in the order the reply carried them.
+    LoginResponse login(const LoginRequest& req, std::stop_token stop,
+                        std::vector<std::string>* mlConfigOrder = nullptr);
     bool trackEvents(const std::optional<std::string>& sessionID, const std::vector<AnalyticsEvent>& events,
                      std::stop_token stop);
     bool isConsentNeeded(std::stop_token stop);

@@ -57,18 +57,19 @@ void NorvoPlatformClient::Initialize(EnvironmentMode env, bool debugMode) {
 
 void NorvoPlatformClient::Login(HadrelClient::LoginRequest request) {
     MainRequestQueue().EnqueueUnlessQueued(typeid(LoginRequestHandler), [this, &request] {
-        LoginRequestHandler::Kind kind{.typeName = "LoginRequestHandler",
-                                       .succeededLine = "[LOGIN] Login succeeded, new user: ",
-                                       .backendErrorLine = "[LOGIN] Login Failed with HadrelError: ",
-                                       .logIn = [this, request = std::move(request)](
-                                                    ThriftServiceClient& service, std::stop_token call) {
-                                           HadrelClient::LoginResponse response =
-                                               HadrelClient::HadrelService(service).login(request, call);
-                                           const LoginRequestHandler::Answer answer =
-                                               LoginRequestHandler::AnswerOf(response);
-                                           SetLoginResponse(std::move(response));
-                                           return answer;
-                                       }};
+        LoginRequestHandler::Kind kind{
+            .typeName = "LoginRequestHandler",
+            .succeededLine = "[LOGIN] Login succeeded, new user: ",
+            .backendErrorLine = "[LOGIN] Login Failed with HadrelError: ",
+            .logIn = [this, request = std::move(request)](ThriftServiceClient& service,
+                                                          std::stop_token call) {
+                std::vector<std::string> mlConfigOrder;
+                HadrelClient::LoginResponse response =
+                    HadrelClient::HadrelService(service).login(request, call, &mlConfigOrder);
+                const LoginRequestHandler::Answer answer = LoginRequestHandler::AnswerOf(response);
+                SetLoginResponse(std::move(response), std::move(mlConfigOrder));
+                return answer;
+            }};
         return std::make_shared<LoginRequestHandler>(*this, std::move(kind));
     });
 }
@@ -115,7 +116,9 @@ std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> NorvoPlatformCl
         });
 }
 
-void NorvoPlatformClient::SetLoginResponse(HadrelClient::LoginResponse response) {
+void NorvoPlatformClient::SetLoginResponse(HadrelClient::LoginResponse response,
+                                           std::vector<std::string> mlConfigOrder) {
+    _mlConfigOrder.Set(std::move(mlConfigOrder));
     // A reply without a batch size reads as 0, which floors to batches of one.
     _config.SetMaxAnalyticsEventBatchCount(response.__isset.batchSize ? response.batchSize : 0);
     _loginResponse.Set(std::move(response));

@@ -49,13 +49,18 @@ public:
         std::vector<HadrelClient::AnalyticsEvent>& events);
 
     std::shared_ptr<const HadrelClient::LoginResponse> LoginResponse() const { return _loginResponse.Get(); }
+    // The keys of the last reply's config.mlConfig in the order the reply carried them (the
+    // reply's own map is sorted by key); empty before a login.
+    std::shared_ptr<const std::vector<std::string>> MLConfigKeyOrder() const { return _mlConfigOrder.Get(); }
     std::string Endpoint(EnvironmentMode env) const;
     // The largest analytics batch: 10 until a login reply sets max(1, batchSize).
     const NorvoPlatformConfig& Config() const { return _config; }
 
 private:
-    void SetLoginResponse(HadrelClient::LoginResponse response);
+    void SetLoginResponse(HadrelClient::LoginResponse response, std::vector<std::string> mlConfigOrder);
 
+    // Set before the reply, so a reader that sees the reply sees its order.
+    platform_clients::LatestValue<std::vector<std::string>> _mlConfigOrder;
     platform_clients::LatestValue<HadrelClient::LoginResponse> _loginResponse;
     NorvoPlatformConfig _config;
 };

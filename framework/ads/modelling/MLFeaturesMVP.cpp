@@ -1,0 +1,478 @@
+#include "framework/ads/modelling/MLFeaturesMVP.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/time/DeviceClock.h"
+#include "framework/core/IDataManager.h"
+#include "framework/core/IGameEventManager.h"
+#include "framework/core/IMachineLearningManager.h"
+#include "framework/core/IntegrationEvents.h"
+#include "framework/core/NorvoExtensions.h"
+#include "framework/core/NorvoGameManager.h"
+#include "framework/core/TrackingData.h"
+#include "platform_clients/norvo/NorvoPlatformClient.h"
+
+namespace norvo {
+namespace {
+
+constexpr std::int32_t Hour = 3'600'000;
+constexpr std::int32_t Day = 86'400'000;
+constexpr std::int32_t TwoDays = 172'800'000;
+constexpr std::int64_t ReturnDelay = 2'000;
+constexpr std::int32_t ReturnWindow = 600'000;
+
+const MLDataCollection& NoRecords() {
+    static const MLDataCollection none;
+    return none;
+}
+
+const IMachineLearningManager* Module() {
+    const NorvoGameManager* host = NorvoGameManager::Instance();
+    return host != nullptr ? host->MLManager() : nullptr;
+}
+
+const MLDataCollection& Levels() {
+    const IMachineLearningManager* ml = Module();
+    return ml != nullptr ? ml->LevelCollectionContainer() : NoRecords();
+}
+const MLDataCollection& Sessions() {
+    const IMachineLearningManager* ml = Module();
+    return ml != nullptr ? ml->SessionCollectionContainer() : NoRecords();
+}
+const MLDataCollection& Interstitials() {
+    const IMachineLearningManager* ml = Module();
+    return ml != nullptr ? ml->InterstitialAdCollectionContainer() : NoRecords();
+}
+const MLDataCollection& Rewarded() {
+    const IMachineLearningManager* ml = Module();
+    return ml != nullptr ? ml->RewardedAdCollectionContainer() : NoRecords();
+}
+const MLDataCollection& Banners() {
+    const IMachineLearningManager* ml = Module();
+    return ml != nullptr ? ml->BannerAdCollectionContainer() : NoRecords();
+}
+
+std::int64_t DeviceNow() {
+    return engine::DeviceClock::Current().UtcNowMilliseconds().value;
+}
+
+LevelState StateOf(const CollectionEntry& entry) {
+    const LevelDetail* level = entry.GetDetail<LevelDetail>();
+    return level != nullptr ? level->LevelState() : LevelState::NotStarted;
+}
+
+int CountLevels(bool (*counts)(LevelState)) {
+    int count = 0;
+    for (const auto& entry : Levels().Entries()) {
+        count += counts(StateOf(*entry)) ? 1 : 0;
+    }
+    return count;
+}
+
+int CountInState(LevelState state) {
+    int count = 0;
+    for (const auto& entry : Levels().Entries()) {
+        count += StateOf(*entry) == state ? 1 : 0;
+    }
+    return count;
+}
+
+std::int64_t ActiveTime(const CollectionEntry& entry) {
+    const TimeDetail* times = entry.GetDetail<TimeDetail>();
+    return times != nullptr ? times->GetOnlineDuration() + times->GetOfflineDuration() : 0;
+}
+
+bool Triggered(const CollectionEntry& entry) {
+    const AdvertisementDetail* ad = entry.GetDetail<AdvertisementDetail>();
+    return ad != nullptr && ad->TriggeredAt() > 0;
+}
+
+int TriggeredCount(const MLDataCollection& records) {
+    int count = 0;
+    for (const auto& entry : records.Entries()) {
+        count += Triggered(*entry) ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<const CollectionEntry*> Exited(const MLDataCollection& records) {
+    std::vector<const CollectionEntry*> exited;
+    for (const auto& entry : records.Entries()) {
+        if (Triggered(*entry) && entry->GetDetail<AdvertisementDetail>()->DismissedAt() <= 0) {
+            exited.push_back(entry.get());
+        }
+    }
+    return exited;
+}
+
+int ReturnedCount(const std::vector<const CollectionEntry*>& exited) {
+    int returned = 0;
+    for (const CollectionEntry* ad : exited) {
+        const std::int64_t from = ad->GetDetail<AdvertisementDetail>()->TriggeredAt() + ReturnDelay;
+        const auto& sessions = Sessions().Entries();
+        returned += std::any_of(sessions.begin(), sessions.end(),
+                                [from](const std::shared_ptr<CollectionEntry>& session) {
+                                    const TimeDetail* times = session->GetDetail<TimeDetail>();
+                                    return times != nullptr && times->ActiveIn(from, ReturnWindow);
+                                })
+                        ? 1
+                        : 0;
+    }
+    return returned;
+}
+
+float Ratio(int part, int whole) {
+    return whole == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(whole);
+}
+
+float NoReturn(int returned, int exited) {
+    return exited == 0 ? 0.0f : 1.0f - static_cast<float>(returned) / static_cast<float>(exited);
+}
+
+HadrelClient::ModelConfig ZeroModel() {
+    HadrelClient::ModelConfig model;
+    return model;
+}
+
+}  // namespace
+
+HadrelClient::MLConfig MLFeaturesMVP::DefaultConfiguration() {
+    HadrelClient::MLConfig config;
+    config.__set_Hardcore(ZeroModel());
+    config.__set_HighValue(ZeroModel());
+    config.__set_SerialChurner(ZeroModel());
+    config.__set_AdTolerator(ZeroModel());
+    config.__set_ChurnReduction(ZeroModel());
+    config.__set_avgLevelDurationAll(0);
+    config.__set_avgSumLevelTimesAll(0);
+    config.__set_stdDevLevelDuration(0);
+    return config;
+}
+
+HadrelClient::MLConfig MLFeaturesMVP::MLConfiguration() {
+    const NorvoGameManager* host = NorvoGameManager::Instance();
+    const NorvoPlatformClient* client = host != nullptr ? host->PlatformClient() : nullptr;
+    const auto login = client != nullptr ? client->LoginResponse() : nullptr;
+    if (login == nullptr || !login->__isset.config || !login->config.__isset.mlConfig ||
+        login->config.mlConfig.empty()) {
+        return DefaultConfiguration();
+    }
+    // The reply's map is sorted by key; the order it travelled in says which entry came first.
+    const auto order = client->MLConfigKeyOrder();
+    if (order != nullptr && !order->empty()) {
+        const auto first = login->config.mlConfig.find(order->front());
+        if (first != login->config.mlConfig.end()) {
+            return first->second;
+        }
+    }
+    return login->config.mlConfig.begin()->second;
+}
+
+std::int64_t MLFeaturesMVP::GetInstallationTime() {
+    const auto& sessions = Sessions().Entries();
+    if (!sessions.empty()) {
+        const TimeDetail* times = sessions.front()->GetDetail<TimeDetail>();
+        if (times != nullptr && times->StartedAt() > 0) {
+            return times->StartedAt();
+        }
+    }
+    return DeviceNow();
+}
+
+std::vector<const CollectionEntry*> MLFeaturesMVP::LevelEntriesWithinTimeFrame(std::int32_t from,
+                                                                               std::int32_t to) {
+    const std::int64_t installed = GetInstallationTime();
+    std::vector<const CollectionEntry*> within;
+    for (const auto& entry : Levels().Entries()) {
+        const TimeDetail* times = entry->GetDetail<TimeDetail>();
+        if (times == nullptr) {
+            continue;
+        }
+        const std::int64_t start = times->StartedAt();
+        if (start > 0 && start >= installed + from && start < installed + to) {
+            within.push_back(entry.get());
+        }
+    }
+    return within;
+}
+
+int MLFeaturesMVP::AttemptedLevelsWithin(std::int32_t from, std::int32_t to) {
+    return static_cast<int>(LevelEntriesWithinTimeFrame(from, to).size());
+}
+
+int MLFeaturesMVP::CompletedLevelsWithin(std::int32_t from, std::int32_t to) {
+    int count = 0;
+    for (const CollectionEntry* entry : LevelEntriesWithinTimeFrame(from, to)) {
+        count += StateOf(*entry) == LevelState::Success ? 1 : 0;
+    }
+    return count;
+}
+
+float MLFeaturesMVP::PlaytimeWithin(std::int32_t from, std::int32_t to) {
+    std::int64_t total = 0;
+    for (const CollectionEntry* entry : LevelEntriesWithinTimeFrame(from, to)) {
+        total += ActiveTime(*entry);
+    }
+    return static_cast<float>(total);
+}
+
+float MLFeaturesMVP::RevenueUpto(const MLDataCollection& records) {
+    float total = 0.0f;
+    for (const auto& entry : records.Entries()) {
+        const AdvertisementDetail* ad = entry->GetDetail<AdvertisementDetail>();
+        total += ad != nullptr ? ad->Price() : 0.0f;
+    }
+    return total;
+}
+
+float MLFeaturesMVP::ScoreUpto() {
+    const HadrelClient::MLConfig config = MLConfiguration();
+    if (config.stdDevLevelDuration == 0) {
+        return 0.0f;
+    }
+    const float score = (LevelDurationUpto() / LevelsReachedUpto() -
+                         static_cast<float>(config.avgLevelDurationAllUsersPerLevel)) /
+                        static_cast<float>(config.stdDevLevelDuration);
+    return std::clamp(score, -3.0f, 3.0f);
+}
+
+float MLFeaturesMVP::LevelsAttemptedUpto() {
+    return static_cast<float>(CountLevels([](LevelState state) { return state != LevelState::NotStarted; }));
+}
+float MLFeaturesMVP::LevelsFailedUpto() {
+    return static_cast<float>(CountInState(LevelState::Failed));
+}
+float MLFeaturesMVP::LevelsCompletedUpto() {
+    return static_cast<float>(CountInState(LevelState::Success));
+}
+float MLFeaturesMVP::LevelsUnknownUpto() {
+    return static_cast<float>(CountInState(LevelState::Unknown));
+}
+float MLFeaturesMVP::LevelsChurnedUpto() {
+    return static_cast<float>(CountInState(LevelState::Churned));
+}
+
+float MLFeaturesMVP::LevelsReachedUpto() {
+    std::set<std::int32_t> reached;
+    for (const auto& entry : Levels().Entries()) {
+        const LevelState state = StateOf(*entry);
+        const IdentifierDetail* id = entry->GetDetail<IdentifierDetail>();
+        if (state != LevelState::NotStarted && state != LevelState::Unknown && id != nullptr) {
+            reached.insert(static_cast<std::int32_t>(id->EntryID()));
+        }
+    }
+    return static_cast<float>(std::max<std::size_t>(1, reached.size()));
+}
+
+float MLFeaturesMVP::InterstitialCountUpto() {
+    return static_cast<float>(TriggeredCount(Interstitials()));
+}
+float MLFeaturesMVP::RewardedCountUpto() {
+    return static_cast<float>(TriggeredCount(Rewarded()));
+}
+
+float MLFeaturesMVP::LevelTimeDifferenceUpto() {
+    const auto completed = static_cast<std::int32_t>(LevelsCompletedUpto());
+    const std::int32_t average = MLConfiguration().avgLevelDurationAllUsersPerLevel;
+    // The product wraps as 32-bit arithmetic does, without a signed overflow.
+    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(completed) *
+                                                   static_cast<std::uint32_t>(average));
+    return LevelDurationUpto() - static_cast<float>(product);
+}
+
+float MLFeaturesMVP::LevelDurationUpto() {
+    std::int64_t total = 0;
+    for (const auto& entry : Levels().Entries()) {
+        total += ActiveTime(*entry);
+    }
+    return static_cast<float>(total);
+}
+
+float MLFeaturesMVP::AvgLevelDurationUpto() {
+    return LevelDurationUpto() / LevelsReachedUpto();
+}
+
+float MLFeaturesMVP::AvgDailyLevelsUpto() {
+    const auto& sessions = Sessions().Entries();
+    const auto first =
+        std::find_if(sessions.begin(), sessions.end(), [](const std::shared_ptr<CollectionEntry>& entry) {
+            const TimeDetail* times = entry->GetDetail<TimeDetail>();
+            return times != nullptr && times->StartedAt() > 0;
+        });
+    if (first == sessions.end()) {
+        return LevelsReachedUpto() * 0.5f;
+    }
+    const float days =
+        static_cast<float>(DeviceNow() - (*first)->GetDetail<TimeDetail>()->StartedAt()) / 86'400'000.0f;
+    // rint rounds in the default mode: to nearest, an exact half to the even neighbour.
+    return LevelsReachedUpto() / std::max(1.0f, std::rint(days));
+}
+
+float MLFeaturesMVP::H1_Playtime() {
+    return std::clamp(PlaytimeWithin(0, Hour), 0.0f, static_cast<float>(Hour));
+}
+float MLFeaturesMVP::H1_24_Playtime() {
+    return PlaytimeWithin(Hour, Day);
+}
+float MLFeaturesMVP::D1_Playtime() {
+    return PlaytimeWithin(Day, TwoDays);
+}
+float MLFeaturesMVP::H1_GamePlays() {
+    return static_cast<float>(AttemptedLevelsWithin(0, Hour));
+}
+float MLFeaturesMVP::H1_24_GamePlays() {
+    return static_cast<float>(AttemptedLevelsWithin(Hour, Day));
+}
+float MLFeaturesMVP::D1_GamePlays() {
+    return static_cast<float>(AttemptedLevelsWithin(Day, TwoDays));
+}
+float MLFeaturesMVP::H1_CompletedLevels() {
+    return static_cast<float>(CompletedLevelsWithin(0, Hour));
+}
+float MLFeaturesMVP::H1_24_CompletedLevels() {
+    return static_cast<float>(CompletedLevelsWithin(Hour, Day));
+}
+float MLFeaturesMVP::D1_CompletedLevels() {
+    return static_cast<float>(CompletedLevelsWithin(Day, TwoDays));
+}
+
+float MLFeaturesMVP::BannerRevenueUpto() {
+    return RevenueUpto(Banners());
+}
+float MLFeaturesMVP::InterstitialRevenueUpto() {
+    return RevenueUpto(Interstitials());
+}
+float MLFeaturesMVP::RewardedRevenueUpto() {
+    return RevenueUpto(Rewarded());
+}
+
+float MLFeaturesMVP::IAPRevenueUpto() {
+    const NorvoGameManager* host = NorvoGameManager::Instance();
+    const IDataManager* data = host != nullptr ? host->DataManager() : nullptr;
+    const auto tracking = data != nullptr ? data->GetTracking() : nullptr;
+    const TrackingData* record = tracking != nullptr ? tracking->Data() : nullptr;
+    return record != nullptr ? static_cast<float>(record->IAPRevenue()) : 0.0f;
+}
+
+float MLFeaturesMVP::TotalRevenueUpto() {
+    float total = BannerRevenueUpto();
+    total += InterstitialRevenueUpto();
+    total += RewardedRevenueUpto();
+    total += IAPRevenueUpto();
+    NorvoGameManager* host = NorvoGameManager::Instance();
+    if (IGameEventManager* events = host != nullptr ? host->GameEventManager() : nullptr) {
+        const std::vector<IntegrationEvents::CustomEventParameter> parameters{
+            {"RevenueUpTo", NorvoExtensions::ToInvariantRoundTripString(total)}};
+        events->IntegrationEvents().NewTrackingEvent("Total_Revenue_Changed", &parameters);
+    }
+    return total;
+}
+
+std::vector<const CollectionEntry*> MLFeaturesMVP::InterstitialAdsUserExittedOn() {
+    return Exited(Interstitials());
+}
+std::vector<const CollectionEntry*> MLFeaturesMVP::RewardedAdsUserExittedOn() {
+    return Exited(Rewarded());
+}
+
+float MLFeaturesMVP::ProbabilityOfInterstitialAdChurn() {
+    return Ratio(static_cast<int>(InterstitialAdsUserExittedOn().size()), TriggeredCount(Interstitials()));
+}
+
+float MLFeaturesMVP::ProbabilityOfRewardedAdChurn() {
+    return Ratio(static_cast<int>(RewardedAdsUserExittedOn().size()), TriggeredCount(Rewarded()));
+}
+
+float MLFeaturesMVP::ProbabilityOfAdChurn() {
+    const int exited =
+        static_cast<int>(InterstitialAdsUserExittedOn().size() + RewardedAdsUserExittedOn().size());
+    return Ratio(exited, TriggeredCount(Interstitials()) + TriggeredCount(Rewarded()));
+}
+
+float MLFeaturesMVP::ProbabilityOfNotComingBackAfterInterstitialAdChurn() {
+    const auto exited = InterstitialAdsUserExittedOn();
+    return NoReturn(ReturnedCount(exited), static_cast<int>(exited.size()));
+}
+
+float MLFeaturesMVP::ProbabilityOfNotComingBackAfterRewardedAdChurn() {
+    const auto exited = RewardedAdsUserExittedOn();
+    return NoReturn(ReturnedCount(exited), static_cast<int>(exited.size()));
+}
+
+float MLFeaturesMVP::ProbabilityOfNotComingBackAfterAdChurn() {
+    const auto interstitials = InterstitialAdsUserExittedOn();
+    const auto rewarded = RewardedAdsUserExittedOn();
+    return NoReturn(ReturnedCount(rewarded) + ReturnedCount(interstitials),
+                    static_cast<int>(rewarded.size() + interstitials.size()));
+}
+
+float MLFeaturesMVP::GetFeatureValue(HardcodedFeatureKeys key) {
+    using K = HardcodedFeatureKeys;
+    switch (key) {
+        case K::ScoreUpto:
+            return ScoreUpto();
+        case K::LevelsAttemptedUpto:
+            return LevelsAttemptedUpto();
+        case K::LevelsFailedUpto:
+            return LevelsFailedUpto();
+        case K::LevelsCompletedUpto:
+            return LevelsCompletedUpto();
+        case K::LevelsUnknownUpto:
+            return LevelsUnknownUpto();
+        case K::LevelsChurnedUpto:
+            return LevelsChurnedUpto();
+        case K::LevelsReachedUpto:
+            return LevelsReachedUpto();
+        case K::InterstitialCountUpto:
+            return InterstitialCountUpto();
+        case K::RewardedCountUpto:
+            return RewardedCountUpto();
+        case K::LevelTimeDifferenceUpto:
+            return LevelTimeDifferenceUpto();
+        case K::LevelDurationUpto:
+            return LevelDurationUpto();
+        case K::AvgLevelDurationUpto:
+            return AvgLevelDurationUpto();
+        case K::AvgDailyLevelsUpto:
+            return AvgDailyLevelsUpto();
+        case K::H1_Playtime:
+            return H1_Playtime();
+        case K::H1_24_Playtime:
+            return H1_24_Playtime();
+        case K::D1_Playtime:
+            return D1_Playtime();
+        case K::H1_GamePlays:
+            return H1_GamePlays();
+        case K::H1_24_GamePlays:
+            return H1_24_GamePlays();
+        case K::D1_GamePlays:
+            return D1_GamePlays();
+        case K::H1_CompletedLevels:
+            return H1_CompletedLevels();
+        case K::H1_24_CompletedLevels:
+            return H1_24_CompletedLevels();
+        case K::D1_CompletedLevels:
+            return D1_CompletedLevels();
+        case K::BannerRevenueUpto:
+            return BannerRevenueUpto();
+        case K::InterstitialRevenueUpto:
+            return InterstitialRevenueUpto();
+        case K::RewardedRevenueUpto:
+            return RewardedRevenueUpto();
+        case K::IAPRevenueUpto:
+            return IAPRevenueUpto();
+        case K::TotalRevenueUpto:
+            return TotalRevenueUpto();
+        case K::PadChurnMin:
+        case K::PadChurnMax:
+            return ProbabilityOfInterstitialAdChurn();
+        case K::PadChurnNoReturnMin:
+        case K::PadChurnNoReturnMax:
+            return ProbabilityOfNotComingBackAfterInterstitialAdChurn();
+    }
+    return 0.0f;
+}
+
+}  // namespace norvo

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Hadrel.h"
+#include "engine/time/DeviceClock.h"
+#include "framework/ads/AdsFixture.h"
+#include "framework/ads/modelling/MLFeaturesMVP.h"
+#include "framework/ads/modelling/MachineLearningManager.h"
+#include "framework/core/IGameEventManager.h"
+
+namespace norvo {
+namespace {
+
+namespace wire = HadrelClient::wire;
+using apache::thrift::protocol::T_STRING;
+using apache::thrift::protocol::T_STRUCT;
+using std::chrono::milliseconds;
+
+constexpr std::int64_t T0 = 1'798'327'800'000;
+constexpr std::int64_t Hour = 3'600'000;
+
+// The started framework with the player-modelling module, a device clock the test moves (the
+// login carries no server time), a reachable network, and the game events the module sends noted.
+class PlayerModellingTest : public testing::AdsFixture {
+protected:
+    PlayerModellingTest() {
+        NorvoGameManager::SetReachabilityReporter(
+            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+    }
+    ~PlayerModellingTest() override {
+        engine.Shutdown();
+        NorvoGameManager::SetReachabilityReporter({});
+    }
+
+    // Logins answered with these player-modelling configurations, in this order on the wire.
+    void AnswerLoginsWith(std::vector<std::pair<std::string, wire::MLConfig>> configurations) {
+        publisher.Endpoint().OnMessage(
+            "login", [configurations](const peers::ThriftCall& call, peers::ThriftEndpoint::Protocol& in,
+                                      peers::ThriftEndpoint::Protocol& out) {
+                wire::Hadrel_login_args args;
+                args.read(&in);
+                in.readMessageEnd();
+                out.writeMessageBegin("login", apache::thrift::protocol::T_REPLY, call.seqid);
+                out.writeStructBegin("login_result");
+                out.writeFieldBegin("success", T_STRUCT, 0);
+                out.writeStructBegin("LoginResponse");
+                out.writeFieldBegin("sessionID", T_STRING, 1);
+                out.writeString("peer-session");
+                out.writeFieldEnd();
+                out.writeFieldBegin("config", T_STRUCT, 6);
+                out.writeStructBegin("Config");
+                out.writeFieldBegin("mlConfig", apache::thrift::protocol::T_MAP, 4);
+                out.writeMapBegin(T_STRING, T_STRUCT, static_cast<std::uint32_t>(configurations.size()));
+                for (const auto& [key, configuration] : configurations) {
+                    out.writeString(key);
+                    configuration.write(&out);
+                }
+                out.writeMapEnd();
+                out.writeFieldEnd();
+                out.writeFieldStop();
+                out.writeStructEnd();
+                out.writeFieldEnd();
+                out.writeFieldStop();
+                out.writeStructEnd();
+                out.writeFieldEnd();
+                out.writeFieldStop();
+                out.writeStructEnd();
+                out.writeMessageEnd();
+            });
+    }
+
+    void Start() {
+        StartFramework();
+        IGameEventManager& gameEvents = *NorvoGameManager::Instance()->GameEventManager();
+        for (const GameEventType type :
+             {GameEventType::OnHardcoreUserModelRan, GameEventType::OnHighValueUserModelRan,
+              GameEventType::OnAdChurnFeaturesReadyToSend, GameEventType::OnAdChurnerSegmentAssignmentReady,
+              GameEventType::OnCustomTrackingEvent}) {
+            gameEvents.SubscribeGameEvent(type, [this, type](const GameEventData* data) {
+                sent.push_back({type, data != nullptr ? *data : GameEventData{}});
+            });
+        }
+    }
+    MachineLearningManager& ML() {
+        return dynamic_cast<MachineLearningManager&>(*NorvoGameManager::Instance()->MLManager());
+    }
+    void Send(GameEventType type, GameEventData payload) {
+        NorvoGameManager::Instance()->GameEventManager()->DispatchGameEvent(type, payload);
+    }
+    void Play(int level, int playedFor, bool won) {
+        Send(GameEventType::OnLevelStarted, {std::to_string(level)});
+        clock.Advance(std::chrono::milliseconds(playedFor));
+        Send(won ? GameEventType::OnLevelPassed : GameEventType::OnLevelFailed,
+             {std::to_string(level), "0.5"});
+    }
+    std::vector<GameEventData> Sent(GameEventType type) const {
+        std::vector<GameEventData> picked;
+        for (const auto& [sentType, data] : sent) {
+            if (sentType == type) {
+                picked.push_back(data);
+            }
+        }
+        return picked;
+    }
+
+    engine::ManualDeviceClock clock{engine::UnixMilliseconds{T0}};
+    engine::ScopedDeviceClock useClock{clock};
+    std::vector<std::pair<GameEventType, GameEventData>> sent;
+};
+
+wire::MLConfig Configuration(double intercept, double attemptedCoefficient) {
+    wire::MLConfig config;
+    config.__set_stdDevLevelDuration(1000);
+    config.__set_avgLevelDurationAllUsersPerLevel(2000);
+    wire::ModelConfig hardcore;
+    hardcore.__set_Intercept(intercept);
+    hardcore.__set_LevelsAttemptedUpto(attemptedCoefficient);
+    config.__set_Hardcore(hardcore);
+    wire::ModelConfig tolerator;
+    tolerator.__set_InterstitialCountUpto(0);
+    tolerator.__set_PadChurnMax(1.5);
+    tolerator.__set_PadChurnNoReturnMin(-1);
+    config.__set_AdTolerator(tolerator);
+    return config;
+}
+
+TEST_F(PlayerModellingTest, FeaturesAndModelsFollowTheRecordsAndTheConfigurationTheReplyCarriedFirst) {
+    AnswerLoginsWith({{"zeta", Configuration(1.0, 0.5)}, {"alpha", Configuration(5.0, 0.0)}});
+    Start();
+    // The session the analytics module opens at its start.
+    Send(GameEventType::OnSessionStart, {"2.0.1", "1", std::to_string(T0)});
+    EXPECT_EQ(MLFeaturesMVP::MLConfiguration().Hardcore.Intercept, 1.0)
+        << "the wire's first entry, not 'alpha'";
+
+    Play(1, 10'000, true);
+    Play(2, 5'000, false);
+    Play(2, 20'000, true);
+    // An interstitial left during its show; the session is still active ten minutes on.
+    ML().InterstitialAds().AdRequested("inter");
+    ML().InterstitialAds().AdTriggered("Default");
+    ML().BannerAds().AdRequested("banner");
+    ML().BannerAds().AdImpression("net", "placement", 0.25, 1);
+    clock.Advance(milliseconds(5 * 60'000));
+
+    using K = HardcodedFeatureKeys;
+    struct Case {
+        K key;
+        float value;
+    };
+    for (const Case& c :
+         {Case{K::LevelsAttemptedUpto, 3}, Case{K::LevelsFailedUpto, 1}, Case{K::LevelsCompletedUpto, 2},
+          Case{K::LevelsReachedUpto, 2}, Case{K::LevelDurationUpto, 35'000},
+          Case{K::AvgLevelDurationUpto, 17'500}, Case{K::ScoreUpto, 3},
+          Case{K::LevelTimeDifferenceUpto, 31'000}, Case{K::H1_GamePlays, 3}, Case{K::H1_Playtime, 35'000},
+          Case{K::H1_CompletedLevels, 2}, Case{K::H1_24_GamePlays, 0}, Case{K::InterstitialCountUpto, 1},
+          Case{K::PadChurnMin, 1}, Case{K::PadChurnMax, 1}, Case{K::PadChurnNoReturnMin, 0},
+          Case{K::BannerRevenueUpto, 0.25f}, Case{K::TotalRevenueUpto, 0.25f},
+          Case{K::AvgDailyLevelsUpto, 2}}) {
+        SCOPED_TRACE(std::string(ToString(c.key)));
+        EXPECT_FLOAT_EQ(MLFeaturesMVP::GetFeatureValue(c.key), c.value);
+    }
+    EXPECT_EQ(MLFeaturesMVP::GetFeatureValue(static_cast<K>(31)), 0.0f);
+    const auto revenueEvents = Sent(GameEventType::OnCustomTrackingEvent);
+    ASSERT_EQ(revenueEvents.size(), 1u);
+    EXPECT_EQ(revenueEvents[0], (GameEventData{"Total_Revenue_Changed", "RevenueUpTo", "0.25"}));
+
+    // exp(-(1 + 0.5 * 3)) gives the hardcore probability.
+    EXPECT_FLOAT_EQ(ML().HardcoreUserModel()->Exponent(), -2.5f);
+    EXPECT_NEAR(ML().HardcoreUserModel()->Probability(), 0.924142f, 1e-6f);
+    EXPECT_FLOAT_EQ(ML().HighValueUserModel()->Probability(), 0.5f) << "no high-value coefficients";
+    EXPECT_TRUE(ML().AdToleratorModel()->IsAdTolerator())
+        << "1 interstitial > 0, churn 1 < 1.5, no return 0 > -1";
+    EXPECT_FALSE(ML().SerialChurnerModel()->IsSerialChurner());
+
+    // Two and a half days on, the days round to the even 2.
+    clock.Advance(milliseconds(60 * Hour - 35'000 - 5 * 60'000));
+    EXPECT_FLOAT_EQ(MLFeaturesMVP::AvgDailyLevelsUpto(), 1.0f);
+}
+
+TEST_F(PlayerModellingTest, WithoutABackendConfigurationTheModelsSitAtTheirNeutralAnswers) {
+    Start();
+    Play(1, 1000, true);
+    EXPECT_FLOAT_EQ(ML().HardcoreUserModel()->Probability(), 0.5f);
+    EXPECT_FLOAT_EQ(ML().HighValueUserModel()->Probability(), 0.5f);
+    EXPECT_FALSE(ML().AdToleratorModel()->IsAdTolerator());
+    EXPECT_FALSE(ML().SerialChurnerModel()->IsSerialChurner());
+    EXPECT_EQ(MLFeaturesMVP::ScoreUpto(), 0.0f);
+    const auto parameters = ML().HardcoreUserModel()->EventParameters();
+    ASSERT_EQ(parameters.size(), 55u);
+    EXPECT_EQ(parameters[0], "0.5");
+    EXPECT_EQ(parameters[1], "ScoreUpto");
+    EXPECT_EQ(parameters[3], "LevelsAttemptedUpto");
+    EXPECT_EQ(parameters[4], "1");
+    EXPECT_EQ(parameters[53], "TotalRevenueUpto");
+}
+
+TEST_F(PlayerModellingTest, TheSegmentPrecedesTheSessionRecordAndTheResultsGoOutOnce48HoursOn) {
+    Start();
+    const std::size_t sessionsBefore = ML().SessionCollectionContainer().Entries().size();
+    std::size_t sessionsAtSegment = 0;
+    NorvoGameManager::Instance()->GameEventManager()->SubscribeGameEvent(
+        GameEventType::OnAdChurnerSegmentAssignmentReady, [&](const GameEventData*) {
+            sessionsAtSegment = ML().SessionCollectionContainer().Entries().size();
+        });
+    const std::size_t segmentsBefore = Sent(GameEventType::OnAdChurnerSegmentAssignmentReady).size();
+    Send(GameEventType::OnSessionStart, {"2.0.1", "77", std::to_string(T0)});
+    const auto segments = Sent(GameEventType::OnAdChurnerSegmentAssignmentReady);
+    ASSERT_EQ(segments.size(), segmentsBefore + 1);
+    EXPECT_EQ(segments.back(), (GameEventData{"False", "False", "0", "0"}));
+    EXPECT_EQ(sessionsAtSegment, sessionsBefore);
+    EXPECT_EQ(ML().SessionCollectionContainer().LastEntry()->GetDetail<IdentifierDetail>()->EntryID(), 77);
+
+    EXPECT_EQ(store->GetString(std::string(MachineLearningManager::InstallationKey)), std::to_string(T0));
+    EXPECT_FALSE(store->HasKey(std::string(MachineLearningManager::HardcoreSentKey)));
+    clock.Advance(milliseconds(48 * Hour));
+    engine.Step();
+    EXPECT_TRUE(Sent(GameEventType::OnHardcoreUserModelRan).empty()) << "48 hours exactly is not more";
+    clock.Advance(milliseconds(1));
+    engine.Step();
+    engine.Step();
+    std::vector<GameEventType> results;
+    for (const auto& [type, data] : sent) {
+        if (type == GameEventType::OnHardcoreUserModelRan || type == GameEventType::OnHighValueUserModelRan ||
+            type == GameEventType::OnAdChurnFeaturesReadyToSend) {
+            results.push_back(type);
+        }
+    }
+    EXPECT_EQ(results, (std::vector<GameEventType>{GameEventType::OnHardcoreUserModelRan,
+                                                   GameEventType::OnAdChurnFeaturesReadyToSend,
+                                                   GameEventType::OnHighValueUserModelRan}));
+    EXPECT_EQ(Sent(GameEventType::OnAdChurnFeaturesReadyToSend)[0], (GameEventData(6, "0")));
+    EXPECT_EQ(store->GetInt(std::string(MachineLearningManager::HardcoreSentKey)), 1);
+    EXPECT_EQ(store->GetInt(std::string(MachineLearningManager::HighValueSentKey)), 1);
+}
+
+TEST_F(PlayerModellingTest,
+       AResetOfThePreferencesStartsTheRecordsAgainAndAVideoImpressionIsWrittenNextFrame) {
+    Start();
+    ML().RewardedAds().AdRequested("rewarded");
+    ML().RewardedAds().AdImpression("net", "placement", 0.5, 2);
+    const CollectionEntry& impression = *ML().RewardedAdCollectionContainer().LastEntry();
+    const std::string key = "ml-detail-" + impression.EntryGUID() + "-norvo-advertisement-detail";
+    EXPECT_EQ(store->GetString(key).find("\"_adState\":6"), std::string::npos) << "not before the next frame";
+    EXPECT_TRUE(StepUntil([&] { return store->GetString(key).find("\"_adState\":6") != std::string::npos; }));
+    EXPECT_FALSE(log.Contains("RunFromMainThread: there is no platform host"));
+
+    Play(3, 1000, true);
+    store->DeleteAll();
+    engine.Step();
+    EXPECT_TRUE(log.Contains("[ML] The preferences were reset; the records start again."));
+    EXPECT_EQ(ML().LevelCollectionContainer().Entries().size(), 1u);
+    const CollectionEntry& fresh = *ML().LevelCollectionContainer().LastEntry();
+    EXPECT_TRUE(store->HasKey("ml-detail-" + fresh.EntryGUID() + "-norvo-level-detail"));
+    EXPECT_TRUE(store->HasKey(std::string(MachineLearningManager::InstallationKey)));
+}
+
+}  // namespace
+}  // namespace norvo

@@ -1,0 +1,239 @@
+#include "framework/core/TimeDetail.h"
+
+#include <cmath>
+#include <deque>
+#include <string>
+
+#include "engine/json/RecordJson.h"
+#include "engine/log/Log.h"
+#include "engine/time/DeviceClock.h"
+#include "framework/core/NorvoGameManager.h"
+#include "framework/core/ServerTime.h"
+
+namespace norvo {
+namespace {
+
+constexpr int MaxSweepSteps = 999;
+constexpr float CancelWindowMilliseconds = 100.0f;
+
+std::int64_t LastOr(const std::vector<std::int64_t>& stamps, std::int64_t fallback) {
+    return stamps.empty() ? fallback : stamps.back();
+}
+
+// Two stamps closer than the cancel window, measured in single precision as the rule is given.
+bool WithinCancelWindow(std::int64_t time, std::int64_t other) {
+    return std::fabs(static_cast<float>(time - other)) < CancelWindowMilliseconds;
+}
+
+}  // namespace
+
+bool TimeDetail::TimeFrame::Intersect(const TimeFrame& other) const {
+    return (other.Start < Start && Start < other.End) || (Start < other.Start && other.Start < End);
+}
+
+TimeDetail::TimeDetail() : MLDataDetail(DefaultDetailTag, ""), _startedAt(-1), _finishedAt(-1) {}
+
+void TimeDetail::Start() {
+    StartAt(ServerTimeMilliseconds());
+}
+
+void TimeDetail::StartAt(std::int64_t time) {
+    _startedAt = time;
+    UpdateOnlineStatus();
+}
+
+void TimeDetail::Stop() {
+    _finishedAt = ServerTimeMilliseconds();
+}
+
+void TimeDetail::StopAt(std::int64_t time) {
+    _finishedAt = time;
+}
+
+void TimeDetail::Pause() {
+    PauseAt(ServerTimeMilliseconds());
+}
+
+void TimeDetail::Continue() {
+    ContinueAt(ServerTimeMilliseconds());
+}
+
+void TimeDetail::PauseAt(std::int64_t time) {
+    const std::int64_t lastPause = LastOr(_pausedAt, -1);
+    const std::int64_t lastContinue = LastOr(_continuedAt, -1);
+    if (lastPause != -1 && lastContinue <= lastPause) {
+        return;
+    }
+    if (WithinCancelWindow(time, lastContinue)) {
+        if (!_continuedAt.empty()) {
+            _continuedAt.pop_back();
+        }
+        return;
+    }
+    _pausedAt.push_back(time);
+}
+
+void TimeDetail::ContinueAt(std::int64_t time) {
+    const std::int64_t lastPause = LastOr(_pausedAt, -1);
+    if (!_continuedAt.empty()) {
+        const std::int64_t lastContinue = _continuedAt.back();
+        if (lastContinue != -1 && lastContinue >= lastPause) {
+            return;
+        }
+    }
+    if (WithinCancelWindow(time, lastPause)) {
+        if (!_pausedAt.empty()) {
+            _pausedAt.pop_back();
+        }
+        return;
+    }
+    _continuedAt.push_back(time);
+}
+
+void TimeDetail::UpdateOnlineStatus() {
+    const std::int64_t lastOnline = LastOr(_onlineAt, -1);
+    const std::int64_t lastOffline = LastOr(_offlineAt, -1);
+    if (NorvoGameManager::CurrentReachability() != engine::NetworkReachability::NotReachable) {
+        if (lastOnline != -1 && lastOnline >= lastOffline) {
+            return;
+        }
+        _onlineAt.push_back(ServerTimeMilliseconds());
+        return;
+    }
+    if (lastOffline != -1 && lastOffline >= lastOnline) {
+        return;
+    }
+    _offlineAt.push_back(ServerTimeMilliseconds());
+}
+
+bool TimeDetail::IsPaused() const {
+    if (!IsRunning()) {
+        engine::Log::Info("[MLVerbose] session is not running so it is not paused.");
+        return false;
+    }
+    if (_pausedAt.empty()) {
+        engine::Log::Info("[MLVerbose] There are no pause entries");
+        return false;
+    }
+    const std::int64_t lastPause = _pausedAt.back();
+    const std::int64_t lastActive = LastOr(_continuedAt, _startedAt);
+    const bool paused = lastActive < lastPause;
+    engine::Log::Info("[MLVerbose] last pause: " + std::to_string(lastPause) + " | last active: " +
+                      std::to_string(lastActive) + " | paused: " + (paused ? "True" : "False") + " ");
+    return paused;
+}
+
+std::int64_t TimeDetail::GetTotalDuration() const {
+    if (_startedAt == -1) {
+        return 0;
+    }
+    if (_finishedAt != -1) {
+        return _finishedAt - _startedAt;
+    }
+    return ServerTimeMilliseconds() - _startedAt;
+}
+
+TimeDetail::SmallestTimeEntry TimeDetail::GetNextStep(std::int64_t pause, std::int64_t resume,
+                                                      std::int64_t online, std::int64_t offline) {
+    SmallestTimeEntry smallest{StepType::PAUSE, pause};
+    if (resume < smallest.result) {
+        smallest = {StepType::CONTINUE, resume};
+    }
+    if (online < smallest.result) {
+        smallest = {StepType::TO_ONLINE, online};
+    }
+    if (offline < smallest.result) {
+        smallest = {StepType::TO_OFFLINE, offline};
+    }
+    return smallest;
+}
+
+std::int64_t TimeDetail::GetDuration(bool forOnlineStatus) const {
+    if (GetTotalDuration() == 0) {
+        return 0;
+    }
+    std::deque<std::int64_t> pauses(_pausedAt.begin(), _pausedAt.end());
+    std::deque<std::int64_t> continues(_continuedAt.begin(), _continuedAt.end());
+    std::deque<std::int64_t> onlines(_onlineAt.begin(), _onlineAt.end());
+    std::deque<std::int64_t> offlines(_offlineAt.begin(), _offlineAt.end());
+    std::int64_t previous = _startedAt;
+    const std::int64_t end = _finishedAt != -1 ? _finishedAt : ServerTimeMilliseconds();
+    bool active = true;
+    bool online = true;
+    std::int64_t result = 0;
+    const auto firstOr = [end](const std::deque<std::int64_t>& stamps) {
+        return stamps.empty() ? end : stamps.front();
+    };
+    const auto dropFirst = [](std::deque<std::int64_t>& stamps) {
+        if (!stamps.empty()) {
+            stamps.pop_front();
+        }
+    };
+    for (int step = 0; step < MaxSweepSteps; ++step) {
+        const SmallestTimeEntry next =
+            GetNextStep(firstOr(pauses), firstOr(continues), firstOr(onlines), firstOr(offlines));
+        if (active && online == forOnlineStatus) {
+            result += next.result - previous;
+        }
+        switch (next.index) {
+            case StepType::PAUSE:
+                dropFirst(pauses);
+                active = false;
+                break;
+            case StepType::CONTINUE:
+                dropFirst(continues);
+                active = true;
+                break;
+            case StepType::TO_ONLINE:
+                dropFirst(onlines);
+                online = true;
+                break;
+            case StepType::TO_OFFLINE:
+                dropFirst(offlines);
+                online = false;
+                break;
+        }
+        if (next.result >= end) {
+            break;
+        }
+        previous = next.result;
+    }
+    return result;
+}
+
+std::int64_t TimeDetail::GetInactiveDuration() const {
+    return GetTotalDuration() - GetOnlineDuration() - GetOfflineDuration();
+}
+
+bool TimeDetail::ActiveIn(std::int64_t startFrom, std::int32_t duration) const {
+    const std::int64_t windowEnd = startFrom + duration;
+    if (_finishedAt > 0 && _finishedAt < startFrom) {
+        return false;
+    }
+    if (windowEnd < _startedAt) {
+        return false;
+    }
+    const std::int64_t end =
+        _finishedAt > 0 ? _finishedAt : engine::DeviceClock::Current().UtcNowMilliseconds().value;
+    const TimeFrame window{startFrom, windowEnd};
+    if (TimeFrame{_startedAt, _pausedAt.empty() ? end : _pausedAt.front()}.Intersect(window)) {
+        return true;
+    }
+    for (std::size_t i = 0; i < _continuedAt.size(); ++i) {
+        const std::int64_t frameEnd = i + 1 < _pausedAt.size() ? _pausedAt[i + 1] : end;
+        if (TimeFrame{_continuedAt[i], frameEnd}.Intersect(window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string TimeDetail::ToJsonText() const {
+    return engine::RecordJson::ToText(*this);
+}
+
+bool TimeDetail::FromJsonText(std::string_view text) {
+    return static_cast<bool>(engine::RecordJson::Overwrite(text, *this));
+}
+
+}  // namespace norvo

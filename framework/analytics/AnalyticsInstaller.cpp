@@ -21,6 +21,15 @@ void AnalyticsInstaller::InstallBindings(engine::DiContainer& container) {
     const StepServices& services =
         host != nullptr && host->Services() != nullptr ? *host->Services() : noServices;
 
+    if (_kinds.empty()) {
+        if (!settings->AdaptorAssets().empty()) {
+            engine::Log::Info("[ANALYTICS] AnalyticsSettings: no adaptor kinds are offered; the " +
+                              std::to_string(settings->AdaptorAssets().size()) +
+                              " listed adaptor(s) are skipped");
+        }
+        settings->SetAnalyticsAdaptors({});
+        return;
+    }
     std::map<std::string, std::shared_ptr<AnalyticsAdaptor>> made;
     std::vector<std::shared_ptr<AnalyticsAdaptor>> adaptors;
     int unknown = 0;

@@ -22,8 +22,10 @@ using AnalyticsAdaptorKinds = std::map<std::string, AnalyticsAdaptorFactory>;
 
 // Binds the analytics module for the framework's host and makes the adaptors its settings list,
 // one per name (a name listed twice is one adaptor listed twice). Add it to the scene's extra
-// installers after the framework's own. A listed name that no kind offers is logged with the
-// entry and keeps the framework from starting, as any other wrong asset does.
+// installers after the framework's own. A listed name that no offered kind makes is logged with
+// the entry and keeps the framework from starting, as any other wrong asset does. A caller that
+// offers no kinds at all (a test of another module, which does not link the adaptors) gets the
+// module without adaptors: the listed ones are skipped with one line.
 class AnalyticsInstaller final : public engine::Installer {
 public:
     explicit AnalyticsInstaller(AnalyticsAdaptorKinds kinds = {}) : _kinds(std::move(kinds)) {}

@@ -5,7 +5,9 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/di/Installer.h"
-#include "framework/core/AnalyticsManager.h"
+#include "framework/core/IAnalyticsManager.h"
+#include "framework/core/ModuleBase.h"
+#include "framework/core/ModuleContext.h"
 
 namespace norvo::testing {
 
@@ -23,11 +25,14 @@ private:
     std::shared_ptr<TInterface> _instance;
 };
 
-// An analytics module whose readiness the test turns on.
-class SwitchableAnalytics final : public AnalyticsManager {
+// An analytics module whose readiness the test turns on; it never completes.
+class SwitchableAnalytics final : public ModuleBase<IAnalyticsSettings>,
+                                  public IAnalyticsManager,
+                                  public BaseModuleContext {
 public:
     bool ready = false;
     bool IsReadyToTrack() const override { return ready; }
+    void SetConsent(bool) override {}
 };
 
 }  // namespace norvo::testing

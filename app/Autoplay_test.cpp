@@ -122,7 +122,17 @@ TEST(AutoplayTest, AScreenshotOfALevelInProgressShowsTheBoard) {
 TEST(AutoplayTest, AScreenshotOfTheMenuShowsTheLevelMap) {
     const engine::TempFolder folder("autoplay");
     const fs::path shot = folder / "menu.png";
-    const RunResult run = Play(folder, "--frames 200 --screen 540x960 --screenshot " + shot.string(), false);
+    // The player first answers the fresh install's consent pop-up, which covers the menu.
+    const fs::path script = folder / "consent.txt";
+    {
+        std::ofstream out(script);
+        out << "wait-for NewConsentCanvas/NewConsentPopUp\nclick "
+               "NewConsentCanvas/NewConsentPopUp/YesButton\n";
+    }
+    const RunResult run =
+        Play(folder,
+             "--frames 200 --screen 540x960 --script " + script.string() + " --screenshot " + shot.string(),
+             false);
     ASSERT_EQ(run.status, 0);
     const PngImage png(shot);
     ASSERT_TRUE(png.Valid());

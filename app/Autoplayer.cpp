@@ -39,6 +39,9 @@ void Autoplayer::Update() {
     if (_ended) {
         return;
     }
+    if (AnswerConsent()) {
+        return;
+    }
     if (_pressPlay) {
         PressPlayInMenu();
     }
@@ -65,6 +68,18 @@ void Autoplayer::Update() {
         engine::Input::QueuePointer(engine::PointerAction::Down, _pressedAt);
         _pressedFrames = 0;
     }
+}
+
+bool Autoplayer::AnswerConsent() {
+    const engine::GameObject* popup = engine::WidgetTree::Find(GetWorld(), ConsentPopUpPath);
+    if (popup == nullptr || !popup->ActiveInHierarchy()) {
+        return false;
+    }
+    // A player answers the tracking-consent pop-up of a fresh install before anything else.
+    if (_engine.Input().Click(std::string(ConsentPopUpPath) + "/YesButton") == engine::InputResult::Handled) {
+        engine::Log::Info("[Autoplay] the consent pop-up is answered yes");
+    }
+    return true;
 }
 
 void Autoplayer::PressPlayInMenu() {

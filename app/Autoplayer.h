@@ -48,11 +48,15 @@ public:
     static void Install(engine::Engine& engine, int levels, bool pressPlay);
 
 private:
+    static constexpr const char* ConsentPopUpPath = "NewConsentCanvas/NewConsentPopUp";
+
     void Attach(quendle::GamePlaySceneController& scene);
     void Detach();
     bool CanShoot(const quendle::GamePlaySceneController& scene) const;
     engine::Vector2 AimPoint() const;
     void LevelEnded(const char* outcome);
+    // True while the fresh install's consent pop-up is open (it is then clicked yes).
+    bool AnswerConsent();
     void PressPlayInMenu();
     void PressLevelEndButton();
 

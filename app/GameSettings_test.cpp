@@ -35,6 +35,7 @@
 #include "framework/core/ConsentSettings.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/DataSettings.h"
+#include "framework/core/DevelopmentBuild.h"
 #include "framework/core/GameEconomicsSettings.h"
 #include "framework/core/GameEventSettings.h"
 #include "framework/core/GameModSettings.h"
@@ -135,6 +136,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<norvo::ContextSelectorOptions>},
         {"NorvoInitializationSteps", R"({"root": "SocialSdk"})", &Current<norvo::NorvoInitializationSteps>},
         {"NorvoPlatformSettings", R"({"_debugMode": true})", &Current<norvo::NorvoPlatformSettings>},
+        {"DevelopmentBuild", R"({"debugKeys": true})", &Current<norvo::DevelopmentBuild>},
         {"MachineLearningSettings", R"({"contextKeys": ["Test"]})",
          &Current<norvo::MachineLearningSettings::Asset>},
         {"GameEventSettings", R"({"contextKeys": ["Test"]})", &Current<norvo::GameEventSettings::Asset>},

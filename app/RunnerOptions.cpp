@@ -186,8 +186,9 @@ Options:
   --dump-log FILE        at exit, write every log line of the run
   --dump-ui FILE         at exit, write the widget tree
   --screenshot FILE      at exit, write the last frame as PNG (drawn offscreen: no display needed)
-  --autoplay             the game plays itself: it presses the menu's play button (unless a
-                         --script is given), aims at the lowest brick and shoots whenever it
+  --autoplay             the game plays itself: it answers a fresh install's consent pop-up
+                         yes, presses the menu's play button (unless a --script is given),
+                         aims at the lowest brick and shoots whenever it
                          may, and logs one line per level end ("Autoplay: level L, V volleys,
                          won|lost|endless end")
   --levels N             with --autoplay, end the run after N level ends (default 3; 0: no limit)

@@ -8,6 +8,9 @@
 namespace quendle::testing {
 
 GameHarness::GameHarness(std::chrono::nanoseconds frameTime) : EngineHarness(frameTime) {
+    // The player has answered the framework's consent pop-up (what its yes stores), so a fresh
+    // install's pop-up does not cover the screens the tests play.
+    preferences.SetString("norvo_platform_UserConsentData", R"({"_ATTPermittedForNorvo":true})");
     QuendleUtil::ResetAspectRatio();
     ForgetSkippedCalls();
 }

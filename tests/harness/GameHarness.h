@@ -10,8 +10,9 @@ namespace quendle::testing {
 // A headless run of the game for tests: the engine harness (fixed frame times, 10 ms unless told
 // otherwise, the engine services, fresh engine globals, a memory-only preferences store, a data
 // folder of its own and a device clock at a known instant) with the game's own globals reset
-// too. InstallGame puts the game in through its installer, as the application does; the
-// Frames... helpers step until a scene is active or a condition holds.
+// too, and the framework's consent pop-up already answered yes. InstallGame puts the game in
+// through its installer, as the application does; the Frames... helpers step until a scene is
+// active or a condition holds.
 class GameHarness : public engine::EngineHarness {
 public:
     explicit GameHarness(std::chrono::nanoseconds frameTime = DefaultFrameTime);

@@ -8,17 +8,9 @@
 #include "framework/economy_ui/ui/UIFramework.h"
 
 namespace norvo {
-namespace {
-void Show(engine::Component* part, bool shown) {
-    if (part != nullptr) {
-        part->GetGameObject().SetActive(shown);
-    }
-}
-}  // namespace
-
 void UIDailySpinPrizeEntry::Setup() {
-    Show(prizeIcon, false);
-    Show(prizeAmount, false);
+    UIFramework::Show(prizeIcon, false);
+    UIFramework::Show(prizeAmount, false);
     if (hiddenIcon != nullptr) {
         hiddenIcon->SetActive(true);
     }
@@ -31,8 +23,8 @@ void UIDailySpinPrizeEntry::Reveal(const PayoutResult& result) {
         prizeIcon->SetSprite(reward != nullptr ? UIFramework::SpriteAt(reward->rewardItemSprite) : nullptr);
     }
     UIFramework::SetText(prizeAmount, std::to_string(result.amount));
-    Show(prizeIcon, true);
-    Show(prizeAmount, true);
+    UIFramework::Show(prizeIcon, true);
+    UIFramework::Show(prizeAmount, true);
     if (hiddenIcon != nullptr) {
         hiddenIcon->SetActive(false);
     }

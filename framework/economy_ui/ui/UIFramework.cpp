@@ -1,5 +1,6 @@
 #include "framework/economy_ui/ui/UIFramework.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/economy_ui/content/ContentItemDetails.h"
@@ -67,6 +68,25 @@ void UIFramework::SetText(engine::Text* text, const std::string& value) {
     if (text != nullptr) {
         text->SetText(value);
     }
+}
+
+void UIFramework::Show(engine::Component* part, bool shown) {
+    if (part != nullptr) {
+        part->GetGameObject().SetActive(shown);
+    }
+}
+
+void UIFramework::UnsubscribeRewardedAd(engine::EventToken& rewarded, engine::EventToken& finished) {
+    if (IAdManager* ads = Ads()) {
+        if (rewarded.IsValid()) {
+            ads->UnsubscribeRewardedAdRewarded(rewarded);
+        }
+        if (finished.IsValid()) {
+            ads->UnsubscribeRewardedAdFinished(finished);
+        }
+    }
+    rewarded = {};
+    finished = {};
 }
 
 }  // namespace norvo

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/event/EventToken.h"
 #include "framework/core/NorvoGameManager.h"
 
 namespace engine {
+class Component;
 class Image;
 class Sprite;
 class Text;
@@ -35,6 +37,10 @@ struct UIFramework {
     // The sprite of the item's untagged icon detail, when it has one.
     static std::shared_ptr<const engine::Sprite> IconOf(const NorvoContentItem* item);
     static void SetText(engine::Text* text, const std::string& value);
+    // Activates or deactivates a part's object; nothing for an empty part.
+    static void Show(engine::Component* part, bool shown);
+    // Takes a rewarded-ad show's two listeners off the ad module and forgets them.
+    static void UnsubscribeRewardedAd(engine::EventToken& rewarded, engine::EventToken& finished);
 };
 
 }  // namespace norvo

@@ -141,6 +141,8 @@ protected:
 
 TEST_F(UIPanelBuilderTest, PanelsAreBuiltFromTheItemsHiddenAtFirstAndSwitchedByGameState) {
     NorvoGameManager& host = Start();
+    // The module completes once its step has run, on the fixture's settings.
+    EXPECT_TRUE(UI().IsInitCompleted());
     EXPECT_TRUE(log.Contains("[UI] The UI pop-up name 'Rate' is repeated; id 81 is skipped"));
     EXPECT_TRUE(log.Contains("[UI] The UI pop-up id 99 names no UI content item; it is skipped"));
     EXPECT_EQ(UI().PopupItem("Rate")->ItemID(), 80);

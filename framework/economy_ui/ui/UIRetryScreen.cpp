@@ -13,6 +13,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PlayerData.h"
 #include "framework/economy_ui/ui/GameOverUIEventData.h"
+#include "framework/economy_ui/ui/UIFramework.h"
 #include "framework/economy_ui/ui/UIManager.h"
 
 namespace norvo {
@@ -250,16 +251,7 @@ void UIRetryScreen::Close(const char* line, GameState state) {
 }
 
 void UIRetryScreen::Unsubscribe() {
-    if (IAdManager* ads = Ads()) {
-        if (_rewardedListener.IsValid()) {
-            ads->UnsubscribeRewardedAdRewarded(_rewardedListener);
-        }
-        if (_finishedListener.IsValid()) {
-            ads->UnsubscribeRewardedAdFinished(_finishedListener);
-        }
-    }
-    _rewardedListener = {};
-    _finishedListener = {};
+    UIFramework::UnsubscribeRewardedAd(_rewardedListener, _finishedListener);
 }
 
 }  // namespace norvo

@@ -12,15 +12,6 @@
 #include "framework/economy_ui/ui/UIShopPanel.h"
 
 namespace norvo {
-namespace {
-
-void Show(engine::Component* part, bool shown) {
-    if (part != nullptr) {
-        part->GetGameObject().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void UIShopOfferItem::Setup(ContentItemRef theOffer, bool available, bool unlocked, bool preview) {
     SetInUse(false);
@@ -43,18 +34,18 @@ void UIShopOfferItem::Setup(ContentItemRef theOffer, bool available, bool unlock
     }
     const bool visible = isUnlocked || showPreview;
     const bool priceShown = price != nullptr && isAvailable && visible;
-    Show(costItemIcon, priceShown);
-    Show(costItemAmount, priceShown);
+    UIFramework::Show(costItemIcon, priceShown);
+    UIFramework::Show(costItemAmount, priceShown);
     if (background != nullptr) {
         background->SetSprite(isUnlocked ? unlockedSprite : lockedSprite);
     }
-    Show(lockIconPreview, showPreview && !isUnlocked);
-    Show(lockTint, showPreview && !isUnlocked);
-    Show(lockIconNoPreview, !visible);
+    UIFramework::Show(lockIconPreview, showPreview && !isUnlocked);
+    UIFramework::Show(lockTint, showPreview && !isUnlocked);
+    UIFramework::Show(lockIconNoPreview, !visible);
 }
 
 void UIShopOfferItem::SetInUse(bool inUse) {
-    Show(itemInUseImage, inUse);
+    UIFramework::Show(itemInUseImage, inUse);
 }
 
 void UIShopOfferItem::OnToggleChanged(bool isOn) {

@@ -32,12 +32,6 @@ constexpr float OtherDotGrey = 164.0f / 255.0f;
 constexpr int DebugCurrencyID = 1;
 constexpr int DebugCurrencyAmount = 1000;
 
-void Show(engine::Component* part, bool shown) {
-    if (part != nullptr) {
-        part->GetGameObject().SetActive(shown);
-    }
-}
-
 void SetScale(engine::Component* part, float scale) {
     if (part != nullptr) {
         part->GetTransform().SetLocalScale({scale, scale, scale});
@@ -280,11 +274,11 @@ void UIShopPanel::ShowOffer(const ContentItemRef& offer) {
     const bool available = economy->IsOfferAvailable(*offer);
     const bool unlocked = IsUnlocked(*economy, *offer);
     const bool purchasable = economy->CanPurchaseOffer(*offer);
-    Show(purchaseButton, available);
+    UIFramework::Show(purchaseButton, available);
     if (purchaseButton != nullptr) {
         purchaseButton->SetInteractable(available && unlocked && purchasable);
     }
-    Show(purchasedImage, unlocked && !available);
+    UIFramework::Show(purchasedImage, unlocked && !available);
 }
 
 void UIShopPanel::OnNextPageClicked() {
@@ -347,16 +341,7 @@ void UIShopPanel::OnRewardedAdButtonClicked() {
 }
 
 void UIShopPanel::UnsubscribeAd() {
-    if (IAdManager* ads = UIFramework::Ads()) {
-        if (_rewardedListener.IsValid()) {
-            ads->UnsubscribeRewardedAdRewarded(_rewardedListener);
-        }
-        if (_finishedListener.IsValid()) {
-            ads->UnsubscribeRewardedAdFinished(_finishedListener);
-        }
-    }
-    _rewardedListener = {};
-    _finishedListener = {};
+    UIFramework::UnsubscribeRewardedAd(_rewardedListener, _finishedListener);
 }
 
 void UIShopPanel::Update() {

@@ -5,11 +5,15 @@
 
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "framework/core/CurrencyData.h"
 #include "framework/core/UISettingsButton.h"
+#include "framework/economy_ui/content/ContentItemUtility.h"
 #include "framework/economy_ui/ui/UIButtonNotification.h"
+#include "framework/economy_ui/ui/UICurrencyEntry.h"
 #include "framework/economy_ui/ui/UIEventDispatcher.h"
 #include "framework/economy_ui/ui/UILevelProgress.h"
 #include "framework/economy_ui/ui/UINavigationTarget.h"
+#include "framework/economy_ui/ui/UIPopup.h"
 #include "framework/economy_ui/ui/UIRateUsButton.h"
 #include "framework/economy_ui/ui/UIScreensFixture.h"
 #include "framework/economy_ui/ui/UISubSettingsButton.h"
@@ -143,6 +147,51 @@ TEST_F(UIWidgetsTest, TheToggleShowsItsStateAndTheLevelBarTheRecordAndTheReporte
     const GameEventData unreadable{"1", "forty"};
     host.GameEventManager()->DispatchGameEvent(GameEventType::OnLevelProgress, &unreadable);
     EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f);
+}
+
+TEST_F(UIWidgetsTest, TheCurrencyEntryFollowsTheRecordAndThePopupShowsItsItem) {
+    NorvoGameManager& host = Start();
+    engine::GameObject& entryObject = Object("Coins");
+    engine::Text& amount = Object("Amount", &entryObject).AddComponent<engine::Text>();
+    engine::Image& coin = Object("Icon", &entryObject).AddComponent<engine::Image>();
+    {
+        const engine::World::CreationBatch batch(engine.GetWorld());
+        UICurrencyEntry& entry = entryObject.AddComponent<UICurrencyEntry>();
+        entry.currencyID = 1;
+        entry.currencyAmount = &amount;
+        entry.currencyIcon = &coin;
+    }
+    const auto currencies = host.DataManager()->GetCurrency();
+    EXPECT_EQ(amount.GetText(), std::to_string(currencies->Data()->GetCurrencyByID(1).amount));
+    ASSERT_NE(coin.GetSprite(), nullptr);
+    currencies->Data()->AddCurrency(1, 7);
+    currencies->RequestData();
+    EXPECT_EQ(amount.GetText(), std::to_string(currencies->Data()->GetCurrencyByID(1).amount));
+    // An id the record lacks shows 0.
+    {
+        engine::GameObject& other = Object("Other");
+        engine::Text& otherAmount = Object("Amount", &other).AddComponent<engine::Text>();
+        const engine::World::CreationBatch batch(engine.GetWorld());
+        UICurrencyEntry& entry = other.AddComponent<UICurrencyEntry>();
+        entry.currencyID = 77;
+        entry.currencyAmount = &otherAmount;
+        (void)entry;
+    }
+    EXPECT_EQ(engine.GetWorld().Find("Other/Amount")->GetComponent<engine::Text>()->GetText(), "0");
+
+    engine::GameObject& popupObject = Object("Popup");
+    UIPopup& popup = popupObject.AddComponent<UIPopup>();
+    popup.titleText = &Object("Title", &popupObject).AddComponent<engine::Text>();
+    popup.messageText = &Object("Message", &popupObject).AddComponent<engine::Text>();
+    popupObject.SetActive(false);
+    NorvoContentItem page = ContentItemUtility::CreateContentItem(90, "Rate");
+    UIPopupDetail& detail = ContentItemUtility::AddDetail<UIPopupDetail>(page);
+    detail.title = "Rate us";
+    detail.message = "Five stars?";
+    popup.Show(page);
+    EXPECT_TRUE(popupObject.ActiveSelf());
+    EXPECT_EQ(popup.titleText->GetText(), "Rate us");
+    EXPECT_EQ(popup.messageText->GetText(), "Five stars?");
 }
 
 TEST_F(UIWidgetsTest, PanelsFollowTheGameStateByAnchorsFadeOrZoom) {

@@ -28,7 +28,8 @@ QUENDLE_ADMIN_KEY=designer-run-key run --data-dir "$folder/data" --dump-prefs "$
   --dump-log "$folder/game.log" --screenshot "$folder/designer.png"
 status=$?
 env -u QUENDLE_ADMIN_KEY "$quendle" --headless --settings "$folder/settings.json" --data-dir "$folder/nokey" \
-  --script <(printf '%s\n' "wait-for $settingsButton" "wait 1" "click $settingsButton" \
+  --script <(printf '%s\n' "wait-for NewConsentCanvas/NewConsentPopUp" \
+    "click NewConsentCanvas/NewConsentPopUp/YesButton" "wait-for $settingsButton" "wait 1" "click $settingsButton" \
     "wait-for ControllerManager/PopupCanvas/SafeArea/SettingsPopup/Body" "wait 1") \
   --dump-ui "$folder/nokey-ui.json" > /dev/null
 noKeyStatus=$?

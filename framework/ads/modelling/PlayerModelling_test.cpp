@@ -30,6 +30,7 @@ constexpr std::int64_t Hour = 3'600'000;
 class PlayerModellingTest : public testing::AdsFixture {
 protected:
     PlayerModellingTest() {
+        publisher.KeepTheDeviceClock();
         NorvoGameManager::SetReachabilityReporter(
             [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
     }

@@ -48,6 +48,20 @@ RunResult Play(const engine::TempFolder& folder, const std::string& extra, bool 
     return run;
 }
 
+// The dump without the player-modelling records, whose GUIDs are new random ones on every
+// installation (and so is the order of their keys).
+std::string WithoutModellingRecords(const std::string& preferences) {
+    std::istringstream lines(preferences);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"ml-detail-") == std::string::npos &&
+            line.find("-container\": ") == std::string::npos) {
+            kept += line + "\n";
+        }
+    }
+    return kept;
+}
+
 TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
     const engine::TempFolder firstFolder("autoplay");
     const engine::TempFolder secondFolder("autoplay");
@@ -63,7 +77,7 @@ TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
         << first.autoplayLines[1];
     EXPECT_EQ(first.autoplayLines, second.autoplayLines);
     EXPECT_NE(first.preferences.find("current_user"), std::string::npos);
-    EXPECT_EQ(first.preferences, second.preferences);
+    EXPECT_EQ(WithoutModellingRecords(first.preferences), WithoutModellingRecords(second.preferences));
 }
 
 // The profile's level in a preferences dump.

@@ -24,6 +24,8 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
                                                            "--dump-log=log.txt",
                                                            "--dump-ui",
                                                            "ui.txt",
+                                                           "--dump-ml",
+                                                           "ml.json",
                                                            "--scene",
                                                            "MenuScene",
                                                            "--device-time",
@@ -46,6 +48,7 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.dumpPrefs, "p.json");
     EXPECT_EQ(o.dumpLog, "log.txt");
     EXPECT_EQ(o.dumpUi, "ui.txt");
+    EXPECT_EQ(o.dumpMl, "ml.json");
     EXPECT_EQ(o.scene, "MenuScene");
     EXPECT_EQ(o.deviceTimeMs, 1700000000000);
     EXPECT_EQ(o.screenWidth, 720);
@@ -82,9 +85,10 @@ TEST(RunnerOptions, RefusesWhatItCannotRead) {
 
 TEST(RunnerOptions, HelpDocumentsEveryOption) {
     const std::string help = HelpText();
-    for (const char* option : {"--headless", "--data-dir", "--settings", "--scene", "--frame-time",
-                               "--frames", "--game-seconds", "--real-seconds", "--script", "--device-time",
-                               "--screen", "--dump-prefs", "--dump-log", "--dump-ui", "--help"}) {
+    for (const char* option :
+         {"--headless", "--data-dir", "--settings", "--scene", "--frame-time", "--frames", "--game-seconds",
+          "--real-seconds", "--script", "--device-time", "--screen", "--dump-prefs", "--dump-ml",
+          "--dump-log", "--dump-ui", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

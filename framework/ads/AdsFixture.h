@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "device/ad_mediation/LocalAdMediation.h"
+#include "engine/files/Files.h"
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
@@ -47,6 +48,23 @@ protected:
     }
     ~AdsFixture() override { engine::Preferences::SetCurrent(nullptr); }
 
+    // Replaces a remote variant's default value in the copied A/B asset (before the start).
+    void SetRemoteDefault(const std::string& key, const std::string& from, const std::string& to) {
+        const auto path = folder / "assets" / "config" / "ABTestingSettings.json";
+        const auto read = engine::Files::ReadAllText(path);
+        ASSERT_TRUE(read.Ok());
+        std::string text = *read;
+        const std::string prefix = "\"_variantKey\": \"" + key + "\",\n      \"_defaultValue\": ";
+        const auto at = text.find(prefix + from);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.replace(at, prefix.size() + from.size(), prefix + to);
+        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
+    }
+    // Thresholds under which the default interstitial rules let a first session's ad through.
+    void LetInterstitialsThrough() {
+        SetRemoteDefault("interstitialAfterLevel", "3", "0");
+        SetRemoteDefault("interstitialAdFrequency", "2", "-1");
+    }
     // The ad-mediation stand-in's settings, as a settings file or the asset would hold them.
     void ScriptMediation(const std::string& json) { WriteAsset("AdMediation", json); }
     void SetGlobalConfig(bool advertisementEnabled, bool abTestingEnabled) {

@@ -21,22 +21,13 @@ class InterstitialRulesTest : public testing::AdsFixture {
 protected:
     ~InterstitialRulesTest() override { engine.Shutdown(); }
 
-    // Replaces a variant's default value in the copied asset.
-    void SetDefault(const std::string& key, const std::string& from, const std::string& to) {
-        const auto path = folder / "assets" / "config" / "ABTestingSettings.json";
-        std::string text = *engine::Files::ReadAllText(path);
-        const std::string old = "\"_variantKey\": \"" + key + "\",\n      \"_defaultValue\": " + from;
-        const auto at = text.find(old);
-        ASSERT_NE(at, std::string::npos) << key;
-        text.replace(at, old.size(), "\"_variantKey\": \"" + key + "\",\n      \"_defaultValue\": " + to);
-        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-    }
     void Send(GameEventType type, GameEventData payload) {
         NorvoGameManager::Instance()->GameEventManager()->DispatchGameEvent(type, payload);
     }
     // The chain's verdict as "pass" or "reason | debug reason".
     std::string Verdict() {
-        const InterstitialRuleResult result = Ads().CheckNorvoSDKInterstitialRules(InterstitialAdContext::Default);
+        const InterstitialRuleResult result =
+            Ads().CheckNorvoSDKInterstitialRules(InterstitialAdContext::Default);
         return result.pass ? "pass" : result.reason + " | " + result.debugReason;
     }
 
@@ -45,34 +36,39 @@ protected:
 };
 
 TEST_F(InterstitialRulesTest, EachRuleRefusesBelowItsThresholdWithItsTextsAndTheFirstFailureWins) {
-    SetDefault("delaySecondsAfterLevelFail", "0.0", "30.0");
-    SetDefault("skipInterstitialBelowProgress", "0.0", "0.3");
+    SetRemoteDefault("delaySecondsAfterLevelFail", "0.0", "30.0");
+    SetRemoteDefault("skipInterstitialBelowProgress", "0.0", "0.3");
     SetGlobalConfig(true, false);
     StartFramework();
 
     // No level yet: no failure counts from the smallest date-time, so rule 6 passes and 7 refuses.
-    EXPECT_EQ(Verdict(), "minLevelForInterstitial is not reached. lastPlayedLevel: 0 | Cannot show interstitial "
-                         "ad before level 3. Current Level: 0");
+    EXPECT_EQ(Verdict(),
+              "minLevelForInterstitial is not reached. lastPlayedLevel: 0 | Cannot show interstitial "
+              "ad before level 3. Current Level: 0");
     Send(GameEventType::OnLevelStarted, {"3"});
-    EXPECT_EQ(Verdict(), "gamesPlayedSinceLastInterstitial is not enough. gamesPlayedSinceLastInterstitial: 1 | "
-                         "Not enough games played for next interstitial ad. Games Played Since Last "
-                         "Interstitial: 1 / Ad Freq: 2");
+    EXPECT_EQ(Verdict(),
+              "gamesPlayedSinceLastInterstitial is not enough. gamesPlayedSinceLastInterstitial: 1 | "
+              "Not enough games played for next interstitial ad. Games Played Since Last "
+              "Interstitial: 1 / Ad Freq: 2");
     Send(GameEventType::OnLevelStarted, {"3"});
     EXPECT_EQ(Verdict().substr(0, 63), "gamesPlayedSinceLastInterstitial is not enough. gamesPlayedSinc")
         << "2 games against a frequency of 2 still refuse";
     Send(GameEventType::OnLevelStarted, {"3"});
-    EXPECT_EQ(Verdict(), "previousGameProgress is too low. previousGameProgress: 0 | Previous game progress is "
-                         "too low to show an interstitial ad. Last Progress: 0 / Progress Threshold: 0.3");
+    EXPECT_EQ(Verdict(),
+              "previousGameProgress is too low. previousGameProgress: 0 | Previous game progress is "
+              "too low to show an interstitial ad. Last Progress: 0 / Progress Threshold: 0.3");
 
     Send(GameEventType::OnLevelFailed, {"3", "0.25"});
     Send(GameEventType::OnLevelStarted, {"4"});
     clock.Advance(std::chrono::milliseconds(12'500));
-    EXPECT_EQ(Verdict(), "timeSinceLastFail is not enough. timeSinceLastFail: 12.5 | Time since last level fail "
-                         "is not enough to show an interstitial ad. Time Since Last Level Fail: 12.5 / Min Delay "
-                         "After Level Fail: 30");
+    EXPECT_EQ(Verdict(),
+              "timeSinceLastFail is not enough. timeSinceLastFail: 12.5 | Time since last level fail "
+              "is not enough to show an interstitial ad. Time Since Last Level Fail: 12.5 / Min Delay "
+              "After Level Fail: 30");
     clock.Advance(std::chrono::milliseconds(17'500));
-    EXPECT_EQ(Verdict(), "previousGameProgress is too low. previousGameProgress: 0.25 | Previous game progress is "
-                         "too low to show an interstitial ad. Last Progress: 0.25 / Progress Threshold: 0.3")
+    EXPECT_EQ(Verdict(),
+              "previousGameProgress is too low. previousGameProgress: 0.25 | Previous game progress is "
+              "too low to show an interstitial ad. Last Progress: 0.25 / Progress Threshold: 0.3")
         << "30 s after the failure rule 6 passes";
     Send(GameEventType::OnLevelPassed, {"4"});
     EXPECT_EQ(Verdict(), "pass");
@@ -81,11 +77,12 @@ TEST_F(InterstitialRulesTest, EachRuleRefusesBelowItsThresholdWithItsTextsAndThe
     EXPECT_EQ(Verdict(),
               "skipAfterRewarded. | Player already watched a rewarded video, not showing interstitial.");
     EXPECT_FALSE(Ads().ShowInterstitialAd());
-    EXPECT_EQ(Family("InterstitialRejected").back(), "InterstitialRejected:Default,quendle-interstitial,skipAfterRewarded.");
+    EXPECT_EQ(Family("InterstitialRejected").back(),
+              "InterstitialRejected:Default,quendle-interstitial,skipAfterRewarded.");
 }
 
 TEST_F(InterstitialRulesTest, AMissingKeyReadsAsZeroAndTheOverrideSetIsSwitchedOnEveryRun) {
-    SetDefault("useMLConfigs", "false", "true");
+    SetRemoteDefault("useMLConfigs", "false", "true");
     const auto path = folder / "assets" / "config" / "ABTestingSettings.json";
     std::string text = *engine::Files::ReadAllText(path);
     const auto at = text.find("\"maxInterstitialsPerDay\"");
@@ -95,8 +92,9 @@ TEST_F(InterstitialRulesTest, AMissingKeyReadsAsZeroAndTheOverrideSetIsSwitchedO
     SetGlobalConfig(true, false);
     StartFramework();
 
-    EXPECT_EQ(Verdict(), "dailyMaxInterstitialCount reached. interstitialCount: 0 | Max interstitial count for "
-                         "this day is reached. Ads played: 0 / MaxInterstitials: 0");
+    EXPECT_EQ(Verdict(),
+              "dailyMaxInterstitialCount reached. interstitialCount: 0 | Max interstitial count for "
+              "this day is reached. Ads played: 0 / MaxInterstitials: 0");
     EXPECT_EQ(Ads().CheckNorvoSDKInterstitialRules(InterstitialAdContext::AfterResume).pass, true);
     EXPECT_EQ(log.Count("[AB Testing Manager] Changed ML overrides to AdToleratorFalse"), 1)
         << "switched at the first run, logged only on change";

@@ -27,15 +27,10 @@ T ValueOr(const TResult& result, T fallback) {
 
 class MAXAdProviderAdapterTest : public testing::AdsFixture {
 protected:
+    MAXAdProviderAdapterTest() { LetInterstitialsThrough(); }
+
     void SetRemoteInt(const std::string& key, int value) {
-        const auto path = folder / "assets" / "config" / "ABTestingSettings.json";
-        std::string text = ValueOr(engine::Files::ReadAllText(path), std::string());
-        const std::string from = "\"_variantKey\": \"" + key + "\",\n      \"_defaultValue\": 0";
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << key;
-        text.replace(at, from.size(),
-                     "\"_variantKey\": \"" + key + "\",\n      \"_defaultValue\": " + std::to_string(value));
-        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
+        SetRemoteDefault(key, "0", std::to_string(value));
     }
     // The backend answers the client's consent question as given (or fails it), then the client
     // raises the opposite success from its worker; the adapter listens to the first answer only.

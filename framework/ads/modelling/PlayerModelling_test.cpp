@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Hadrel.h"
@@ -10,6 +12,7 @@
 #include "framework/ads/modelling/MLFeaturesMVP.h"
 #include "framework/ads/modelling/MachineLearningManager.h"
 #include "framework/core/IGameEventManager.h"
+#include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {
 namespace {
@@ -27,6 +30,7 @@ constexpr std::int64_t Hour = 3'600'000;
 class PlayerModellingTest : public testing::AdsFixture {
 protected:
     PlayerModellingTest() {
+        publisher.KeepTheDeviceClock();
         NorvoGameManager::SetReachabilityReporter(
             [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
     }
@@ -255,6 +259,44 @@ TEST_F(PlayerModellingTest,
     const CollectionEntry& fresh = *ML().LevelCollectionContainer().LastEntry();
     EXPECT_TRUE(store->HasKey("ml-detail-" + fresh.EntryGUID() + "-norvo-level-detail"));
     EXPECT_TRUE(store->HasKey(std::string(MachineLearningManager::InstallationKey)));
+}
+
+TEST_F(PlayerModellingTest, SessionsStartedBeforeTheFirstLoginShareOneListenerAndEachLoginDispatchesOnce) {
+    std::atomic<bool> answer{false};
+    publisher.Endpoint().On<wire::Hadrel_login_args, wire::Hadrel_login_result>(
+        "login", [&answer](const wire::Hadrel_login_args&) {
+            for (int i = 0; i < 1000 && !answer; ++i) {
+                std::this_thread::sleep_for(milliseconds(10));
+            }
+            wire::Hadrel_login_result result;
+            result.success.__set_sessionID("peer-session");
+            result.__isset.success = true;
+            return result;
+        });
+    engine.Boot("Framework");
+    NorvoGameManager& host = *NorvoGameManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return host.MLManager()->IsInitCompleted(); }));
+    ASSERT_EQ(host.PlatformClient()->LoginResponse(), nullptr);
+    int segments = 0;
+    host.GameEventManager()->SubscribeGameEvent(GameEventType::OnAdChurnerSegmentAssignmentReady,
+                                                [&](const GameEventData*) { ++segments; });
+    Send(GameEventType::OnSessionStart, {"2.0.1", "1", std::to_string(T0)});
+    Send(GameEventType::OnSessionStart, {"2.0.1", "2", std::to_string(T0)});
+    EXPECT_EQ(segments, 0) << "nothing before a login";
+
+    answer = true;
+    ASSERT_TRUE(StepUntil([&] { return segments > 0; }));
+    for (int i = 0; i < 5; ++i) {
+        engine.Step();
+    }
+    EXPECT_EQ(segments, 1) << "two sessions before the login, one dispatch";
+    // A later successful login, raised on a worker thread as the client raises it.
+    std::thread([&host] { host.PlatformClient()->LoginSuccessfulEvent.Invoke(); }).join();
+    ASSERT_TRUE(StepUntil([&] { return segments > 1; }));
+    for (int i = 0; i < 5; ++i) {
+        engine.Step();
+    }
+    EXPECT_EQ(segments, 2);
 }
 
 }  // namespace

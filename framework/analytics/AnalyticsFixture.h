@@ -18,11 +18,14 @@
 #include "framework/analytics/AnalyticsEventQueue.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/core/DataFixture.h"
 #include "framework/core/FrameworkFixture.h"
+#include "framework/core/ModuleBindingFixture.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
+#include "framework/economy_ui/EconomyInstaller.h"
 
 namespace norvo::testing {
 
@@ -237,7 +240,12 @@ protected:
             };
         }
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
+        options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>(std::move(kinds)));
+        // A player-modelling module that keeps no records and raises no model events, so each route
+        // is seen alone.
+        options.extraInstallers.push_back(
+            std::make_shared<BindInstance<IMachineLearningManager>>(std::make_shared<TestMachineLearning>()));
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }

@@ -16,8 +16,10 @@
 #include "framework/ads/AdsInstaller.h"
 #include "framework/ads/modelling/MLFeaturesMVP.h"
 #include "framework/ads/modelling/MachineLearningInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/economy_ui/EconomyInstaller.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ public:
         engine->Scenes().Register("Framework", [](engine::World& world) {
             norvo::NorvoSceneOptions options;
             options.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
+            options.extraInstallers.push_back(std::make_shared<norvo::AnalyticsInstaller>());
             options.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
             norvo::NorvoFrameworkScene::Build(world, options);
         });

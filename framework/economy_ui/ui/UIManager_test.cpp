@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/GameEventManager.h"
@@ -61,6 +62,7 @@ protected:
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
             options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
             options.extraInstallers.push_back(std::make_shared<UIInstaller>());
+            options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
             options.extraInstallers.push_back(
                 std::make_shared<testing::BindInstance<IAnalyticsManager>>(analytics));
             events = std::make_shared<NotingGameEvents>();

@@ -20,6 +20,8 @@ constexpr int CoinsReward = 40;
 
 class UIResultScreenTest : public testing::UIScreensFixture {
 protected:
+    UIResultScreenTest() { LetInterstitialsThrough(); }
+
     UIResultScreen& Screen() {
         engine::GameObject& object = engine.GetWorld().CreateObject("ResultScreen");
         object.AddComponent<engine::RectTransform>();

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/AnalyticsPayload.h"
+#include "framework/core/BoolText.h"
 #include "framework/core/IABTestingManager.h"
 #include "framework/core/NorvoExtensions.h"
 #include "framework/core/NorvoGameManager.h"
@@ -18,36 +19,6 @@ namespace {
 
 using Data = AnalyticsEventData;
 using P = AnalyticsPayload;
-
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
-}
-
-std::string_view ToString(ConsentChangeReason reason) {
-    switch (reason) {
-        case ConsentChangeReason::Forced:
-            return "Forced";
-        case ConsentChangeReason::Auto:
-            return "Auto";
-        case ConsentChangeReason::UserInitiated:
-            return "UserInitiated";
-        case ConsentChangeReason::Skip:
-            return "Skip";
-    }
-    return "";
-}
-
-std::string_view ToString(ConsentApplicability applicability) {
-    switch (applicability) {
-        case ConsentApplicability::True:
-            return "True";
-        case ConsentApplicability::False:
-            return "False";
-        case ConsentApplicability::Unknown:
-            return "Unknown";
-    }
-    return "";
-}
 
 void Info(const std::string& line) {
     engine::Log::Info(line);
@@ -261,12 +232,12 @@ void AnalyticsManager::TrackATTBypassed(const Data& data) {
 // --- UI events ---
 
 void AnalyticsManager::TrackSettingsSoundClick(const Data& data) {
-    Info(std::string("[TRACK] TrackSettingsSoundClick: status=") + TrueFalse(P::Boolean(data, 0)));
+    Info(std::string("[TRACK] TrackSettingsSoundClick: status=") + BoolText(P::Boolean(data, 0)));
     ForEachAdaptor("TrackSettingsSoundClick", [&](AnalyticsAdaptor& a) { a.TrackSettingsSoundClick(data); });
 }
 
 void AnalyticsManager::TrackSettingsVibrationClick(const Data& data) {
-    Info(std::string("[TRACK] TrackSettingsVibrationClick: status=") + TrueFalse(P::Boolean(data, 0)));
+    Info(std::string("[TRACK] TrackSettingsVibrationClick: status=") + BoolText(P::Boolean(data, 0)));
     ForEachAdaptor("TrackSettingsVibrationClick",
                    [&](AnalyticsAdaptor& a) { a.TrackSettingsVibrationClick(data); });
 }
@@ -298,9 +269,9 @@ void AnalyticsManager::TrackConsentStatusChange(ConsentChangeReason reason,
         Info("[TRACK] Applying already collected consent, skipping analytics event.");
         return;
     }
-    Info("[TRACK] TrackConsentStatusChange | Reason: " + std::string(ToString(reason)) +
-         " | Applicability: " + std::string(ToString(applicability)) +
-         " | Analytics Consent: " + TrueFalse(analyticsConsent) + " | Ad Consent: " + TrueFalse(adConsent));
+    Info("[TRACK] TrackConsentStatusChange | Reason: " + std::string(NameOf(reason)) +
+         " | Applicability: " + std::string(NameOf(applicability)) +
+         " | Analytics Consent: " + BoolText(analyticsConsent) + " | Ad Consent: " + BoolText(adConsent));
     ForEachAdaptor("TrackConsentStatusChange", [&](AnalyticsAdaptor& a) {
         a.TrackConsentStatusChange(reason, applicability, analyticsConsent, adConsent);
     });

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/main_thread/MainThread.h"
+#include "framework/core/BoolText.h"
 #include "framework/core/IDataManager.h"
 #include "framework/core/IMachineLearningManager.h"
 #include "framework/core/NorvoGameManager.h"
@@ -28,10 +29,6 @@ struct AdvertisementData::Slot {
 namespace {
 
 using AdType = AdvertisementData::AdType;
-
-std::string Flag(bool value) {
-    return value ? "True" : "False";
-}
 
 void LogLine(std::string_view what, AdType type, const std::string& value) {
     engine::Log::Info("[AD_DATA] " + std::string(what) + ":" + std::string(ToString(type)) + ":" + value);
@@ -218,7 +215,7 @@ void AdvertisementData::SetLastAdRequestStatus(AdType type, bool status) {
         return;
     }
     this->*slot->status = status;
-    LogLine("Last Request Status SET", type, Flag(status));
+    LogLine("Last Request Status SET", type, BoolText(status));
     QueueSave();
 }
 
@@ -227,7 +224,7 @@ bool AdvertisementData::GetLastAdRequestStatus(AdType type) const {
     if (slot == nullptr) {
         return true;
     }
-    LogLine("Last Request Status GET", type, Flag(this->*slot->status));
+    LogLine("Last Request Status GET", type, BoolText(this->*slot->status));
     return this->*slot->status;
 }
 

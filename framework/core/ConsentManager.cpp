@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
+#include "framework/core/BoolText.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkBridge.h"
 #include "framework/core/NorvoGameManager.h"
@@ -10,10 +11,6 @@
 
 namespace norvo {
 namespace {
-
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
-}
 
 NorvoPlatform* Platform() {
     const NorvoGameManager* host = NorvoGameManager::Instance();
@@ -76,12 +73,12 @@ void ConsentManager::ApplyConsent(ConsentChangeReason reason, bool isAnalyticsCo
     }
     platform->LoadConsent();
     const UserConsentData& stored = platform->ConsentData();
-    engine::Log::Info(std::string("[NorvoATT] isAnalyticsConsentOn: ") + TrueFalse(isAnalyticsConsentOn) +
-                      ", isAdvertisementConsentOn : " + TrueFalse(isAdvertisementConsentOn) + ", ");
-    engine::Log::Info(std::string("[NorvoATT] ATTNorvoStatus: ") + TrueFalse(stored._ATTPermittedForNorvo) +
-                      ", ATTIOSStatus: " + TrueFalse(stored._ATTPermittedForIOS));
+    engine::Log::Info(std::string("[NorvoATT] isAnalyticsConsentOn: ") + BoolText(isAnalyticsConsentOn) +
+                      ", isAdvertisementConsentOn : " + BoolText(isAdvertisementConsentOn) + ", ");
+    engine::Log::Info(std::string("[NorvoATT] ATTNorvoStatus: ") + BoolText(stored._ATTPermittedForNorvo) +
+                      ", ATTIOSStatus: " + BoolText(stored._ATTPermittedForIOS));
     engine::Log::Info(std::string("[NorvoATT] ATTIOSPopUpResponded: ") +
-                      TrueFalse(stored._nativeATTPopUpResponded));
+                      BoolText(stored._nativeATTPopUpResponded));
 
     const bool noLoginYet =
         host->PlatformClient() == nullptr || host->PlatformClient()->LoginResponse() == nullptr;

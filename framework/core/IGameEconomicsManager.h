@@ -9,7 +9,7 @@
 #include "framework/core/ShopOfferTransaction.h"
 #include "framework/economy_ui/content/ContentItem.h"
 #include "framework/economy_ui/content/NorvoContentItem.h"
-#include "framework/economy_ui/content/PayoutSpecification.h"
+#include "framework/economy_ui/content/PayoutDrawTypes.h"
 
 namespace norvo {
 

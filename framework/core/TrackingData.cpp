@@ -9,6 +9,7 @@
 #include "device/platform_info/AppFacts.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "framework/core/BoolText.h"
 #include "framework/core/GameEventType.h"
 #include "framework/core/IDataManager.h"
 #include "framework/core/IGameEventManager.h"
@@ -23,10 +24,6 @@ namespace norvo {
 namespace {
 
 bool didSendFirstSessionEvent = false;
-
-const char* Flag(bool value) {
-    return value ? "True" : "False";
-}
 
 void Dispatch(GameEventType type, const GameEventData& payload) {
     const NorvoGameManager* host = NorvoGameManager::Instance();
@@ -153,10 +150,10 @@ void TrackingData::ProcessAppContinue() {
         StartNewSession(now);
     } else {
         const int sessionNumber = SessionNumber();
-        Dispatch(
-            GameEventType::OnSessionContinue,
-            {std::string(NorvoSDKVersion), std::to_string(_sessionID), std::to_string(_lastFocusGainedTime),
-             std::to_string(_sessionLength), Flag(!didSendFirstSessionEvent), std::to_string(sessionNumber)});
+        Dispatch(GameEventType::OnSessionContinue,
+                 {std::string(NorvoSDKVersion), std::to_string(_sessionID),
+                  std::to_string(_lastFocusGainedTime), std::to_string(_sessionLength),
+                  BoolText(!didSendFirstSessionEvent), std::to_string(sessionNumber)});
         DispatchSessionStateUpdate(sessionNumber);
     }
     didSendFirstSessionEvent = true;
@@ -188,7 +185,7 @@ void TrackingData::StartNewSession(std::int64_t now) {
     const int sessionNumber = SessionNumber();
     Dispatch(GameEventType::OnSessionStart,
              {std::string(NorvoSDKVersion), std::to_string(_sessionID), std::to_string(_sessionStartTime),
-              Flag(!didSendFirstSessionEvent), std::to_string(sessionNumber)});
+              BoolText(!didSendFirstSessionEvent), std::to_string(sessionNumber)});
     DispatchSessionStateUpdate(sessionNumber);
 
     if (_sessionCountAllTime <= 1) {

@@ -8,7 +8,7 @@
 
 #include "framework/economy_ui/PayoutDrawRecords.h"
 #include "framework/economy_ui/content/ContentItem.h"
-#include "framework/economy_ui/content/PayoutSpecification.h"
+#include "framework/economy_ui/content/PayoutDrawTypes.h"
 
 namespace norvo {
 

@@ -430,10 +430,10 @@ void FirebaseAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVersion, 
 void FirebaseAnalyticsAdaptor::TrackConsentStatusChange(ConsentChangeReason reason,
                                                         ConsentApplicability applicability,
                                                         bool analyticsConsent, bool adConsent) {
-    SendEvent("Consent_Status_Change", {Text("reason", EventPayload::Name(reason)),
-                                        Text("applicability", EventPayload::Name(applicability)),
-                                        Text("analytics_consent", EventPayload::BoolText(analyticsConsent)),
-                                        Text("ad_consent", EventPayload::BoolText(adConsent))});
+    SendEvent("Consent_Status_Change",
+              {Text("reason", NameOf(reason)), Text("applicability", NameOf(applicability)),
+               Text("analytics_consent", EventPayload::BoolText(analyticsConsent)),
+               Text("ad_consent", EventPayload::BoolText(adConsent))});
 }
 
 void FirebaseAnalyticsAdaptor::TrackConsentPopupOpen(const std::string& reason) {

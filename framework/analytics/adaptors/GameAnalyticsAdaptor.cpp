@@ -470,9 +470,8 @@ void GameAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVersion, cons
 void GameAnalyticsAdaptor::TrackConsentStatusChange(ConsentChangeReason reason,
                                                     ConsentApplicability applicability, bool analyticsConsent,
                                                     bool adConsent) {
-    SendEvent(NewDesignEvent(std::string("Consent:StatusChange:") + EventPayload::Name(reason) + "?" +
-                             EventPayload::Name(applicability) + "?" +
-                             EventPayload::BoolText(analyticsConsent) + "?" +
+    SendEvent(NewDesignEvent(std::string("Consent:StatusChange:") + NameOf(reason) + "?" +
+                             NameOf(applicability) + "?" + EventPayload::BoolText(analyticsConsent) + "?" +
                              EventPayload::BoolText(adConsent)));
 }
 

@@ -387,8 +387,8 @@ void NorvoPlatformAnalyticsAdaptor::TrackSessionPause(const std::string& sdkVers
 void NorvoPlatformAnalyticsAdaptor::TrackConsentStatusChange(ConsentChangeReason reason,
                                                              ConsentApplicability applicability,
                                                              bool analyticsConsent, bool adConsent) {
-    SendEvent("Consent_Status_Change", Map{{"reason", EventPayload::Name(reason)},
-                                           {"applicability", EventPayload::Name(applicability)},
+    SendEvent("Consent_Status_Change", Map{{"reason", NameOf(reason)},
+                                           {"applicability", NameOf(applicability)},
                                            {"analytics_consent", EventPayload::BoolText(analyticsConsent)},
                                            {"ad_consent", EventPayload::BoolText(adConsent)}});
 }

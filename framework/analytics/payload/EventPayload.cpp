@@ -86,32 +86,6 @@ std::optional<std::vector<std::pair<std::string, std::string>>> EventPayload::Pa
     return pairs;
 }
 
-const char* EventPayload::Name(ConsentChangeReason reason) {
-    switch (reason) {
-        case ConsentChangeReason::Forced:
-            return "Forced";
-        case ConsentChangeReason::Auto:
-            return "Auto";
-        case ConsentChangeReason::UserInitiated:
-            return "UserInitiated";
-        case ConsentChangeReason::Skip:
-            return "Skip";
-    }
-    return "Skip";
-}
-
-const char* EventPayload::Name(ConsentApplicability applicability) {
-    switch (applicability) {
-        case ConsentApplicability::True:
-            return "True";
-        case ConsentApplicability::False:
-            return "False";
-        case ConsentApplicability::Unknown:
-            return "Unknown";
-    }
-    return "Unknown";
-}
-
 std::optional<std::vector<std::pair<std::string, std::string>>> EventPayload::UniquePairs(
     const std::vector<std::string>& items, std::size_t first, std::vector<std::string> taken) {
     auto pairs = Pairs(items, first);

@@ -36,9 +36,6 @@ public:
         const std::vector<std::string>& items, std::size_t first, std::vector<std::string> taken = {});
 
     static std::string BoolText(bool value) { return value ? "True" : "False"; }
-    // The member names, as the services receive them.
-    static const char* Name(ConsentChangeReason reason);
-    static const char* Name(ConsentApplicability applicability);
 };
 
 }  // namespace norvo

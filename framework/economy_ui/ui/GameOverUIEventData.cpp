@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/core/BoolText.h"
 #include "framework/core/NorvoExtensions.h"
 
 namespace norvo {
@@ -31,12 +32,6 @@ GameOverUIEventData::GameOverUIEventData(GameOverType type, int theScore, int th
       rewardedWatched(theRewardedWatched),
       skip(theSkip) {}
 
-namespace {
-std::string TrueFalse(bool value) {
-    return value ? "True" : "False";
-}
-}  // namespace
-
 std::vector<std::string> UIEventUtility::ToStringArray(const GameOverUIEventData& data) {
     const std::string duration = NorvoExtensions::ToInvariantFixedPointString(data.duration);
     switch (data.gameOverType) {
@@ -53,9 +48,9 @@ std::vector<std::string> UIEventUtility::ToStringArray(const GameOverUIEventData
                     data.adWatchButtonText,
                     data.rejectOfferButtonText,
                     data.continueButtonText,
-                    TrueFalse(data.gameOverType == GameOverType::Passed),
-                    TrueFalse(data.rewardedWatched),
-                    TrueFalse(data.skip),
+                    BoolText(data.gameOverType == GameOverType::Passed),
+                    BoolText(data.rewardedWatched),
+                    BoolText(data.skip),
                     NorvoExtensions::ToInvariantFixedPointString(data.autoCloseSeconds)};
     }
     return {};

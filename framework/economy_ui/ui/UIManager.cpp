@@ -20,20 +20,6 @@ namespace {
 
 constexpr int ConsentCanvasSortingOrder = 30000;
 
-std::string_view NameOf(ConsentChangeReason reason) {
-    switch (reason) {
-        case ConsentChangeReason::Forced:
-            return "Forced";
-        case ConsentChangeReason::Auto:
-            return "Auto";
-        case ConsentChangeReason::UserInitiated:
-            return "UserInitiated";
-        case ConsentChangeReason::Skip:
-            return "Skip";
-    }
-    return "";
-}
-
 // A persistent overlay canvas above every screen of the game, laid out on the publisher's
 // reference phone.
 engine::Canvas& CreateConsentCanvas(engine::World& world, const char* name) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/core/BoolText.h"
 #include "framework/core/IntegrationEvents.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PlayerData.h"
@@ -56,10 +57,6 @@ void ResetScale(engine::Component* part) {
     if (part != nullptr) {
         part->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
-}
-
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
 }
 
 }  // namespace
@@ -208,7 +205,7 @@ void UIRetryScreen::OnRejectButtonClicked() {
 
 void UIRetryScreen::Update() {
     if (engine::Random::Range(0.0f, 100.0f) < 1.0f) {
-        engine::Log::Info(std::string(TrueFalse(waitingForAdDismissal)) + " : " + TrueFalse(adFinished));
+        engine::Log::Info(std::string(BoolText(waitingForAdDismissal)) + " : " + BoolText(adFinished));
     }
     if (!waitingForAdDismissal || !adFinished) {
         return;

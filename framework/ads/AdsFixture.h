@@ -60,10 +60,13 @@ protected:
         text.replace(at, prefix.size() + from.size(), prefix + to);
         ASSERT_TRUE(engine::Files::WriteAllText(path, text));
     }
-    // Thresholds under which the default interstitial rules let a first session's ad through.
+    // Thresholds under which the default interstitial rules let a first session's ad through
+    // at once (the device clock stands still).
     void LetInterstitialsThrough() {
         SetRemoteDefault("interstitialAfterLevel", "3", "0");
         SetRemoteDefault("interstitialAdFrequency", "2", "-1");
+        SetRemoteDefault("secondsBeforeFirstInterstitialFirstSession", "120", "0");
+        SetRemoteDefault("secondsBeforeFirstInterstitial", "60", "0");
     }
     // The ad-mediation stand-in's settings, as a settings file or the asset would hold them.
     void ScriptMediation(const std::string& json) { WriteAsset("AdMediation", json); }

@@ -24,6 +24,12 @@ protected:
     void Send(GameEventType type, GameEventData payload) {
         NorvoGameManager::Instance()->GameEventManager()->DispatchGameEvent(type, payload);
     }
+    // The started framework with the session open for three minutes, past the waits for a first
+    // interstitial.
+    void StartPastTheFirstWaits() {
+        StartFramework();
+        clock.Advance(std::chrono::minutes(3));
+    }
     // The chain's verdict as "pass" or "reason | debug reason".
     std::string Verdict() {
         const InterstitialRuleResult result =
@@ -39,7 +45,7 @@ TEST_F(InterstitialRulesTest, EachRuleRefusesBelowItsThresholdWithItsTextsAndThe
     SetRemoteDefault("delaySecondsAfterLevelFail", "0.0", "30.0");
     SetRemoteDefault("skipInterstitialBelowProgress", "0.0", "0.3");
     SetGlobalConfig(true, false);
-    StartFramework();
+    StartPastTheFirstWaits();
 
     // No level yet: no failure counts from the smallest date-time, so rule 6 passes and 7 refuses.
     EXPECT_EQ(Verdict(),
@@ -90,7 +96,7 @@ TEST_F(InterstitialRulesTest, AMissingKeyReadsAsZeroAndTheOverrideSetIsSwitchedO
     text.replace(at, 24, "\"maxInterstitialsPerWeek\"");
     ASSERT_TRUE(engine::Files::WriteAllText(path, text));
     SetGlobalConfig(true, false);
-    StartFramework();
+    StartPastTheFirstWaits();
 
     EXPECT_EQ(Verdict(),
               "dailyMaxInterstitialCount reached. interstitialCount: 0 | Max interstitial count for "

@@ -11,18 +11,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "framework/ads/AdsInstaller.h"
-#include "framework/ads/modelling/MachineLearningInstaller.h"
-#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkFixture.h"
+#include "framework/core/FrameworkRunFixture.h"
 #include "framework/core/NewConsentPopUp.h"
-#include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
-#include "framework/economy_ui/EconomyInstaller.h"
 
 namespace norvo {
 namespace {
@@ -62,14 +58,7 @@ protected:
     template <class Play>
     void Run(Play play) {
         engine::Engine run(TenMillisecondFrames());
-        run.Scenes().Register("Framework", [](engine::World& world) {
-            NorvoSceneOptions options;
-            options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
-            options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
-            NorvoFrameworkScene::Build(world, options);
-        });
+        testing::RegisterShippedFramework(run);
         run.Boot("Framework");
         play(run, *NorvoGameManager::Instance());
         run.Shutdown();

@@ -7,6 +7,12 @@
 #include "framework/core/SDKInitializationStep.h"
 
 namespace norvo {
+namespace {
+
+// As often as player modelling samples its records.
+constexpr float SeenIntervalSeconds = 5.0f;
+
+}  // namespace
 
 DataManager::~DataManager() {
     if (_moduleStep) {
@@ -99,6 +105,17 @@ void DataManager::OnModulesLoaded() {
         });
     }
     CompleteInitialization();
+}
+
+void DataManager::Update(float deltaTime) {
+    _sinceSeen += deltaTime;
+    TrackingData* tracking = _tracking ? _tracking->Data() : nullptr;
+    if (_sinceSeen < SeenIntervalSeconds || tracking == nullptr || !tracking->Visible()) {
+        return;
+    }
+    _sinceSeen = 0.0f;
+    tracking->MarkSeen();
+    _tracking->SaveData();
 }
 
 void DataManager::HardReset() {

@@ -14,7 +14,9 @@ namespace norvo {
 // Initialize from the current preferences store. A missing (or unreadable) record is written from
 // its default and the whole set loaded once more; records still missing then are logged once
 // and stay empty. It completes when its module step has finished, and from then on counts the
-// ad module's interstitials into the tracking record.
+// ad module's interstitials into the tracking record. While the framework runs it notes every few
+// seconds in the stored tracking record that the application still runs, so a killed run's
+// session closes at that time in the next run.
 class DataManager : public ModuleBase<IDataSettings>, public IDataManager, public BaseModuleContext {
 public:
     static constexpr std::string_view ModuleKey = "data-module";
@@ -22,6 +24,7 @@ public:
     ~DataManager() override;
 
     void Initialize(std::shared_ptr<IDataSettings> settings) override;
+    void Update(float deltaTime) override;
 
     std::shared_ptr<GameData<PublicAccountData>> GetPublicAccount() const override { return _publicAccount; }
     std::shared_ptr<GameData<PrivateAccountData>> GetPrivateAccount() const override {
@@ -60,6 +63,7 @@ private:
     bool _currencyNeedsInitialization = false;
     bool _inventoryNeedsInitialization = false;
     int _loadAttemptCount = 0;
+    float _sinceSeen = 0.0f;
     std::shared_ptr<SDKInitializationStep> _moduleStep;
     engine::EventToken _stepListener;
 };

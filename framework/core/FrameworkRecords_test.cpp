@@ -274,7 +274,8 @@ TEST(TrackingData, TheStoredFieldsKeepTheirOrderAndTheSessionIdIsExact) {
               R"({"_sessionCountAllTime":0,"_interstitialCountForCurrentDay":0,)"
               R"("_interstitialCountForCurrentSession":0,"_sessionStartTime":-1,"_sessionEndTime":-1,)"
               R"("_lastFocusGainedTime":-1,"_lastFocusLostTime":-1,"_sessionLength":0,"_sessionID":0,)"
-              R"("_lastActiveDay":0,"_lastInterstitialImpressionTime":0,"_visible":false,"_iapRevenue":0})");
+              R"("_lastActiveDay":0,"_lastInterstitialImpressionTime":0,"_visible":false,"_iapRevenue":0,)"
+              R"("_clockOffset":0,"_lastSeenTime":0})");
     EXPECT_NE(engine::RecordJson::ToText(*tracking).find("\"_sessionID\":17983278004379999"),
               std::string::npos);
 }

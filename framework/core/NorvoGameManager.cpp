@@ -263,21 +263,26 @@ void NorvoGameManager::Update() {
     }
 }
 
+// Before the start a module that has completed its own initialisation still hears pause and quit:
+// the analytics module has opened the session by then, and a run that never starts (consent not
+// answered) must close it as well.
+bool NorvoGameManager::HearsPauseAndQuit(const IModule& module) const {
+    return _started || module.IsInitCompleted();
+}
+
 void NorvoGameManager::OnApplicationPause(bool paused) {
-    if (!_started) {
-        return;
-    }
     for (const AppModule& entry : appModules) {
-        entry.module->OnApplicationPause(paused);
+        if (HearsPauseAndQuit(*entry.module)) {
+            entry.module->OnApplicationPause(paused);
+        }
     }
 }
 
 void NorvoGameManager::OnApplicationQuit() {
-    if (!_started) {
-        return;
-    }
     for (const AppModule& entry : appModules) {
-        entry.module->OnApplicationQuit();
+        if (HearsPauseAndQuit(*entry.module)) {
+            entry.module->OnApplicationQuit();
+        }
     }
 }
 

@@ -48,7 +48,8 @@ struct StepServices;
 // The framework's host: one persistent component beside the game's controllers. It owns the
 // twelve modules, initialises them in a fixed order when it starts, runs the root of the start-up
 // graph and raises its started event once that root has finished; from then on it forwards the
-// frame time, pause and quit to every module. It is the locator through which game code, modules
+// frame time, pause and quit to every module (pause and quit reach a module that has completed its
+// initialisation also before the start). It is the locator through which game code, modules
 // and add-ons reach each other, and it owns the run's publisher-platform client.
 //
 // The first host to wake is kept; a later one destroys its own object, initialises nothing and
@@ -148,6 +149,7 @@ private:
     void InitializeModule(const std::shared_ptr<TManager>& manager,
                           const std::shared_ptr<TSettings>& settings);
     void OnRootInitialized();
+    bool HearsPauseAndQuit(const IModule& module) const;
     void OnIDFAResponseReceived(const std::optional<std::string>& idfa, bool trackingEnabled,
                                 const std::string& errorMessage);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,9 +93,9 @@ const std::vector<std::string> ModuleOrder{
     "ab-testing-module",  "game-state-module", "advertisement-module",  "analytics-module",
     "attribution-module", "ui-module",         "game-economics-module", "consent-module"};
 
-std::vector<std::string> Each(const std::string& call) {
+std::vector<std::string> Each(const std::string& call, const std::vector<std::string>& keys = ModuleOrder) {
     std::vector<std::string> calls;
-    for (const std::string& key : ModuleOrder) {
+    for (const std::string& key : keys) {
         calls.push_back(call + " " + key);
     }
     return calls;
@@ -139,7 +140,7 @@ protected:
     std::vector<std::string> calls;
 };
 
-TEST_F(NorvoGameManagerTest, ModulesAreInitialisedInOrderAndGetFramesPauseAndQuitOnlyOnceStarted) {
+TEST_F(NorvoGameManagerTest, ModulesAreInitialisedInOrderGetFramesOnceStartedAndPauseOnceInitialised) {
     options.extraInstallers.push_back(std::make_shared<RecordingModules>(calls));
     NorvoGameManager& host = Boot();
     EXPECT_TRUE(calls.empty());  // the modules start with the host's first frame
@@ -150,9 +151,21 @@ TEST_F(NorvoGameManagerTest, ModulesAreInitialisedInOrderAndGetFramesPauseAndQui
     EXPECT_TRUE(host.RootInitStep()->IsInitRequested());
     EXPECT_FALSE(host.Started());
 
+    // Before the start a module hears pause once it has completed its own initialisation (game
+    // events at once, analytics not before its step), and no module gets frames.
+    std::vector<std::string> completed;
+    for (std::size_t i = 0; i < ModuleOrder.size(); ++i) {
+        if (host.AppModules()[i].module->IsInitCompleted()) {
+            completed.push_back(ModuleOrder[i]);
+        }
+    }
+    EXPECT_NE(std::find(completed.begin(), completed.end(), "game-event-module"), completed.end());
+    EXPECT_EQ(std::find(completed.begin(), completed.end(), "analytics-module"), completed.end());
     calls.clear();
     engine.SetPaused(true);
+    EXPECT_EQ(calls, Each("Pause", completed));
     engine.SetPaused(false);
+    calls.clear();
     engine.Step();
     EXPECT_TRUE(calls.empty());
 

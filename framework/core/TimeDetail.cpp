@@ -1,5 +1,6 @@
 #include "framework/core/TimeDetail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -34,7 +35,7 @@ bool TimeDetail::TimeFrame::Intersect(const TimeFrame& other) const {
 TimeDetail::TimeDetail() : MLDataDetail(DefaultDetailTag, ""), _startedAt(-1), _finishedAt(-1) {}
 
 void TimeDetail::Start() {
-    StartAt(ServerTimeMilliseconds());
+    StartAt(SessionTimeMilliseconds());
 }
 
 void TimeDetail::StartAt(std::int64_t time) {
@@ -43,7 +44,7 @@ void TimeDetail::StartAt(std::int64_t time) {
 }
 
 void TimeDetail::Stop() {
-    _finishedAt = ServerTimeMilliseconds();
+    _finishedAt = SessionTimeMilliseconds();
 }
 
 void TimeDetail::StopAt(std::int64_t time) {
@@ -51,11 +52,11 @@ void TimeDetail::StopAt(std::int64_t time) {
 }
 
 void TimeDetail::Pause() {
-    PauseAt(ServerTimeMilliseconds());
+    PauseAt(SessionTimeMilliseconds());
 }
 
 void TimeDetail::Continue() {
-    ContinueAt(ServerTimeMilliseconds());
+    ContinueAt(SessionTimeMilliseconds());
 }
 
 void TimeDetail::PauseAt(std::int64_t time) {
@@ -97,13 +98,13 @@ void TimeDetail::UpdateOnlineStatus() {
         if (lastOnline != -1 && lastOnline >= lastOffline) {
             return;
         }
-        _onlineAt.push_back(ServerTimeMilliseconds());
+        _onlineAt.push_back(SessionTimeMilliseconds());
         return;
     }
     if (lastOffline != -1 && lastOffline >= lastOnline) {
         return;
     }
-    _offlineAt.push_back(ServerTimeMilliseconds());
+    _offlineAt.push_back(SessionTimeMilliseconds());
 }
 
 bool TimeDetail::IsPaused() const {
@@ -127,10 +128,8 @@ std::int64_t TimeDetail::GetTotalDuration() const {
     if (_startedAt == -1) {
         return 0;
     }
-    if (_finishedAt != -1) {
-        return _finishedAt - _startedAt;
-    }
-    return ServerTimeMilliseconds() - _startedAt;
+    const std::int64_t end = _finishedAt != -1 ? _finishedAt : SessionTimeMilliseconds();
+    return std::max<std::int64_t>(end - _startedAt, 0);
 }
 
 TimeDetail::SmallestTimeEntry TimeDetail::GetNextStep(std::int64_t pause, std::int64_t resume,
@@ -157,7 +156,7 @@ std::int64_t TimeDetail::GetDuration(bool forOnlineStatus) const {
     std::deque<std::int64_t> onlines(_onlineAt.begin(), _onlineAt.end());
     std::deque<std::int64_t> offlines(_offlineAt.begin(), _offlineAt.end());
     std::int64_t previous = _startedAt;
-    const std::int64_t end = _finishedAt != -1 ? _finishedAt : ServerTimeMilliseconds();
+    const std::int64_t end = _finishedAt != -1 ? _finishedAt : SessionTimeMilliseconds();
     bool active = true;
     bool online = true;
     std::int64_t result = 0;
@@ -172,8 +171,9 @@ std::int64_t TimeDetail::GetDuration(bool forOnlineStatus) const {
     for (int step = 0; step < MaxSweepSteps; ++step) {
         const SmallestTimeEntry next =
             GetNextStep(firstOr(pauses), firstOr(continues), firstOr(onlines), firstOr(offlines));
+        // A stamp before the one already passed (a device clock set back) adds nothing.
         if (active && online == forOnlineStatus) {
-            result += next.result - previous;
+            result += std::max<std::int64_t>(next.result - previous, 0);
         }
         switch (next.index) {
             case StepType::PAUSE:
@@ -196,13 +196,13 @@ std::int64_t TimeDetail::GetDuration(bool forOnlineStatus) const {
         if (next.result >= end) {
             break;
         }
-        previous = next.result;
+        previous = std::max(previous, next.result);
     }
     return result;
 }
 
 std::int64_t TimeDetail::GetInactiveDuration() const {
-    return GetTotalDuration() - GetOnlineDuration() - GetOfflineDuration();
+    return std::max<std::int64_t>(GetTotalDuration() - GetOnlineDuration() - GetOfflineDuration(), 0);
 }
 
 bool TimeDetail::ActiveIn(std::int64_t startFrom, std::int32_t duration) const {

@@ -10,7 +10,8 @@ namespace norvo {
 
 // The timing of one player-modelling record: its start and finish, the pauses and continues while
 // it was open and the moments the device was seen going online or offline. Stamps are Unix
-// milliseconds of the framework's server-aligned clock; -1 until set. Main thread.
+// milliseconds of the open session's clock (SessionTimeMilliseconds); -1 until set. Durations are
+// never negative, also where a device clock set back put a stamp before an earlier one. Main thread.
 class TimeDetail : public MLDataDetail {
 public:
     static constexpr std::string_view DefaultDetailTag = "norvo-time-detail";

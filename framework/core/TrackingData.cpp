@@ -9,6 +9,7 @@
 #include "device/platform_info/AppFacts.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/time/DeviceClock.h"
 #include "framework/core/BoolText.h"
 #include "framework/core/GameEventType.h"
 #include "framework/core/IDataManager.h"
@@ -78,14 +79,22 @@ std::string_view LevelStateName(LevelState state) {
     return index < names.size() ? names[index] : "Unknown";
 }
 
-// Spans of 2^31 s or more answer the int maximum; a span that a stored time in the future makes
-// negative stops at the int minimum.
+std::int64_t DeviceNow() {
+    return engine::DeviceClock::Current().UtcNowMilliseconds().value;
+}
+
+// From one stamp to a later one; a device clock set back in between makes it nothing, not less.
+std::int64_t Span(std::int64_t from, std::int64_t to) {
+    return std::max<std::int64_t>(SubtractSaturated(to, from), 0);
+}
+
+// Spans of 2^31 s or more answer the int maximum.
 int CappedSeconds(std::int64_t milliseconds) {
     constexpr std::int64_t cap = 2'147'483'648'000;
     if (milliseconds >= cap) {
         return std::numeric_limits<int>::max();
     }
-    return static_cast<int>(std::max<std::int64_t>(milliseconds / 1000, std::numeric_limits<int>::min()));
+    return static_cast<int>(milliseconds / 1000);
 }
 
 std::int64_t NewSessionID(std::int64_t now) {
@@ -126,10 +135,13 @@ void TrackingData::ProcessAppPause() {
         engine::Log::Error("Consecutive App Pause Requested For Tracking Data");
         return;
     }
-    const std::int64_t now = ServerTimeMilliseconds();
+    PauseAt(SessionNow());
+}
+
+void TrackingData::PauseAt(std::int64_t now) {
     _visible = false;
     _lastFocusLostTime = now;
-    _sessionLength = AddSaturated(_sessionLength, SubtractSaturated(now, _lastFocusGainedTime));
+    _sessionLength = AddSaturated(_sessionLength, Span(_lastFocusGainedTime, now));
     const int sessionNumber = SessionNumber();
     Dispatch(GameEventType::OnSessionPause,
              {std::string(NorvoSDKVersion), std::to_string(_sessionID), std::to_string(_lastFocusLostTime),
@@ -139,15 +151,24 @@ void TrackingData::ProcessAppPause() {
 
 void TrackingData::ProcessAppContinue() {
     if (_visible) {
-        engine::Log::Error("Consecutive App Continue Requested For Tracking Data");
-        return;
+        if (didSendFirstSessionEvent) {
+            engine::Log::Error("Consecutive App Continue Requested For Tracking Data");
+            return;
+        }
+        // Only this run's first continue can find it visible without a continue of this run: the
+        // run that stored it ended without its pause. The time it was closed is no play.
+        engine::Log::Info(
+            "[TRACK] The tracking record was left open by an earlier run; it is paused at "
+            "that run's last known time");
+        PauseAt(std::max(_lastFocusGainedTime, _lastSeenTime));
     }
-    const std::int64_t now = ServerTimeMilliseconds();
+    const std::int64_t now = SessionNow();
     _lastFocusGainedTime = now;
+    _lastSeenTime = now;
     _visible = true;
     if (_sessionStartTime == -1 ||
-        SubtractSaturated(now, _lastFocusLostTime) > MAX_PAUSE_IN_MILLISECONDS_TO_RENEW_SESSION) {
-        StartNewSession(now);
+        Span(_lastFocusLostTime, now) > MAX_PAUSE_IN_MILLISECONDS_TO_RENEW_SESSION) {
+        StartNewSession();
     } else {
         const int sessionNumber = SessionNumber();
         Dispatch(GameEventType::OnSessionContinue,
@@ -159,7 +180,13 @@ void TrackingData::ProcessAppContinue() {
     didSendFirstSessionEvent = true;
 }
 
-void TrackingData::StartNewSession(std::int64_t now) {
+void TrackingData::MarkSeen() {
+    if (_visible) {
+        _lastSeenTime = SessionNow();
+    }
+}
+
+void TrackingData::StartNewSession() {
     _interstitialCountForCurrentSession = 0;
     _sessionEndTime = _lastFocusLostTime;
     _sessionCountAllTime = AddSaturated(_sessionCountAllTime, 1);
@@ -178,8 +205,20 @@ void TrackingData::StartNewSession(std::int64_t now) {
                   std::to_string(_sessionLength), std::to_string(sessionNumber)});
         DispatchSessionStateUpdate(sessionNumber);
     }
+
+    // The new session takes the offset in force now. The last interstitial's stamp is read against
+    // the new clock, so it keeps its instant; the ended session's own stamps went out on its clock.
+    const std::int64_t offset = SubtractSaturated(DeviceNow(), ServerTimeMilliseconds());
+    if (_lastInterstitialImpressionTime > 0) {
+        _lastInterstitialImpressionTime =
+            SubtractSaturated(AddSaturated(_lastInterstitialImpressionTime, _clockOffset), offset);
+    }
+    _clockOffset = offset;
+    const std::int64_t now = SessionNow();
+    _lastFocusGainedTime = now;
+    _lastSeenTime = now;
     _sessionLength = 0;
-    _sessionStartTime = _lastFocusGainedTime;
+    _sessionStartTime = now;
     _sessionID = NewSessionID(now);
 
     const int sessionNumber = SessionNumber();
@@ -224,34 +263,43 @@ void TrackingData::DispatchLevelStateUpdate() const {
 }
 
 void TrackingData::ProcessInterstitialShow() {
-    _lastInterstitialImpressionTime = ServerTimeMilliseconds();
+    _lastInterstitialImpressionTime = SessionNow();
     _interstitialCountForCurrentSession = AddSaturated(_interstitialCountForCurrentSession, 1);
     const std::int64_t today = CurrentDay();
-    if (_lastActiveDay < today) {
+    // Also a day before the stored one (the device clock set back): its count is not today's.
+    if (_lastActiveDay != today) {
         _interstitialCountForCurrentDay = 0;
         _lastActiveDay = today;
     }
     _interstitialCountForCurrentDay = AddSaturated(_interstitialCountForCurrentDay, 1);
 }
 
+int TrackingData::InterstitialCountForCurrentDay() const {
+    return _lastActiveDay == CurrentDay() ? _interstitialCountForCurrentDay : 0;
+}
+
 std::int64_t TrackingData::CurrentDay() {
     return ServerTimeMilliseconds() / MILLISECONDS_IN_A_DAY;
 }
 
+std::int64_t TrackingData::SessionNow() const {
+    return SubtractSaturated(DeviceNow(), _clockOffset);
+}
+
 std::int64_t TrackingData::MillisecondsAfterLastPause() const {
-    return SubtractSaturated(ServerTimeMilliseconds(), _lastFocusLostTime);
+    return Span(_lastFocusLostTime, SessionNow());
 }
 
 int TrackingData::SecondsSinceLastLogin() const {
-    return CappedSeconds(SubtractSaturated(ServerTimeMilliseconds(), _sessionStartTime));
+    return CappedSeconds(Span(_sessionStartTime, SessionNow()));
 }
 
 int TrackingData::SecondsSinceLastInsterstitial() const {
-    return CappedSeconds(SubtractSaturated(ServerTimeMilliseconds(), _lastInterstitialImpressionTime));
+    return CappedSeconds(Span(_lastInterstitialImpressionTime, SessionNow()));
 }
 
 void TrackingData::ResetFocusTimes() {
-    const std::int64_t now = ServerTimeMilliseconds();
+    const std::int64_t now = SessionNow();
     _lastFocusGainedTime = now;
     _lastFocusLostTime = now;
 }

@@ -12,8 +12,14 @@ namespace norvo {
 // The stored record that turns the application's focus changes into sessions: it counts the
 // install's sessions, sums each session's visible time, opens a new session after a pause of
 // more than ten minutes, and dispatches the session events and the session- and level-state
-// updates. It also counts interstitials per session and per server day. Times are Unix ms of the
-// framework's server clock. Nothing here saves the record. Main thread only.
+// updates. It also counts interstitials per session and per server day. Nothing here saves the
+// record. Main thread only.
+//
+// A session's stamps stay on the clock it opened on: device UTC minus the offset to the server
+// clock that was in force then (none before the run's first login). A login that measures a new
+// offset mid-session moves the framework's server clock but not the open session's, so its spans
+// never change sign; the next session opens on the new offset. The interstitial day alone is the
+// server clock's. Spans that a moved device clock would make negative count as zero.
 class TrackingData {
 public:
     static constexpr std::string_view storageKey = "tracking_data";
@@ -27,7 +33,11 @@ public:
     static void StoreDefaultData();
 
     void ProcessAppPause();
+    // A record still visible at a run's first continue was left so by a run that ended without
+    // its pause (killed): it is paused at that run's last known time first.
     void ProcessAppContinue();
+    // Notes that the application is still running, so a run that is killed leaves a known time.
+    void MarkSeen();
     void ProcessInterstitialShow();
     // Publishes OnLevelStateUpdate for the newest player-modelling level record.
     void DispatchLevelStateUpdate() const;
@@ -39,15 +49,20 @@ public:
 
     std::int64_t SessionID() const { return _sessionID; }
     std::int64_t LastFocusLostTime() const { return _lastFocusLostTime; }
-    int InterstitialCountForCurrentDay() const { return _interstitialCountForCurrentDay; }
+    // The count of the current server day: 0 once that day is not the last counted one.
+    int InterstitialCountForCurrentDay() const;
     int InterstitialCountForCurrentSession() const { return _interstitialCountForCurrentSession; }
     int SessionCountAllTime() const { return _sessionCountAllTime; }
     std::int64_t SessionLength() const { return _sessionLength; }
     bool Visible() const { return _visible; }
     bool IsFirstSession() const { return _sessionCountAllTime < 2; }
+    // The server day (server ms / a day's ms).
     static std::int64_t CurrentDay();
+    // Now on the session's clock, and that clock's offset from device UTC (ms).
+    std::int64_t SessionNow() const;
+    std::int64_t ClockOffset() const { return _clockOffset; }
     std::int64_t MillisecondsAfterLastPause() const;
-    // Whole seconds, at most 2^31 - 1.
+    // Whole seconds, 0 to 2^31 - 1.
     int SecondsSinceLastLogin() const;
     int SecondsSinceLastInsterstitial() const;
 
@@ -63,7 +78,8 @@ public:
     static void ResetFirstSessionEvent();
 
 private:
-    void StartNewSession(std::int64_t now);
+    void PauseAt(std::int64_t now);
+    void StartNewSession();
     void DispatchSessionStateUpdate(int sessionNumber) const;
 
     int _sessionCountAllTime = 0;
@@ -79,11 +95,15 @@ private:
     std::int64_t _lastInterstitialImpressionTime = 0;
     bool _visible = false;
     double _iapRevenue = 0;
+    // Device UTC minus the session's clock; 0 (the device clock) in records written before it.
+    std::int64_t _clockOffset = 0;
+    // The latest time a visible record was known running (focus gain or MarkSeen).
+    std::int64_t _lastSeenTime = 0;
 
     QUENDLE_JSON_FIELDS(TrackingData, _sessionCountAllTime, _interstitialCountForCurrentDay,
                         _interstitialCountForCurrentSession, _sessionStartTime, _sessionEndTime,
                         _lastFocusGainedTime, _lastFocusLostTime, _sessionLength, _sessionID, _lastActiveDay,
-                        _lastInterstitialImpressionTime, _visible, _iapRevenue)
+                        _lastInterstitialImpressionTime, _visible, _iapRevenue, _clockOffset, _lastSeenTime)
 };
 
 }  // namespace norvo

@@ -10,6 +10,7 @@
 
 #include "engine/json/RecordJson.h"
 #include "framework/core/DataFixture.h"
+#include "framework/core/ServerTime.h"
 #include "framework/core/StoredRecord.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
@@ -121,21 +122,42 @@ TEST_F(TrackingDataTest, TheSessionStateUpdateFollowsWithTheNewestPlayerModellin
     EXPECT_EQ(events[2].rfind("SignUp:", 0), 0u);
 }
 
-TEST_F(TrackingDataTest, TheClockIsTheServerTimeOnceALoginMeasuredItsOffset) {
+TEST_F(TrackingDataTest, ASessionKeepsItsClockThroughALoginAndTheNextOpensOnTheServersClock) {
     TrackingData& tracking = Tracking();
     tracking.ProcessAppContinue();
     EXPECT_EQ(IdTime(tracking.SessionID()), Start);
-    tracking.ProcessAppPause();
-    EXPECT_EQ(tracking.LastFocusLostTime(), Start);
+    clock.Advance(milliseconds(5'000));
+    tracking.ProcessInterstitialShow();
 
-    const std::int64_t server = Start - 3 * Day;
+    const std::int64_t offset = 3 * Day;
     NorvoGameManager::Instance()->PlatformClient()->CompleteLogin(
-        platform_clients::RequestStatus::SuccessCompleted, server);
+        platform_clients::RequestStatus::SuccessCompleted, Start + 5'000 - offset);
+    EXPECT_EQ(TrackingData::CurrentDay(), (Start + 5'000 - offset) / Day);
     clock.Advance(milliseconds(1'000));
-    tracking.ProcessAppContinue();
     tracking.ProcessAppPause();
-    EXPECT_EQ(tracking.LastFocusLostTime(), server + 1'000);
-    EXPECT_EQ(TrackingData::CurrentDay(), (server + 1'000) / Day);
+    EXPECT_EQ(tracking.LastFocusLostTime(), Start + 6'000);
+    EXPECT_EQ(tracking.SessionLength(), 6'000);
+    EXPECT_EQ(tracking.SecondsSinceLastLogin(), 6);
+    EXPECT_EQ(SessionTimeMilliseconds(), Start + 6'000);
+
+    clock.Advance(milliseconds(600'001));
+    tracking.ProcessAppContinue();
+    const std::int64_t server = Start + 606'001 - offset;
+    EXPECT_EQ(IdTime(tracking.SessionID()), server);
+    EXPECT_EQ(tracking.ClockOffset(), offset);
+    EXPECT_EQ(SessionTimeMilliseconds(), server);
+    EXPECT_EQ(tracking.SecondsSinceLastInsterstitial(), 601);
+    clock.Advance(milliseconds(2'000));
+    tracking.ProcessAppPause();
+    EXPECT_EQ(tracking.LastFocusLostTime(), server + 2'000);
+    EXPECT_EQ(tracking.SessionLength(), 2'000);
+
+    // A device clock set back inside a session adds nothing to it.
+    tracking.ProcessAppContinue();
+    clock.Advance(milliseconds(-60'000));
+    tracking.ProcessAppPause();
+    EXPECT_EQ(tracking.SessionLength(), 2'000);
+    EXPECT_EQ(tracking.MillisecondsAfterLastPause(), 0);
 }
 
 TEST_F(TrackingDataTest, InterstitialsAreCountedPerSessionAndPerServerDay) {
@@ -149,9 +171,29 @@ TEST_F(TrackingDataTest, InterstitialsAreCountedPerSessionAndPerServerDay) {
     EXPECT_EQ(tracking.InterstitialCountForCurrentDay(), 1);
     EXPECT_EQ(tracking.InterstitialCountForCurrentSession(), 3);
     EXPECT_EQ(tracking.SecondsSinceLastInsterstitial(), 0);
+
+    // The day's count as the interstitial rules read it: the next day it is 0 before any show.
+    clock.Advance(milliseconds(Day));
+    EXPECT_EQ(tracking.InterstitialCountForCurrentDay(), 0);
+    // A day set back is not the counted one either, and a show there counts from 1.
+    clock.Advance(milliseconds(-2 * Day));
+    EXPECT_EQ(tracking.InterstitialCountForCurrentDay(), 0);
+    tracking.ProcessInterstitialShow();
+    EXPECT_EQ(tracking.InterstitialCountForCurrentDay(), 1);
 }
 
-TEST_F(TrackingDataTest, TheSecondReadersStopAtTwoToTheThirtyFirst) {
+TEST_F(TrackingDataTest, TheDataModuleCountsDismissedInterstitialsIntoTheCurrentServerDaysCount) {
+    clock.Set(engine::UnixMilliseconds{(Start / Day + 1) * Day - 60'000});
+    ads->dismissed.Invoke("Default", "unit");
+    ads->dismissed.Invoke("Default", "unit");
+    EXPECT_EQ(Tracking().InterstitialCountForCurrentDay(), 2);
+    clock.Advance(milliseconds(60'000));
+    EXPECT_EQ(Tracking().InterstitialCountForCurrentDay(), 0);
+    ads->dismissed.Invoke("Default", "unit");
+    EXPECT_EQ(Tracking().InterstitialCountForCurrentDay(), 1);
+}
+
+TEST_F(TrackingDataTest, TheSecondReadersStopAtTwoToTheThirtyFirstAndNeverGoBelowZero) {
     struct Case {
         std::int64_t now;
         std::string stored;
@@ -166,8 +208,9 @@ TEST_F(TrackingDataTest, TheSecondReadersStopAtTwoToTheThirtyFirst) {
           Case{cap, R"({"_lastInterstitialImpressionTime":1000})", 2'147'483'647, 2'147'483'647},
           Case{Start, R"({"_sessionStartTime":-9223372036854775808})", static_cast<int>(Start / 1000),
                2'147'483'647},
-          Case{Start, R"({"_sessionStartTime":9223372036854775807})", static_cast<int>(Start / 1000),
-               std::numeric_limits<int>::min()}}) {
+          Case{Start, R"({"_sessionStartTime":9223372036854775807})", static_cast<int>(Start / 1000), 0},
+          Case{Start, R"({"_lastInterstitialImpressionTime":)" + std::to_string(Start + 5'000) + "}", 0,
+               static_cast<int>(Start / 1000)}}) {
         SCOPED_TRACE(c.stored + " at " + std::to_string(c.now));
         clock.Set(engine::UnixMilliseconds{c.now});
         const auto tracking = ReadStoredRecord<TrackingData>("tracking_data", c.stored);
@@ -193,20 +236,49 @@ TEST_F(TrackingDataTest, TheSessionIdSurvivesSaveRestartAndReloadExactly) {
               std::string::npos);
 }
 
-TEST_F(TrackingDataTest, ARecordStoredVisibleRefusesTheNextRunsFirstContinueAndItsPauseAddsTheSpan) {
-    engine::Preferences::Current().SetString(
-        "tracking_data", R"({"_sessionCountAllTime":4,"_sessionStartTime":1000,"_lastFocusGainedTime":)" +
-                             std::to_string(Start) +
-                             R"(,"_sessionLength":500,"_sessionID":77,"_visible":true})");
-    DataManager data;
-    data.Initialize(nullptr);
-    TrackingData& tracking = *data.GetTracking()->Data();
-    tracking.ProcessAppContinue();
-    EXPECT_TRUE(log.Contains("Consecutive App Continue Requested For Tracking Data"));
-    clock.Advance(milliseconds(4'000));
-    tracking.ProcessAppPause();
-    EXPECT_EQ(tracking.SessionLength(), 4'500);
-    EXPECT_EQ(tracking.SessionCountAllTime(), 4);
+TEST_F(TrackingDataTest, ARecordAKilledRunLeftVisibleIsPausedAtItsLastKnownTimeBeforeTheNextRunGoesOn) {
+    struct Case {
+        std::string name;
+        std::int64_t gained;
+        std::string seen;  // the stored member, "" in records from before it
+        std::int64_t pausedAt;
+        bool renewed;
+    };
+    for (const Case& c :
+         {Case{"seen, an hour ago", Start - 3'600'000,
+               ",\"_lastSeenTime\":" + std::to_string(Start - 3'000'000), Start - 3'000'000, true},
+          Case{"never seen, an hour ago", Start - 3'600'000, "", Start - 3'600'000, true},
+          Case{"seen five minutes ago", Start - 600'000,
+               ",\"_lastSeenTime\":" + std::to_string(Start - 300'000), Start - 300'000, false}}) {
+        SCOPED_TRACE(c.name);
+        TrackingData::ResetFirstSessionEvent();
+        events.clear();
+        log.Clear();
+        engine::Preferences::Current().SetString(
+            "tracking_data", R"({"_sessionCountAllTime":4,"_sessionStartTime":1000,"_lastFocusGainedTime":)" +
+                                 std::to_string(c.gained) + c.seen +
+                                 R"(,"_sessionLength":500,"_sessionID":77,"_visible":true})");
+        DataManager data;
+        data.Initialize(nullptr);
+        TrackingData& tracking = *data.GetTracking()->Data();
+        tracking.ProcessAppContinue();
+        EXPECT_FALSE(log.Contains("Consecutive App Continue Requested For Tracking Data"));
+        const std::string length = std::to_string(500 + c.pausedAt - c.gained);
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events[0], "OnSessionPause:2.0.1,77," + std::to_string(c.pausedAt) + "," + length + ",0");
+        if (c.renewed) {
+            EXPECT_EQ(events[1], "OnSessionEnd:2.0.1,77," + std::to_string(c.pausedAt) + "," + length + ",0");
+            EXPECT_EQ(tracking.SessionCountAllTime(), 5);
+        } else {
+            EXPECT_EQ(events[1],
+                      "OnSessionContinue:2.0.1,77," + std::to_string(Start) + "," + length + ",True,0");
+            EXPECT_EQ(tracking.SessionCountAllTime(), 4);
+        }
+        EXPECT_TRUE(tracking.Visible());
+        // Within the run a second continue is refused as before.
+        tracking.ProcessAppContinue();
+        EXPECT_TRUE(log.Contains("Consecutive App Continue Requested For Tracking Data"));
+    }
 }
 
 TEST(TrackingDataLongRandom, StaysInRangeAtTheSixtyFourBitLimitsAndRefusesAnEmptyRange) {

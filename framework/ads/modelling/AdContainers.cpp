@@ -49,7 +49,7 @@ void BaseAdContainer::AdRequested(const std::string& adUnitID) {
     DetailOf<TimeDetail>(*entry).Start();
     AdvertisementDetail& ad = Ad(*entry);
     ad._adUnitID = adUnitID;
-    ad._requestedAt = ServerTimeMilliseconds();
+    ad._requestedAt = SessionTimeMilliseconds();
     ad._adState = AdState::Requested;
     SaveRecord(*entry);
 }
@@ -58,10 +58,10 @@ void BaseAdContainer::AdFailed() {
     CollectionEntry& entry = Newest();
     AdvertisementDetail& ad = Ad(entry);
     if (ad._adState == AdState::NotStarted || ad._adState == AdState::Requested) {
-        ad._loadFailAt = ServerTimeMilliseconds();
+        ad._loadFailAt = SessionTimeMilliseconds();
         ad._adState = AdState::LoadingFailed;
     } else {
-        ad._dismissedAt = ServerTimeMilliseconds();
+        ad._dismissedAt = SessionTimeMilliseconds();
         ad._adState = AdState::FailedToWatched;
     }
     StartIfNeeded(entry);
@@ -71,7 +71,7 @@ void BaseAdContainer::AdFailed() {
 
 void BaseAdContainer::AdLoaded() {
     CollectionEntry& entry = Newest();
-    Ad(entry)._loadSuccessAt = ServerTimeMilliseconds();
+    Ad(entry)._loadSuccessAt = SessionTimeMilliseconds();
     Ad(entry)._adState = AdState::LoadingSuccessful;
     StartIfNeeded(entry);
     SaveRecord(entry);
@@ -79,7 +79,7 @@ void BaseAdContainer::AdLoaded() {
 
 void BaseAdContainer::AdTriggered(const std::string& context) {
     CollectionEntry& entry = Newest();
-    Ad(entry)._triggeredAt = ServerTimeMilliseconds();
+    Ad(entry)._triggeredAt = SessionTimeMilliseconds();
     Ad(entry)._adState = AdState::Triggered;
     Ad(entry)._context = context;
     StartIfNeeded(entry);
@@ -90,7 +90,7 @@ CollectionEntry& BaseAdContainer::MarkImpression(const std::string& adNetwork, c
                                                  double revenue, int priority) {
     CollectionEntry& entry = Newest();
     AdvertisementDetail& ad = Ad(entry);
-    ad._impressionAt = ServerTimeMilliseconds();
+    ad._impressionAt = SessionTimeMilliseconds();
     ad._adState = AdState::Impression;
     ad._networkName = adNetwork;
     ad._placementID = placementId;
@@ -129,7 +129,7 @@ void BaseVideoAdContainer::AdImpression(const std::string& adNetwork, const std:
 
 void BaseVideoAdContainer::AdExpired() {
     CollectionEntry& entry = Newest();
-    Ad(entry)._expiredAt = ServerTimeMilliseconds();
+    Ad(entry)._expiredAt = SessionTimeMilliseconds();
     Ad(entry)._adState = AdState::Expired;
     StartIfNeeded(entry);
     DetailOf<TimeDetail>(entry).Stop();
@@ -138,7 +138,7 @@ void BaseVideoAdContainer::AdExpired() {
 
 void BaseVideoAdContainer::AdDismissed() {
     CollectionEntry& entry = Newest();
-    Ad(entry)._dismissedAt = ServerTimeMilliseconds();
+    Ad(entry)._dismissedAt = SessionTimeMilliseconds();
     Ad(entry)._adState = AdState::Dismissed;
     StartIfNeeded(entry);
     DetailOf<TimeDetail>(entry).Stop();
@@ -161,7 +161,7 @@ void BannerAdContainer::AdRequested(const std::string& adUnitID, bool autoRefres
 
 void BannerAdContainer::AdFailed() {
     CollectionEntry& entry = Newest();
-    Ad(entry)._loadFailAt = ServerTimeMilliseconds();
+    Ad(entry)._loadFailAt = SessionTimeMilliseconds();
     Ad(entry)._adState = AdState::LoadingFailed;
     StartIfNeeded(entry);
     DetailOf<TimeDetail>(entry).Stop();
@@ -200,7 +200,7 @@ void BannerAdContainer::AutoStartBannerEntry(const CollectionEntry& previous) {
     ad._clicked = false;
     ad._adUnitID = adUnitID;
     ad._context = "";
-    ad._requestedAt = ServerTimeMilliseconds();
+    ad._requestedAt = SessionTimeMilliseconds();
     DetailOf<TimeDetail>(*entry).Start();
     Collection().AddEntry(std::move(entry));
 }

@@ -8,7 +8,8 @@
 namespace norvo {
 
 // The ad lifecycle records of one ad kind: a request opens a record, the later events of the
-// ad fill it in on the newest record whatever its state. Main thread.
+// ad fill it in on the newest record whatever its state. Stamps are on the open session's clock, as
+// the session records they are compared with. Main thread.
 class BaseAdContainer : public BaseCollectionContainer {
 public:
     virtual void AdRequested(const std::string& adUnitID);

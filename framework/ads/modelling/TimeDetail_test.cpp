@@ -122,8 +122,12 @@ TEST_F(TimeDetailTest, TheSweepSplitsActiveTimeByTheNetworkAndCountsPausesAsInac
         {"stamps after the finish are never reached",
          R"("_startedAt":)" + At(0) + R"(,"_finishedAt":)" + At(2000) + R"(,"_offlineAt":[)" + At(3000) + "]",
          2000, 0, 0, 2000},
-        {"a finish before the start counts the negative span as play",
-         R"("_startedAt":)" + At(1000) + R"(,"_finishedAt":)" + At(0), -1000, 0, 0, -1000},
+        {"a finish before the start (a device clock set back) counts nothing",
+         R"("_startedAt":)" + At(1000) + R"(,"_finishedAt":)" + At(0), 0, 0, 0, 0},
+        {"an online stamp before the one already swept adds nothing",
+         R"("_startedAt":)" + At(0) + R"(,"_finishedAt":)" + At(6000) + R"(,"_offlineAt":[)" + At(2000) +
+             R"(],"_onlineAt":[)" + At(4000) + "," + At(1000) + "]",
+         4000, 2000, 0, 6000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,12 +11,12 @@ WalletData& OmnaraController::WalletData() {
     return wallet;
 }
 
-void OmnaraController::SubscribeToInit(std::function<void()> callback) {
+std::optional<engine::EventToken> OmnaraController::SubscribeToInit(std::function<void()> callback) {
     if (_isInitialized) {
         callback();
-        return;
+        return std::nullopt;
     }
-    Initialized.Add(std::move(callback));
+    return Initialized.Add(std::move(callback));
 }
 
 void OmnaraController::CompleteInitialization() {

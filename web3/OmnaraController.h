@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/event/ConcurrentEvent.h"
+#include "engine/event/EventToken.h"
 #include "web3/NftData.h"
 #include "web3/WalletData.h"
 
@@ -36,8 +38,8 @@ public:
     static bool AnySupportedWalletInstalled() { return _anySupportedWalletInstalled; }
     static bool IsInitialized() { return _isInitialized; }
 
-    // At once when the SDK is initialised, else on its Initialized.
-    static void SubscribeToInit(std::function<void()> callback);
+    // At once when the SDK is initialised, else on its Initialized; the registration made then.
+    static std::optional<engine::EventToken> SubscribeToInit(std::function<void()> callback);
     // The root controller's end of its initialisation: the SDK counts as initialised and
     // Initialized is raised.
     static void CompleteInitialization();

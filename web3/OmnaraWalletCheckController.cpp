@@ -42,11 +42,21 @@ void OmnaraWalletCheckController::HandleWalletChecks() {
         OvoLogger::Log("Trust Installed");
         ++installed;
     }
-    OmnaraController::SubscribeToInit([installed] {
+    const auto waiting = OmnaraController::SubscribeToInit([installed] {
         OvoLogger::Log(Tag,
                        "Firing AnySupportedWalletInstalled Event With Value:" + std::to_string(installed));
         AnySupportedWalletInstalled.Invoke(installed > 0);
     });
+    if (waiting) {
+        _waitingAnswers.push_back(*waiting);
+    }
+}
+
+void OmnaraWalletCheckController::Dispose() {
+    for (const engine::EventToken& answer : _waitingAnswers) {
+        OmnaraController::Initialized.Remove(answer);
+    }
+    _waitingAnswers.clear();
 }
 
 }  // namespace omnara

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
+#include "engine/event/EventToken.h"
 #include "web3/IController.h"
 
 namespace omnara {
@@ -21,14 +23,16 @@ public:
 
     bool IsInitialized() const override { return _isInitialized; }
     void Init() override;
-    void Dispose() override {}
+    // An answer still waiting for the SDK's initialisation is dropped.
+    void Dispose() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override {}
 
 private:
-    static void HandleWalletChecks();
+    void HandleWalletChecks();
 
     bool _isInitialized = false;
+    std::vector<engine::EventToken> _waitingAnswers;
 };
 
 }  // namespace omnara

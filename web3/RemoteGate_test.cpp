@@ -55,8 +55,9 @@ protected:
     }
 
     // One run: the framework scene on an engine of its own, with the SDK root made before it.
+    // With sdkFirst the controllers are told Init before the first scene, before the host exists.
     template <class Play>
-    void Run(Play play) {
+    void Run(Play play, bool sdkFirst = false) {
         engine::Engine run(TenMillisecondFrames());
         run.Scenes().Register("Framework", [](engine::World& world) {
             norvo::NorvoSceneOptions options;
@@ -66,10 +67,13 @@ protected:
             options.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
             norvo::NorvoFrameworkScene::Build(world, options);
         });
-        run.AddBeforeFirstSceneLoad([&run] {
+        run.AddBeforeFirstSceneLoad([&run, sdkFirst, this] {
             engine::GameObject& root = run.GetWorld().CreateObject("Omnara");
             root.AddComponent<DontDestroyOnLoad>();
             root.AddComponent<MainThreadDispatcher>();
+            if (sdkFirst) {
+                InitControllers();
+            }
         });
         run.Boot("Framework");
         play(run);
@@ -133,13 +137,16 @@ TEST_F(RemoteGateTest, ModulesCompletedBeforeTheSdkOpenTheGateInsideItsInitialis
 }
 
 TEST_F(RemoteGateTest, ASdkStartedBeforeTheHostWaitsForItThenForBothModules) {
-    Run([&](engine::Engine& run) {
-        EXPECT_TRUE(heard.empty());
-        ASSERT_TRUE(norvo::testing::StepUntil(run, [&] { return heard.size() == 2; }));
-        EXPECT_EQ(heard, (std::vector<std::string>{"activated", "initialized"}));
-        run.StepFrames(20);
-        EXPECT_EQ(heard.size(), 2u);
-    });
+    Run(
+        [&](engine::Engine& run) {
+            EXPECT_TRUE(heard.empty());
+            ASSERT_TRUE(norvo::testing::StepUntil(run, [&] { return heard.size() == 2; }));
+            EXPECT_EQ(heard, (std::vector<std::string>{"activated", "initialized"}));
+            run.StepFrames(20);
+            EXPECT_EQ(heard.size(), 2u);
+            EXPECT_EQ(log.Count("[OmnaraSDK] Waiting for the publisher framework's host"), 1);
+        },
+        true);
 }
 
 TEST_F(RemoteGateTest, WithAnalyticsSwitchedOffTheGateNeverOpens) {

@@ -22,6 +22,7 @@
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/platform_info/DevicePlatform.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/testing/EngineHarness.h"
 #include "engine/settings/Settings.h"
 #include "engine/time/Time.h"
@@ -178,7 +179,7 @@ protected:
 
     void ExpectNoCredentialWritten() {
         const std::string out = stdoutCapture.Text();
-        for (const std::string secret :
+        for (const std::string& secret :
              {std::string("api-key-secret"), std::string("peer-auth-token"), std::string("peer-device-token"),
               std::string("peer-player"), std::string("peer-session"), AdvertisingId()}) {
             EXPECT_FALSE(log.Contains(secret)) << secret;
@@ -352,6 +353,29 @@ TEST_F(OvoPlatformControllerTest, BadInputLosesNothingStored) {
     EXPECT_EQ(loggedInEvents, 0);
     EXPECT_FALSE(OvoPlatformController::LoggedIn());
     EXPECT_EQ(preferences.GetString("save-key-ovo-user-id"), "old-user");
+}
+
+TEST_F(OvoPlatformControllerTest, AnUnreadableConfigurationStartsFromItsDefaultsAndStaysLoggedOut) {
+    preferences.SetString("save-key-auth-token", "old-auth");
+    preferences.SetString("ovo_install_time", "1700000000000");
+    std::filesystem::create_directories(DataFolder() / "assets" / "config");
+    std::ofstream(DataFolder() / "assets" / "config" / "OvoAndroidAppConfig.json") << "{\"OvoApiKey\": ";
+    engine::Resources::SetRoot(DataFolder() / "assets");
+    engine::Settings::Reset();
+    const auto client = peer.ClientSettings();
+    platform_clients::PlatformClientsSettings clients;
+    clients.lanterixDomain = client.domain;
+    clients.caFile = client.caFile;
+    engine::Settings::SetCurrent(clients);
+
+    OvoPlatformController::Init();
+    ASSERT_TRUE(Pump([&] { return log.Contains("Ovo Api Key is null or empty"); }));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "OvoAndroidAppConfig.json"));
+    EXPECT_EQ(log.Count("Ovo Api Key is null or empty"), 1);
+    EXPECT_TRUE(Logins().empty());
+    EXPECT_FALSE(OvoPlatformController::LoggedIn());
+    EXPECT_EQ(preferences.GetString("save-key-auth-token"), "old-auth");
+    EXPECT_EQ(preferences.GetString("ovo_install_time"), "1700000000000");
 }
 
 }  // namespace

@@ -242,12 +242,13 @@ TEST_F(OvoPlatformControllerTest, AFreshInstallLogsInStoresTheTokensAndTheNextRu
     noDeviceToken.__set_sessionID("peer-session");
     noDeviceToken.__set_authToken("peer-auth-token-2");
     noDeviceToken.__set_deviceToken("");
-    peer.Endpoint().On<wire::Service_login_args, wire::Service_login_result>("login", [&](const auto&) {
-        wire::Service_login_result result;
-        result.success = noDeviceToken;
-        result.__isset.success = true;
-        return result;
-    });
+    peer.Endpoint().On<wire::Service_login_args, wire::Service_login_result>(
+        "login", [noDeviceToken](const auto&) {
+            wire::Service_login_result result;
+            result.success = noDeviceToken;
+            result.__isset.success = true;
+            return result;
+        });
     OvoPlatformController::Init();
     ASSERT_TRUE(Pump([&] { return loggedInEvents == 2; }));
     const wire::LoginRequest second = Logins().at(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/StepServices.h"
 #include "framework/economy_ui/EconomyInstaller.h"
+#include "platform_clients/testing/WaitUntil.h"
 #include "web3/ControllerRegistry.h"
 #include "web3/DontDestroyOnLoad.h"
 #include "web3/MainThreadDispatcher.h"
@@ -197,9 +199,10 @@ TEST(RemoteSwitchTest, TheSwitchSaysWhereItsValueCameFrom) {
         std::filesystem::create_directories(stored.parent_path());
         ASSERT_TRUE(engine::Files::WriteAllText(stored, device::RemoteConfigDocument::Write(c.activated)));
         device::LocalRemoteConfig service;
-        bool defaultsSet = false;
+        // The service answers on its own worker.
+        std::atomic<bool> defaultsSet{false};
         service.SetDefaultsAsync(c.defaults, [&](bool) { defaultsSet = true; });
-        ASSERT_GE(harness.FramesUntil([&] { return defaultsSet; }), 0);
+        ASSERT_TRUE(platform_clients::testing::WaitUntil([&] { return defaultsSet.load(); }));
         device::RemoteConfig::SetCurrent(&service);
         EXPECT_EQ(OmnaraRemoteController::IsOmnaraActive(), c.expected);
         EXPECT_TRUE(harness.log.Contains(c.line)) << c.line;

@@ -113,11 +113,11 @@ TEST_F(RemoteGateTest, ModulesCompletedBeforeTheSdkOpenTheGateInsideItsInitialis
         EXPECT_TRUE(subscribed);
 
         // The ad-mediation bridge's keywords: connect, then select, then disconnect.
-        auto* adMediation = dynamic_cast<device::LocalAdMediation*>(Host().Services()->adMediation.get());
-        ASSERT_NE(adMediation, nullptr);
+        auto* hostAdMediation = dynamic_cast<device::LocalAdMediation*>(Host().Services()->adMediation.get());
+        ASSERT_NE(hostAdMediation, nullptr);
         const auto keywords = [&] {
             std::vector<std::string> lists;
-            for (const auto& call : adMediation->Record().Calls()) {
+            for (const auto& call : hostAdMediation->Record().Calls()) {
                 if (call["call"] == "SetTargetingKeywords") {
                     lists.push_back(call["keywords"].dump());
                 }
@@ -132,7 +132,7 @@ TEST_F(RemoteGateTest, ModulesCompletedBeforeTheSdkOpenTheGateInsideItsInitialis
         OmnaraController::Disconnected();
         run.StepFrames(2);
         EXPECT_EQ(keywords(), (std::vector<std::string>{R"(["Wallet_Connected"])", R"(["Nft_Selected"])"}));
-        const auto recorded = engine::Files::ReadAllText(adMediation->Record().Path());
+        const auto recorded = engine::Files::ReadAllText(hostAdMediation->Record().Path());
         ASSERT_TRUE(recorded);
         EXPECT_NE(recorded->find("Nft_Selected"), std::string::npos);
     });
@@ -161,6 +161,17 @@ TEST_F(RemoteGateTest, WithAnalyticsSwitchedOffTheGateNeverOpens) {
         run.StepFrames(300);
         EXPECT_TRUE(heard.empty());
         EXPECT_FALSE(controllers[2]->IsInitialized());
+        // Disposed, the gate stays shut: a later subscriber is only kept, never called.
+        controllers[2]->Dispose();
+        EXPECT_TRUE(OmnaraRemoteController::IsDisposed());
+        bool called = false;
+        const int before = OmnaraRemoteController::Initialized.Count();
+        OmnaraRemoteController::SubscribeToInit([&] { called = true; });
+        run.StepFrames(10);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(OmnaraRemoteController::Initialized.Count(), before + 1);
+        // The kept subscriber goes with this run.
+        OmnaraRemoteController::Initialized.Clear();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/debug_panel/DebugPanelSettings.h"
+#include "device/installed_apps/LocalInstalledApps.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
@@ -15,6 +16,7 @@
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
+#include "web3/OmnaraConfigs.h"
 
 namespace app {
 
@@ -34,7 +36,9 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::RankingSettings>();
     catalog.Add<quendle::ChatSettings>();
     catalog.Add<quendle::PowerUpConfigList>();
+    catalog.Add<device::InstalledAppsSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
+    omnara::OmnaraConfigs::AddSettingsRecords(catalog);
     return catalog;
 }
 

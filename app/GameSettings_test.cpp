@@ -14,6 +14,7 @@
 #include "device/attribution/LocalAttributionService.h"
 #include "device/debug_panel/DebugPanelSettings.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/installed_apps/LocalInstalledApps.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
@@ -55,6 +56,7 @@
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
+#include "web3/OvoConfigs.h"
 
 namespace app {
 namespace {
@@ -165,6 +167,11 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"RemoteConfig", R"({"address": "https://127.0.0.1:1/remoteConfig"})",
          &Current<device::RemoteConfigSettings>},
         {"AttributionService", R"({"trackerName": "Test"})", &Current<device::AttributionServiceSettings>},
+        {"InstalledApps", R"({"installed": ["io.metamask"]})", &Current<device::InstalledAppsSettings>},
+        {"OvoBaseConfig", R"({"BuildNumber": "2.13", "VerboseLogs": false})",
+         &Current<omnara::OvoBaseConfig>},
+        {"OvoAndroidAppConfig", R"({"AndroidId": "test-android"})", &Current<omnara::OvoAndroidAppConfig>},
+        {"OvoIosAppConfig", R"({"Name": "Test", "IosId": "test-ios"})", &Current<omnara::OvoIosAppConfig>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
 #include "engine/event/Event.h"
@@ -89,6 +90,8 @@ public:
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
     virtual float GetAdaptiveBannerHeight(float width) const = 0;
+    // Replaces the whole list of targeting keywords the SDK sends with its ad requests.
+    virtual void SetTargetingKeywords(std::vector<std::string> keywords) = 0;
     virtual AdMediationCallbacks& Callbacks() = 0;
 };
 

@@ -53,6 +53,10 @@ void LocalAdMediation::SetVerboseLogging(bool verbose) {
     _record.Add("SetVerboseLogging", {{"verbose", verbose}});
 }
 
+void LocalAdMediation::SetTargetingKeywords(std::vector<std::string> keywords) {
+    _record.Add("SetTargetingKeywords", {{"keywords", keywords}});
+}
+
 void LocalAdMediation::SetSdkKey(std::string sdkKey) {
     _record.Add("SetSdkKey", {{"keySet", !sdkKey.empty()}});
     _sdkKey = std::move(sdkKey);

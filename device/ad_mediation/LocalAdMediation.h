@@ -69,6 +69,7 @@ public:
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
     float GetAdaptiveBannerHeight(float width) const override;
+    void SetTargetingKeywords(std::vector<std::string> keywords) override;
     AdMediationCallbacks& Callbacks() override { return _callbacks; }
 
     void ScriptInitialize(StandInAnswers answers) { _initialize.Script(answers); }

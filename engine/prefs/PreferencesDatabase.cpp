@@ -1,6 +1,8 @@
 #include "engine/prefs/PreferencesDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -109,6 +111,11 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
     std::error_code ignored;
     if (_path.has_parent_path()) {
         std::filesystem::create_directories(_path.parent_path(), ignored);
+    }
+    // Made owner-only before SQLite opens it, whatever the umask: it holds login tokens, and
+    // SQLite gives its journal the database file's mode.
+    if (const int made = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) {
+        ::close(made);
     }
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {

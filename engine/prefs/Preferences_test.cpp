@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +107,32 @@ TEST_F(PreferencesTest, OnlySaveWritesAndDeleteAllClearsTheFile) {
     EXPECT_FALSE(reader.HasKey("a"));
     EXPECT_FALSE(reader.HasKey("b"));
     EXPECT_EQ(reader.GetString("c"), "3");
+}
+
+// The store holds login tokens: owner-only under any umask, its journal too (SQLite gives the
+// journal the database file's mode).
+TEST_F(PreferencesTest, TheFileAndItsJournalAreTheOwnersOnlyUnderAWideUmask) {
+    const mode_t previous = ::umask(0);
+    {
+        Preferences prefs(_path);
+        prefs.SetString("token", "t");
+        ASSERT_TRUE(prefs.Save());
+    }
+    ::umask(previous);
+    const auto modeOf = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(modeOf(_path), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN; CREATE TABLE journal_probe(x);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::filesystem::path journal = _path.string() + "-journal";
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    EXPECT_EQ(modeOf(journal), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 // A child saves bursts of a consistent generation and says when each save starts and ends; it is

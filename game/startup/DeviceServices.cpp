@@ -4,6 +4,7 @@
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/installed_apps/LocalInstalledApps.h"
 #include "device/mail/LocalMailComposer.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
@@ -46,6 +47,8 @@ void DeviceServices::Install(engine::World& world) {
     device::PushService::SetCurrent(services._push.get());
     services._mail = std::make_unique<device::LocalMailComposer>();
     device::MailComposer::SetCurrent(services._mail.get());
+    services._installedApps = std::make_unique<device::LocalInstalledApps>();
+    device::InstalledApps::SetCurrent(services._installedApps.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -69,6 +72,10 @@ void DeviceServices::OnDestroy() {
         device::PushService::SetCurrent(nullptr);
     }
     _push.reset();
+    if (device::InstalledApps::Current() == _installedApps.get()) {
+        device::InstalledApps::SetCurrent(nullptr);
+    }
+    _installedApps.reset();
 }
 
 }  // namespace quendle

@@ -7,6 +7,7 @@
 namespace device {
 class AdvertisingIdentifier;
 class AnonymousAuth;
+class LocalInstalledApps;
 class LocalMailComposer;
 class LocalNotifications;
 class LocalPushService;
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<device::LocalNotifications> _notifications;
     std::unique_ptr<device::LocalPushService> _push;
     std::unique_ptr<device::LocalMailComposer> _mail;
+    std::unique_ptr<device::LocalInstalledApps> _installedApps;
 };
 
 }  // namespace quendle

@@ -14,6 +14,7 @@
 #include "game/meta/profile/AnalyticsModuleReadiness.h"
 #include "game/startup/DeviceServices.h"
 #include "game/startup/StartupScenes.h"
+#include "web3/OmnaraStartup.h"
 
 namespace quendle {
 
@@ -23,6 +24,8 @@ void GameInstaller::Install(engine::Engine& engine, engine::EngineServices& serv
     GameplaySceneBuilder::Install(engine, services);
     LevelDesignerScene::Register(engine.Scenes(), engine.GetWorld());
     DeviceServices::Install(engine.GetWorld());
+    // The web3 SDK starts itself around the first scene.
+    omnara::OmnaraStartup::Install(engine);
     // The sign-in waits for the framework host's analytics module.
     AnalyticsModuleReadiness::SetCheck([] {
         const norvo::NorvoGameManager* host = norvo::NorvoGameManager::Instance();

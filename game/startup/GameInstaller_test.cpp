@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
 
 #include "device/auth/AnonymousAuth.h"
+#include "device/installed_apps/InstalledApps.h"
 #include "engine/files/Files.h"
 #include "framework/core/IAnalyticsManager.h"
 #include "framework/core/NorvoGameManager.h"
@@ -17,6 +19,8 @@
 #include "game/match/MatchMakingController.h"
 #include "game/meta/profile/UserController.h"
 #include "tests/harness/GameHarness.h"
+#include "web3/MainThreadDispatcher.h"
+#include "web3/OvoPlatformController.h"
 
 namespace quendle {
 namespace {
@@ -67,6 +71,20 @@ TEST_F(GameInstallerTest, WithoutARemoteFileTheDefaultsStand) {
     EXPECT_EQ(config.AbTestValue(), 1);
     EXPECT_EQ(log.Count("Remote settings"), 0);
     EXPECT_FALSE(preferences.HasKey("AbTestValue"));
+}
+
+TEST_F(GameInstallerTest, TheGameStartsTheWeb3SdkAroundItsFirstScene) {
+    BootWithRemoteFile(nullptr);
+    // The SDK root, kept across scenes, carries the SDK's dispatcher.
+    const auto kept = engine.GetWorld().RootObjects(engine.GetWorld().DontDestroyOnLoadScene());
+    EXPECT_EQ(std::count_if(kept.begin(), kept.end(),
+                            [](const engine::GameObject* object) {
+                                return object->GetComponent<omnara::MainThreadDispatcher>() != nullptr;
+                            }),
+              1);
+    EXPECT_EQ(log.Count("[OmnaraSDK] Initializing Ostra Platform"), 1);
+    EXPECT_NE(omnara::OvoPlatformController::Client(), nullptr);
+    EXPECT_NE(device::InstalledApps::Current(), nullptr);
 }
 
 TEST_F(GameInstallerTest, EveryLevelTakesTheBlockTemplatesReadOnceForTheRun) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/event/ConcurrentEvent.h"
+#include "engine/event/EventToken.h"
+#include "engine/ui/Button.h"
+
+namespace omnara {
+
+// A button of the SDK panel that reports its clicks as one process-wide event, so the panel and
+// the data store react without holding the button. It takes the button on its own object when
+// it wakes and lets go of it when destroyed.
+class ClickEventBehaviour : public engine::Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    explicit ClickEventBehaviour(engine::ConcurrentEvent<>& clicked) : _clicked(clicked) {}
+
+private:
+    engine::ConcurrentEvent<>& _clicked;
+    engine::ObjectRef<engine::Button> _button;
+    std::optional<engine::EventToken> _listener;
+};
+
+class CloseNftPanelBehaviour final : public ClickEventBehaviour {
+public:
+    static inline engine::ConcurrentEvent<> CloseNftPanelClicked;
+    CloseNftPanelBehaviour() : ClickEventBehaviour(CloseNftPanelClicked) {}
+};
+
+class CollapseBehaviour final : public ClickEventBehaviour {
+public:
+    static inline engine::ConcurrentEvent<> CollapseClicked;
+    CollapseBehaviour() : ClickEventBehaviour(CollapseClicked) {}
+};
+
+class UncollapseBehaviour final : public ClickEventBehaviour {
+public:
+    static inline engine::ConcurrentEvent<> UncollapseClicked;
+    UncollapseBehaviour() : ClickEventBehaviour(UncollapseClicked) {}
+};
+
+class OpenOvoPanelUncollapsed final : public ClickEventBehaviour {
+public:
+    static inline engine::ConcurrentEvent<> OpenOvoPanelUncollapsedClicked;
+    OpenOvoPanelUncollapsed() : ClickEventBehaviour(OpenOvoPanelUncollapsedClicked) {}
+};
+
+class DisconnectWalletBehaviour final : public ClickEventBehaviour {
+public:
+    static inline engine::ConcurrentEvent<> DisconnectWalletClicked;
+    DisconnectWalletBehaviour() : ClickEventBehaviour(DisconnectWalletClicked) {}
+};
+
+class ConnectWalletBehaviour final : public ClickEventBehaviour {
+public:
+    static inline engine::ConcurrentEvent<> ConnectWalletCLicked;
+    ConnectWalletBehaviour() : ClickEventBehaviour(ConnectWalletCLicked) {}
+};
+
+class NftSelectionPanelBehaviour final : public ClickEventBehaviour {
+public:
+    static inline engine::ConcurrentEvent<> NftSelectionPanelClicked;
+    NftSelectionPanelBehaviour() : ClickEventBehaviour(NftSelectionPanelClicked) {}
+};
+
+}  // namespace omnara

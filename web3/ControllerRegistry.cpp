@@ -1,0 +1,30 @@
+#include "web3/ControllerRegistry.h"
+
+#include "web3/OmnaraAnalyticsWaitController.h"
+#include "web3/OmnaraNorvoBridgeController.h"
+#include "web3/OmnaraRemoteController.h"
+#include "web3/OmnaraWalletCheckController.h"
+
+namespace omnara {
+namespace {
+
+template <class T>
+std::shared_ptr<IController> Make() {
+    return std::make_shared<T>();
+}
+
+}  // namespace
+
+const std::vector<ControllerRegistry::Entry>& ControllerRegistry::Entries() {
+    // The bridge before the analytics wait, the wait before the gate, the gate before the
+    // wallet-app check.
+    static const std::vector<Entry> entries{
+        {typeid(OmnaraNorvoBridgeController), &Make<OmnaraNorvoBridgeController>},
+        {typeid(OmnaraAnalyticsWaitController), &Make<OmnaraAnalyticsWaitController>},
+        {typeid(OmnaraRemoteController), &Make<OmnaraRemoteController>},
+        {typeid(OmnaraWalletCheckController), &Make<OmnaraWalletCheckController>},
+    };
+    return entries;
+}
+
+}  // namespace omnara

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/ad_mediation/LocalAdMediation.h"
+#include "device/installed_apps/LocalInstalledApps.h"
+#include "device/remote_config/LocalRemoteConfig.h"
+#include "device/remote_config/RemoteConfigDocument.h"
+#include "engine/core/World.h"
+#include "engine/files/Files.h"
+#include "engine/settings/Settings.h"
+#include "framework/ads/AdsInstaller.h"
+#include "framework/ads/modelling/MachineLearningInstaller.h"
+#include "framework/analytics/AnalyticsInstaller.h"
+#include "framework/core/FrameworkFixture.h"
+#include "framework/core/NorvoFrameworkScene.h"
+#include "framework/core/NorvoGameManager.h"
+#include "framework/core/PublisherFixture.h"
+#include "framework/core/StepServices.h"
+#include "framework/economy_ui/EconomyInstaller.h"
+#include "platform_clients/testing/WaitUntil.h"
+#include "web3/ControllerRegistry.h"
+#include "web3/DontDestroyOnLoad.h"
+#include "web3/MainThreadDispatcher.h"
+#include "web3/OmnaraController.h"
+#include "web3/OmnaraRemoteController.h"
+#include "web3/OmnaraWalletCheckController.h"
+#include "web3/OvoLogger.h"
+
+namespace omnara {
+namespace {
+
+// Runs of the whole publisher framework against the publisher peer, with the SDK's controllers
+// made by the registry and told Init in order, as the root controller does.
+class RemoteGateTest : public norvo::testing::FrameworkFixture {
+protected:
+    RemoteGateTest() {
+        OvoLogger::EnableVerboseLogging();
+        CopyShippedAssets();
+        engine::Preferences::SetCurrent(&store);
+        norvo::testing::PublisherPeer::StoreAcceptance(store);
+        UseSettingsFile("{" + publisher.SettingsMember() + "}");
+        listeners.push_back(
+            OmnaraRemoteController::RemoteValuesActivated.Add([this] { heard.push_back("activated"); }));
+        listeners.push_back(
+            OmnaraRemoteController::Initialized.Add([this] { heard.push_back("initialized"); }));
+    }
+    ~RemoteGateTest() override {
+        for (const auto& token : listeners) {
+            OmnaraRemoteController::RemoteValuesActivated.Remove(token);
+            OmnaraRemoteController::Initialized.Remove(token);
+        }
+        engine::Preferences::SetCurrent(nullptr);
+    }
+
+    // One run: the framework scene on an engine of its own, with the SDK root made before it.
+    // With sdkFirst the controllers are told Init before the first scene, before the host exists.
+    template <class Play>
+    void Run(Play play, bool sdkFirst = false) {
+        engine::Engine run(TenMillisecondFrames());
+        run.Scenes().Register("Framework", [](engine::World& world) {
+            norvo::NorvoSceneOptions options;
+            options.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
+            options.extraInstallers.push_back(std::make_shared<norvo::AnalyticsInstaller>());
+            options.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
+            norvo::NorvoFrameworkScene::Build(world, options);
+        });
+        run.AddBeforeFirstSceneLoad([&run, sdkFirst, this] {
+            engine::GameObject& root = run.GetWorld().CreateObject("Omnara");
+            root.AddComponent<DontDestroyOnLoad>();
+            root.AddComponent<MainThreadDispatcher>();
+            if (sdkFirst) {
+                InitControllers();
+            }
+        });
+        run.Boot("Framework");
+        play(run);
+        for (const auto& controller : controllers) {
+            controller->Dispose();
+        }
+        controllers.clear();
+        run.Shutdown();
+    }
+    void InitControllers() {
+        controllers = ControllerRegistry::CreateInstancesOfType<IController>();
+        for (const auto& controller : controllers) {
+            controller->Init();
+        }
+    }
+    static norvo::NorvoGameManager& Host() { return *norvo::NorvoGameManager::Instance(); }
+
+    engine::Preferences store;
+    norvo::testing::PublisherPeer publisher;
+    std::vector<std::shared_ptr<IController>> controllers;
+    std::vector<std::string> heard;
+    std::vector<engine::EventToken> listeners;
+};
+
+TEST_F(RemoteGateTest, ModulesCompletedBeforeTheSdkOpenTheGateInsideItsInitialisation) {
+    Run([&](engine::Engine& run) {
+        ASSERT_TRUE(norvo::testing::StepUntil(run, [] { return Host().Started(); }));
+        InitControllers();
+        EXPECT_EQ(heard, (std::vector<std::string>{"activated", "initialized"}));
+        EXPECT_TRUE(OmnaraRemoteController::IsOmnaraActive());
+        // The shipped default keeps the SDK on when nothing was fetched.
+        EXPECT_TRUE(log.Contains("Couldn't Fetched From Remote, Using Default Value:True"));
+        bool subscribed = false;
+        OmnaraRemoteController::SubscribeToInit([&] { subscribed = true; });
+        EXPECT_TRUE(subscribed);
+
+        // The ad-mediation bridge's keywords: connect, then select, then disconnect.
+        auto* hostAdMediation = dynamic_cast<device::LocalAdMediation*>(Host().Services()->adMediation.get());
+        ASSERT_NE(hostAdMediation, nullptr);
+        const auto keywords = [&] {
+            std::vector<std::string> lists;
+            for (const auto& call : hostAdMediation->Record().Calls()) {
+                if (call["call"] == "SetTargetingKeywords") {
+                    lists.push_back(call["keywords"].dump());
+                }
+            }
+            return lists;
+        };
+        OmnaraController::SetConnectedWalletAddress("0x1111111111111111111111111111111111111111");
+        OmnaraController::SetConnectedChainId(OmnaraController::POLYGON_CHAIN_ID);
+        OmnaraController::Connected(true);
+        run.StepFrames(2);
+        OmnaraController::NftSelected.Invoke(std::make_shared<NftData>());
+        OmnaraController::Disconnected();
+        run.StepFrames(2);
+        EXPECT_EQ(keywords(), (std::vector<std::string>{R"(["Wallet_Connected"])", R"(["Nft_Selected"])"}));
+        const auto recorded = engine::Files::ReadAllText(hostAdMediation->Record().Path());
+        ASSERT_TRUE(recorded);
+        EXPECT_NE(recorded->find("Nft_Selected"), std::string::npos);
+    });
+}
+
+TEST_F(RemoteGateTest, ASdkStartedBeforeTheHostWaitsForItThenForBothModules) {
+    Run(
+        [&](engine::Engine& run) {
+            EXPECT_TRUE(heard.empty());
+            ASSERT_TRUE(norvo::testing::StepUntil(run, [&] { return heard.size() == 2; }));
+            EXPECT_EQ(heard, (std::vector<std::string>{"activated", "initialized"}));
+            run.StepFrames(20);
+            EXPECT_EQ(heard.size(), 2u);
+            EXPECT_EQ(log.Count("[OmnaraSDK] Waiting for the publisher framework's host"), 1);
+        },
+        true);
+}
+
+TEST_F(RemoteGateTest, WithAnalyticsSwitchedOffTheGateNeverOpens) {
+    WriteAsset(
+        "NorvoGlobalConfig",
+        R"({"buildNumber":"1","analyticsEnabled":false,"advertisementEnabled":true,"attributionEnabled":true,
+                   "abTestingEnabled":true})");
+    Run([&](engine::Engine& run) {
+        InitControllers();
+        run.StepFrames(300);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_FALSE(controllers[2]->IsInitialized());
+        // Disposed, the gate stays shut: a later subscriber is only kept, never called.
+        controllers[2]->Dispose();
+        EXPECT_TRUE(OmnaraRemoteController::IsDisposed());
+        bool called = false;
+        const int before = OmnaraRemoteController::Initialized.Count();
+        OmnaraRemoteController::SubscribeToInit([&] { called = true; });
+        run.StepFrames(10);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(OmnaraRemoteController::Initialized.Count(), before + 1);
+        // The kept subscriber goes with this run.
+        OmnaraRemoteController::Initialized.Clear();
+    });
+}
+
+TEST(RemoteSwitchTest, TheSwitchSaysWhereItsValueCameFrom) {
+    engine::EngineHarness harness;
+    OvoLogger::EnableVerboseLogging();
+    struct Case {
+        const char* name;
+        device::RemoteConfigValues activated;
+        device::RemoteConfigValues defaults;
+        bool expected;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"fetched",
+         {{"omnaraActive", "false"}},
+         {{"omnaraActive", "true"}},
+         false,
+         "[OmnaraSDK] false Fetched From Remote With Value:False"},
+        {"default",
+         {},
+         {{"omnaraActive", "true"}},
+         true,
+         "[OmnaraSDK] true Couldn't Fetched From Remote, Using Default Value:True"},
+        {"absent", {}, {}, false, "[OmnaraSDK]  Couldn't Fetched From Remote, Using Default Value:False"},
+        {"no boolean",
+         {{"omnaraActive", "maybe"}},
+         {},
+         false,
+         "[OmnaraSDK] maybe Fetched From Remote With Value:False"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.log.Clear();
+        const auto stored = engine::Files::DataFolder() / device::LocalRemoteConfig::ActivatedFile;
+        std::filesystem::create_directories(stored.parent_path());
+        ASSERT_TRUE(engine::Files::WriteAllText(stored, device::RemoteConfigDocument::Write(c.activated)));
+        device::LocalRemoteConfig service;
+        // The service answers on its own worker.
+        std::atomic<bool> defaultsSet{false};
+        service.SetDefaultsAsync(c.defaults, [&](bool) { defaultsSet = true; });
+        ASSERT_TRUE(platform_clients::testing::WaitUntil([&] { return defaultsSet.load(); }));
+        device::RemoteConfig::SetCurrent(&service);
+        EXPECT_EQ(OmnaraRemoteController::IsOmnaraActive(), c.expected);
+        EXPECT_TRUE(harness.log.Contains(c.line)) << c.line;
+        EXPECT_EQ(harness.log.Count("is no boolean"), std::string(c.name) == "no boolean" ? 1 : 0);
+        device::RemoteConfig::SetCurrent(nullptr);
+    }
+}
+
+// Last: it completes the SDK's initialisation for the rest of the run.
+TEST_F(RemoteGateTest, TheWalletAppCheckAnswersAfterInitialisationAndAtEachResume) {
+    device::LocalInstalledApps apps;
+    device::InstalledApps::SetCurrent(&apps);
+    engine::Settings::SetCurrent(device::InstalledAppsSettings{});
+    std::vector<bool> answers;
+    const auto listener = OmnaraWalletCheckController::AnySupportedWalletInstalled.Add(
+        [&](bool any) { answers.push_back(any); });
+    Run([&](engine::Engine& run) {
+        ASSERT_TRUE(norvo::testing::StepUntil(run, [] { return Host().Started(); }));
+        InitControllers();
+        EXPECT_TRUE(answers.empty());
+        OmnaraController::CompleteInitialization();
+        EXPECT_EQ(answers, (std::vector<bool>{false}));
+
+        auto checks = ControllerRegistry::CreateInstancesOfType<IMono>();
+        ASSERT_EQ(checks.size(), 1u);
+        engine::Settings::SetCurrent(
+            device::InstalledAppsSettings{{"io.metamask", "com.wallet.crypto.trustapp"}});
+        checks[0]->OnApplicationPause(true);
+        EXPECT_EQ(answers.size(), 1u);
+        checks[0]->OnApplicationPause(false);
+        EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(
+            log.Contains("[OmnaraSDK]|[OmnaraWalletCheckController] Firing AnySupportedWalletInstalled Event "
+                         "With Value:2"));
+        EXPECT_EQ(apps.Record().Calls().size(), 4u);
+        run.StepFrames(1);
+    });
+    OmnaraWalletCheckController::AnySupportedWalletInstalled.Remove(listener);
+    device::InstalledApps::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace omnara

@@ -82,10 +82,9 @@ int HeadlessRunner::Run() {
         Files::SetDataFolder(_options.dataDir);
     }
     const std::filesystem::path dataFolder = Files::DataFolder();
-    std::error_code folderError;
-    std::filesystem::create_directories(dataFolder, folderError);
-    if (folderError) {
-        Log::Error("Cannot create the data folder " + dataFolder.string() + ": " + folderError.message());
+    // Owner-only: the folder holds the player's tokens and ids.
+    if (const auto folder = Files::MakeOwnerOnlyFolder(dataFolder); !folder) {
+        Log::Error("The data folder: " + folder.Error());
     }
     Log::OpenFile(dataFolder / "quendle.log");
 

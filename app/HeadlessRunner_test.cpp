@@ -11,6 +11,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/EngineGlobals.h"
+#include "engine/testing/FileModes.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
@@ -138,6 +139,21 @@ TEST_F(HeadlessRun, PlaysTheScriptFrameByFrameAndDumpsAtExit) {
     options.scriptFile = Script("wait-frames 1\nquit\n");
     EXPECT_EQ(RunWithUi(true), 0);
     EXPECT_NE(engine::Files::ReadAllText(options.dumpPrefs)->find("\"Runs\": 2"), std::string::npos);
+}
+
+TEST_F(HeadlessRun, TheDataFolderAndThePreferencesAreOwnerOnlyWhateverTheUmask) {
+    engine::PermissiveUmask permissive;
+    // A folder an older build made open to all, and a fresh one.
+    std::filesystem::create_directories(options.dataDir);
+    ASSERT_EQ(engine::ModeOf(options.dataDir), 0777u);
+    for (const auto& dataDir : {options.dataDir, folder / "fresh" / "data"}) {
+        SCOPED_TRACE(dataDir.string());
+        options.dataDir = dataDir;
+        options.frames = 1;
+        EXPECT_EQ(RunWithUi(false), 0);
+        EXPECT_EQ(engine::ModeOf(dataDir), 0700u);
+        EXPECT_EQ(engine::ModeOf(dataDir / engine::Preferences::kFileName), 0600u);
+    }
 }
 
 TEST_F(HeadlessRun, AClickNothingTakesFailsTheRunWithAClearLine) {

@@ -40,7 +40,9 @@ void VeltoLogController::Log(VeltoLogLevels level, std::string_view message, std
 }
 
 bool VeltoLogController::CheckLogRequirements(VeltoLogLevels level) const {
-    return IsLoggingEnabled && static_cast<int>(level) >= static_cast<int>(_currentLogLevel);
+    const bool fault = level == VeltoLogLevels::Warning || level == VeltoLogLevels::Error ||
+                       level == VeltoLogLevels::Exception;
+    return (IsLoggingEnabled || fault) && static_cast<int>(level) >= static_cast<int>(_currentLogLevel);
 }
 
 std::string VeltoLogController::BuildLog(std::string_view message, std::string_view tag) {

@@ -7,8 +7,9 @@
 
 namespace velto {
 
-// A tagged logger owned by one component, with a minimum level. Nothing is written while the
-// process-wide switch is off, which is how the game ships: the start-up turns it off.
+// A tagged logger owned by one component, with a minimum level. The process-wide switch, which
+// the start-up turns off for a shipped game, silences the plain lines only: warnings, errors and
+// exceptions always reach the engine log, so a fault is never silent.
 class VeltoLogController final {
 public:
     static inline bool IsLoggingEnabled = false;
@@ -23,6 +24,7 @@ public:
     void Log(VeltoLogLevels level, std::string_view message) const;
     void Log(VeltoLogLevels level, std::string_view message, std::string_view tag) const;
 
+    // At or above the minimum, and the switch on unless the level is a warning or worse.
     bool CheckLogRequirements(VeltoLogLevels level) const;
     // "[tag] -> message", or the bare message for an empty tag.
     static std::string BuildLog(std::string_view message, std::string_view tag);

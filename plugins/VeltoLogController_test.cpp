@@ -41,15 +41,25 @@ TEST_F(VeltoLogControllerTest, LevelsAtOrAboveTheMinimumAreWrittenToTheirLog) {
     }
 }
 
-TEST_F(VeltoLogControllerTest, TheSwitchSilencesEveryLevel) {
+TEST_F(VeltoLogControllerTest, TheSwitchSilencesThePlainLinesButNoFault) {
     VeltoLogController::IsLoggingEnabled = false;
     VeltoLogController logger(VeltoLogLevels::Log, "Tag");
-    for (auto level : {VeltoLogLevels::Log, VeltoLogLevels::Warning, VeltoLogLevels::Error,
-                       VeltoLogLevels::Exception, VeltoLogLevels::None}) {
+    for (auto level : {VeltoLogLevels::Log, VeltoLogLevels::None, static_cast<VeltoLogLevels>(50)}) {
         logger.Log(level, "dropped");
         EXPECT_FALSE(logger.CheckLogRequirements(level));
     }
     EXPECT_TRUE(capture.Lines().empty());
+    logger.Log(VeltoLogLevels::Warning, "warned");
+    logger.Log(VeltoLogLevels::Error, "failed");
+    logger.Log(VeltoLogLevels::Exception, "thrown");
+    // The minimum still holds: an error-only logger drops a warning.
+    VeltoLogController(VeltoLogLevels::Error, "Strict").Log(VeltoLogLevels::Warning, "below");
+    const auto lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].type, engine::LogType::Warning);
+    EXPECT_EQ(lines[0].message, "[Tag] -> warned");
+    EXPECT_EQ(lines[1].type, engine::LogType::Error);
+    EXPECT_EQ(lines[2].type, engine::LogType::Exception);
 }
 
 TEST_F(VeltoLogControllerTest, TagsFrameTheMessage) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/log/LogRedaction.h"
 
 namespace device {
 
@@ -49,23 +50,14 @@ bool IsEventName(const std::string& name) {
     return true;
 }
 
-// Parameters that carry an id or a credential are recorded only as whether one was given.
-bool HoldsAnId(const std::string& name) {
-    for (const char* marker : {"advertising_id", "user_id", "receipt", "token"}) {
-        if (name.find(marker) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 engine::JsonValue ToJson(const std::vector<AnalyticsParameter>& parameters) {
     engine::JsonValue list = engine::JsonValue::array();
     for (const AnalyticsParameter& parameter : parameters) {
         engine::JsonValue entry = {{"name", parameter.name}};
         if (const auto* text = std::get_if<std::string>(&parameter.value)) {
             entry["kind"] = "text";
-            if (HoldsAnId(parameter.name)) {
+            // A parameter that carries an id or a credential is recorded only as whether one was given.
+            if (engine::LogRedaction::IsSecretName(parameter.name)) {
                 entry["given"] = !text->empty();
             } else {
                 entry["value"] = *text;

@@ -39,7 +39,10 @@ TEST_F(LocalAppAnalyticsTest, ParametersAreRecordedWithTheirKindsAndTheUserIdOnl
     analytics.LogEvent(
         "Ad_Rewarded_Impression",
         {{"reward_type", std::string("skip")}, {"level", std::int64_t{7}}, {"revenue", 0.015}});
-    analytics.LogEvent("IDFA_Response", {{"advertising_id", std::string("adid-0815")}});
+    // Names of ids in any case and spelling count, as in every other log and record.
+    analytics.LogEvent("IDFA_Response", {{"advertising_id", std::string("adid-0815")},
+                                         {"IDFA", std::string("idfa-0815")},
+                                         {"userId", std::string("uid-0815")}});
     analytics.SetUserId("user-4711");
     const auto calls = analytics.Record().Calls();
     const auto& parameters = calls[1]["parameters"];
@@ -48,12 +51,17 @@ TEST_F(LocalAppAnalyticsTest, ParametersAreRecordedWithTheirKindsAndTheUserIdOnl
     EXPECT_EQ(parameters[1]["value"], 7);
     EXPECT_EQ(parameters[2]["kind"], "double");
     EXPECT_DOUBLE_EQ(parameters[2]["value"].get<double>(), 0.015);
-    EXPECT_EQ(calls[2]["parameters"][0]["given"], true);
+    for (const auto& parameter : calls[2]["parameters"]) {
+        EXPECT_EQ(parameter.value("given", false), true) << parameter.dump();
+        EXPECT_FALSE(parameter.contains("value")) << parameter.dump();
+    }
     EXPECT_EQ(calls[3]["userIdSet"], true);
     const auto text = engine::Files::ReadAllText(_folder / "device" / "app_analytics.jsonl");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->find("user-4711"), std::string::npos);
-    EXPECT_EQ(text->find("adid-0815"), std::string::npos);
+    for (const char* id : {"adid-0815", "idfa-0815", "uid-0815"}) {
+        EXPECT_EQ(text->find(id), std::string::npos) << id;
+    }
 }
 
 }  // namespace

@@ -196,4 +196,34 @@ FileStatus Files::Delete(const std::filesystem::path& path) {
     return FileStatus::Success();
 }
 
+FileStatus Files::CreateOwnerOnlyFolders(const std::filesystem::path& folder) {
+    std::filesystem::path prefix;
+    for (const std::filesystem::path& part : folder) {
+        prefix /= part;
+        if (::mkdir(prefix.c_str(), 0700) == 0) {
+            // The umask can only narrow the mode; this makes 0700 exact whatever it is.
+            if (::chmod(prefix.c_str(), 0700) != 0) {
+                return FileStatus::Failure(Failed("create the folder", prefix, errno));
+            }
+        } else if (errno != EEXIST) {
+            return FileStatus::Failure(Failed("create the folder", prefix, errno));
+        }
+    }
+    return FileStatus::Success();
+}
+
+FileStatus Files::MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
+    if (auto created = CreateOwnerOnlyFolders(folder); !created) {
+        return created;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        return FileStatus::Failure(Failed("read the mode of", folder, errno));
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), info.st_mode & 07700) != 0) {
+        return FileStatus::Failure(Failed("make owner-only", folder, errno));
+    }
+    return FileStatus::Success();
+}
+
 }  // namespace engine

@@ -36,6 +36,13 @@ public:
                                    FileAccess access = FileAccess::Shared);
     // Deleting a file that is not there succeeds.
     static FileStatus Delete(const std::filesystem::path& path);
+
+    // Creates the folders of the path that are missing, each mode 0700 whatever the umask;
+    // folders that exist are left as they are.
+    static FileStatus CreateOwnerOnlyFolders(const std::filesystem::path& folder);
+    // As CreateOwnerOnlyFolders, and an existing folder loses group and other access: for the
+    // data folder, whose files hold the player's tokens.
+    static FileStatus MakeOwnerOnlyFolder(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/files/Files.h"
+#include "engine/testing/FileModes.h"
 #include "engine/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,6 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    static mode_t ModeOf(const std::filesystem::path& path) {
-        struct stat info {};
-        ::stat(path.c_str(), &info);
-        return info.st_mode & 0777;
-    }
     // Everything in the folder: a failed or finished write leaves no temporary file behind.
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -126,6 +122,31 @@ TEST_F(FilesTest, CredentialFilesAreOwnerOnlyWhateverTheUmask) {
     ASSERT_TRUE(Files::WriteAllText(_dir / "shared", "x"));
     EXPECT_EQ(ModeOf(_dir / "shared"), 0644u);
     ::umask(old);
+}
+
+TEST_F(FilesTest, TheDataFolderIsOwnerOnlyWhateverTheUmaskAndHowAnOlderBuildLeftIt) {
+    auto permissive = std::make_optional<PermissiveUmask>();
+    const auto made = _dir / "made" / "data";
+    ASSERT_TRUE(Files::MakeOwnerOnlyFolder(made));
+    EXPECT_EQ(ModeOf(_dir / "made"), 0700u);
+    EXPECT_EQ(ModeOf(made), 0700u);
+    // An older build's folder, open to all: only the owner keeps access.
+    const auto left = _dir / "left";
+    std::filesystem::create_directory(left);
+    ASSERT_EQ(ModeOf(left), 0777u);
+    ASSERT_TRUE(Files::MakeOwnerOnlyFolder(left));
+    EXPECT_EQ(ModeOf(left), 0700u);
+    // Folders that exist are left alone when only the missing ones are asked for.
+    ASSERT_TRUE(Files::CreateOwnerOnlyFolders(left / "inner"));
+    ::chmod(left.c_str(), 0755);
+    ASSERT_TRUE(Files::CreateOwnerOnlyFolders(left / "inner"));
+    EXPECT_EQ(ModeOf(left), 0755u);
+    EXPECT_EQ(ModeOf(left / "inner"), 0700u);
+    permissive.reset();
+    ASSERT_TRUE(Files::WriteAllText(_dir / "file", "x"));
+    const auto refused = Files::MakeOwnerOnlyFolder(_dir / "file" / "data");
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().find((_dir / "file").string()), std::string::npos) << refused.Error();
 }
 
 TEST_F(FilesTest, FailuresNameTheFileAndTheReason) {

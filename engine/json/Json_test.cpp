@@ -32,6 +32,24 @@ TEST(Json, NumbersADoubleCannotHoldAreAFailedParse) {
     EXPECT_EQ(tiny->get<double>(), 0.0);
 }
 
+TEST(Json, AFailureNamesThePlaceButQuotesNoneOfTheText) {
+    struct Case {
+        const char* text;
+        const char* quoted;  // the part the parser broke off at
+    };
+    // A reply cut mid-string, an unescaped line break, a bad escape, a number past a double's range.
+    for (const Case& c :
+         {Case{R"({"userId":"uid-4711)", "uid-4711"}, Case{"{\"token\":\"tok-4711\n\"}", "tok-4711"},
+          Case{R"({"key":"key-4711\q"})", "key-4711"}, Case{R"({"n":4711e99999})", "4711"}}) {
+        auto parsed = Json::Parse(c.text);
+        ASSERT_FALSE(parsed) << c.text;
+        EXPECT_TRUE(parsed.Error().starts_with("invalid JSON: parse error at line ") ||
+                    parsed.Error() == "invalid JSON: number overflow")
+            << parsed.Error();
+        EXPECT_EQ(parsed.Error().find(c.quoted), std::string::npos) << parsed.Error();
+    }
+}
+
 // JsonResult is the engine's Result: a failure has no value to read.
 TEST(JsonDeathTest, ReadingTheValueOfAFailedParseStopsTheProgram) {
     auto failed = Json::Parse("{");

@@ -1,14 +1,19 @@
 #include "engine/prefs/PreferencesDatabase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <limits>
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -28,6 +33,18 @@ constexpr int kWriteBusyWaitMs = 50;
 constexpr const char* kKindInt = "int";
 constexpr const char* kKindFloat = "float";
 constexpr const char* kKindString = "string";
+
+// The files SQLite keeps beside a database while it writes.
+constexpr std::array<const char*, 3> JournalSuffixes = {"-journal", "-wal", "-shm"};
+
+// Mode 0600 exactly: the umask may have narrowed the owner's own access too.
+void Narrow(int fd, const std::filesystem::path& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 0777) != 0600 && ::fchmod(fd, 0600) != 0) {
+        Log::Warning("Preferences file " + path.string() + " cannot be made owner-only (0600): " +
+                     std::error_code(errno, std::system_category()).message());
+    }
+}
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -108,15 +125,11 @@ bool PreferencesDatabase::Open(PreferenceMap& values) {
 }
 
 PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values) {
-    std::error_code ignored;
     if (_path.has_parent_path()) {
-        std::filesystem::create_directories(_path.parent_path(), ignored);
+        // A failure shows as the open's own below.
+        (void)Files::CreateOwnerOnlyFolders(_path.parent_path());
     }
-    // Made owner-only before SQLite opens it, whatever the umask: it holds login tokens, and
-    // SQLite gives its journal the database file's mode.
-    if (const int made = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) {
-        ::close(made);
-    }
+    MakeOwnerOnly();
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         _lastError = _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
@@ -180,6 +193,24 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
     return Outcome::Ok;
 }
 
+void PreferencesDatabase::MakeOwnerOnly() const {
+    // The file holds the publisher's tokens: it is made 0600 before SQLite opens it, whatever the
+    // umask, and one an older build left readable by others is narrowed. SQLite gives the
+    // journal files it makes the database's mode; any left beside it are narrowed as well.
+    const int fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        Narrow(fd, _path);
+        ::close(fd);
+    }
+    for (const char* suffix : JournalSuffixes) {
+        const std::string side = _path.string() + suffix;
+        if (const int sideFd = ::open(side.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); sideFd >= 0) {
+            Narrow(sideFd, side);
+            ::close(sideFd);
+        }
+    }
+}
+
 bool PreferencesDatabase::MoveAside(const std::string& reason) {
     std::filesystem::path target = _path.string() + ".corrupt";
     for (int n = 2; std::filesystem::exists(target); ++n) {
@@ -194,7 +225,7 @@ bool PreferencesDatabase::MoveAside(const std::string& reason) {
         return false;
     }
     // A journal left beside the bad file belongs to it; the fresh file must not replay it.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    for (const char* suffix : JournalSuffixes) {
         std::filesystem::path side = _path.string() + suffix;
         if (std::filesystem::exists(side)) {
             std::filesystem::rename(side, target.string() + suffix, error);

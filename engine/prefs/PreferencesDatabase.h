@@ -24,7 +24,8 @@ public:
     PreferencesDatabase(const PreferencesDatabase&) = delete;
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
 
-    // Opens the file (creating it and its folder as needed) and reads every row. Returns false,
+    // Opens the file (creating it and its missing folders, all owner-only) and reads every row; the
+    // file and its journals are made owner-only when they are not. Returns false,
     // after logging why, when the file cannot be used at all.
     bool Open(PreferenceMap& values);
     bool IsOpen() const { return _db != nullptr; }
@@ -45,6 +46,7 @@ private:
     Outcome Exec(const char* sql);
     Outcome Classify(int code) const;
     void Close();
+    void MakeOwnerOnly() const;
     bool MoveAside(const std::string& reason);
 
     std::filesystem::path _path;

@@ -17,6 +17,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
+#include "engine/testing/FileModes.h"
 #include "engine/testing/TempFolder.h"
 
 namespace engine {
@@ -107,32 +108,6 @@ TEST_F(PreferencesTest, OnlySaveWritesAndDeleteAllClearsTheFile) {
     EXPECT_FALSE(reader.HasKey("a"));
     EXPECT_FALSE(reader.HasKey("b"));
     EXPECT_EQ(reader.GetString("c"), "3");
-}
-
-// The store holds login tokens: owner-only under any umask, its journal too (SQLite gives the
-// journal the database file's mode).
-TEST_F(PreferencesTest, TheFileAndItsJournalAreTheOwnersOnlyUnderAWideUmask) {
-    const mode_t previous = ::umask(0);
-    {
-        Preferences prefs(_path);
-        prefs.SetString("token", "t");
-        ASSERT_TRUE(prefs.Save());
-    }
-    ::umask(previous);
-    const auto modeOf = [](const std::filesystem::path& path) {
-        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
-    };
-    EXPECT_EQ(modeOf(_path), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN; CREATE TABLE journal_probe(x);", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const std::filesystem::path journal = _path.string() + "-journal";
-    ASSERT_TRUE(std::filesystem::exists(journal));
-    EXPECT_EQ(modeOf(journal), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
 }
 
 // A child saves bursts of a consistent generation and says when each save starts and ends; it is
@@ -292,6 +267,36 @@ TEST_F(PreferencesTest, RowsOfUnknownKindAreSkippedWithAWarning) {
     EXPECT_FALSE(prefs.HasKey("wide"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "Skipping preference 'odd'"));
     EXPECT_TRUE(log.Contains(LogType::Warning, "Skipping preference 'wide'"));
+}
+
+TEST_F(PreferencesTest, TheFileItsJournalAndItsNewFoldersAreOwnerOnlyWhateverTheUmask) {
+    PermissiveUmask permissive;
+    {
+        Preferences prefs(_path);
+        ASSERT_TRUE(prefs.IsPersistent());
+        prefs.SetString("token", "t-1");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(ModeOf(_dir / "data"), 0700u);
+    EXPECT_EQ(ModeOf(_path), 0600u);
+    // A journal is there while a transaction writes; any connection's takes the file's mode.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO preferences VALUES ('k', 'string', 'v')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(ModeOf(_path.string() + "-journal"), 0600u);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    // An older build's file and a journal it left are narrowed at the next open, their rows kept.
+    ASSERT_EQ(::chmod(_path.c_str(), 0644), 0);
+    WriteBytes(_path.string() + "-wal", "");
+    ASSERT_EQ(::chmod((_path.string() + "-wal").c_str(), 0666), 0);
+    Preferences reopened(_path);
+    EXPECT_EQ(reopened.GetString("token"), "t-1");
+    EXPECT_EQ(ModeOf(_path), 0600u);
+    EXPECT_EQ(ModeOf(_path.string() + "-wal"), 0600u);
 }
 
 TEST_F(PreferencesTest, UnusablePathKeepsValuesInMemoryAndLeavesThePathAlone) {

@@ -28,20 +28,11 @@ JsonResult<SettingsFile> SettingsFile::FromText(std::string_view text, std::stri
 }
 
 JsonResult<JsonValue> SettingsFile::ParseObject(std::string_view text, std::string_view source) {
-    JsonResult<JsonValue> parsed = JsonResult<JsonValue>::Failure("");
-    try {
-        parsed = Json::Parse(text);
-    } catch (const JsonValue::exception&) {
-        // The parser throws more than its parse errors (a number past the range of a double).
-        return JsonResult<JsonValue>::Failure(std::string(source) + " is not valid JSON");
-    }
+    auto parsed = Json::Parse(text);
     if (!parsed) {
         std::string reason = parsed.Error();
         if (reason.starts_with("invalid JSON: ")) {
             reason.erase(0, std::string_view("invalid JSON: ").size());
-        }
-        if (auto quoted = reason.find("; last read:"); quoted != std::string::npos) {
-            reason.erase(quoted);
         }
         return JsonResult<JsonValue>::Failure(std::string(source) + " is not valid JSON (" + reason + ")");
     }

@@ -10,7 +10,6 @@
 #include "engine/json/RecordJson.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/core/ShopOfferTransaction.h"
-#include "framework/core/StoredRecord.h"
 
 namespace norvo {
 
@@ -42,21 +41,33 @@ struct OfferUnlockRecord {
 
 // The economy's stored records in the preferences store, as the engine's JSON utility writes them.
 struct EconomyRecordStore {
-    // The stored record; none when the key is missing. A stored text that does not parse gives one
-    // error line naming the key and reads as the empty record.
+    // The stored record; none when the key is missing. A stored text that does not read is the
+    // empty record, and the text is kept aside (KeepUnreadable) so that the next save, which
+    // writes the record whole, does not lose the history it holds.
     template <class T>
     static std::optional<T> Load() {
         const engine::Preferences& preferences = engine::Preferences::Current();
         if (!preferences.HasKey(T::storageKey)) {
             return std::nullopt;
         }
-        return ReadStoredRecord<T>(T::storageKey, preferences.GetString(T::storageKey)).value_or(T{});
+        const std::string text = preferences.GetString(T::storageKey);
+        auto record = engine::RecordJson::FromText<T>(text);
+        if (!record) {
+            KeepUnreadable(T::storageKey, text, record.Error());
+            return T{};
+        }
+        return std::move(*record);
     }
 
     template <class T>
     static void Store(const T& record) {
         engine::Preferences::Current().SetString(T::storageKey, engine::RecordJson::ToText(record));
     }
+
+    // Copies the text under the key followed by ".unreadable" (and ".2", ".3"... when that is
+    // taken by an earlier one), with one error line naming both keys and the reason.
+    static void KeepUnreadable(std::string_view storageKey, const std::string& text,
+                               const std::string& error);
 };
 
 }  // namespace norvo

@@ -78,13 +78,28 @@ TEST_F(EconomyFirstStart, UnreadableRecordsAndContentAreLoggedAndLoseNothing) {
       {"itemName": "Coins", "itemID": 1, "itemTags": ["nvt_currency"], "itemDetails": [{"class": "Sparkle"}]},
       {"itemName": "Hat", "itemID": 1, "itemTags": ["nvt_inventory"]},
       {"itemName": "Coins", "itemID": 2, "itemTags": ["nvt_currency"]},
-      {"itemName": "No Package", "itemID": 3, "itemTags": ["nvt_shopoffer"], "itemDetails": [{"class": "PriceDetail"}]}
+      {"itemName": "No Package", "itemID": 3, "itemTags": ["nvt_shopoffer"], "itemDetails": [{"class": "PriceDetail"}]},
+      {"itemName": "Gift", "itemID": 4, "itemTags": ["nvt_shopoffer"], "itemDetails": [
+        {"class": "PriceDetail"}, {"class": "PackageDetail", "items": [{"itemId": 1, "amount": 1}]}]}
     ])");
+    // An earlier unreadable transactions text, kept aside by an earlier start.
+    store->SetString("shop_offer_transactions.unreadable", "{older");
     StartFramework();
 
-    for (const char* key : {"shop_offer_transactions", "shop_offer_unlocks", "payout_draw_records"}) {
-        EXPECT_EQ(log.Count("The stored record under \"" + std::string(key) + "\" is not valid"), 1) << key;
+    const std::vector<std::pair<std::string, std::string>> unreadable = {
+        {"shop_offer_transactions", "{broken"},
+        {"shop_offer_unlocks", "[]"},
+        {"payout_draw_records", R"({"allDrawEnteries":7})"}};
+    const std::vector<std::string> asides = {"shop_offer_transactions.unreadable.2",
+                                             "shop_offer_unlocks.unreadable",
+                                             "payout_draw_records.unreadable"};
+    for (std::size_t i = 0; i < unreadable.size(); ++i) {
+        const auto& [key, text] = unreadable[i];
+        EXPECT_EQ(log.Count("The stored record under \"" + key + "\" is not valid"), 1) << key;
+        EXPECT_EQ(log.Count("; its text is kept under \"" + asides[i] + "\""), 1) << key;
+        EXPECT_EQ(Stored(asides[i]), text) << key;
     }
+    EXPECT_EQ(Stored("shop_offer_transactions.unreadable"), "{older");
     EXPECT_TRUE(log.Contains(engine::LogType::Error,
                              "contentItems[0] (1) Coins: itemDetails[0]: unknown detail class "
                              "\"Sparkle\"; the detail is skipped"));
@@ -99,6 +114,16 @@ TEST_F(EconomyFirstStart, UnreadableRecordsAndContentAreLoggedAndLoseNothing) {
     EXPECT_EQ(Stored("currency_data"), currency);
     EXPECT_EQ(Stored("inventory_data"), inventory);
     EXPECT_EQ(Stored("shop_offer_transactions"), "{broken");
+
+    // The next purchase writes the record whole; the unreadable text stays where it was kept.
+    Economics().PurchaseOffer(*Offer(4), true, [](const NorvoContentItem&, bool) {});
+    EXPECT_EQ(Economics().GetAllTransactions().size(), 1u);
+    EXPECT_NE(Stored("shop_offer_transactions"), "{broken");
+    EXPECT_EQ(Stored("shop_offer_transactions.unreadable.2"), "{broken");
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(
+        engine::Preferences(folder / "preferences.db").GetString("shop_offer_transactions.unreadable.2"),
+        "{broken");
 }
 
 TEST_F(EconomyFirstStart, AMissingDrawEntryIsAddedAtStartAndStored) {

@@ -20,7 +20,6 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/time/DeviceClock.h"
-#include "platform_clients/core/LogRedaction.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/ostra/OstraPlatformUtils.h"
@@ -374,20 +373,6 @@ TEST_F(NorvoPlatformClientTest, PythonsThriftReadsTheLoginAsWeMeanIt) {
               "req.properties.idfa='idfa-secret'\n"
               "req.properties.os=1\n"
               "req.properties.sdkVersion='2.0.1'\n");
-}
-
-TEST(LogRedactionTest, NamesOfCredentialsAndIdsHideTheirValues) {
-    for (const char* name :
-         {"advertising_id", "AdvertisingId", "receipt", "receiptData", "user_id", "userId", "auth-token",
-          "deviceToken", "password", "key", "api_key", "SessionKey", "idfa", "idfv", "gaid"}) {
-        EXPECT_TRUE(platform_clients::LogRedaction::IsSecretName(name)) << name;
-        EXPECT_EQ(platform_clients::LogRedaction::Shown(name, "v"), "(hidden)") << name;
-    }
-    for (const char* name : {"level", "level_id", "ad_unit_id", "keywords", "currency", "amount", "status",
-                             "tracking_enabled", "session_id", "product_id"}) {
-        EXPECT_FALSE(platform_clients::LogRedaction::IsSecretName(name)) << name;
-        EXPECT_EQ(platform_clients::LogRedaction::Shown(name, "v"), "v") << name;
-    }
 }
 
 TEST_F(NorvoPlatformClientTest, TheBatchResultShowsNoIdOrReceiptItsEventsCarry) {

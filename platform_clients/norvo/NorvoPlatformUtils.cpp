@@ -1,6 +1,6 @@
 #include "platform_clients/norvo/NorvoPlatformUtils.h"
 
-#include "platform_clients/core/LogRedaction.h"
+#include "engine/log/LogRedaction.h"
 #include "platform_clients/core/TextForm.h"
 
 namespace norvo {
@@ -17,8 +17,7 @@ std::string NorvoPlatformUtils::ToPrettyString(const platform_clients::Analytics
             std::to_string(event.gameSessionID.HasValue() ? event.gameSessionID.Value() : 0);
     if (event.data.HasValue()) {
         for (const auto& [key, value] : event.data.Value()) {
-            text += "\n\"" + key + "\":\"" + std::string(platform_clients::LogRedaction::Shown(key, value)) +
-                    "\"";
+            text += "\n\"" + key + "\":\"" + std::string(engine::LogRedaction::Shown(key, value)) + "\"";
         }
     }
     return text;

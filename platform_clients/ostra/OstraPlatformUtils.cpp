@@ -1,6 +1,6 @@
 #include "platform_clients/ostra/OstraPlatformUtils.h"
 
-#include "platform_clients/core/LogRedaction.h"
+#include "engine/log/LogRedaction.h"
 #include "platform_clients/core/TextForm.h"
 
 namespace ostra {
@@ -19,8 +19,7 @@ std::string OstraPlatformUtils::ToPrettyString(const platform_clients::Analytics
         "\n";
     if (event.data.HasValue()) {
         for (const auto& [key, value] : event.data.Value()) {
-            pretty += "\"" + key + "\" : \"" +
-                      std::string(platform_clients::LogRedaction::Shown(key, value)) + "\"\n";
+            pretty += "\"" + key + "\" : \"" + std::string(engine::LogRedaction::Shown(key, value)) + "\"\n";
         }
     }
     return pretty;

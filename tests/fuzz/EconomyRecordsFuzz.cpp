@@ -1,9 +1,9 @@
 // The economy module's stored records and the authored content items, as the module reads them:
 // the first byte picks the reader ('0' transactions, '1' offer unlocks, '2' payout draw records,
 // '3' content items), the rest is the text. A stored text is held whole or as the empty record,
-// never in part; a held record saves back to a text that reads the same; draws over any loaded
-// draw records stay inside their choices; content that reads gives items whose copies keep their
-// details.
+// never in part, and an unreadable one is kept aside as it stands; a held record saves back to a
+// text that reads the same; draws over any loaded draw records stay inside their choices; content
+// that reads gives items whose copies keep their details.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -65,6 +65,9 @@ void Load(std::string_view text) {
     const std::string saved = engine::RecordJson::ToText(*loaded);
     FUZZ_CHECK(saved == (readable ? engine::RecordJson::ToText(*readable) : engine::RecordJson::ToText(T{})),
                "a record held in part: " + saved);
+    const std::string aside = std::string(T::storageKey) + ".unreadable";
+    FUZZ_CHECK(readable ? !Store().HasKey(aside) : Store().GetString(aside) == text,
+               readable ? "a readable text was set aside" : "an unreadable text was not kept aside whole");
     const auto again = engine::RecordJson::FromText<T>(saved);
     FUZZ_CHECK(again && engine::RecordJson::ToText(*again) == saved,
                "the saved text reads otherwise: " + saved);

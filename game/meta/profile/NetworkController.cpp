@@ -1,7 +1,5 @@
 #include "game/meta/profile/NetworkController.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <chrono>
 #include <utility>
@@ -10,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogRedaction.h"
 #include "engine/routine/Waits.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/DeviceClock.h"
@@ -45,17 +44,11 @@
 namespace quendle {
 namespace {
 
-// Request members that prove a payment or identify the player, the device or an account.
-constexpr std::array<std::string_view, 9> HiddenMembers = {
-    "receiptData", "userAdId", "userId", "accessToken", "jwt", "fbId", "friendFbIds", "password", "key",
-};
-constexpr std::string_view HiddenValue = "(hidden)";
-
 void HideMembers(engine::JsonValue& value) {
     if (value.is_object()) {
         for (auto& [name, member] : value.items()) {
-            if (std::find(HiddenMembers.begin(), HiddenMembers.end(), name) != HiddenMembers.end()) {
-                member = HiddenValue;
+            if (engine::LogRedaction::IsSecretName(name)) {
+                member = engine::LogRedaction::Hidden;
             } else {
                 HideMembers(member);
             }
@@ -71,7 +64,7 @@ void HideMembers(engine::JsonValue& value) {
 std::string LoggedBody(std::string_view body) {
     auto parsed = engine::Json::Parse(body);
     if (!parsed) {
-        return std::string(HiddenValue);
+        return std::string(engine::LogRedaction::Hidden);
     }
     HideMembers(*parsed);
     return engine::Json::Dump(*parsed);

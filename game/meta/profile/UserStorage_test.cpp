@@ -19,6 +19,7 @@
 #include "engine/json/RecordJson.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/meta/profile/SettingsController.h"
+#include "plugins/VeltoLogController.h"
 
 namespace quendle {
 namespace {
@@ -153,6 +154,20 @@ TEST_F(UserStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSa
     // Gold forces the write: a store opened afresh on the file sees it.
     engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
     EXPECT_EQ(reopened.GetString("current_user"), stored);
+}
+
+TEST_F(UserStorageTest, AFailedMirrorWriteReachesTheEngineLogOfAShippedRun) {
+    user->InitUser({});
+    // The locator's wake turned the studio logger off, as in a shipped run.
+    ASSERT_FALSE(velto::VeltoLogController::IsLoggingEnabled);
+    // A folder where the mirror file belongs: the rename over it fails.
+    ASSERT_TRUE(engine::Files::Delete(user->GetCurrentUserPath()));
+    std::filesystem::create_directories(user->GetCurrentUserPath() / "in the way");
+    engine::LogCapture log;
+    user->SetGold(12);
+    EXPECT_EQ(log.Count("[UserController] -> Save current user local error -> Cannot "), 1);
+    // The preferences copy stands.
+    EXPECT_EQ(ProfileOf(store->GetString("current_user")), engine::RecordJson::ToText(user->CurrentUser()));
 }
 
 TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {

@@ -20,6 +20,7 @@
 #include "game/meta/shared_popups/NoConnectionPopup.h"
 #include "game/meta/shared_popups/SettingsPopup.h"
 #include "game/meta/shared_popups/SuggestionPopup.h"
+#include "game/meta/shared_popups/TextPatterns.h"
 
 namespace quendle {
 namespace {
@@ -118,7 +119,9 @@ void BuildNickname(engine::GameObject& root) {
 void BuildSuggestion(engine::GameObject& root) {
     SuggestionPopup* popup = nullptr;
     engine::GameObject& card = Card(root, popup, {900.0f, 800.0f});
-    popup->EmailInputField = Field(card, "EmailInputField", {0.0f, -160.0f});
+    engine::InputField& email = Field(card, "EmailInputField", {0.0f, -160.0f});
+    email.SetCharacterLimit(static_cast<int>(TextPatterns::MaxEmailLength));
+    popup->EmailInputField = email;
     popup->SuggestionInputField = Field(card, "SuggestionInputField", {0.0f, -300.0f});
     engine::Button& send = Action(card, "SendButton", "Send", {0.0f, -500.0f});
     send.OnClick().Add(popup, &SuggestionPopup::OnSendButtonClicked);

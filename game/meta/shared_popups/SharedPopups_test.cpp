@@ -28,6 +28,7 @@
 #include "game/meta/shared_popups/SharedPopupsContent.h"
 #include "game/meta/shared_popups/SmallWidgets.h"
 #include "game/meta/shared_popups/SuggestionPopup.h"
+#include "game/meta/shared_popups/TextPatterns.h"
 #include "game/meta/shared_popups/UILevelProgressSegmented.h"
 
 namespace quendle {
@@ -216,6 +217,24 @@ TEST_F(SharedPopupsTest, ASupportTicketGoesToTheBackendWithTheSuggestionAndThePl
     EXPECT_EQ(engine::Json::Get<std::string>(*body, "content", ""),
               "More levels\n UserId: " + user->GetUserId() + ", Nickname: " + user->GetNickname());
     EXPECT_EQ(engine::Json::Get<std::string>(*body, "gameID", ""), "quendle-test");
+}
+
+TEST_F(SharedPopupsTest, AnOverLongAddressIsRefusedAndTheFieldStopsAtTheLongestOne) {
+    const std::string longest = std::string(TextPatterns::MaxEmailLength - 6, 'a') + "@b.com";
+    EXPECT_TRUE(SuggestionPopup::IsValidEmail(longest));
+    EXPECT_FALSE(SuggestionPopup::IsValidEmail("a" + longest));
+    // Long enough to run the pattern's matcher out of stack.
+    const std::string huge = std::string(100'000, 'a') + "@b.com";
+    EXPECT_FALSE(SuggestionPopup::IsValidEmail(huge));
+
+    popups->ShowSuggestionPopup(std::make_shared<PopupArgs>());
+    auto& popup = Shown<SuggestionPopup>();
+    popup.SuggestionInputField->SetText("More levels");
+    popup.EmailInputField->SetText(huge);
+    EXPECT_EQ(popup.EmailInputField->GetText(), std::string(TextPatterns::MaxEmailLength, 'a'));
+    EXPECT_FALSE(popup.SendButton->Interactable());
+    popup.EmailInputField->SetText(longest);
+    EXPECT_TRUE(popup.SendButton->Interactable());
 }
 
 TEST_F(SharedPopupsTest, TheNoConnectionHeaderFollowsReachability) {

@@ -16,6 +16,9 @@ bool TextPatterns::IsNickname(const std::string& text) {
 }
 
 bool TextPatterns::IsEmail(const std::string& text) {
+    if (text.size() > MaxEmailLength) {
+        return false;
+    }
     // std::regex refuses a range that starts at a class escape ("[\w-\.]"), so the hyphen is
     // escaped: the class still means word characters, hyphens and dots.
     static const std::regex pattern(

@@ -1,15 +1,17 @@
-#include "platform_clients/core/LogRedaction.h"
+#include "engine/log/LogRedaction.h"
 
 #include <array>
 #include <cctype>
 #include <string>
 
-namespace platform_clients {
+namespace engine {
 namespace {
 
-// Parts of a folded name that mark its value as a secret or an id of the player or device.
-constexpr std::array<std::string_view, 9> SecretParts = {
-    "token", "password", "secret", "receipt", "userid", "advertisingid", "idfa", "idfv", "gaid",
+// Parts of a folded name that mark its value as a secret or an id of the player, the device or
+// an account.
+constexpr std::array<std::string_view, 12> SecretParts = {
+    "token",    "password",      "secret", "receipt", "jwt",  "userid",
+    "useradid", "advertisingid", "idfa",   "idfv",    "gaid", "fbid",
 };
 
 std::string Folded(std::string_view name) {
@@ -43,4 +45,4 @@ std::string_view LogRedaction::Shown(std::string_view name, std::string_view val
     return IsSecretName(name) ? Hidden : value;
 }
 
-}  // namespace platform_clients
+}  // namespace engine

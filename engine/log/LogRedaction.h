@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-namespace platform_clients {
+namespace engine {
 
-// Keeps credentials and personal ids out of log texts built from free-form name/value pairs
-// (the data of an analytics event): a value under a name that says it holds a token, a key, a
-// password, a receipt, a user id or a device's advertising id is shown as Hidden.
+// The one list of names whose values stay out of logs and call records: a value under a name
+// that says it holds a token, a key, a password, a secret, a receipt, a user id, a device's
+// advertising id or a social account's id is shown as Hidden.
 class LogRedaction final {
 public:
     static constexpr std::string_view Hidden = "(hidden)";
@@ -17,4 +17,4 @@ public:
     static std::string_view Shown(std::string_view name, std::string_view value);
 };
 
-}  // namespace platform_clients
+}  // namespace engine

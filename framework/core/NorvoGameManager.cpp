@@ -273,11 +273,14 @@ void NorvoGameManager::OnApplicationPause(bool paused) {
 }
 
 void NorvoGameManager::OnApplicationQuit() {
-    if (!_started) {
-        return;
+    if (_started) {
+        for (const AppModule& entry : appModules) {
+            entry.module->OnApplicationQuit();
+        }
     }
-    for (const AppModule& entry : appModules) {
-        entry.module->OnApplicationQuit();
+    // After the modules: the events their quit tracks are stored before the client closes.
+    if (_platform) {
+        _platform->Quit();
     }
 }
 

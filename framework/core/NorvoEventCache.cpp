@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/crypto/Uuid.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/core/NorvoPlatformHost.h"
@@ -26,6 +27,12 @@ std::string ReplayIdOf(const AnalyticsEvent& event) {
     return event.replay_id.HasValue() ? event.replay_id.Value() : std::string();
 }
 
+// An id as it stands between the quotes of the stored lookup.
+std::string Escaped(const std::string& replayId) {
+    std::string quoted = engine::Json::Dump(engine::JsonValue(replayId));
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 std::string NameAndId(const AnalyticsEvent& event) {
     return (event.name.HasValue() ? event.name.Value() : std::string()) + "(" + ReplayIdOf(event) + ")";
 }
@@ -40,9 +47,25 @@ bool NorvoEventCache::AddPending(AnalyticsEvent event) {
     if (_pendingById.contains(replayId)) {
         return false;
     }
+    if (_eventLookupInStep) {
+        _eventLookupString += replayId + ",";
+        _eventLookupJson += Escaped(replayId) + ",";
+    }
     _pendingAnalyticsEvents.push_back(std::move(event));
     _pendingById.emplace(std::move(replayId), std::prev(_pendingAnalyticsEvents.end()));
     return true;
+}
+
+void NorvoEventCache::ErasePending(Pending::iterator event) {
+    const std::string replayId = ReplayIdOf(*event);
+    if (_eventLookupInStep && event == _pendingAnalyticsEvents.begin()) {
+        _eventLookupString.erase(0, replayId.size() + 1);
+        _eventLookupJson.erase(0, Escaped(replayId).size() + 1);
+    } else {
+        _eventLookupInStep = false;
+    }
+    _pendingById.erase(replayId);
+    _pendingAnalyticsEvents.erase(event);
 }
 
 void NorvoEventCache::DropOldestBeyondBound() {
@@ -54,8 +77,7 @@ void NorvoEventCache::DropOldestBeyondBound() {
                              NameAndId(oldest) + ", is dropped.");
         // Out of its waiting batch too, so a long run offline holds no more than the bound.
         _client.RemoveQueuedAnalyticsEvent(replayId);
-        _pendingById.erase(replayId);
-        _pendingAnalyticsEvents.pop_front();
+        ErasePending(_pendingAnalyticsEvents.begin());
         _toRemove.push_back({std::move(replayId), {}});
         _lookupChanged = true;
     }
@@ -114,9 +136,8 @@ void NorvoEventCache::OnRequestSucceeded(platform_clients::RequestHandler& reque
             engine::Log::Warning("Successfully sent event was not on the event cache! " + NameAndId(event));
             continue;
         }
-        _pendingAnalyticsEvents.erase(found->second);
         _toRemove.push_back({found->first, "Analytics event removed from queue. " + NameAndId(event)});
-        _pendingById.erase(found);
+        ErasePending(found->second);
         _lookupChanged = true;
     }
     if (_lookupChanged) {
@@ -156,13 +177,19 @@ void NorvoEventCache::StorePending() {
         return;
     }
     _lookupChanged = false;
-    _eventLookupString.clear();
-    for (const AnalyticsEvent& event : _pendingAnalyticsEvents) {
-        _eventLookupString += ReplayIdOf(event);
-        _eventLookupString += ',';
+    if (!_eventLookupInStep) {
+        _eventLookupString.clear();
+        _eventLookupJson.clear();
+        for (const AnalyticsEvent& event : _pendingAnalyticsEvents) {
+            _eventLookupString += ReplayIdOf(event) + ",";
+            _eventLookupJson += Escaped(ReplayIdOf(event)) + ",";
+        }
+        _eventLookupInStep = true;
     }
     NorvoEventLookupData()._eventLookup = _eventLookupString;
-    _norvoEventLookupDataHandler.Save();
+    // The record's JSON text, written from the list kept in step rather than encoded anew.
+    store.SetString(StorableData<NorvoEventLookup>::StorageKey(),
+                    "{\"_eventLookup\":\"" + _eventLookupJson + "\"}");
 }
 
 std::vector<AnalyticsEvent> NorvoEventCache::ReadStoredEvents() {
@@ -197,6 +224,9 @@ void NorvoEventCache::Start(NorvoPlatformHost& host) {
         std::lock_guard lock(_pendingAnalyticsEventsLock);
         _pendingAnalyticsEvents.clear();
         _pendingById.clear();
+        _eventLookupString.clear();
+        _eventLookupJson.clear();
+        _eventLookupInStep = true;
         _toStore.clear();
         _toRemove.clear();
         _lookupChanged = false;

@@ -90,6 +90,7 @@ private:
 
     // With the lock held.
     bool AddPending(platform_clients::AnalyticsEvent event);
+    void ErasePending(Pending::iterator event);
     void DropOldestBeyondBound();
     void QueueStoring();
     std::vector<platform_clients::AnalyticsEvent> ReadStoredEvents();
@@ -108,7 +109,12 @@ private:
     bool _lookupChanged = false;
     bool _storingQueued = false;
     StorableData<NorvoEventLookup> _norvoEventLookupDataHandler;
+    // The lookup's list, and its stored form between the quotes, kept in step with the pending
+    // list while events join at its end and leave at its front (offline, only so); any other
+    // removal has them rebuilt at the next pass.
     std::string _eventLookupString;
+    std::string _eventLookupJson;
+    bool _eventLookupInStep = true;
 };
 
 }  // namespace norvo

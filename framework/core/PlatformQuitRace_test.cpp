@@ -32,6 +32,14 @@ TEST_F(PlatformQuitRaceTest, ABatchAcknowledgedWhileTheQuitDestroysTheHostIsKept
         }
     });
     ASSERT_TRUE(Initialize());
+    // After the layer's: the acknowledgement is over. Waited for without the pending set's lock,
+    // which would order the host's destruction before the worker's queueing.
+    std::atomic<bool> acknowledged{false};
+    client->RequestSucceededEvent.Add([&](platform_clients::RequestHandler& request) {
+        if (dynamic_cast<TrackAnalyticsEventsRequestHandler*>(&request) != nullptr) {
+            acknowledged = true;
+        }
+    });
     platform->UpdateUserConsent(true, true);
     ASSERT_TRUE(StepUntil([this] { return platform->LoggedIn(); }));
     platform->TrackAnalyticsEvent("during_the_quit", {});
@@ -42,8 +50,7 @@ TEST_F(PlatformQuitRaceTest, ABatchAcknowledgedWhileTheQuitDestroysTheHostIsKept
     platform->Quit();
     engine.GetWorld().Destroy(platformHost->GetGameObject());
     engine.Step();
-    ASSERT_TRUE(platform_clients::testing::WaitUntil(
-        [this] { return platform->Events().PendingAnalyticsEvents().empty(); }));
+    ASSERT_TRUE(platform_clients::testing::WaitUntil([&] { return acknowledged.load(); }));
     EndRun();
     EXPECT_FALSE(log.Contains("There is no platform host"));
     // Its deletion was queued for a frame that never came: the entry stays, to be sent again.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
@@ -36,12 +39,19 @@ using SessionPropertyDelegate = std::function<SessionProperty()>;
 // the client's batching. The pending events of an earlier run are read back at the start and
 // sent again after the run's first login.
 //
+// The storage work of a frame is gathered and done in one main-thread pass (StorePending): the
+// entries tracked and acknowledged since the last pass, and the lookup written once, so a burst
+// of events costs each its own entry and not a rewrite of the whole list. At most
+// MaxPendingEvents are kept: beyond it (a long run offline) the oldest event is dropped, from
+// the store and from the client's waiting batches, with a warning naming it.
+//
 // The pending set's lock guards all pending-event work; the client is called with it held, so
 // the client must raise its request events with no lock of its own held. Storage work runs on
 // the main thread only.
 class NorvoEventCache final : public std::enable_shared_from_this<NorvoEventCache> {
 public:
     static constexpr std::string_view KeyPrefix = "norvo_event_";
+    static constexpr std::size_t MaxPendingEvents = 1000;
 
     NorvoEventCache(NorvoPlatformClient& client, MainThreadRunner runFromMainThread);
 
@@ -60,6 +70,9 @@ public:
     void Track(const std::string& eventName, platform_clients::OrderedStringMap parameters);
     // The client's worker: an acknowledged batch's events leave the set and the store.
     void OnRequestSucceeded(platform_clients::RequestHandler& request);
+    // Main thread: the storage work gathered since the last pass, done now (the quit calls it
+    // before the client closes, since no frame follows to do it).
+    void StorePending();
 
     // A copy of the pending set, in its order.
     std::vector<platform_clients::AnalyticsEvent> PendingAnalyticsEvents() const;
@@ -67,9 +80,19 @@ public:
     NorvoEventLookup& NorvoEventLookupData();
 
 private:
-    // Main thread.
-    void SaveLookup();
-    bool AddPending(const platform_clients::AnalyticsEvent& event);
+    using Pending = std::list<platform_clients::AnalyticsEvent>;
+
+    // An entry to take out of the store at the next pass, with its line when acknowledged.
+    struct Removal {
+        std::string replayId;
+        std::string acknowledgedLine;
+    };
+
+    // With the lock held.
+    bool AddPending(platform_clients::AnalyticsEvent event);
+    void ErasePending(Pending::iterator event);
+    void DropOldestBeyondBound();
+    void QueueStoring();
     std::vector<platform_clients::AnalyticsEvent> ReadStoredEvents();
 
     NorvoPlatformClient& _client;
@@ -77,9 +100,21 @@ private:
     SessionPropertyDelegate _sessionPropertyFetcher;
 
     mutable std::mutex _pendingAnalyticsEventsLock;
-    std::vector<platform_clients::AnalyticsEvent> _pendingAnalyticsEvents;
+    // In the order the events became pending, found by replay id.
+    Pending _pendingAnalyticsEvents;
+    std::unordered_map<std::string, Pending::iterator> _pendingById;
+    // Gathered for the next pass: entries to write (replay id, text) and entries to remove.
+    std::vector<std::pair<std::string, std::string>> _toStore;
+    std::vector<Removal> _toRemove;
+    bool _lookupChanged = false;
+    bool _storingQueued = false;
     StorableData<NorvoEventLookup> _norvoEventLookupDataHandler;
+    // The lookup's list, and its stored form between the quotes, kept in step with the pending
+    // list while events join at its end and leave at its front (offline, only so); any other
+    // removal has them rebuilt at the next pass.
     std::string _eventLookupString;
+    std::string _eventLookupJson;
+    bool _eventLookupInStep = true;
 };
 
 }  // namespace norvo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/time/DeviceClock.h"
@@ -167,6 +168,63 @@ TEST_F(NorvoEventCacheTest, TimestampsFollowTheLoginsServerOffsetAndEventsCarryT
     EXPECT_EQ(byName["after"].timestamp, DeviceNow - 5'000);
     EXPECT_EQ(byName["after"].gameSessionID, 17'983'278'004'379'999);
     EXPECT_TRUE(byName["after"].isOffline);
+}
+
+TEST_F(NorvoEventCacheTest, OfflineTheBoundDropsTheOldestEventsFromStoreAndBatchesWithALineEach) {
+    constexpr std::size_t Bound = NorvoEventCache::MaxPendingEvents;
+    ASSERT_TRUE(Initialize());
+    platform->TrackAnalyticsEvent("oldest", {});
+    platform->TrackAnalyticsEvent("second_oldest", {});
+    engine.StepFrames(2);
+    const std::vector<std::string> dropped = PendingIds();
+    for (std::size_t i = 0; i < Bound; ++i) {
+        platform->TrackAnalyticsEvent("kept", {{"index", std::to_string(i)}});
+    }
+    engine.StepFrames(2);
+
+    const std::vector<std::string> kept = PendingIds();
+    ASSERT_EQ(kept.size(), Bound);
+    EXPECT_EQ(log.Count("analytics events wait to be sent, as many as are kept: the oldest, "), 2);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, "the oldest, oldest(" + dropped[0] + "), is dropped."));
+    EXPECT_TRUE(log.Contains("the oldest, second_oldest(" + dropped[1] + "), is dropped."));
+    std::string lookup;
+    for (const std::string& id : kept) {
+        lookup += id + ",";
+        ASSERT_TRUE(store.HasKey("norvo_event_" + id));
+    }
+    EXPECT_EQ(Lookup(), R"({"_eventLookup":")" + lookup + R"("})");
+    for (const std::string& id : dropped) {
+        EXPECT_FALSE(store.HasKey("norvo_event_" + id));
+    }
+
+    LogIn();
+    ASSERT_TRUE(StepUntil([&] { return SentIds().size() == Bound; }));
+    // The dropped events' places in their batch went to the newest.
+    std::vector<std::string> sent = SentIds();
+    std::vector<std::string> expected = kept;
+    std::sort(sent.begin(), sent.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sent, expected);
+}
+
+TEST_F(NorvoEventCacheTest, ASaveHoldingMoreThanTheBoundIsCutToItsNewestAtTheStart) {
+    constexpr std::size_t Bound = NorvoEventCache::MaxPendingEvents;
+    std::string lookup;
+    for (std::size_t i = 0; i <= Bound; ++i) {
+        const std::string id = "saved-" + std::to_string(i);
+        store.SetString("norvo_event_" + id, Stored(id, "saved"));
+        lookup += id + ",";
+    }
+    store.SetString("norvo_platform_NorvoEventLookup", R"({"_eventLookup":")" + lookup + R"("})");
+    ASSERT_TRUE(Initialize());
+    engine.StepFrames(2);
+    const std::vector<std::string> pending = PendingIds();
+    ASSERT_EQ(pending.size(), Bound);
+    EXPECT_EQ(pending.front(), "saved-1");
+    EXPECT_TRUE(log.Contains("the oldest, saved(saved-0), is dropped."));
+    EXPECT_FALSE(store.HasKey("norvo_event_saved-0"));
+    EXPECT_EQ(Lookup(), R"({"_eventLookup":")" + lookup.substr(std::string("saved-0,").size()) + R"("})");
 }
 
 TEST(StoredAnalyticsEventTest, EveryValueAndPresenceFlagRoundTrips) {

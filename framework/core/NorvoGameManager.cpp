@@ -284,6 +284,10 @@ void NorvoGameManager::OnApplicationQuit() {
             entry.module->OnApplicationQuit();
         }
     }
+    // After the modules: the events their quit tracks are stored before the client closes.
+    if (_platform) {
+        _platform->Quit();
+    }
 }
 
 }  // namespace norvo

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/runtime/Engine.h"
+#include "framework/core/HeldCallbackList.h"
 #include "framework/core/NorvoLoginRequest.h"
 #include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/NorvoSettings.h"
@@ -22,14 +23,6 @@ namespace norvo {
 namespace {
 
 using platform_clients::RequestStatus;
-
-void Queue(std::function<void()> action, float delaySeconds) {
-    if (NorvoPlatformHost* host = NorvoPlatformHost::Instance()) {
-        host->AddMainThreadCallback(std::move(action), delaySeconds, false);
-    } else {
-        engine::Log::Error("[NORVO-PLATFORM] There is no platform host; an action is dropped");
-    }
-}
 
 std::string Seconds(float seconds) {
     return std::to_string(static_cast<int>(seconds));
@@ -65,8 +58,20 @@ NorvoPlatform::IDFAResponseReceived() {
 NorvoPlatform::NorvoPlatform(NorvoPlatformClient& client, platform_clients::PlatformConsole& console)
     : _client(client),
       _console(console),
-      _events(std::make_shared<NorvoEventCache>(
-          client, [](std::function<void()> action) { Queue(std::move(action), 0.0f); })) {}
+      _mainThread(std::make_shared<HeldCallbackList>()),
+      _events(std::make_shared<NorvoEventCache>(client, [list = _mainThread](std::function<void()> action) {
+          QueueOn(*list, std::move(action), 0.0f);
+      })) {}
+
+void NorvoPlatform::QueueOn(HeldCallbackList& list, std::function<void()> action, float delaySeconds) {
+    if (!list.Add(std::move(action), delaySeconds, false)) {
+        engine::Log::Error("[NORVO-PLATFORM] There is no platform host yet; an action is dropped");
+    }
+}
+
+void NorvoPlatform::Queue(std::function<void()> action, float delaySeconds) {
+    QueueOn(*_mainThread, std::move(action), delaySeconds);
+}
 
 bool NorvoPlatform::Initialize(AppProperties appProperties, SessionPropertyDelegate sessionPropertyFetcher,
                                const NorvoPlatformSettings* settingsOverride) {
@@ -133,11 +138,7 @@ bool NorvoPlatform::Initialize(AppProperties appProperties, SessionPropertyDeleg
         engine::Log::Error("[NORVO PLATFORM] No engine runs; the publisher platform does not start");
         return false;
     }
-    host->ApplicationQuitting.Add([weak] {
-        if (const auto self = weak.lock()) {
-            self->OnAppQuitting();
-        }
-    });
+    _mainThread->Hold(host->CallbackList());
     _events->Start(*host);
     _client.Initialize(_platformSettings->Environment(), _platformSettings->DebugMode());
     {
@@ -467,7 +468,12 @@ void NorvoPlatform::OnRequestFailed(platform_clients::RequestHandler& request) {
         LoginDelayTimer());
 }
 
-void NorvoPlatform::OnAppQuitting() {
+void NorvoPlatform::Quit() {
+    if (!_initialized.load() || _quit.exchange(true)) {
+        return;
+    }
+    // No frame follows the quit: what was tracked up to now is stored before the client closes.
+    _events->StorePending();
     _client.Close();
     engine::Log::Info("Disposed NorvoPlatformClient");
 }

@@ -24,6 +24,7 @@ class RequestHandler;
 
 namespace norvo {
 
+class HeldCallbackList;
 class NorvoPlatformClient;
 class NorvoPlatformHost;
 
@@ -60,6 +61,9 @@ public:
     // A login attempted before is made now.
     bool Initialize(AppProperties appProperties, SessionPropertyDelegate sessionPropertyFetcher,
                     const NorvoPlatformSettings* settingsOverride = nullptr);
+    // Main thread, at the application's quit once everything of the run has been tracked: stores
+    // the pending events, then closes the client. Their sending is left to the next run.
+    void Quit();
     // Main thread: stores the consent and starts a login, or one more after the pending one.
     void UpdateUserConsent(bool adConsent, bool analyticsConsent);
     // Any thread: one login attempt unless one is pending or the player is logged in.
@@ -102,12 +106,17 @@ private:
     void OnLoginFailed(platform_clients::RequestStatus status);
     void OnConsentWaitOutcome();
     void OnRequestFailed(platform_clients::RequestHandler& request);
-    void OnAppQuitting();
+    // Any thread: onto the platform host's list, held since Initialize.
+    void Queue(std::function<void()> action, float delaySeconds);
+    static void QueueOn(HeldCallbackList& list, std::function<void()> action, float delaySeconds);
     void RetryAfterDelay(std::string line);
     void RemoveLoginOutcomeHandlers();
 
     NorvoPlatformClient& _client;
     platform_clients::PlatformConsole& _console;
+    // The host's list itself: the client's workers queue on it while the main thread may be
+    // destroying the host.
+    std::shared_ptr<HeldCallbackList> _mainThread;
     std::shared_ptr<NorvoEventCache> _events;
 
     // Set by Initialize on the main thread, read by the workers only after _initialized.
@@ -116,6 +125,7 @@ private:
     std::string _apiKey;
 
     std::atomic<bool> _initialized{false};
+    std::atomic<bool> _quit{false};
     std::atomic<bool> _attemptDeferred{false};
     std::atomic<bool> _pendingLogin{false};
     std::atomic<bool> _loggedIn{false};

@@ -240,19 +240,25 @@ TEST_F(NorvoPlatformTest, TheAdvertisingIdGoesOutWithTheLoginAndNoIdOrCredential
     }
 }
 
-TEST_F(NorvoPlatformTest, QuitClosesTheClientAfterThePauseSignal) {
+TEST_F(NorvoPlatformTest, QuitStoresTheEventsNoFrameHasStoredYetThenClosesTheClient) {
     ASSERT_TRUE(Initialize());
     platform->UpdateUserConsent(true, true);
     ASSERT_TRUE(LoggedInAndAnnounced());
-    std::vector<std::string> order;
-    engine::ScopedConnection paused = platformHost->PauseStatusChanged.Connect(
-        [&](bool value) { order.push_back(value ? "paused" : "resumed"); });
-    engine::ScopedConnection quitting =
-        platformHost->ApplicationQuitting.Connect([&] { order.push_back("quitting"); });
-    engine.Shutdown();
-    EXPECT_EQ(order, (std::vector<std::string>{"paused", "quitting"}));
-    EXPECT_TRUE(log.Contains("Disposed NorvoPlatformClient"));
+    HoldBatches();
+    platform->TrackAnalyticsEvent("last_of_the_run", {});
+    const auto pending = platform->Events().PendingAnalyticsEvents();
+    ASSERT_EQ(pending.size(), 1u);
+    const std::string key = "norvo_event_" + pending[0].replay_id.Value();
+    EXPECT_FALSE(store.HasKey(key));  // a frame would store it
+
+    platform->Quit();
+    EXPECT_TRUE(store.HasKey(key));
+    EXPECT_EQ(store.GetString("norvo_platform_NorvoEventLookup"),
+              R"({"_eventLookup":")" + pending[0].replay_id.Value() + R"(,"})");
     EXPECT_TRUE(platform_clients::testing::WaitUntil([this] { return !client->MainWorkerRunning(); }));
+    platform->Quit();
+    EXPECT_EQ(log.Count("Disposed NorvoPlatformClient"), 1);
+    ReleaseBatches();
 }
 
 }  // namespace

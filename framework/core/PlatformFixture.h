@@ -24,7 +24,7 @@ namespace wire = HadrelClient::wire;
 // The platform layer of one run against the publisher service on a loopback Thrift peer over
 // TLS, with a preferences store of the test's own that outlives the run, so a second run
 // (NewRun) reads what the first left. The peer records every login request and event batch; its
-// answers can be changed, and a login held at the peer until released.
+// answers can be changed, and a login or the batches held at the peer until released.
 class PlatformFixture : public FrameworkFixture {
 protected:
     static constexpr const char* ApiKey = "api-key-secret";
@@ -38,6 +38,7 @@ protected:
     }
     ~PlatformFixture() override {
         ReleaseLogin();
+        ReleaseBatches();
         EndRun();
         engine::Preferences::SetCurrent(nullptr);
     }
@@ -110,6 +111,19 @@ protected:
         released.notify_all();
     }
 
+    // Batches wait at the peer, recorded, until released.
+    void HoldBatches() {
+        std::lock_guard lock(mutex);
+        holdingBatches = true;
+    }
+    void ReleaseBatches() {
+        {
+            std::lock_guard lock(mutex);
+            holdingBatches = false;
+        }
+        released.notify_all();
+    }
+
     std::vector<wire::LoginRequest> Logins() {
         std::lock_guard lock(mutex);
         return logins;
@@ -156,8 +170,9 @@ private:
     void ServeTrackEvents() {
         peer.Endpoint().On<wire::Hadrel_trackEvents_args, wire::Hadrel_trackEvents_result>(
             "trackEvents", [this](const wire::Hadrel_trackEvents_args& args) {
-                std::lock_guard lock(mutex);
+                std::unique_lock lock(mutex);
                 batches.push_back(args.events);
+                released.wait(lock, [this] { return !holdingBatches; });
                 wire::Hadrel_trackEvents_result result;
                 if (batchError) {
                     result.error.__set_code(*batchError);
@@ -173,6 +188,7 @@ private:
     std::mutex mutex;
     std::condition_variable released;
     bool holding = false;
+    bool holdingBatches = false;
     std::vector<LoginAnswer> loginAnswers;
     std::optional<wire::ErrorCode::type> batchError;
     std::vector<wire::LoginRequest> logins;

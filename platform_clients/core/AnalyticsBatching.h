@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform_clients/core/AnalyticsEvent.h"
@@ -48,6 +49,36 @@ std::vector<std::shared_ptr<Batch>> BatchAnalyticsEvents(RequestQueue& queue,
     });
     events.clear();
     return created;
+}
+
+// Takes the event with this replay id out of the queued batch still ReadyToSend that holds it,
+// under the queue's lock; a batch left empty leaves the queue. False when no such batch holds it
+// (it is being sent, or was never queued).
+template <class Batch>
+bool RemoveQueuedAnalyticsEvent(RequestQueue& queue, const std::string& replayId) {
+    bool removed = false;
+    queue.WithLock([&](RequestQueue::Handlers& handlers) {
+        for (auto handler = handlers.begin(); handler != handlers.end(); ++handler) {
+            auto* batch = dynamic_cast<Batch*>(handler->get());
+            if (batch == nullptr || batch->Status() != RequestStatus::ReadyToSend) {
+                continue;
+            }
+            auto& held = batch->Events();
+            const auto found = std::find_if(held.begin(), held.end(), [&](const AnalyticsEvent& event) {
+                return event.replay_id.HasValue() && event.replay_id.Value() == replayId;
+            });
+            if (found == held.end()) {
+                continue;
+            }
+            held.erase(found);
+            if (held.empty()) {
+                handlers.erase(handler);
+            }
+            removed = true;
+            return;
+        }
+    });
+    return removed;
 }
 
 }  // namespace platform_clients

@@ -116,6 +116,11 @@ std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> NorvoPlatformCl
         });
 }
 
+bool NorvoPlatformClient::RemoveQueuedAnalyticsEvent(const std::string& replayId) {
+    return platform_clients::RemoveQueuedAnalyticsEvent<TrackAnalyticsEventsRequestHandler>(
+        RequestQueueOfRequests(), replayId);
+}
+
 void NorvoPlatformClient::SetLoginResponse(HadrelClient::LoginResponse response,
                                            std::vector<std::string> mlConfigOrder) {
     _mlConfigOrder.Set(std::move(mlConfigOrder));

@@ -47,6 +47,8 @@ public:
     // Batches the events (the caller's list is emptied); returns the new batches.
     std::vector<std::shared_ptr<TrackAnalyticsEventsRequestHandler>> TrackAnalyticsEvent(
         std::vector<HadrelClient::AnalyticsEvent>& events);
+    // Takes the event out of its waiting batch; false when it is being sent or was never queued.
+    bool RemoveQueuedAnalyticsEvent(const std::string& replayId);
 
     std::shared_ptr<const HadrelClient::LoginResponse> LoginResponse() const { return _loginResponse.Get(); }
     // The keys of the last reply's config.mlConfig in the order the reply carried them (the

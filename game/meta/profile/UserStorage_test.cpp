@@ -163,7 +163,7 @@ TEST_F(UserStorageTest, AFailedMirrorWriteReachesTheEngineLogOfAShippedRun) {
     // A folder where the mirror file belongs: the rename over it fails.
     ASSERT_TRUE(engine::Files::Delete(user->GetCurrentUserPath()));
     std::filesystem::create_directories(user->GetCurrentUserPath() / "in the way");
-    engine::LogCapture log;
+    log.Clear();
     user->SetGold(12);
     EXPECT_EQ(log.Count("[UserController] -> Save current user local error -> Cannot "), 1);
     // The preferences copy stands.

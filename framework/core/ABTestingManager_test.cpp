@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -326,6 +327,28 @@ TEST_F(RemoteConfigurationStepTest, WithoutAnAddressTheInAppDefaultsAnswer) {
     Run("");
     EXPECT_EQ(manager->GetInt("interstitialAdFrequency"), 2);
     EXPECT_TRUE(log.Contains("no remote-configuration address is set"));
+}
+
+TEST_F(ABTestingManagerTest, AKeyWithoutAValueAnswersTheCallersDefaultInEveryTypeUntilTheInAppDefaultsAre) {
+    device::LocalRemoteConfig service{device::RemoteConfigSettings{}};
+    device::RemoteConfig::SetCurrent(&service);
+    ABTestingSettings settings;
+    FirebaseABTestingAdapter adapter(settings);
+    EXPECT_TRUE(adapter.GetBool("useMLConfigs", true));
+    EXPECT_EQ(adapter.GetInt("interstitialAdFrequency", 4), 4);
+    EXPECT_FLOAT_EQ(adapter.GetFloat("bannerRefreshInterval", 2.5f), 2.5f);
+    EXPECT_EQ(adapter.GetLong("big", 7), 7);
+    EXPECT_EQ(adapter.GetString("mlAdToleratorTrue", "{}"), "{}");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "[Firebase AB Testing Adapter] bool \"useMLConfigs\" is not found or can not be "
+                             "parsed. Exception: the key has no value"));
+
+    std::atomic<bool> registered{false};
+    service.SetDefaultsAsync({{"useMLConfigs", "False"}, {"mlAdToleratorTrue", ""}},
+                             [&](bool) { registered = true; });
+    ASSERT_TRUE(StepUntil([&] { return registered.load(); }));
+    EXPECT_FALSE(adapter.GetBool("useMLConfigs", true));
+    EXPECT_EQ(adapter.GetString("mlAdToleratorTrue", "{}"), "");
 }
 
 TEST_F(ABTestingManagerTest, ASecondInstallReplacesTheBinding) {

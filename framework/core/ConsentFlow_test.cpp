@@ -91,10 +91,12 @@ protected:
 
 TEST_F(ConsentFlowTest, NoLogsInWithoutConsentAndAsksAgainYesIsStoredAndTheNextRunSkipsThePopUp) {
     Run([&](engine::Engine& run, NorvoGameManager& host) {
+        ASSERT_TRUE(Until(run, [&] {
+            return log.Contains("[CONSENT] Waiting for the player's answer to the consent pop-up");
+        }));
         run.StepFrames(100);
         EXPECT_TRUE(Logins().empty());
         EXPECT_FALSE(host.Started());
-        EXPECT_TRUE(log.Contains("[CONSENT] Waiting for the player's answer to the consent pop-up"));
         Press(OpenPopUp(run), "NoButton");
         ASSERT_TRUE(Until(run, [&] { return host.Started(); }));
         ASSERT_EQ(Logins().size(), 1u);
@@ -105,8 +107,7 @@ TEST_F(ConsentFlowTest, NoLogsInWithoutConsentAndAsksAgainYesIsStoredAndTheNextR
     EXPECT_EQ(log.Count("[CONSENT] Waiting for the player's answer"), 1);
 
     Run([&](engine::Engine& run, NorvoGameManager& host) {
-        run.StepFrames(50);
-        EXPECT_EQ(log.Count("[CONSENT] Waiting for the player's answer"), 2);
+        ASSERT_TRUE(Until(run, [&] { return log.Count("[CONSENT] Waiting for the player's answer") == 2; }));
         EXPECT_EQ(Logins().size(), 1u);
         Press(OpenPopUp(run), "YesButton");
         ASSERT_TRUE(Until(run, [&] { return host.Started(); }));

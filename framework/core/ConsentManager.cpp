@@ -5,8 +5,11 @@
 #include "framework/core/BoolText.h"
 #include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkBridge.h"
+#include "framework/core/IAnalyticsManager.h"
+#include "framework/core/IAttributionManager.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/NorvoPlatform.h"
+#include "framework/core/SDKInitializationStep.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {
@@ -20,6 +23,20 @@ NorvoPlatform* Platform() {
 bool AcceptanceStored() {
     NorvoPlatform* platform = Platform();
     return platform != nullptr && platform->ConsentData()._ATTPermittedForNorvo;
+}
+
+bool StepFinished(const IModule* module) {
+    const auto step = module != nullptr ? module->GetInitializationStep() : nullptr;
+    return step == nullptr || step->IsInitialized();
+}
+
+// Analytics and attribution subscribe to the consent change, the pop-up's opening and its answer
+// when their steps finish, which on a fresh install can be after a quick answer: until then
+// their events would reach no one.
+bool AnswerListenersSubscribed() {
+    const NorvoGameManager* host = NorvoGameManager::Instance();
+    return host == nullptr ||
+           (StepFinished(host->AnalyticsManager()) && StepFinished(host->AttributionManager()));
 }
 
 }  // namespace
@@ -48,6 +65,11 @@ void ConsentManager::OnModulesLoaded() {
 }
 
 engine::Routine ConsentManager::RequestConsent() {
+    if (!AnswerListenersSubscribed()) {
+        engine::Log::Info(
+            "[CONSENT] Waiting for the analytics and attribution modules before applying consent");
+        co_await engine::WaitUntil(&AnswerListenersSubscribed);
+    }
     if (AcceptanceStored()) {
         ApplyConsent(ConsentChangeReason::Skip, true, true, true);
         engine::Log::Info("Skipping Norvo consent with true");

@@ -55,6 +55,7 @@ public:
     ::norvo::AdToleratorModel* AdToleratorModel() const override { return nullptr; }
     ::norvo::SerialChurnerModel* SerialChurnerModel() const override { return nullptr; }
     float GetCoef(const HadrelClient::ModelConfig&, HardcodedFeatureKeys) const override { return 0.0f; }
+    float TotalRevenueUpto() override { return 0.0f; }
 };
 
 // The ad module as its interstitial events reach their listeners.

@@ -22,11 +22,18 @@ T Reading(std::string_view what, std::string_view key, std::string_view notFound
     std::string source = "remote configuration";
     std::string trace;
     if (const device::RemoteConfig* service = device::RemoteConfig::Current()) {
-        try {
-            return read(service->GetValue(key));
-        } catch (const device::RemoteConfigReadError& error) {
-            message = error.what();
-            trace = error.Reading();
+        const device::RemoteConfigValue value = service->GetValue(key);
+        // A key with neither a fetched nor an in-app value has only the service's empty text,
+        // which a boolean reading would take for false.
+        if (value.Source() == device::ValueSource::Static) {
+            message = "the key has no value";
+        } else {
+            try {
+                return read(value);
+            } catch (const device::RemoteConfigReadError& error) {
+                message = error.what();
+                trace = error.Reading();
+            }
         }
     } else {
         message = "no remote-configuration service is installed";

@@ -33,6 +33,9 @@ public:
     virtual ::norvo::SerialChurnerModel* SerialChurnerModel() const = 0;
     // The configuration's coefficient of the feature, narrowed to float; 0 for a key of none.
     virtual float GetCoef(const HadrelClient::ModelConfig& config, HardcodedFeatureKeys key) const = 0;
+    // The revenue of every ad impression and purchase so far; each reading also reports the total
+    // as a tracking event.
+    virtual float TotalRevenueUpto() = 0;
 };
 
 }  // namespace norvo

@@ -1,5 +1,8 @@
 #include "framework/core/NewConsentPopUp.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -15,17 +18,46 @@ namespace {
 
 // Dims what lies below and takes the touches meant for it while the pop-up is open.
 constexpr engine::Color BackdropColor{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr engine::Vector2 ButtonSize{600.0f, 180.0f};
+// The look of the game's own popups: a dark card, light texts and filled buttons, in the units
+// of the consent canvas's reference phone.
+const engine::Color CardColor = engine::Color::FromBytes(33, 38, 77, 255);
+const engine::Color AcceptColor = engine::Color::FromBytes(94, 120, 220, 255);
+const engine::Color DeclineColor = engine::Color::FromBytes(200, 203, 220, 255);
+constexpr engine::Vector2 CardSize{1040.0f, 1160.0f};
+constexpr engine::Vector2 ButtonSize{760.0f, 170.0f};
+constexpr float TitleSize = 84.0f;
+constexpr float DescriptionSize = 58.0f;
+constexpr float CaptionSize = 62.0f;
 
-engine::Text& AddText(engine::World& world, engine::GameObject& parent, std::string name, std::string text,
-                      engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject& object = world.CreateObject(std::move(name), &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
+engine::RectTransform& AddRect(engine::World& world, engine::GameObject& parent, std::string name,
+                               engine::Vector2 position, engine::Vector2 size) {
+    auto& rect = world.CreateObject(std::move(name), &parent).AddComponent<engine::RectTransform>();
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text& AddText(engine::GameObject& object, std::string text, float size, engine::Color color) {
     engine::Text& label = object.AddComponent<engine::Text>();
     label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetWordWrap(true);
+    label.SetRaycastTarget(false);
     return label;
+}
+
+// A filled button with its caption in the child "Label"; the caption is returned.
+template <class Handler>
+engine::Text& AddButton(engine::World& world, engine::GameObject& root, std::string name, std::string caption,
+                        float y, engine::Color color, engine::Color captionColor, Handler handler) {
+    engine::GameObject& button = AddRect(world, root, std::move(name), {0.0f, y}, ButtonSize).GetGameObject();
+    button.AddComponent<engine::Image>().SetColor(color);
+    button.AddComponent<engine::Button>().OnClick().Add(std::move(handler));
+    engine::RectTransform& label = AddRect(world, button, "Label", {}, {});
+    label.StretchToParent();
+    return AddText(label.GetGameObject(), std::move(caption), CaptionSize, captionColor);
 }
 
 void DispatchResult(bool accepted) {
@@ -47,15 +79,22 @@ NewConsentPopUp& NewConsentPopUp::Build(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().StretchToParent();
     root.AddComponent<engine::Image>().SetColor(BackdropColor);
     NewConsentPopUp& popup = root.AddComponent<NewConsentPopUp>();
-    popup._description = &AddText(world, root, "Description",
-                                  "We use your data to improve the game and show you relevant ads.",
-                                  {0.0f, 300.0f}, {1000.0f, 400.0f});
-    engine::Text& yes = AddText(world, root, "YesButton", "Accept", {0.0f, -150.0f}, ButtonSize);
-    yes.GetGameObject().AddComponent<engine::Button>().OnClick().Add([&popup] { popup.OnYesButtonClick(); });
-    popup._yesButtonText = &yes;
-    engine::Text& no = AddText(world, root, "NoButton", "No, thanks", {0.0f, -400.0f}, ButtonSize);
-    no.GetGameObject().AddComponent<engine::Button>().OnClick().Add([&popup] { popup.OnNoButtonClick(); });
-    popup._noButtonText = &no;
+    // The buttons stay children of the root, where the pop-up's scripted players look for them;
+    // the card is drawn first, behind them.
+    AddRect(world, root, "Card", {}, CardSize)
+        .GetGameObject()
+        .AddComponent<engine::Image>()
+        .SetColor(CardColor);
+    AddText(AddRect(world, root, "Title", {0.0f, 440.0f}, {920.0f, 140.0f}).GetGameObject(), "Your privacy",
+            TitleSize, engine::Color::White());
+    popup._description =
+        &AddText(AddRect(world, root, "Description", {0.0f, 140.0f}, {920.0f, 400.0f}).GetGameObject(),
+                 "We use your data to improve the game and show you relevant ads.", DescriptionSize,
+                 engine::Color::White());
+    popup._yesButtonText = &AddButton(world, root, "YesButton", "Accept", -190.0f, AcceptColor,
+                                      engine::Color::White(), [&popup] { popup.OnYesButtonClick(); });
+    popup._noButtonText = &AddButton(world, root, "NoButton", "No, thanks", -410.0f, DeclineColor, CardColor,
+                                     [&popup] { popup.OnNoButtonClick(); });
     root.SetActive(false);
     return popup;
 }

@@ -20,8 +20,9 @@ class NewConsentPopUp final : public engine::Component {
 public:
     static constexpr const char* TemplateName = "NewConsentPopUp";
 
-    // The template: a backdrop over the whole screen, a description and the yes and no buttons
-    // with their labels, bound to the handlers below. Inactive until shown.
+    // The template: a backdrop over the whole screen, a card with a title and the description,
+    // and the filled yes and no buttons (their captions in the child "Label") bound to the
+    // handlers below. Inactive until shown.
     static NewConsentPopUp& Create(engine::World& world, engine::GameObject* parent = nullptr);
     // Fills a template's root object with the pop-up.
     static NewConsentPopUp& Build(engine::GameObject& root);

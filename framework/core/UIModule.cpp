@@ -57,8 +57,9 @@ bool UIModule::IsAndroid() {
     return device::DevicePlatform::Current().IsAndroid();
 }
 
+// An Android build lays the UI out once for every phone; no phone model picks another context.
 bool UIModule::IsGalaxyS10() {
-    return IsAndroid() && ModelHas("SM-G973");
+    return false;
 }
 
 bool UIModule::IsIOS() {

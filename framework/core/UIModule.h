@@ -17,8 +17,8 @@ struct UIModule {
     // The parsed key's device answer; false for a key that does not parse or names no member.
     static bool IsCurrentContext(std::string_view contextKey);
 
-    // What the running device is: Android devices fit AndroidDefault, and a Galaxy S10 also
-    // Galaxy_S10; iOS devices fit IOSDefault, and an iPhone X also IOS_X.
+    // What the build is: the Android build fits AndroidDefault only, whatever the phone model;
+    // the iOS build fits IOSDefault, and on an iPhone X also IOS_X.
     static bool IsAndroid();
     static bool IsGalaxyS10();
     static bool IsIOS();

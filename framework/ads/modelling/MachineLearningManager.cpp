@@ -285,6 +285,10 @@ float MachineLearningManager::GetCoef(const HadrelClient::ModelConfig& config,
     return ModelCoefficient(config, key);
 }
 
+float MachineLearningManager::TotalRevenueUpto() {
+    return MLFeaturesMVP::TotalRevenueUpto();
+}
+
 void MachineLearningManager::Update(float deltaTime) {
     engine::Preferences& preferences = engine::Preferences::Current();
     if (preferences.Resets() != _preferencesResets) {

@@ -48,6 +48,7 @@ public:
     ::norvo::AdToleratorModel* AdToleratorModel() const override { return _adTolerator.get(); }
     ::norvo::SerialChurnerModel* SerialChurnerModel() const override { return _serialChurner.get(); }
     float GetCoef(const HadrelClient::ModelConfig& config, HardcodedFeatureKeys key) const override;
+    float TotalRevenueUpto() override;
 
     LevelContainer& Levels() { return _levels; }
     SessionContainer& Sessions() { return _sessions; }

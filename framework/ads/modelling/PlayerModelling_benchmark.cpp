@@ -151,6 +151,10 @@ BENCHMARK(BM_BothLogisticModels)->Unit(benchmark::kMillisecond);
 // The interstitial readiness check: with "useMLConfigs" on it evaluates the ad-tolerator model first.
 void BM_InterstitialReadinessWithMLConfigs(benchmark::State& state) {
     YearOfPlay& play = Play();
+    if (!norvo::NorvoGameManager::Instance()->ABTestingManager()->GetBool("useMLConfigs")) {
+        state.SkipWithError("\"useMLConfigs\" reads off: the check would not run the model");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             play.Ads().CheckNorvoSDKInterstitialRules(norvo::InterstitialAdContext::Default));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -18,6 +19,8 @@
 #include "engine/event/ScopedConnection.h"
 #include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/WidgetTree.h"
 #include "framework/ads/AdsFixture.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/adaptors/AnalyticsAdaptorKinds.h"
@@ -33,6 +36,7 @@
 #include "framework/core/IUIManager.h"
 #include "framework/core/IntegrationEvents.h"
 #include "framework/core/NorvoPlatform.h"
+#include "framework/economy_ui/ui/UIInstaller.h"
 
 namespace norvo {
 namespace {
@@ -280,6 +284,48 @@ TEST_F(AnalyticsSinksTest, OneSessionReachesEverySinkInItsOwnVocabularyAndNoIdOr
         }
     }
     EXPECT_TRUE(log.Contains("[CONSOLE] "));
+}
+
+TEST_F(AnalyticsSinksTest, AFreshInstallsAnswerGivenTheFrameThePopUpShowsIsTrackedEverywhereAndAttributed) {
+    store->DeleteKey("norvo_platform_UserConsentData");
+    options.extraInstallers.push_back(std::make_shared<UIInstaller>());
+    engine.Boot("Framework");
+    const auto find = [this](const char* path) { return engine::WidgetTree::Find(engine.GetWorld(), path); };
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::GameObject* popup = find("NewConsentCanvas/NewConsentPopUp");
+        return popup != nullptr && popup->ActiveInHierarchy();
+    }));
+    find("NewConsentCanvas/NewConsentPopUp/YesButton")->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(StepUntil([] { return NorvoGameManager::Instance()->Started(); }));
+
+    const std::vector<BackendEvent> backend = {
+        {"Norvo_Consent_Popup_Opened", {"popup_open_count"}},
+        {"Norvo_Consent_Popup_Result", {"norvo_consent_result"}},
+        {"Consent_Status_Change", {"ad_consent", "analytics_consent", "applicability", "reason"}},
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        const auto received = Received();
+        return std::all_of(backend.begin(), backend.end(),
+                           [&](const BackendEvent& e) { return received.contains(e); });
+    })) << "the publisher peer did not receive every consent event";
+    ExpectContains(Lines(dynamic_cast<device::LocalAppAnalytics&>(
+                             *Step<FirebaseAnalyticsInitializationStep>("AppAnalyticsProperties").Analytics())
+                             .Record(),
+                         [](const engine::JsonValue& call) {
+                             return call["call"].get<std::string>() + " " + call.value("name", "");
+                         }),
+                   {"LogEvent Norvo_Consent_Popup_Opened", "LogEvent Norvo_Consent_Popup_Result",
+                    "LogEvent Consent_Status_Change"},
+                   "app analytics");
+    const auto attribution =
+        Lines(dynamic_cast<device::LocalAttributionService&>(
+                  *Step<AdjustSDKInitializationStep>("Attribution").Service())
+                  .Record(),
+              [](const engine::JsonValue& call) {
+                  return call["call"].get<std::string>() +
+                         engine::Json::Dump(call.value("callbackParameters", engine::JsonValue::object()));
+              });
+    ExpectContains(attribution, {R"(TrackEvent{"group":"b","response":"authorized"})"}, "attribution");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/core/IABTestingManager.h"
 #include "framework/core/IAdManager.h"
 #include "framework/core/IGameEventManager.h"
+#include "framework/core/IMachineLearningManager.h"
 #include "framework/core/IntegrationEvents.h"
 #include "framework/core/ModuleSettings.h"
 #include "framework/core/NorvoExtensions.h"
@@ -46,11 +47,8 @@ std::shared_ptr<SDKInitializationStep> ModuleStep(const std::shared_ptr<IAttribu
 }  // namespace
 
 AdjustAttributionAdaptor::AdjustAttributionAdaptor(AttributionAdaptorAsset asset,
-                                                   std::shared_ptr<device::AttributionService> service,
-                                                   TotalRevenueSource totalRevenue)
-    : _asset(std::move(asset)),
-      _service(std::move(service)),
-      _totalRevenue(totalRevenue ? std::move(totalRevenue) : TotalRevenueSource([] { return 0.0f; })) {}
+                                                   std::shared_ptr<device::AttributionService> service)
+    : _asset(std::move(asset)), _service(std::move(service)) {}
 
 void AdjustAttributionAdaptor::Initialize(std::shared_ptr<IAttributionSettings> attributionSettings) {
     _moduleSettings = std::move(attributionSettings);
@@ -215,9 +213,12 @@ void AdjustAttributionAdaptor::AttributionChangedCallback(const device::Attribut
 }
 
 void AdjustAttributionAdaptor::OnAdjustConversionValueUpdated(int conversionValue) {
+    NorvoGameManager* host = Host();
+    IMachineLearningManager* modelling = host != nullptr ? host->MLManager() : nullptr;
+    const float totalRevenue = modelling != nullptr ? modelling->TotalRevenueUpto() : 0.0f;
     std::vector<IntegrationEvents::CustomEventParameter> parameters{
         {"Conversion_Value", std::to_string(conversionValue)},
-        {"Total_Revenue", NorvoExtensions::ToInvariantRoundTripString(_totalRevenue())}};
+        {"Total_Revenue", NorvoExtensions::ToInvariantRoundTripString(totalRevenue)}};
     if (IGameEventManager* events = GameEvents()) {
         events->IntegrationEvents().NewTrackingEvent("Adjust_Conversion_Value_Updated", &parameters);
     }

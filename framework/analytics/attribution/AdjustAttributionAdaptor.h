@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,13 +21,9 @@ namespace norvo {
 // log lines carry no token, id or secret.
 class AdjustAttributionAdaptor final : public AttributionAdaptor {
 public:
-    // The player-modelling module's total revenue so far; 0 while that module is not installed.
-    using TotalRevenueSource = std::function<float()>;
-
     // The service comes from the module step (the attribution service's step) unless given.
     explicit AdjustAttributionAdaptor(AttributionAdaptorAsset asset,
-                                      std::shared_ptr<device::AttributionService> service = nullptr,
-                                      TotalRevenueSource totalRevenue = {});
+                                      std::shared_ptr<device::AttributionService> service = nullptr);
 
     bool IsAdapterReady() const override { return initialized; }
     void Initialize(std::shared_ptr<IAttributionSettings> attributionSettings) override;
@@ -61,7 +56,6 @@ private:
     AttributionAdaptorAsset _asset;
     std::shared_ptr<IAttributionSettings> _moduleSettings;
     std::shared_ptr<device::AttributionService> _service;
-    TotalRevenueSource _totalRevenue;
     mutable std::mutex _attrMutex;
     std::optional<device::AttributionRecord> attr;
     bool initialized = false;

@@ -8,6 +8,7 @@
 #include "device/attribution/LocalAttributionService.h"
 #include "engine/log/LogCapture.h"
 #include "framework/ads/AdsFixture.h"
+#include "framework/ads/modelling/MachineLearningManager.h"
 #include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/adaptors/AnalyticsAdaptorKinds.h"
 #include "framework/analytics/attribution/AdjustAttributionAdaptor.h"
@@ -191,15 +192,20 @@ TEST_F(AttributionModuleTest, NothingIsReportedBeforeTheStepAndAnAttributionAlre
     EXPECT_EQ(AttributionIdEvents(), before + 1);
 }
 
-TEST_F(AttributionModuleTest, AConversionValueBecomesATrackingEventWithTheTotalRevenue) {
+TEST_F(AttributionModuleTest, AConversionValueBecomesATrackingEventWithPlayerModellingsTotalRevenue) {
     StartFramework();
-    std::vector<std::string> tracked;
+    auto& modelling = dynamic_cast<MachineLearningManager&>(*NorvoGameManager::Instance()->MLManager());
+    modelling.BannerAds().AdRequested("banner");
+    modelling.BannerAds().AdImpression("net", "placement", 0.25, 1);
+    std::vector<GameEventData> tracked;
     GameEvents().SubscribeGameEvent(GameEventType::OnCustomTrackingEvent,
-                                    [&](const GameEventData* data) { tracked = *data; });
+                                    [&](const GameEventData* data) { tracked.push_back(*data); });
     Service().DeliverConversionValue(5);
-    ASSERT_TRUE(StepUntil([&] { return !tracked.empty(); }));
-    EXPECT_EQ(tracked, (std::vector<std::string>{"Adjust_Conversion_Value_Updated", "Conversion_Value", "5",
-                                                 "Total_Revenue", "0"}));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !tracked.empty() && tracked.back()[0] == "Adjust_Conversion_Value_Updated"; }));
+    EXPECT_EQ(tracked, (std::vector<GameEventData>{{"Total_Revenue_Changed", "RevenueUpTo", "0.25"},
+                                                   {"Adjust_Conversion_Value_Updated", "Conversion_Value",
+                                                    "5", "Total_Revenue", "0.25"}}));
 }
 
 TEST_F(AttributionModuleTest, PauseAndResumeBothReachTheService) {

@@ -10,6 +10,11 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetTree.h"
@@ -178,6 +183,62 @@ TEST_F(UIManagerRunTest, AMissingOrBrokenTemplateIsLoggedAndOpensAndCountsNothin
         EXPECT_TRUE(log.Contains("Building template 'NewConsentPopUp' failed"));
         EXPECT_FALSE(store.HasKey(UIManager::PopUpOpenCountKey));
         EXPECT_TRUE(events->openings.empty());
+    });
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.xMin() <= inner.xMin() && inner.xMax() <= outer.xMax() && outer.yMin() <= inner.yMin() &&
+           inner.yMax() <= outer.yMax();
+}
+
+TEST_F(UIManagerRunTest, TheConsentPopUpIsACardWithReadableTextsAndButtonsThatShowOnThePhonesScreen) {
+    Run([&](engine::Engine& run, NorvoGameManager&, UIManager& ui) {
+        ASSERT_TRUE(Until(run, [&] { return log.Contains("[CONSENT] Waiting for the player's answer"); }));
+        engine::GameObject& popup = *Find(run, "NewConsentCanvas/NewConsentPopUp");
+        const NewConsentPopUp& texts = *popup.GetComponent<NewConsentPopUp>();
+        const float scale = Find(run, "NewConsentCanvas")->GetComponent<engine::Canvas>()->ScaleFactor();
+        const engine::Rect screen{0.0f, 0.0f, static_cast<float>(run.GetScreen().width),
+                                  static_cast<float>(run.GetScreen().height)};
+        const auto bounds = [](const engine::Component& widget) {
+            return widget.GetComponent<engine::RectTransform>()->WorldBounds();
+        };
+        const auto opaque = [](const engine::Image& image) { return image.GetColor().a == 1.0f; };
+        const auto expectReadable = [&] {
+            const engine::Image* card = nullptr;
+            for (const engine::Image* image : popup.GetComponentsInChildren<engine::Image>()) {
+                if (opaque(*image) && image->GetComponent<engine::Button>() == nullptr &&
+                    Holds(bounds(*image), bounds(*texts._description))) {
+                    card = image;
+                }
+            }
+            ASSERT_NE(card, nullptr) << "no card behind the description";
+            EXPECT_TRUE(Holds(screen, bounds(*card)));
+            for (const engine::Text* text : popup.GetComponentsInChildren<engine::Text>()) {
+                SCOPED_TRACE(text->GetText());
+                EXPECT_GE(text->FontSize() * scale, 40.0f) << "pixels high on the phone";
+                EXPECT_LE(text->PreferredHeight(), bounds(*text).height / scale) << "the text overflows";
+                EXPECT_TRUE(Holds(bounds(*card), bounds(*text)));
+            }
+            std::vector<engine::Rect> shapes;
+            for (const engine::Text* caption : {texts._yesButtonText, texts._noButtonText}) {
+                const engine::Button* button = caption->GetComponentInParent<engine::Button>();
+                ASSERT_NE(button, nullptr);
+                const engine::Image* shape = button->GetComponent<engine::Image>();
+                ASSERT_NE(shape, nullptr) << caption->GetText();
+                EXPECT_TRUE(opaque(*shape));
+                EXPECT_NE(shape->GetColor(), card->GetColor());
+                EXPECT_GE(bounds(*shape).width, 400.0f);
+                EXPECT_GE(bounds(*shape).height, 100.0f);
+                EXPECT_TRUE(Holds(bounds(*card), bounds(*shape)));
+                EXPECT_FALSE(bounds(*shape).Overlaps(bounds(*texts._description)));
+                shapes.push_back(bounds(*shape));
+            }
+            EXPECT_FALSE(shapes[0].Overlaps(shapes[1]));
+        };
+        expectReadable();
+        // The native form's remote description is the longest text the pop-up shows.
+        ui.OpenNewConsentPopUp(true);
+        expectReadable();
     });
 }
 

@@ -8,22 +8,18 @@
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/DeviceClock.h"
 
 namespace device {
 LocalNotifications::LocalNotifications(NotificationsSettings settings) : _settings(settings) {
     Load();
     if (engine::Engine* current = engine::Engine::Current()) {
-        _engine = current;
-        _hook = current->AddFrameHook(engine::FramePhase::BeginFrame, [this] { ShowDue(); });
+        _hook = current->AddScopedFrameHook(engine::FramePhase::BeginFrame, [this] { ShowDue(); });
     }
 }
 
-LocalNotifications::~LocalNotifications() {
-    if (_engine != nullptr && engine::Engine::Current() == _engine) {
-        _engine->RemoveHook(_hook);
-    }
-}
+LocalNotifications::~LocalNotifications() = default;
 
 std::filesystem::path LocalNotifications::PendingFile() {
     return engine::Files::DataFolder() / "device" / PendingNotifications::FileName;

@@ -10,7 +10,7 @@
 #include "device/notifications/PendingNotifications.h"
 #include "device/stand_in/CallRecord.h"
 #include "engine/json/JsonFields.h"
-#include "engine/runtime/Engine.h"
+#include "engine/runtime/ScopedHook.h"
 
 namespace device {
 
@@ -59,8 +59,7 @@ private:
     int _schedules = 0;
     PendingNotifications _state;
     CallRecord _record{"notifications"};
-    engine::Engine* _engine = nullptr;
-    engine::Engine::HookId _hook = 0;
+    engine::ScopedHook _hook;
 };
 
 }  // namespace device

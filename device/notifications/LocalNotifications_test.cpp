@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,23 @@ TEST_F(LocalNotificationsTest, ANotificationIsShownOnceTheClockPassesItsTimeAndA
     engine.Step();
     EXPECT_EQ(std::ranges::count(phone.Record().CallNames(), std::string("Shown")), 3);
     EXPECT_EQ(phone.Pending()[0].fireAtLocalMs, firstDue + 4 * 7 * 24 * 3600 * 1000LL);
+}
+
+// Each frame of the engine it was made in looks at the phone: one dropped while a second
+// engine is current leaves the first all the same.
+TEST_F(LocalNotificationsTest, APhoneDroppedBesideASecondEngineLeavesItsOwn) {
+    engine::Engine first;
+    auto phone = std::make_unique<LocalNotifications>();
+    phone->RegisterChannel(Channel());
+    ASSERT_TRUE(phone->Schedule("channel_id", In(1s)));
+    {
+        engine::Engine second;
+        phone.reset();
+        clock.Advance(2s);
+        first.StepFrames(2);
+    }
+    LocalNotifications reopened;
+    EXPECT_EQ(reopened.Pending().size(), 1u);
 }
 
 TEST_F(LocalNotificationsTest, ThePhoneRefusesTheSchedulesItIsScriptedToRefuse) {

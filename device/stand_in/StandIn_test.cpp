@@ -4,12 +4,16 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <latch>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "device/stand_in/AnswerScheduler.h"
 #include "device/stand_in/CallRecord.h"
 #include "engine/files/Files.h"
+#include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/time/DeviceClock.h"
@@ -60,6 +64,67 @@ TEST(AnswerSchedulerTest, AWorkerAnswerMayReleaseTheLastOwnerOfItsScheduler) {
     });
     answers.reset();
     EXPECT_EQ(released.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+}
+
+TEST(AnswerSchedulerTest, AThrowingAnswerIsLoggedAndTheOthersStillCome) {
+    engine::LogCapture log;
+    engine::Engine engine(TenMillisecondFrames());
+    int answered = 0;
+    std::latch workerAnswered(1);
+    {
+        AnswerScheduler answers;
+        answers.OnMainThread(0.0, [] { throw std::runtime_error("main-thread boom"); });
+        answers.OnMainThread(0.0, [&] { ++answered; });
+        answers.OnWorkerThread(0.0, [&] {
+            workerAnswered.count_down();
+            throw std::runtime_error("worker boom");
+        });
+        engine.Step();
+        workerAnswered.wait();
+    }  // joins the worker, so its throw is over
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Exception, "A device stand-in's answer failed: main-thread boom"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "A device stand-in's answer failed: worker boom"));
+}
+
+TEST(AnswerSchedulerTest, WorkersThatHaveAnsweredAreJoined) {
+    AnswerScheduler answers;
+    for (int i = 0; i < 50; ++i) {
+        std::latch answered(1);
+        answers.OnWorkerThread(0.0, [&answered] { answered.count_down(); });
+        answered.wait();
+    }
+    // Each thread ends a moment after its answer returns; none of the 50 is held past that.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (answers.WorkerThreads() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(answers.WorkerThreads(), 0);
+}
+
+TEST(AnswerSchedulerTest, AnswersFollowTheEngineThatIsCurrentWhenAsked) {
+    engine::Engine first(TenMillisecondFrames());
+    AnswerScheduler answers;
+    int answered = 0;
+    answers.OnMainThread(0.0, [&] { ++answered; });
+    first.Step();
+    ASSERT_EQ(answered, 1);
+    {
+        engine::Engine second(TenMillisecondFrames());
+        answers.OnMainThread(0.02, [&] { ++answered; });
+        second.Step();
+        // The first engine no longer counts the answers' time down.
+        first.StepFrames(5);
+        EXPECT_EQ(answered, 1);
+        second.Step();
+        EXPECT_EQ(answered, 2);
+    }
+    // A later engine, perhaps at the address of a gone one, is hooked afresh.
+    engine::Engine third(TenMillisecondFrames());
+    answers.OnMainThread(0.0, [&] { ++answered; });
+    third.Step();
+    EXPECT_EQ(answered, 3);
 }
 
 TEST(CallRecordTest, EachCallIsAJsonLineInTheDataFolder) {

@@ -4,19 +4,31 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/event/EventToken.h"
+#include "engine/event/HandlerCalls.h"
 #include "engine/event/HandlerKey.h"
 #include "engine/event/ScopedConnection.h"
 
 namespace engine {
 
+// The lock of main-thread events: nothing to guard.
+struct NoLock final {
+    void lock() {}
+    void unlock() {}
+};
+
 // A multicast delegate. Invoke is null-safe and calls the listeners in subscription order over
 // the list as it stood when the dispatch began: listeners added during a dispatch are first
-// called by the next one, and listeners removed during a dispatch are still called by this one.
+// called by the next one. A main-thread event still calls a listener removed during the
+// dispatch; a concurrent one never calls a listener after its removal, and a removal (Remove,
+// RemoveAll, Clear, a connection's end) returns only once the listener's calls on other threads
+// are over, so its owner may go right after. A listener may remove itself; two listeners that
+// remove each other from two threads at once would wait for each other.
 // A listener's exception is not caught: it stops the dispatch and reaches the caller.
 //
 // Listeners are named by the token Add returns, or by an (object, member function) binding;
@@ -68,17 +80,33 @@ public:
 
     // Removes every binding on that object; returns how many.
     int RemoveAll(const void* target) {
-        std::lock_guard guard(_impl->lock);
-        auto next = std::make_shared<List>(*_impl->list);
-        const auto removed =
-            std::erase_if(*next, [target](const Entry& e) { return e.key.Target() == target; });
-        _impl->list = std::move(next);
-        return static_cast<int>(removed);
+        std::shared_ptr<const List> before;
+        int removed = 0;
+        {
+            std::lock_guard guard(_impl->lock);
+            before = _impl->list;
+            auto next = std::make_shared<List>(*before);
+            removed = static_cast<int>(
+                std::erase_if(*next, [target](const Entry& e) { return e.key.Target() == target; }));
+            _impl->list = std::move(next);
+        }
+        for (const Entry& entry : *before) {
+            if (entry.key.Target() == target) {
+                Retire(entry);
+            }
+        }
+        return removed;
     }
 
     void Clear() {
-        std::lock_guard guard(_impl->lock);
-        _impl->list = std::make_shared<List>();
+        std::shared_ptr<const List> before;
+        {
+            std::lock_guard guard(_impl->lock);
+            before = std::exchange(_impl->list, std::make_shared<List>());
+        }
+        for (const Entry& entry : *before) {
+            Retire(entry);
+        }
     }
 
     // An entry that removes itself when the returned connection goes out of scope.
@@ -98,16 +126,34 @@ public:
     void Invoke(Args... args) const {
         const std::shared_ptr<const List> snapshot = Snapshot();
         for (const Entry& entry : *snapshot) {
-            entry.handler(args...);
+            if constexpr (Concurrent) {
+                if (!entry.calls->Enter()) {
+                    continue;
+                }
+                const HandlerCall call(*entry.calls);
+                entry.handler(args...);
+            } else {
+                entry.handler(args...);
+            }
         }
     }
 
 private:
+    static constexpr bool Concurrent = !std::is_same_v<Lock, NoLock>;
+
     struct Entry {
         EventToken token;
         HandlerKey key;
         Handler handler;
+        // Concurrent events only.
+        std::shared_ptr<HandlerCalls> calls;
     };
+
+    static void Retire(const Entry& entry) {
+        if constexpr (Concurrent) {
+            entry.calls->Retire();
+        }
+    }
     using List = std::vector<Entry>;
     struct Impl {
         Lock lock;
@@ -139,9 +185,10 @@ private:
         if (!handler) {
             return token;  // an empty handler is a no-op listener; nothing to call
         }
+        std::shared_ptr<HandlerCalls> calls = Concurrent ? std::make_shared<HandlerCalls>() : nullptr;
         std::lock_guard guard(_impl->lock);
         auto next = std::make_shared<List>(*_impl->list);
-        next->push_back(Entry{token, key, std::move(handler)});
+        next->push_back(Entry{token, key, std::move(handler), std::move(calls)});
         _impl->list = std::move(next);
         return token;
     }
@@ -153,25 +200,26 @@ private:
 
     template <class Match>
     static bool EraseFrom(Impl& impl, Match match) {
-        std::lock_guard guard(impl.lock);
-        const List& current = *impl.list;
-        const auto found = std::find_if(current.rbegin(), current.rend(), match);
-        if (found == current.rend()) {
-            return false;
+        std::optional<Entry> removed;
+        {
+            std::lock_guard guard(impl.lock);
+            const List& current = *impl.list;
+            const auto found = std::find_if(current.rbegin(), current.rend(), match);
+            if (found == current.rend()) {
+                return false;
+            }
+            auto next = std::make_shared<List>(current);
+            const auto at = next->begin() + (std::distance(found, current.rend()) - 1);
+            removed = std::move(*at);
+            next->erase(at);
+            impl.list = std::move(next);
         }
-        auto next = std::make_shared<List>(current);
-        next->erase(next->begin() + (std::distance(found, current.rend()) - 1));
-        impl.list = std::move(next);
+        // Outside the lock: the calls waited for may themselves change the list.
+        Retire(*removed);
         return true;
     }
 
     std::shared_ptr<Impl> _impl;
-};
-
-// The lock of main-thread events: nothing to guard.
-struct NoLock final {
-    void lock() {}
-    void unlock() {}
 };
 
 }  // namespace engine

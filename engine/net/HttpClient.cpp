@@ -117,18 +117,47 @@ private:
         _active.clear();
     }
 
+    // Whatever goes wrong here is this request's failure alone: the worker goes on.
     void Start(Submission submission) {
-        auto transfer = std::make_unique<CurlTransfer>(std::move(submission.request), _settings);
-        if (transfer->Invalid()) {
-            HttpResponse response;
-            response.error = HttpError::InvalidRequest;
-            response.errorMessage = transfer->InvalidReason();
-            Complete(submission.id, *transfer, std::move(submission.completion), std::move(response));
+        try {
+            auto transfer = std::make_unique<CurlTransfer>(std::move(submission.request), _settings);
+            if (transfer->Invalid()) {
+                HttpResponse response;
+                response.error = HttpError::InvalidRequest;
+                response.errorMessage = transfer->InvalidReason();
+                Complete(submission.id, transfer->Describe(), std::move(submission.completion),
+                         std::move(response));
+                return;
+            }
+            CURL* handle = transfer->Handle();
+            auto slot = _active.try_emplace(submission.id).first;
+            try {
+                _byHandle.emplace(handle, submission.id);
+            } catch (...) {
+                _active.erase(slot);
+                throw;
+            }
+            slot->second = {std::move(transfer), std::move(submission.completion)};
+            curl_multi_add_handle(_multi, handle);
+        } catch (const std::exception& error) {
+            NotStarted(submission, error.what());
+        } catch (...) {
+            NotStarted(submission, "unknown error");
+        }
+    }
+
+    void NotStarted(Submission& submission, const std::string& reason) {
+        Log::Exception("An HTTP request could not start: " + reason);
+        if (!submission.completion) {
+            std::lock_guard lock(_mutex);
+            _inFlight.erase(submission.id);
+            _cancelled.erase(submission.id);
             return;
         }
-        curl_multi_add_handle(_multi, transfer->Handle());
-        _byHandle[transfer->Handle()] = submission.id;
-        _active[submission.id] = {std::move(transfer), std::move(submission.completion)};
+        HttpResponse response;
+        response.error = HttpError::Transport;
+        response.errorMessage = "could not start: " + reason;
+        Complete(submission.id, "request", std::move(submission.completion), std::move(response));
     }
 
     void Abort(RequestId id) {
@@ -143,7 +172,7 @@ private:
         HttpResponse response;
         response.error = HttpError::Cancelled;
         response.errorMessage = "cancelled";
-        Complete(id, *active.transfer, std::move(active.completion), std::move(response));
+        Complete(id, active.transfer->Describe(), std::move(active.completion), std::move(response));
     }
 
     void CollectFinished() {
@@ -154,16 +183,30 @@ private:
             }
             CURL* handle = message->easy_handle;
             const CURLcode code = message->data.result;
-            const RequestId id = _byHandle.at(handle);
-            _byHandle.erase(handle);
-            Active active = std::move(_active.at(id));
-            _active.erase(id);
             curl_multi_remove_handle(_multi, handle);
-            Complete(id, *active.transfer, std::move(active.completion), active.transfer->Finish(code));
+            const auto known = _byHandle.find(handle);
+            const auto found = known != _byHandle.end() ? _active.find(known->second) : _active.end();
+            if (found == _active.end()) {
+                Log::Error("HTTP: a finished transfer belongs to no request; it is dropped");
+                continue;
+            }
+            const RequestId id = found->first;
+            _byHandle.erase(known);
+            Active active = std::move(found->second);
+            _active.erase(found);
+            HttpResponse response;
+            try {
+                response = active.transfer->Finish(code);
+            } catch (const std::exception& error) {
+                response = HttpResponse{};
+                response.error = HttpError::Transport;
+                response.errorMessage = std::string("the reply could not be read: ") + error.what();
+            }
+            Complete(id, active.transfer->Describe(), std::move(active.completion), std::move(response));
         }
     }
 
-    void Complete(RequestId id, const CurlTransfer& transfer, Completion completion, HttpResponse response) {
+    void Complete(RequestId id, const std::string& request, Completion completion, HttpResponse response) {
         {
             std::lock_guard lock(_mutex);
             if (_cancelled.erase(id) != 0 && response.error != HttpError::Cancelled) {
@@ -175,8 +218,8 @@ private:
             _inFlight.erase(id);
         }
         if (response.error != HttpError::None && response.error != HttpError::Cancelled) {
-            Log::Warning("HTTP " + transfer.Describe() + " failed: " + std::string(ToString(response.error)) +
-                         " (" + response.errorMessage + ")");
+            Log::Warning("HTTP " + request + " failed: " + std::string(ToString(response.error)) + " (" +
+                         response.errorMessage + ")");
         }
         // A throw from the executor, or from a completion it runs here on the worker thread, would
         // end the process and every other transfer with it.
@@ -188,9 +231,9 @@ private:
                 }
             });
         } catch (const std::exception& error) {
-            Log::Exception("The completion of HTTP " + transfer.Describe() + " failed: " + error.what());
+            Log::Exception("The completion of HTTP " + request + " failed: " + error.what());
         } catch (...) {
-            Log::Exception("The completion of HTTP " + transfer.Describe() + " failed");
+            Log::Exception("The completion of HTTP " + request + " failed");
         }
     }
 

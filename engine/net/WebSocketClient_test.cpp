@@ -122,6 +122,28 @@ TEST_F(WebSocketClientTest, ServerInitiatedCloseCarriesItsCode) {
     EXPECT_EQ(_client.State(), WebSocketState::Closed);
 }
 
+// Many servers end the connection once the close frames are exchanged, without TLS's own close.
+TEST_F(WebSocketClientTest, AHangUpAfterTheClosingHandshakeIsAnOrderlyClose) {
+    _server.HangUpWithoutTlsClose();
+    for (const bool serverCloses : {true, false}) {
+        Events events;
+        WebSocketClient client(_queue, Settings());
+        Attach(client, events);
+        ASSERT_TRUE(client.Connect(_server.Url("/chat")));
+        ASSERT_TRUE(Pump([&] { return events.opens == 1 || events.closes > 0; }));
+        if (serverCloses) {
+            _server.Close(4001, "kicked");
+        } else {
+            client.Close(WebSocketNormalClosure, "bye");
+        }
+        ASSERT_TRUE(Pump([&] { return events.closes == 1; }));
+        EXPECT_TRUE(events.errors.empty()) << "server closes: " << serverCloses << ", "
+                                           << (events.errors.empty() ? "" : events.errors[0].message);
+        EXPECT_EQ(events.close->first, serverCloses ? 4001 : WebSocketNormalClosure);
+        EXPECT_EQ(client.State(), WebSocketState::Closed);
+    }
+}
+
 // 124 bytes of two-byte characters: the 123-byte cap of a close reason falls inside one.
 TEST_F(WebSocketClientTest, OverlongCloseReasonIsCutBetweenCharacters) {
     Open();

@@ -140,6 +140,9 @@ private:
         timeout.keep_alive_pings = false;
         _ws->set_option(timeout);
         _ws->read_message_max(_settings.maxMessageBytes);
+        _ws->control_callback([this](websocket::frame_type kind, beast::string_view) {
+            _closeReceived |= kind == websocket::frame_type::close;
+        });
         _ws->async_handshake(_response, _url.HostHeader(), _url.target,
                              [self = this->shared_from_this()](ErrorCode e) { self->OnUpgraded(e); });
     }
@@ -173,7 +176,7 @@ private:
         if (_finished) {
             return;
         }
-        if (error == websocket::error::closed) {
+        if (error == websocket::error::closed || HungUpAfterTheClose(error)) {
             Finish();
             return;
         }
@@ -214,12 +217,22 @@ private:
             // The close takes over reading until the server's close frame arrives; the read
             // pending until then ends as aborted.
             _ws->async_close(*_closeRequest, [self = this->shared_from_this()](ErrorCode e) {
-                if (!self->Stopped(e, "close failed")) {
+                if (self->HungUpAfterTheClose(e) || !self->Stopped(e, "close failed")) {
                     self->Finish();
                 }
             });
         }
     }
+
+    // Close frames went both ways (the stream answers the server's at once) and the server then
+    // hung up without TLS's own close_notify, as many do: the close was orderly all the same.
+    bool HungUpAfterTheClose(ErrorCode error) {
+        const bool hungUp = error == asio::error::eof || (Tls && error == asio::ssl::error::stream_truncated);
+        return hungUp && !_finished && CloseFrameReceived();
+    }
+
+    // A close frame read by our own close shows only in its reason (not when it was empty).
+    bool CloseFrameReceived() { return _closeReceived || _ws->reason().code != websocket::close_code::none; }
 
     // True when the operation ended the connection (an error, or Abort).
     bool Stopped(ErrorCode error, const std::string& what) {
@@ -261,6 +274,7 @@ private:
     bool _open = false;
     bool _writing = false;
     bool _closeSent = false;
+    bool _closeReceived = false;
     bool _finished = false;
 };
 

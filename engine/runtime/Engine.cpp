@@ -1,27 +1,13 @@
 #include "engine/runtime/Engine.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/log/Log.h"
 #include "engine/main_thread/MainThread.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/runtime/Guarded.h"
 
 namespace engine {
 namespace {
 
 Engine* currentEngine = nullptr;
-
-template <class Callback>
-void Guarded(const char* what, Callback&& callback) {
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        Log::Exception(std::string(what) + " failed: " + error.what());
-    } catch (...) {
-        Log::Exception(std::string(what) + " failed");
-    }
-}
 
 }  // namespace
 
@@ -57,27 +43,19 @@ Engine* Engine::Current() {
 }
 
 Engine::HookId Engine::AddFixedStepHook(Hook hook) {
-    _hooks.push_back({++_lastHookId, 0, std::move(hook)});
-    return _lastHookId;
+    return _hooks->Add(0, std::move(hook));
 }
 
 Engine::HookId Engine::AddFrameHook(FramePhase phase, Hook hook) {
-    _hooks.push_back({++_lastHookId, 1 + static_cast<int>(phase), std::move(hook)});
-    return _lastHookId;
+    return _hooks->Add(KindOf(phase), std::move(hook));
+}
+
+ScopedHook Engine::AddScopedFrameHook(FramePhase phase, Hook hook) {
+    return ScopedHook(_hooks, AddFrameHook(phase, std::move(hook)));
 }
 
 bool Engine::RemoveHook(HookId id) {
-    return std::erase_if(_hooks, [id](const HookEntry& entry) { return entry.id == id; }) > 0;
-}
-
-void Engine::RunHooks(int kind) {
-    // A snapshot: hooks added or removed by a hook take effect from the next run.
-    const std::vector<HookEntry> hooks = _hooks;
-    for (const HookEntry& entry : hooks) {
-        if (entry.kind == kind && entry.hook) {
-            Guarded("An engine hook", entry.hook);
-        }
-    }
+    return _hooks->Remove(id);
 }
 
 void Engine::RunMainThreadQueue() {
@@ -110,24 +88,24 @@ void Engine::Step() {
     }
     _clock.BeginFrame(_realClock->Now());
     RunMainThreadQueue();
-    RunHooks(1 + static_cast<int>(FramePhase::BeginFrame));
+    _hooks->Run(KindOf(FramePhase::BeginFrame));
 
     World& world = *_world;
     world.RunStarts();
     while (_clock.BeginFixedStep()) {
         world.RunFixedUpdate();
-        RunHooks(0);
+        _hooks->Run(0);
         world.Routines().RunFixedStep();
         _clock.EndFixedStep();
     }
     world.RunStarts();
     world.RunUpdate();
-    RunHooks(1 + static_cast<int>(FramePhase::Update));
+    _hooks->Run(KindOf(FramePhase::Update));
     world.Routines().RunFrame();
     world.RunLateUpdate();
-    RunHooks(1 + static_cast<int>(FramePhase::LateUpdate));
+    _hooks->Run(KindOf(FramePhase::LateUpdate));
     world.Routines().RunEndOfFrame();
-    RunHooks(1 + static_cast<int>(FramePhase::EndOfFrame));
+    _hooks->Run(KindOf(FramePhase::EndOfFrame));
     CompleteUnloads();
     world.ProcessDestroyed();
 }

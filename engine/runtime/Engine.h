@@ -12,7 +12,9 @@
 #include "engine/routine/AsyncOperation.h"
 #include "engine/runtime/EngineOptions.h"
 #include "engine/runtime/FramePhase.h"
+#include "engine/runtime/HookList.h"
 #include "engine/runtime/InputRouter.h"
+#include "engine/runtime/ScopedHook.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
@@ -40,8 +42,8 @@ namespace engine {
 //     destruction.
 class Engine final {
 public:
-    using HookId = std::uint64_t;
-    using Hook = std::function<void()>;
+    using HookId = HookList::Id;
+    using Hook = HookList::Hook;
 
     explicit Engine(EngineOptions options = {});
     ~Engine();
@@ -63,6 +65,8 @@ public:
     HookId AddFixedStepHook(Hook hook);
     HookId AddFrameHook(FramePhase phase, Hook hook);
     bool RemoveHook(HookId id);
+    // For owners that may outlive this engine or meet another: the hook goes with the handle.
+    [[nodiscard]] ScopedHook AddScopedFrameHook(FramePhase phase, Hook hook);
 
     // Application hooks: run by Boot before the first scene loads, and after it has loaded (its
     // objects awake, before their first frame).
@@ -101,12 +105,10 @@ public:
     void Shutdown();
 
 private:
-    struct HookEntry {
-        HookId id;
-        int kind;  // 0: fixed step; 1 + FramePhase
-        Hook hook;
-    };
-    void RunHooks(int kind);
+    friend class ScopedHook;
+    // Hook kinds: 0 the fixed step, 1 + FramePhase the frame phases.
+    static int KindOf(FramePhase phase) { return 1 + static_cast<int>(phase); }
+    const std::shared_ptr<HookList>& Hooks() const { return _hooks; }
     void RunMainThreadQueue();
     void CompleteUnloads();
 
@@ -120,11 +122,10 @@ private:
     MainThreadQueue _mainThread;
     InputRouter _input;
     Screen _screen;
-    std::vector<HookEntry> _hooks;
+    std::shared_ptr<HookList> _hooks = std::make_shared<HookList>();
     std::vector<Hook> _beforeFirstScene;
     std::vector<Hook> _afterFirstScene;
     std::vector<std::pair<std::int64_t, AsyncOperation>> _unloads;
-    HookId _lastHookId = 0;
     Engine* _previousEngine;
     FrameClock* _previousClock;
     SceneManager* _previousScenes;

@@ -109,6 +109,52 @@ TEST(Engine, RemovedHookIsNotCalledAgain) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Engine, HookChangesDuringAPassSkipTheRemovedAndDeferTheAdded) {
+    Engine engine;
+    Calls calls;
+    Engine::HookId second = 0;
+    Engine::HookId self = 0;
+    engine.AddFrameHook(FramePhase::Update, [&] {
+        calls.push_back("first");
+        if (second != 0) {
+            EXPECT_TRUE(engine.RemoveHook(second));
+            second = 0;
+            engine.AddFrameHook(FramePhase::Update, [&] { calls.push_back("added"); });
+        }
+    });
+    second = engine.AddFrameHook(FramePhase::Update, [&] { calls.push_back("second"); });
+    self = engine.AddFrameHook(FramePhase::Update, [&] {
+        calls.push_back("self");
+        EXPECT_TRUE(engine.RemoveHook(self));
+        EXPECT_FALSE(engine.RemoveHook(self));
+    });
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(calls, (Calls{"first", "self", "first", "added"}));
+}
+
+TEST(Engine, ScopedHookLeavesItsOwnEngineAndOutlivesIt) {
+    int calls = 0;
+    auto first = std::make_unique<Engine>();
+    ScopedHook hook = first->AddScopedFrameHook(FramePhase::BeginFrame, [&] { ++calls; });
+    first->Step();
+    {
+        Engine second;
+        EXPECT_TRUE(hook.IsIn(*first));
+        EXPECT_FALSE(hook.IsIn(second));
+        // Dropped while another engine is the current one: it still leaves the first.
+        hook.Reset();
+        EXPECT_FALSE(hook.IsIn(*first));
+    }
+    first->Step();
+    EXPECT_EQ(calls, 1);
+
+    hook = first->AddScopedFrameHook(FramePhase::BeginFrame, [&] { ++calls; });
+    first.reset();
+    hook.Reset();  // its engine is gone: nothing to leave, nothing touched
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Engine, SceneLoadAtTheNextFrameBoundaryKeepsWhatIsMarkedToSurvive) {
     Calls calls;
     Engine engine;

@@ -246,11 +246,13 @@ void NorvoPlatform::OnAdvertisingIdentifierResponse(const std::string& advertisi
 }
 
 void NorvoPlatform::ScheduleLoginRequestToMainThread(bool success) {
+    engine::EventToken openTransport;
     {
         std::lock_guard lock(_tokensMutex);
-        _client.OpenTransportCompletedEvent.Remove(_openTransportToken);
-        _openTransportToken = {};
+        openTransport = std::exchange(_openTransportToken, {});
     }
+    // Removals wait for a call of the handler under way, which may take the lock: outside it.
+    _client.OpenTransportCompletedEvent.Remove(openTransport);
     if (success) {
         engine::Log::Info("[LOGIN] Scheduling login attempt.");
         RunFromMainThread([weak = weak_from_this()] {
@@ -344,11 +346,15 @@ void NorvoPlatform::OnLoginWatched() {
 }
 
 void NorvoPlatform::RemoveLoginOutcomeHandlers() {
-    std::lock_guard lock(_tokensMutex);
-    _client.LoginFailedEvent.Remove(_loginFailedToken);
-    _client.LoginSuccessfulEvent.Remove(_loginSucceededToken);
-    _loginFailedToken = {};
-    _loginSucceededToken = {};
+    engine::EventToken failed;
+    engine::EventToken succeeded;
+    {
+        std::lock_guard lock(_tokensMutex);
+        failed = std::exchange(_loginFailedToken, {});
+        succeeded = std::exchange(_loginSucceededToken, {});
+    }
+    _client.LoginFailedEvent.Remove(failed);
+    _client.LoginSuccessfulEvent.Remove(succeeded);
 }
 
 void NorvoPlatform::OnLoginSuccessful() {
@@ -426,13 +432,15 @@ void NorvoPlatform::UpdateUserConsent(bool adConsent, bool analyticsConsent) {
 }
 
 void NorvoPlatform::OnConsentWaitOutcome() {
+    engine::EventToken failed;
+    engine::EventToken succeeded;
     {
         std::lock_guard lock(_tokensMutex);
-        _client.LoginFailedEvent.Remove(_waitFailedToken);
-        _client.LoginSuccessfulEvent.Remove(_waitSucceededToken);
-        _waitFailedToken = {};
-        _waitSucceededToken = {};
+        failed = std::exchange(_waitFailedToken, {});
+        succeeded = std::exchange(_waitSucceededToken, {});
     }
+    _client.LoginFailedEvent.Remove(failed);
+    _client.LoginSuccessfulEvent.Remove(succeeded);
     if (_pendingLoginForUserConsentChange.exchange(false)) {
         AttemptLogin();
     }

@@ -241,23 +241,23 @@ void PlatformClient::QueueExecutor(std::stop_token stop) {
                     _failedQueueExecutionAttempts.store(0);
                     Log("Request Completed Successfully");
                     _requestQueue.Dequeue(*head);
-                    RequestSucceededEvent.Invoke(*head);
+                    RaiseQueued(RequestSucceededEvent, *head);
                     break;
                 case RequestStatus::FailedTimeOut:
                     Log("Request Time out");
-                    RequestFailedEvent.Invoke(*head);
+                    RaiseQueued(RequestFailedEvent, *head);
                     head->SetRequestStatus(RequestStatus::ReadyToSend);
                     break;
                 case RequestStatus::FailedInvalidData:
                     Log("Request Failed Due To Invalid Data");
                     _requestQueue.Dequeue(*head);
-                    RequestFailedEvent.Invoke(*head);
+                    RaiseQueued(RequestFailedEvent, *head);
                     break;
                 case RequestStatus::FailedUnknown:
                     Log("Request Failed Due To Unknown Error");
                     ++_failedQueueExecutionAttempts;
                     backOffArmed = true;
-                    RequestFailedEvent.Invoke(*head);
+                    RaiseQueued(RequestFailedEvent, *head);
                     head->SetRequestStatus(RequestStatus::ReadyToSend);
                     break;
                 case RequestStatus::FailedSessionExpired:
@@ -267,15 +267,27 @@ void PlatformClient::QueueExecutor(std::stop_token stop) {
                     // Logged out before the event: a listener sees it so, and a login it starts at
                     // once is not undone by a late logout.
                     _loggedIn.store(false);
-                    RequestFailedEvent.Invoke(*head);
+                    RaiseQueued(RequestFailedEvent, *head);
                     head->SetRequestStatus(RequestStatus::ReadyToSend);
                     break;
             }
         }
-    } catch (const std::exception&) {
-        // A throwing listener ends this worker; the next successful login starts a new one.
+    } catch (const std::exception& error) {
+        // The next successful login starts a new worker.
+        Log("[QUEUE] Queue Execution Ended.\n Exception: " + std::string(error.what()));
     }
     _queueRunning.store(false);
+}
+
+void PlatformClient::RaiseQueued(engine::ConcurrentEvent<RequestHandler&>& event, RequestHandler& request) {
+    // A listener's failure is its own: the queue goes on with the next request.
+    try {
+        event.Invoke(request);
+    } catch (const std::exception& error) {
+        Log("[QUEUE] A listener of " + request.TypeName() + " failed: " + error.what());
+    } catch (...) {
+        Log("[QUEUE] A listener of " + request.TypeName() + " failed");
+    }
 }
 
 }  // namespace platform_clients

@@ -96,6 +96,7 @@ private:
     void QueueExecutor(std::stop_token stop);
     void StartQueueExecutorIfIdle();
     void RaiseOutcome(RequestHandler& handler);
+    void RaiseQueued(engine::ConcurrentEvent<RequestHandler&>& event, RequestHandler& request);
     void Log(const std::string& line) const { _console.WriteLine(line); }
 
     const PlatformClientSettings _settings;

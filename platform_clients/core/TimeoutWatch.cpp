@@ -1,38 +1,43 @@
 #include "platform_clients/core/TimeoutWatch.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <utility>
+
+#include "platform_clients/core/TimeoutTimer.h"
 
 namespace platform_clients {
 
+TimeoutWatch::TimeoutWatch() : _timer(TimeoutTimer::Shared()) {}
+
 TimeoutWatch::~TimeoutWatch() {
-    Stop();
+    Reset();
 }
 
 void TimeoutWatch::Start(std::chrono::milliseconds duration, std::function<void(std::stop_token)> onFire) {
     Reset();
-    const auto deadline = std::chrono::steady_clock::now() + duration;
-    _thread = std::jthread([deadline, onFire = std::move(onFire)](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        wake.wait_until(lock, stop, deadline, [] { return false; });
-        if (!stop.stop_requested()) {
-            onFire(stop);
-        }
-    });
+    auto armed = std::make_shared<Armed>(Armed{std::move(onFire), {}});
+    {
+        std::lock_guard lock(_mutex);
+        _armed = armed;
+    }
+    _timer->Arm(TimeoutTimer::Clock::now() + duration, std::move(armed));
 }
 
 void TimeoutWatch::Stop() {
-    _thread.request_stop();
+    if (const auto armed = Current()) {
+        _timer->Disarm(armed);
+    }
 }
 
 void TimeoutWatch::Reset() {
-    Stop();
-    if (_thread.joinable()) {
-        _thread.join();
+    if (const auto armed = Current()) {
+        _timer->Disarm(armed);
+        _timer->WaitWhileFiring(armed);
     }
+}
+
+std::shared_ptr<TimeoutWatch::Armed> TimeoutWatch::Current() {
+    std::lock_guard lock(_mutex);
+    return _armed;
 }
 
 }  // namespace platform_clients

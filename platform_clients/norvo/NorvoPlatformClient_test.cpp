@@ -559,6 +559,27 @@ TEST_F(NorvoPlatformClientTest, UnknownFailuresBackOffDoublingAndASuccessResetsT
     EXPECT_EQ(BatchCount(), 9u);
 }
 
+TEST_F(NorvoPlatformClientTest, AThrowingQueueListenerIsLoggedAndTheQueueGoesOn) {
+    std::atomic<int> succeeded{0};
+    client->RequestSucceededEvent.Add([&](RequestHandler& handler) {
+        if (handler.RequestType() == std::optional<std::string>("TrackAnalyticsEvent") && ++succeeded == 1) {
+            throw std::runtime_error("listener broke");
+        }
+    });
+    StartAndLogIn();
+    auto events = Events(0, 3);
+    client->TrackAnalyticsEvent(events);
+    ASSERT_TRUE(WaitUntil([&] { return succeeded.load() == 1; }));
+    auto later = Events(3, 3);
+    client->TrackAnalyticsEvent(later);
+    ASSERT_TRUE(WaitUntil([&] { return succeeded.load() == 2; })) << console.Text();
+    EXPECT_TRUE(
+        console.Contains("[QUEUE] A listener of TrackAnalyticsEventsRequestHandler failed: listener broke"))
+        << console.Text();
+    EXPECT_TRUE(client->QueueWorkerRunning());
+    EXPECT_EQ(BatchCount(), 2u);
+}
+
 TEST_F(NorvoPlatformClientTest, AnExpiredSessionStopsTheQueueUntilTheNextLogin) {
     std::atomic<int> calls{0};
     ServeTrackEvents([&calls](const auto&, wire::Hadrel_trackEvents_result& result) {

@@ -1,5 +1,7 @@
 #include "tests/peers/WebSocketServer.h"
 
+#include <openssl/ssl.h>
+
 #include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
@@ -73,11 +75,18 @@ private:
     void OnUpgradeRequest() {
         std::optional<std::pair<int, std::string>> refusal;
         bool stall = false;
+        bool hangUp = false;
         {
             std::lock_guard lock(_server._mutex);
             _server._targets.push_back(std::string(_request.target()));
             refusal = _server._refusal;
             stall = _server._stall;
+            hangUp = _server._hangUp;
+        }
+        if (hangUp) {
+            // The TLS shutdown then sends nothing; the socket is closed once the read ends.
+            SSL_set_quiet_shutdown(_ws.next_layer().native_handle(), 1);
+            _hangUp = true;
         }
         _server._changed.notify_all();
         if (stall) {
@@ -112,6 +121,9 @@ private:
     }
 
     void OnRead(ErrorCode error) {
+        if (error && _hangUp) {
+            Stop();
+        }
         if (error == websocket::error::closed) {
             {
                 std::lock_guard lock(_server._mutex);
@@ -147,6 +159,7 @@ private:
     beast::flat_buffer _frame;
     http::request<http::string_body> _request;
     OutgoingFrames<Stream> _outgoing{_ws};
+    bool _hangUp = false;
 };
 
 WebSocketServer::WebSocketServer(const ServerIdentity& identity) : _io(std::make_unique<Io>(identity)) {
@@ -185,6 +198,11 @@ void WebSocketServer::StallUpgrades() {
 void WebSocketServer::EchoFrames(bool echo) {
     std::lock_guard lock(_mutex);
     _echo = echo;
+}
+
+void WebSocketServer::HangUpWithoutTlsClose() {
+    std::lock_guard lock(_mutex);
+    _hangUp = true;
 }
 
 void WebSocketServer::Send(WebSocketFrame frame) {

@@ -22,8 +22,8 @@ struct WebSocketFrame {
 
 // A TLS WebSocket server on 127.0.0.1 at a free port, one client at a time. It records the
 // opening requests and every frame it receives, can echo frames, refuse or stall the upgrade,
-// and, on the test's word, send frames, raw bytes or a close with a given code. Stops when
-// destroyed.
+// and, on the test's word, send frames, raw bytes or a close with a given code, and hang up
+// without TLS's own close. Stops when destroyed.
 class WebSocketServer final {
 public:
     explicit WebSocketServer(const ServerIdentity& identity = TestCertificates::Get().Server());
@@ -39,6 +39,8 @@ public:
     void RefuseUpgrades(int status, std::string body);
     void StallUpgrades();
     void EchoFrames(bool echo);
+    // Ends connections after the closing handshake without TLS's close_notify, as many servers do.
+    void HangUpWithoutTlsClose();
 
     // Actions on the connected client.
     void Send(WebSocketFrame frame);
@@ -73,6 +75,7 @@ private:
     std::optional<std::pair<int, std::string>> _refusal;
     bool _stall = false;
     bool _echo = false;
+    bool _hangUp = false;
     std::vector<std::string> _targets;
     std::vector<WebSocketFrame> _frames;
     std::optional<std::uint16_t> _clientCloseCode;

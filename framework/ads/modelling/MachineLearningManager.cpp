@@ -1,6 +1,7 @@
 #include "framework/ads/modelling/MachineLearningManager.h"
 
 #include <charconv>
+#include <memory>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -11,6 +12,7 @@
 #include "framework/core/IGameEventManager.h"
 #include "framework/core/NorvoExtensions.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/SDKInitializationStep.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
@@ -241,25 +243,27 @@ void MachineLearningManager::CallbackSessionStart(const GameEventData* data) {
     } else if (!_loginListener.IsValid()) {
         // One listener for every session started before a login: each login dispatches once.
         const NorvoGameManager* host = NorvoGameManager::Instance();
-        if (NorvoPlatformClient* client = host != nullptr ? host->PlatformClient() : nullptr) {
-            _loginListener = client->LoginSuccessfulEvent.Add([this] { OnLogin(); });
+        NorvoPlatformClient* client = host != nullptr ? host->PlatformClient() : nullptr;
+        const NorvoPlatformHost* platformHost = NorvoPlatformHost::Instance();
+        if (client != nullptr && platformHost != nullptr) {
+            // The login is raised on the client's worker thread: it only hands the work to the
+            // main thread's list, taken here, and the module is looked at there.
+            std::weak_ptr<MainThreadCallbackList> mainThread = platformHost->CallbackList();
+            _loginListener = client->LoginSuccessfulEvent.Add([this, mainThread, alive = _alive] {
+                if (const auto list = mainThread.lock()) {
+                    list->Add(
+                        [this, alive] {
+                            if (*alive) {
+                                DispatchChurnModels();
+                            }
+                        },
+                        0.0f, false);
+                }
+            });
         }
     }
     _sessions.StartSession(*id, *time);
     _levels.ContinueLevel(*time);
-}
-
-void MachineLearningManager::OnLogin() {
-    // On the platform client's worker thread: the work is the main thread's.
-    NorvoGameManager* host = NorvoGameManager::Instance();
-    if (host == nullptr) {
-        return;
-    }
-    host->RunFromMainThread([this, alive = _alive] {
-        if (*alive) {
-            DispatchChurnModels();
-        }
-    });
 }
 
 void MachineLearningManager::DispatchChurnModels() const {

@@ -70,7 +70,6 @@ private:
     void Subscribe();
     void SubscribeAdEvents();
     void CallbackSessionStart(const GameEventData* data);
-    void OnLogin();
     void SendResults();
 
     LevelContainer _levels;

@@ -35,6 +35,7 @@ struct Run {
     engine::EngineServices services{engine};
     engine::Preferences store;
     quendle::BlockPrefabController* templates = nullptr;
+    int baseObjects = 0;
 };
 
 Run& TheRun() {
@@ -46,6 +47,7 @@ Run& TheRun() {
         made->templates = &object.AddComponent<quendle::BlockPrefabController>();
         made->templates->BlockPrefabs = quendle::BlockTemplates::LoadFromResources();
         made->engine.Step();
+        made->baseObjects = made->engine.GetWorld().ObjectCount();
         return made;
     }();
     return *run;
@@ -97,5 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }();
     world.DestroyImmediate(object);
+    // The frame clears what the destruction left, as it would in the game; without it every
+    // input's remains pile up and the runs slow down.
+    run.engine.Step();
+    FUZZ_CHECK(world.ObjectCount() == run.baseObjects, "the designer left objects behind");
     return 0;
 }

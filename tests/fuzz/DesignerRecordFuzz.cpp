@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -53,6 +55,15 @@ Run& TheRun() {
     return *run;
 }
 
+bool AnyLinked(const std::vector<engine::ObjectRef<quendle::LevelEditorTile>>& tiles) {
+    for (const auto& tile : tiles) {
+        if (tile && tile->LinkedBlockController) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Near(const quendle::BlockDTO& block) {
     return std::abs(block.x) <= NearCells && std::abs(block.y) <= NearCells;
 }
@@ -93,9 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(placed.x == stored.x && placed.y == stored.y,
                            "a block moved: " + LevelRecords::Write(saved));
             }
+            // A block that overlaps an earlier one is kept without a tile; a 2x2 one may do so
+            // from a cell of its own that is free, so some cell it covers is taken.
             const quendle::LevelEditorTile* tile = grid.GetLevelEditorTile(stored.x, stored.y);
-            FUZZ_CHECK(tile == nullptr || tile->LinkedBlockController,
-                       "a block on the grid has no tile link");
+            FUZZ_CHECK(
+                tile == nullptr || AnyLinked(grid.GetLevelEditorTileWithLinkedTiles(*tile, stored.type)),
+                "a block on the grid has no tile link");
         }
     }();
     world.DestroyImmediate(object);

@@ -87,6 +87,48 @@ TEST_F(InterstitialRulesTest, EachRuleRefusesBelowItsThresholdWithItsTextsAndThe
               "InterstitialRejected:Default,quendle-interstitial,skipAfterRewarded.");
 }
 
+TEST_F(InterstitialRulesTest, TheSessionTimeAndCountRulesRefuseUntilTheirThresholds) {
+    SetRemoteDefault("secondsBeforeFirstInterstitialFirstSession", "120", "20");
+    SetRemoteDefault("secondsBeforeFirstInterstitial", "60", "40");
+    SetRemoteDefault("maxInterstitialPerSession", "10", "1");
+    SetGlobalConfig(true, false);
+    // The session's times on the test's clock alone.
+    publisher.KeepTheDeviceClock();
+    StartFramework();
+
+    struct Step {
+        int seconds;     // the clock moves on this much first
+        bool dismissed;  // then an interstitial is dismissed
+        const char* verdict;
+    };
+    const Step steps[] = {
+        {0, false,
+         "firstSession timeSinceLogin is not enough. timeSinceLogin: 0 | Time since login is not enough to "
+         "show an interstitial ad for the first session. Time Since Login: 0 / MinTimeSinceLogin: 20"},
+        {20, false,
+         "timeSinceLogin is not enough. timeSinceLogin: 20 | Time since login is not enough to show an "
+         "interstitial ad. Time Since Login: 20 / MinTimeSinceLogin: 40"},
+        {20, false,
+         "minLevelForInterstitial is not reached. lastPlayedLevel: 0 | Cannot show interstitial ad before "
+         "level 3. Current Level: 0"},
+        {0, true,
+         "timeSinceLastInterstitial is not enough. timeSinceLastInterstitial: 0 | Time since last "
+         "interstitial is not enough to show an interstitial ad. Time Since Last Interstitial: 0 / Min Time "
+         "Between Interstitials: 45"},
+        {45, false,
+         "sessionMaxInterstitialCount reached. interstitialCount: 1 | Max interstitial count for this "
+         "session is reached. Ads played: 1 / MaxInterstitials: 1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.verdict);
+        clock.Advance(std::chrono::seconds(step.seconds));
+        if (step.dismissed) {
+            Ads().CallbackInterstitialAdDismissed("Default", "quendle-interstitial");
+        }
+        EXPECT_EQ(Verdict(), step.verdict);
+    }
+}
+
 TEST_F(InterstitialRulesTest, AMissingKeyReadsAsZeroAndTheOverrideSetIsSwitchedOnEveryRun) {
     SetRemoteDefault("useMLConfigs", "false", "true");
     const auto path = folder / "assets" / "config" / "ABTestingSettings.json";

@@ -88,8 +88,7 @@ public:
     bool IsLevelFinished() const { return _finished; }
     // Reports the destroyed bricks to quests and tournaments, at most once per field.
     void IncreaseDestroyBricksAmount();
-    // Quests and tournaments are not in this build: the count reported stands in for them, none
-    // before the report.
+    // The count handed to quests and tournaments; none before the report.
     std::optional<int> ReportedBrickCount() const { return _reportedBrickCount; }
     int GetExplodeBrickCount() const { return _explodeBrickCount; }
     void SetExplodeBrickCount(int count) { _explodeBrickCount = count; }

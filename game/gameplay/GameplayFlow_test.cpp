@@ -392,8 +392,12 @@ TEST_F(GameplayFlowTest, ThePowerUpButtonsShowLockOrStockAndAreUsableOnlyOnceThe
         PowerUpUI& ui = *button(type);
         EXPECT_FALSE(ui.IsPowerUpUnlocked()) << type;
         EXPECT_FALSE(ui._usePowerUpButton->Interactable()) << type;
-        EXPECT_TRUE(ui._lockImage->ActiveSelf()) << type;
-        EXPECT_FALSE(ui._powerUpAmountTransform->ActiveSelf()) << type;
+        // What the player sees: the button with its lock and level, not its picture or stock.
+        EXPECT_TRUE(ui.GetGameObject().ActiveInHierarchy()) << type;
+        EXPECT_TRUE(ui._lockImage->ActiveInHierarchy()) << type;
+        EXPECT_TRUE(ui._powerUpRequiredLevelText->GetGameObject().ActiveInHierarchy()) << type;
+        EXPECT_FALSE(ui._powerUpImage->GetGameObject().ActiveInHierarchy()) << type;
+        EXPECT_FALSE(ui._powerUpAmountTransform->ActiveInHierarchy()) << type;
         const int level =
             powerUps->GetAppropriatePowerUpConfigFromType(ui._powerUpType)->PowerUpRequiredLevelToOpen;
         EXPECT_EQ(ui._powerUpRequiredLevelText->GetText(), "LVL " + std::to_string(level));
@@ -416,6 +420,9 @@ TEST_F(GameplayFlowTest, ThePowerUpButtonsShowLockOrStockAndAreUsableOnlyOnceThe
     PowerUpUI& doubleBalls = *button("DoubleBalls");
     EXPECT_TRUE(doubleBalls._usePowerUpButton->Interactable());
     EXPECT_EQ(doubleBalls._powerUpAmountText->GetText(), "3");
+    EXPECT_TRUE(doubleBalls._powerUpImage->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(doubleBalls._powerUpAmountTransform->ActiveInHierarchy());
+    EXPECT_FALSE(doubleBalls._lockImage->ActiveInHierarchy());
     // Double balls once per aim: off after use with stock left, back when the group is shown again.
     doubleBalls.OnPowerUpButtonClicked();
     EXPECT_EQ(doubleBalls._powerUpAmountText->GetText(), "2");

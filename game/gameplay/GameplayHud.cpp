@@ -73,17 +73,22 @@ void BuildPowerUpButton(engine::World& world, engine::GameObject& group, GamePla
     const std::string name = "PowerUp" + PowerUpController::TypeName(type);
     engine::RectTransform& rect = Widget(world, name, group, {0.5f, 0.5f}, {240.0f, 140.0f}, position);
     engine::GameObject& object = rect.GetGameObject();
-    engine::Image& image = object.AddComponent<engine::Image>();
-    image.SetColor(ButtonColor);
+    // The button's own frame stays up in both looks; the lock hides only the picture above it.
+    object.AddComponent<engine::Image>().SetColor(PanelColor);
     engine::Button& button = object.AddComponent<engine::Button>();
     auto& ui = object.AddComponent<PowerUpUI>();
     ui._gamePlaySceneController = scene;
     ui._powerUpType = type;
+    engine::RectTransform& picture = Widget(world, "Picture", object, {0.5f, 0.5f}, {240.0f, 140.0f}, {});
+    engine::Image& image = picture.GetGameObject().AddComponent<engine::Image>();
+    image.SetColor(ButtonColor);
+    image.SetRaycastTarget(false);
     ui._powerUpImage = image;
     ui._powerUpEnabledColor = ButtonColor;
     ui._usePowerUpButton = button;
     button.OnClick().Add(&ui, &PowerUpUI::OnPowerUpButtonClicked);
-    Label(world, object, PowerUpController::TypeName(type), 34.0f).SetColor(engine::Color::Black());
+    Label(world, picture.GetGameObject(), PowerUpController::TypeName(type), 34.0f)
+        .SetColor(engine::Color::Black());
     engine::RectTransform& amount =
         Widget(world, "Amount", object, {1.0f, 1.0f}, {70.0f, 70.0f}, {10.0f, 10.0f});
     amount.GetGameObject().AddComponent<engine::Image>().SetColor(PanelColor);

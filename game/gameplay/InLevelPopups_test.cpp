@@ -23,6 +23,7 @@
 #include "game/gameplay/RewardedPopup.h"
 #include "game/meta/levelend/LevelEndPopup.h"
 #include "game/meta/lives/LifeController.h"
+#include "game/meta/lives/LifePopup.h"
 #include "game/meta/popups/InfinityLevelEndPopupArgs.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
@@ -282,6 +283,40 @@ TEST_F(InLevelPopupsTest, ALostLevelGetsTheOfferGivesUpByItselfAndShowsTheFailed
     ASSERT_EQ(analytics->levelEnds.size(), 1u);
     EXPECT_FALSE(analytics->levelEnds[0].success);
     EXPECT_TRUE(analytics->levelEnds[0].moreMoves);
+}
+
+TEST_F(InLevelPopupsTest, ALostLastLifeWithTooLittleGoldAndNoStoreAlwaysLeavesAWayOn) {
+    // The game as shipped: the real life popup, and no store page yet.
+    Popups().StorePage.clear();
+    Popups().LifePopup = LifePopup::TemplateName;
+    User().SetUserLevel(4);
+    User().SetGold(10);
+    ControllerManager::Instance()->SceneLoadingController->OpenScene(std::string(GameplaySceneName));
+    EXPECT_GT(FramesUntilScene(GameplaySceneName), 0);
+    WaitForLoader();
+    Lives().LooseLife(Lives().GetCurrentLife());
+    GamePlaySceneController& scene = *engine.GetWorld().FindObjectOfType<GamePlaySceneController>();
+    scene.LevelEndFlow->OnLevelFailed();
+    Seconds(0.3);
+    ASSERT_NE(Active<RewardedPopup>(), nullptr);
+    EXPECT_EQ(Press("Body/MidGoldButton"), engine::InputResult::Handled);
+    Seconds(5.6);
+    LevelEndPopup* failed = Active<LevelEndPopup>();
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(ui.Click(engine::WidgetTree::PathOf(failed->ReplayButton->GetGameObject())),
+              engine::InputResult::Handled);
+    Seconds(0.5);
+    ASSERT_NE(Active<LifePopup>(), nullptr);
+
+    // The gold refill asks for the store, which cannot open: the life popup comes back.
+    EXPECT_EQ(Press("Body/GetWithGold/GoldButton"), engine::InputResult::Handled);
+    Seconds(0.5);
+    ASSERT_NE(Active<LifePopup>(), nullptr);
+    EXPECT_EQ(User().GetGold(), 10);
+    EXPECT_TRUE(Popups().DarkImage->GetGameObject().ActiveSelf());
+    // And its close still leads on, to the menu since no life is left.
+    EXPECT_EQ(Press("Body/CloseButton"), engine::InputResult::Handled);
+    EXPECT_GT(FramesUntilScene(MenuSceneName), 0);
 }
 
 TEST_F(InLevelPopupsTest, PauseThenHomeReportsTheLevelEndOnceAndOpensTheMenu) {

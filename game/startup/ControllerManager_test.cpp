@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Display.h"
 #include "game/core/ConfigController.h"
+#include "game/meta/quests/RewardController.h"
 #include "game/startup/StarterSceneFixture.h"
 #include "plugins/VeltoLogController.h"
 
@@ -37,6 +38,10 @@ TEST_F(ControllerManagerTest, WakingSetsTheDisplayTheFrameRateTheSeedAndSilences
     EXPECT_NE(locator->UserController.Get(), nullptr);
     EXPECT_NE(locator->GuildController.Get(), nullptr);
     EXPECT_NE(locator->ChatController.Get(), nullptr);
+    // One component per controller: the locator's is the only one.
+    const auto rewards = engine.GetWorld().FindObjectsOfType<RewardController>(true);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards.front(), locator->RewardController.Get());
 }
 
 TEST_F(ControllerManagerTest, ScreensFromAThousandPixelsWideAreCutToThreeQuartersTruncated) {

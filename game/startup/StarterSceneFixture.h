@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-// What the fixture's tests have always reached through it.
+// The fixture's tests reach these through it.
 #include "engine/remote_settings/RemoteSettings.h"
 #include "engine/tween/TweenDriver.h"
 #include "engine/ui/Display.h"

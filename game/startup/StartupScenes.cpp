@@ -121,8 +121,8 @@ Controller& AddController(engine::World& world, engine::GameObject& parent, std:
     return world.CreateObject(std::move(name), &parent).AddComponent<Controller>();
 }
 
-// The profile, its backend client, the clocks, the lives, the popups, the scene loader, and the
-// guild and guild chat clients.
+// The profile, its backend client, the clocks, the lives, the popups, the scene loader, the
+// power-ups, quests and rewards, and the guild and guild chat clients.
 void BuildMetaControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
     locator.NetworkController = AddController<NetworkController>(world, root, "NetworkController");
     locator.UserController = AddController<UserController>(world, root, "UserController");
@@ -184,9 +184,9 @@ std::vector<std::shared_ptr<const engine::Sprite>> FlagSprites() {
     return sprites;
 }
 
-// Leaderboards, tournaments, arena ranks, flags and the rewards they grant.
+// Leaderboards, tournaments, arena ranks and flags; their rewards go through the meta game's
+// reward controller.
 void BuildSocialControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
-    locator.RewardController = AddController<RewardController>(world, root, "RewardController");
     locator.RankingController = AddController<RankingController>(world, root, "RankingController");
     locator.TournamentController = AddController<TournamentController>(world, root, "TournamentController");
     RankController& ranks = AddController<RankController>(world, root, "RankController");

@@ -7,8 +7,9 @@
 
 namespace quendle {
 
-// The game's ad gates. Only the operations the menu, the lives and the level screens use are here, each
-// overridable and doing nothing: this build has no ads, so no ad is ever loaded or shown.
+// The game's ad gates over the framework's ad module, not written yet: nothing places this
+// component, so its callers find none. The operations they use are here, each overridable and
+// doing nothing (no ad is loaded or shown), for the gates to fill in and for tests to script.
 class AdvertisementController : public engine::Component {
 public:
     // Raised when the rewarded ad on screen grants its reward, and when it has closed.

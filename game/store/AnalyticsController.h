@@ -5,8 +5,9 @@
 
 namespace quendle {
 
-// The game's analytics fan-out. Only the reports the game makes so far are here, each
-// overridable and sending nothing: this build has no analytics services.
+// The game's analytics fan-out, not written yet: nothing places this component, so its callers
+// find none and their reports go nowhere. The reports they make are here, each overridable and
+// sending nothing, for the fan-out to fill in and for tests to record.
 class AnalyticsController : public engine::Component {
 public:
     virtual void SendInternetConnectionEvent() {}

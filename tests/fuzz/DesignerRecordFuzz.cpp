@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -35,6 +37,7 @@ struct Run {
     engine::EngineServices services{engine};
     engine::Preferences store;
     quendle::BlockPrefabController* templates = nullptr;
+    int baseObjects = 0;
 };
 
 Run& TheRun() {
@@ -46,9 +49,19 @@ Run& TheRun() {
         made->templates = &object.AddComponent<quendle::BlockPrefabController>();
         made->templates->BlockPrefabs = quendle::BlockTemplates::LoadFromResources();
         made->engine.Step();
+        made->baseObjects = made->engine.GetWorld().ObjectCount();
         return made;
     }();
     return *run;
+}
+
+bool AnyLinked(const std::vector<engine::ObjectRef<quendle::LevelEditorTile>>& tiles) {
+    for (const auto& tile : tiles) {
+        if (tile && tile->LinkedBlockController) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Near(const quendle::BlockDTO& block) {
@@ -91,11 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(placed.x == stored.x && placed.y == stored.y,
                            "a block moved: " + LevelRecords::Write(saved));
             }
+            // A block that overlaps an earlier one is kept without a tile; a 2x2 one may do so
+            // from a cell of its own that is free, so some cell it covers is taken.
             const quendle::LevelEditorTile* tile = grid.GetLevelEditorTile(stored.x, stored.y);
-            FUZZ_CHECK(tile == nullptr || tile->LinkedBlockController,
-                       "a block on the grid has no tile link");
+            FUZZ_CHECK(
+                tile == nullptr || AnyLinked(grid.GetLevelEditorTileWithLinkedTiles(*tile, stored.type)),
+                "a block on the grid has no tile link");
         }
     }();
     world.DestroyImmediate(object);
+    // The frame clears what the destruction left, as it would in the game; without it every
+    // input's remains pile up and the runs slow down.
+    run.engine.Step();
+    FUZZ_CHECK(world.ObjectCount() == run.baseObjects, "the designer left objects behind");
     return 0;
 }

@@ -23,6 +23,12 @@ IDataManager* UIFramework::Data() {
     return Host() != nullptr ? Host()->DataManager() : nullptr;
 }
 
+const PlayerData* UIFramework::Player() {
+    IDataManager* data = Data();
+    const auto players = data != nullptr ? data->GetPlayerData() : nullptr;
+    return players != nullptr ? players->Data() : nullptr;
+}
+
 IAdManager* UIFramework::Ads() {
     return Host() != nullptr ? Host()->AdManager() : nullptr;
 }

@@ -16,6 +16,7 @@ class Text;
 namespace norvo {
 
 class NorvoContentItem;
+class PlayerData;
 
 // The framework host's modules as the UI module's screens and widgets reach them; each is null
 // while there is no host or no such module.
@@ -28,6 +29,8 @@ struct UIFramework {
     static IGameModManager* GameMod();
     static const IGameModSettings* GameModSettings();
     static IGameEconomicsManager* Economy();
+    // The stored player record; none also while the data module has not set up its stores.
+    static const PlayerData* Player();
 
     static void SetState(GameState state);
     static void DispatchGameEvent(GameEventType type);

@@ -263,8 +263,7 @@ void UIManager::ShowRetryScreen(int score) {
 namespace {
 
 int BestScore() {
-    IDataManager* data = UIFramework::Data();
-    const PlayerData* player = data != nullptr ? data->GetPlayerData()->Data() : nullptr;
+    const PlayerData* player = UIFramework::Player();
     return player != nullptr ? player->bestScore : 0;
 }
 

@@ -227,8 +227,7 @@ void UIRetryScreen::Update() {
         Close("Retry Screen: Skip level", GameState::GameOverVictory);
         return;
     }
-    IDataManager* data = Host() != nullptr ? Host()->DataManager() : nullptr;
-    const PlayerData* player = data != nullptr ? data->GetPlayerData()->Data() : nullptr;
+    const PlayerData* player = UIFramework::Player();
     if (events != nullptr && player != nullptr) {
         events->IntegrationEvents().ResumeLevel(player->currentLevel, _levelProgress,
                                                 IntegrationEvents::ResumeLevelSource::RewardedVideo);

@@ -1,6 +1,7 @@
 #include "framework/economy_ui/ui/UIShopPanel.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -55,6 +56,19 @@ int CategoryOf(const NorvoContentItem& offer) {
 
 bool IsUnlocked(IGameEconomicsManager& economy, const NorvoContentItem& offer) {
     return economy.GetOfferUnlockDate(offer) > 0;
+}
+
+// Read only: looking an item up by id in the record would add an entry for an item not owned.
+bool IsItemActive(const InventoryData* inventory, int itemId) {
+    if (inventory == nullptr) {
+        return false;
+    }
+    for (const InventoryEntry& entry : inventory->Inventory()) {
+        if (entry.itemID == itemId) {
+            return entry.active;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -163,8 +177,12 @@ void UIShopPanel::StartAnimations() {
     SetScale(rewardedAdButton, 1.0f);
 }
 
+bool UIShopPanel::HasSelectedTab() const {
+    return selectedTabIndex >= 0 && selectedTabIndex < static_cast<int>(tabCategories.size());
+}
+
 int UIShopPanel::PageCount() const {
-    if (tabCategories.empty() || itemPerPage < 1) {
+    if (!HasSelectedTab() || itemPerPage < 1) {
         return 0;
     }
     const auto offers = categorizedOffers.find(tabCategories[static_cast<std::size_t>(selectedTabIndex)]);
@@ -188,9 +206,9 @@ void UIShopPanel::UpdatePageIndicators() {
 void UIShopPanel::OpenSelectedTab() {
     IGameEconomicsManager* economy = UIFramework::Economy();
     IDataManager* data = UIFramework::Data();
-    InventoryData* inventory = data != nullptr ? data->GetInventory()->Data() : nullptr;
-    if (economy == nullptr || tabCategories.empty() ||
-        selectedTabIndex >= static_cast<int>(tabCategories.size()) || itemPerPage < 1) {
+    const auto inventoryStore = data != nullptr ? data->GetInventory() : nullptr;
+    const InventoryData* inventory = inventoryStore != nullptr ? inventoryStore->Data() : nullptr;
+    if (economy == nullptr || !HasSelectedTab() || itemPerPage < 1) {
         return;
     }
     UpdatePageIndicators();
@@ -226,7 +244,7 @@ void UIShopPanel::OpenSelectedTab() {
             toggle->SetInteractable(unlocked);
             toggle->SetGroup(GroupOf(offerContainer));
         }
-        if (inventory != nullptr && inventory->GetItemByID(package->items.front().itemId).active) {
+        if (IsItemActive(inventory, package->items.front().itemId)) {
             if (toggle != nullptr) {
                 toggle->SetIsOn(true);
             }
@@ -294,6 +312,10 @@ void UIShopPanel::OnPreviousPageClicked() {
 }
 
 void UIShopPanel::ChangeToTab(int tabIndex) {
+    if (tabIndex < 0 || tabIndex >= static_cast<int>(tabCategories.size())) {
+        engine::Log::Warning("Shop Panel: no tab " + std::to_string(tabIndex) + "; the open tab stays");
+        return;
+    }
     if (tabIndex != selectedTabIndex) {
         currentPageIndex = 0;
     }

@@ -68,6 +68,7 @@ public:
     engine::RectTransform* pageIndicatorContainer = nullptr;
 
 private:
+    bool HasSelectedTab() const;
     void OpenSelectedTab();
     void UpdatePageIndicators();
     void StartAnimations();

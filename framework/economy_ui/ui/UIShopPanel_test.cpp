@@ -215,6 +215,26 @@ TEST_F(UIShopPanelTest, APurchaseActivatesItsItemAndSelectingABoughtTileMakesItT
     EXPECT_EQ(ActiveIn(10), (std::vector<int>{20}));
 }
 
+TEST_F(UIShopPanelTest, ATabOutsideTheTabsIsRefusedAndOpeningTheShopAddsNothingToTheInventory) {
+    Start();
+    const std::size_t owned = Inventory().Inventory().size();
+    UIShopPanel& shop = Shop(2);
+    shop.OpenShop({});
+    // The tiles read which item is in use without adding the items not owned.
+    EXPECT_EQ(Inventory().Inventory().size(), owned);
+
+    shop.OnNextPageClicked();
+    for (const int tab : {2, -1}) {
+        SCOPED_TRACE(tab);
+        shop.ChangeToTab(tab);
+        EXPECT_EQ(shop.SelectedTabIndex(), 0);
+        EXPECT_EQ(shop.CurrentPageIndex(), 1);
+        EXPECT_EQ(shop.PageCount(), 3);
+        EXPECT_EQ(Visible(), (std::vector<int>{32, 33}));
+    }
+    EXPECT_EQ(log.Count("no tab 2"), 1);
+}
+
 // Opens the shop the way a scene button does, once it has been opened.
 void OpenByEvent(UIManager& ui, UIShopPanel& shop) {
     ui.DispatchUIEvent(UIEventType::OnShopButtonClicked, {});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -128,12 +129,13 @@ protected:
     MenuSceneController& Menu(bool settled = true) {
         EXPECT_GT(FramesUntil([this, settled] {
                       auto* found = engine.GetWorld().FindObjectOfType<MenuSceneController>();
-                      return found != nullptr && found != _previousMenu && found->IsStarted() &&
+                      return found != nullptr && found->InstanceId() != _previousMenu && found->IsStarted() &&
                              !(settled && locator->SceneLoadingController->IsChangingScene());
                   }),
                   0);
-        _previousMenu = engine.GetWorld().FindObjectOfType<MenuSceneController>();
-        return *_previousMenu;
+        MenuSceneController* menu = engine.GetWorld().FindObjectOfType<MenuSceneController>();
+        _previousMenu = menu->InstanceId();
+        return *menu;
     }
     // Leaves for the empty scene and comes back to a fresh menu.
     MenuSceneController& Reenter() {
@@ -161,7 +163,8 @@ protected:
     ScriptedTournaments* tournaments = nullptr;
 
 private:
-    MenuSceneController* _previousMenu = nullptr;
+    // By instance id: a new menu may take the destroyed one's address, never its id.
+    std::uint64_t _previousMenu = 0;
 };
 
 TEST_F(MenuSceneTest, BadgesAndTheInterstitialFollowTheSessionTheEntryAndTheProfile) {

@@ -1,5 +1,6 @@
 #include "game/meta/popups/PopupController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +24,13 @@ void RunNullSafe(const std::function<void()>& action) {
 }  // namespace
 
 void PopupController::AddPopupToQueue(std::shared_ptr<PopupArgs> popupArgs) {
-    _popupQueue.push_back(std::move(popupArgs));
+    std::string kind = popupArgs ? popupArgs->PopupPrefab : std::string();
+    Enqueue({std::move(popupArgs), std::move(kind), nullptr});
+}
+
+void PopupController::Enqueue(Queued request) {
+    request.askedBy = _handingOver;
+    _popupQueue.push_back(std::move(request));
     ShowPopupFromQueue();
 }
 
@@ -31,9 +38,9 @@ void PopupController::ShowPopupFromQueue() {
     if (!IsPopupQueueAppropriateToShow()) {
         return;
     }
-    std::shared_ptr<PopupArgs> head = std::move(_popupQueue.front());
+    Queued head = std::move(_popupQueue.front());
     _popupQueue.pop_front();
-    ShowPopup(std::move(head));
+    Show(std::move(head));
 }
 
 bool PopupController::IsPopupQueueAppropriateToShow() const {
@@ -41,33 +48,67 @@ bool PopupController::IsPopupQueueAppropriateToShow() const {
 }
 
 void PopupController::ShowPopup(std::shared_ptr<PopupArgs> popupArgs) {
-    if (!popupArgs) {
+    std::string kind = popupArgs ? popupArgs->PopupPrefab : std::string();
+    Show({std::move(popupArgs), std::move(kind), nullptr});
+}
+
+void PopupController::Show(Queued request) {
+    if (!request.args) {
+        return;
+    }
+    PopupArgs& args = *request.args;
+    engine::World& world = GetWorld();
+    if (args.PopupPrefab.empty() || !world.Templates().Contains(args.PopupPrefab)) {
+        if (_reportedMissing.insert(request.kind).second) {
+            engine::Log::Warning("[PopupController] no template for " + request.kind +
+                                 " yet; its requests close at once");
+        }
+        CloseAtOnce(request);
         return;
     }
     _creating = true;
     SetDarkActive(true);
     engine::Transform& parent = SafeArea ? SafeArea->GetTransform() : GetTransform();
-    engine::GameObject* object = GetWorld().Instantiate(popupArgs->PopupPrefab, &parent);
+    engine::GameObject* object = world.Instantiate(args.PopupPrefab, &parent);
     Popup* popup = object != nullptr ? object->GetComponent<Popup>() : nullptr;
     if (popup == nullptr) {
-        // Bad content is skipped, never left on screen: the queue goes on with the next request.
-        engine::Log::Error("[PopupController] template \"" + popupArgs->PopupPrefab +
-                           "\" gave no popup; the request is dropped");
+        // Bad content is never left on screen.
+        engine::Log::Error("[PopupController] template \"" + args.PopupPrefab +
+                           "\" gave no popup; the request closes at once");
         if (object != nullptr) {
-            GetWorld().DestroyImmediate(*object);
+            world.DestroyImmediate(*object);
         }
         _creating = false;
-        ShowNextOrHideDark(true);
+        CloseAtOnce(request);
         return;
     }
-    popup->ArrangePopup(*popupArgs);
-    const bool scale = !popupArgs->ShowWithoutScale;
+    popup->ArrangePopup(args);
+    const bool scale = !args.ShowWithoutScale;
     if (scale) {
         popup->GetTransform().SetLocalScale(engine::Vector3::Zero());
     }
     popup->Show(scale);
     _activePopup = popup;
+    _activeArgs = std::move(request.args);
     _creating = false;
+}
+
+void PopupController::CloseAtOnce(const Queued& request) {
+    if (std::find(_closingAtOnce.begin(), _closingAtOnce.end(), request.kind) != _closingAtOnce.end()) {
+        engine::Log::Error("[PopupController] " + request.kind +
+                           " cannot open and its close asks for it again; the loop ends here");
+    } else {
+        _closingAtOnce.push_back(request.kind);
+        if (request.args->OnPopupClose) {
+            request.args->OnPopupClose();
+        } else if (request.askedBy) {
+            Enqueue({request.askedBy, request.askedBy->PopupPrefab, nullptr});
+        }
+        _closingAtOnce.pop_back();
+    }
+    if (!_activePopup && !_creating) {
+        ShowNextOrHideDark(true);
+    }
 }
 
 void PopupController::ClearPopupQueue() {
@@ -103,13 +144,18 @@ void PopupController::FinishClose(const engine::ObjectRef<Popup>& closed) {
         return;
     }
     _activePopup.Reset();
+    std::shared_ptr<PopupArgs> closedArgs = std::move(_activeArgs);
     _closing = false;
     std::vector<std::function<void()>> completions = std::move(_closeCompletions);
     _closeCompletions.clear();
     ShowNextOrHideDark(_closeDark);
+    // A close that keeps the backdrop hands over: what its completions ask for knows who asked.
+    std::shared_ptr<PopupArgs> outer = std::move(_handingOver);
+    _handingOver = _closeDark ? nullptr : std::move(closedArgs);
     for (const auto& completion : completions) {
         RunNullSafe(completion);
     }
+    _handingOver = std::move(outer);
 }
 
 void PopupController::CloseActivePopupImmediate(std::function<void()> onComplete) {
@@ -119,6 +165,7 @@ void PopupController::CloseActivePopupImmediate(std::function<void()> onComplete
         _closing = false;
         _closeCompletions.clear();
         _activePopup.Reset();
+        _activeArgs.reset();
         GetWorld().DestroyImmediate(active->GetGameObject());
         ShowNextOrHideDark(true);
     }
@@ -154,23 +201,11 @@ void PopupController::Queue(std::string_view breadcrumb, std::shared_ptr<PopupAr
         }
         popupArgs = std::make_shared<PopupArgs>();
     }
-    if (templateName.empty() || !GetWorld().Templates().Contains(templateName)) {
-        if (_reportedMissing.insert(std::string(kind)).second) {
-            engine::Log::Warning("[PopupController] no template for " + std::string(kind) +
-                                 " yet; its requests are dropped");
-        }
-        // A popup that handed over to this one left the backdrop on: with nothing to show, it
-        // goes, or it would cover the screen with no popup to close.
-        if (!_activePopup && !_creating && _popupQueue.empty()) {
-            SetDarkActive(false);
-        }
-        return;
-    }
     popupArgs->PopupPrefab = templateName;
     if (request == Request::WithoutScale) {
         popupArgs->ShowWithoutScale = true;
     }
-    AddPopupToQueue(std::move(popupArgs));
+    Enqueue({std::move(popupArgs), std::string(kind), nullptr});
 }
 
 void PopupController::ShowRateUsPopup(std::shared_ptr<RateUsPopupArgs> args) {

@@ -49,6 +49,11 @@ class Popup;
 // completion runs after the first one's, so neither a popup nor a completion is lost twice over.
 // Requests made while a popup is being created (from its creation callbacks or ArrangePopup)
 // wait in the queue behind it.
+//
+// A request whose popup cannot open (its kind has no template yet, or the template makes no
+// popup) counts, at its turn, as a popup that opened and closed at once, so nobody waits for it
+// forever: its close action runs, or, when it has none and was asked for by a popup handing
+// over, that popup comes back.
 class PopupController final : public engine::Component {
 public:
     engine::ObjectRef<engine::Canvas> PopupCanvas;
@@ -152,8 +157,19 @@ public:
 private:
     enum class Request { Required, MakesOne, WithoutScale };
 
+    // A waiting request: its record, its kind, and the record of the popup that handed over to
+    // it, if it was asked for from that popup's close.
+    struct Queued {
+        std::shared_ptr<PopupArgs> args;
+        std::string kind;
+        std::shared_ptr<PopupArgs> askedBy;
+    };
+
     void Queue(std::string_view breadcrumb, std::shared_ptr<PopupArgs> popupArgs,
                const std::string& templateName, std::string_view kind, Request request);
+    void Enqueue(Queued request);
+    void Show(Queued request);
+    void CloseAtOnce(const Queued& request);
     void FinishClose(const engine::ObjectRef<Popup>& closed);
     // After a popup goes: the next request comes in over the backdrop, or, with none waiting, the
     // backdrop goes too when the close asks for it.
@@ -161,7 +177,12 @@ private:
     void SetDarkActive(bool active);
 
     engine::ObjectRef<Popup> _activePopup;
-    std::deque<std::shared_ptr<PopupArgs>> _popupQueue;
+    std::shared_ptr<PopupArgs> _activeArgs;
+    std::deque<Queued> _popupQueue;
+    // The record of the popup whose hand-over close is running its completions.
+    std::shared_ptr<PopupArgs> _handingOver;
+    // The kinds closing at once, innermost last: one that comes round again is a loop.
+    std::vector<std::string> _closingAtOnce;
     // The close in progress: whether it hides the backdrop and who waits for its end.
     bool _closing = false;
     bool _closeDark = false;

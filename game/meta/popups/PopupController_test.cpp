@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -375,7 +376,7 @@ TEST_F(PopupControllerTest, AMissingRecordIsRefusedWhereItIsRequiredAndMadeEmpty
     }
 }
 
-TEST_F(PopupControllerTest, AKindWithoutATemplateIsDroppedWithOneLineAndTheQueueGoesOn) {
+TEST_F(PopupControllerTest, ARequestThatCannotOpenClosesAtOnceWithOneLineAndTheQueueGoesOn) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         controller->ShowLifePopup(std::make_shared<LifePopupArgs>(ShowLifePopupLocations::MainMenu));
     }
@@ -386,11 +387,58 @@ TEST_F(PopupControllerTest, AKindWithoutATemplateIsDroppedWithOneLineAndTheQueue
     EXPECT_EQ(ActiveMessage(), "after");
     EXPECT_EQ(controller->QueuedCount(), 0);
 
-    // A hand-over to a kind without a template: the backdrop the closed popup left goes too.
+    // Its turn comes in order, and whoever waits for its close goes on.
+    int storeClosed = 0;
+    ShowMessage("first");
+    controller->ShowStorePopup(std::make_shared<StorePopupArgs>(ShowStoreLocations::MainMenu, nullptr,
+                                                                nullptr, [&] { ++storeClosed; }));
+    controller->CloseActivePopup(true, nullptr);
+    StepSeconds(0.3);
+    EXPECT_EQ(ActiveMessage(), "first");
+    EXPECT_EQ(storeClosed, 0);
+    controller->CloseActivePopup(true, nullptr);
+    StepSeconds(0.3);
+    EXPECT_EQ(storeClosed, 1);
+    EXPECT_FALSE(controller->IsPopupActive());
+    EXPECT_FALSE(DarkOn());
+}
+
+TEST_F(PopupControllerTest, APopupThatHandsOverToOneThatCannotOpenComesBackOrItsCloseActionRuns) {
+    // Without a close action of its own, the popup that asked comes back, over the backdrop.
+    ShowMessage("asker");
     controller->CloseActivePopup(false, [this] {
-        controller->ShowLifePopup(std::make_shared<LifePopupArgs>(ShowLifePopupLocations::MainMenu));
+        controller->ShowLifePopup(std::make_shared<LifePopupArgs>(ShowLifePopupLocations::InGame));
     });
     StepSeconds(0.3);
+    EXPECT_EQ(ActiveMessage(), "asker");
+    EXPECT_TRUE(DarkOn());
+    controller->CloseActivePopup(true, nullptr);
+    StepSeconds(0.3);
+    EXPECT_FALSE(controller->IsPopupActive());
+    EXPECT_FALSE(DarkOn());
+
+    // With one, as a store's close brings back the offer that sent the player there.
+    ShowMessage("offer");
+    controller->CloseActivePopup(false, [this] {
+        controller->ShowStorePopup(std::make_shared<StorePopupArgs>(
+            ShowStoreLocations::EndGame, nullptr, nullptr, [this] { ShowMessage("offer again"); }));
+    });
+    StepSeconds(0.3);
+    EXPECT_EQ(ActiveMessage(), "offer again");
+    EXPECT_EQ(PopupCount(), 1);
+
+    // A close action that asks for its own kind again ends with one line instead of looping.
+    controller->CloseActivePopupImmediate(nullptr);
+    std::function<void()> again;
+    int asked = 0;
+    again = [&] {
+        ++asked;
+        controller->ShowStorePopup(
+            std::make_shared<StorePopupArgs>(ShowStoreLocations::MainMenu, nullptr, nullptr, again));
+    };
+    again();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(log.Count("the loop ends here"), 1);
     EXPECT_FALSE(controller->IsPopupActive());
     EXPECT_FALSE(DarkOn());
 }

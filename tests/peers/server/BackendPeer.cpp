@@ -105,10 +105,10 @@ BackendPeer::BackendPeer(std::string requestHashPrefix) : _prefix(std::move(requ
     _server.Script("/adminPanel/saveEditorLevels", {.body = R"({"serverReturnCode":0})"});
 }
 
-ScriptedReply BackendPeer::Signed(const std::string& fields) {
+ScriptedReply BackendPeer::Signed(const std::string& fields, int code) {
     const std::string salt = std::to_string(++_salt);
-    const std::string body = R"({"salt":")" + salt + R"(","serverReturnCode":0,"serverTimestamp":)" +
-                             std::to_string(UnixSeconds()) + "," + fields + "}";
+    const std::string body = R"({"salt":")" + salt + R"(","serverReturnCode":)" + std::to_string(code) +
+                             R"(,"serverTimestamp":)" + std::to_string(UnixSeconds()) + "," + fields + "}";
     return {.headers = {{"hash", engine::Sha256::HashHex(_prefix + salt + body)}}, .body = body};
 }
 

@@ -10,8 +10,8 @@
 #include "device/store/LocalPlatformStore.h"
 #include "engine/crypto/Base64.h"
 #include "engine/time/Time.h"
-#include "game/meta/profile/MetaFixture.h"
 #include "game/meta/quests/RewardController.h"
+#include "game/purchases/PurchasesFixture.h"
 #include "game/purchases/StoreSubscriptionController.h"
 #include "plugins/VeltoLogController.h"
 
@@ -19,95 +19,16 @@ namespace quendle {
 namespace {
 
 using device::StoreFailureReason;
-using testing::MetaFixture;
+using testing::Listed;
+using testing::Token;
+using testing::UserId;
 
-constexpr const char* UserId = "uid-7";
-constexpr const char* Token = "token-abc";
-
-device::StoreSettings Listed() {
-    device::StoreSettings settings;
-    for (const auto& [type, row] : MakeStoreProducts()) {
-        settings.products.push_back({row.ProductIdGoogle, 1.99, "EUR", "€1.99"});
-    }
-    settings.memberships = {{"quendle.subscriptionweekly1", 0, 1, 1, 1800000000}};
-    return settings;
-}
-
-class StorePurchaseControllerTest : public MetaFixture {
-protected:
-    StorePurchaseControllerTest() { velto::VeltoLogController::IsLoggingEnabled = true; }
-    ~StorePurchaseControllerTest() override {
-        device::PlatformStore::SetCurrent(nullptr);
-        velto::VeltoLogController::IsLoggingEnabled = false;
-        engine::Time::SetTimeScale(1.0);
-    }
-
-    // The profile's controllers, the rewards, memberships and purchases over a fresh store stand-in.
-    void Launch(device::StoreSettings settings = Listed()) {
-        store = std::make_unique<device::LocalPlatformStore>(std::move(settings));
-        device::PlatformStore::SetCurrent(store.get());
-        StartUp();
-        engine::GameObject& object = engine.GetWorld().CreateObject("Store");
-        rewards = &object.AddComponent<RewardController>();
-        memberships = &object.AddComponent<StoreSubscriptionController>();
-        purchases = &object.AddComponent<StorePurchaseController>();
-        locator->RewardController = rewards;
-        locator->SubscriptionController = memberships;
-        locator->PurchaseController = purchases;
-        purchases->OnPurchaseItemFailed.Add([this](StoreFailureReason r) { failures.push_back(r); });
-        purchases->OnPurchaseItemSucceed.Add([this](ProductTypes, const std::string&, const std::string&,
-                                                    const std::string&, const std::string&, double,
-                                                    bool already) { successes.push_back(already); });
-        Frames(5);
-    }
-    void SignIn() {
-        user->SetSignedInUserId(UserId);
-        user->SetToken(Token);
-    }
-    void Answer(int code) {
-        server.Script("/app/purchaseProduct", Signed(R"({"salt":"2","serverReturnCode":)" +
-                                                         std::to_string(code) + R"(,"serverTimestamp":1})",
-                                                     UserId));
-    }
-    // Steps frames, giving the loopback peer a moment between them.
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Step();
-            ++frame;
-            Pump([] { return false; }, std::chrono::milliseconds(2));
-        }
-    }
-    bool FramesUntil(const std::function<bool()>& done, int limit = 400) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            Frames(1);
-        }
-        return done();
-    }
-    std::size_t Requests() const {
-        std::size_t count = 0;
-        for (const auto& request : server.Requests()) {
-            count += request.path == "/app/purchaseProduct" ? 1 : 0;
-        }
-        return count;
-    }
-    void Buy(ProductTypes product) {
-        purchases->BuyProduct(product);
-        Frames(8);
-    }
-
-    std::unique_ptr<device::LocalPlatformStore> store;
-    RewardController* rewards = nullptr;
-    StoreSubscriptionController* memberships = nullptr;
-    StorePurchaseController* purchases = nullptr;
-    std::vector<StoreFailureReason> failures;
-    std::vector<bool> successes;
-    std::atomic<int> frame{0};
-};
+using StorePurchaseControllerTest = testing::PurchasesFixture;
 
 TEST_F(StorePurchaseControllerTest, RegistersTheCatalogueInTableOrderWithKinds) {
     Launch();
     ASSERT_TRUE(purchases->IsInitialized());
-    const auto calls = store->Record().Calls();
+    const auto calls = phoneStore->Record().Calls();
     ASSERT_FALSE(calls.empty());
     const auto& products = calls.front()["products"];
     const auto catalogue = MakeStoreProducts();
@@ -142,7 +63,7 @@ TEST_F(StorePurchaseControllerTest, AFailedInitialisationRefusesEverythingAndSen
     EXPECT_FALSE(restored);
     Frames(20);
     EXPECT_EQ(Requests(), 0U);
-    EXPECT_EQ(store->Record().CallNames(), (std::vector<std::string>{"Initialize", "InitializeFailed"}));
+    EXPECT_EQ(phoneStore->Record().CallNames(), (std::vector<std::string>{"Initialize", "InitializeFailed"}));
 }
 
 TEST_F(StorePurchaseControllerTest, TheBuyChecksRefuseInTheirOrder) {
@@ -198,7 +119,7 @@ TEST_F(StorePurchaseControllerTest, AVerifiedPurchaseIsAskedOnceThenConfirmedGra
     EXPECT_EQ(user->GetGold(), gold + 150);
     EXPECT_EQ(successes, std::vector<bool>{false});
     EXPECT_EQ(user->GetLastPurchaseTimestamp(), time->GetClientUTCTimestamp());
-    EXPECT_TRUE(store->Ledger().pending.empty()) << "not confirmed";
+    EXPECT_TRUE(phoneStore->Ledger().pending.empty()) << "not confirmed";
     EXPECT_TRUE(purchases->WaitingProducts().empty());
     for (const std::string& secret :
          {bought.receipt, bought.transactionId, std::string(Token), std::string(UserId),
@@ -230,17 +151,15 @@ TEST_F(StorePurchaseControllerTest, RejectedAndUndecidedAnswersAsTheCodeSays) {
         ASSERT_TRUE(FramesUntil([&] { return !failures.empty() || !successes.empty(); }));
         EXPECT_EQ(failures, c.failures);
         EXPECT_EQ(successes, c.successes);
-        EXPECT_EQ(store->Ledger().pending.size(), c.pendingAfter);
+        EXPECT_EQ(phoneStore->Ledger().pending.size(), c.pendingAfter);
         EXPECT_EQ(user->GetGold(), gold + c.goldAdded);
         EXPECT_EQ(purchases->VerificationWaitSeconds(), c.code == 113 ? 0.25F : 0.5F);
-        DestroyControllers();
-        engine.GetWorld().Destroy(*engine.GetWorld().Find("Store"));
-        engine.Step();
+        ShutDown();
         std::filesystem::remove(device::LocalPlatformStore::LedgerFile());
     }
 }
 
-class StorePurchaseWaitsTest : public StorePurchaseControllerTest,
+class StorePurchaseWaitsTest : public testing::PurchasesFixture,
                                public ::testing::WithParamInterface<double> {};
 
 TEST_P(StorePurchaseWaitsTest, FailuresDoubleTheRealTimeWaitAndASuccessResetsIt) {
@@ -310,10 +229,8 @@ TEST_F(StorePurchaseControllerTest, APurchaseLeftByAnEarlierRunIsDeliveredVerifi
     {
         Launch();
         Buy(ProductTypes::Gold150);
-        ASSERT_EQ(store->Ledger().pending.size(), 1U);
-        DestroyControllers();
-        engine.GetWorld().Destroy(*engine.GetWorld().Find("Store"));
-        engine.Step();
+        ASSERT_EQ(phoneStore->Ledger().pending.size(), 1U);
+        ShutDown();
     }
     Answer(0);
     Launch();
@@ -321,10 +238,8 @@ TEST_F(StorePurchaseControllerTest, APurchaseLeftByAnEarlierRunIsDeliveredVerifi
     SignIn();
     ASSERT_TRUE(FramesUntil([&] { return !successes.empty(); }));
     EXPECT_EQ(user->GetGold(), gold + 150);
-    EXPECT_TRUE(store->Ledger().pending.empty());
-    DestroyControllers();
-    engine.GetWorld().Destroy(*engine.GetWorld().Find("Store"));
-    engine.Step();
+    EXPECT_TRUE(phoneStore->Ledger().pending.empty());
+    ShutDown();
     successes.clear();
     Launch();
     SignIn();

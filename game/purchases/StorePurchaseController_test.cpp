@@ -226,16 +226,19 @@ TEST_F(StorePurchaseControllerTest, ADeliveryTwiceInOneRunIsQueuedAndGrantedOnce
 }
 
 TEST_F(StorePurchaseControllerTest, APurchaseLeftByAnEarlierRunIsDeliveredVerifiedAndGrantedOnce) {
-    {
-        Launch();
-        Buy(ProductTypes::Gold150);
-        ASSERT_EQ(phoneStore->Ledger().pending.size(), 1U);
-        ShutDown();
-    }
+    Launch();
+    Buy(ProductTypes::Gold150);
+    ASSERT_EQ(phoneStore->Ledger().pending.size(), 1U);
+    ShutDown();
     Answer(0);
+    online = false;
     Launch();
     const int gold = user->GetGold();
     SignIn();
+    Frames(20);
+    EXPECT_EQ(Requests(), 0U) << "asked while offline";
+    EXPECT_EQ(purchases->WaitingProducts().size(), 1U);
+    online = true;
     ASSERT_TRUE(FramesUntil([&] { return !successes.empty(); }));
     EXPECT_EQ(user->GetGold(), gold + 150);
     EXPECT_TRUE(phoneStore->Ledger().pending.empty());

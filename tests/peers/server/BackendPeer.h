@@ -28,14 +28,17 @@ public:
     const HttpsServer& Server() const { return _server; }
 
     // Return codes for one signed operation, answered in turn (none: the request is never
-    // answered), the last one again once the list is used up (BackendPeerCodes.cpp).
+    // answered), the last one again once the list is used up; each reply is signed for the
+    // sender the request's digest names, and a request no known sender signed gets 403
+    // (BackendPeerCodes.cpp).
     using Codes = std::vector<std::optional<int>>;
     void ScriptCodes(const std::string& path, Codes codes);
     // "PATH=CODE,CODE,..." with "none" for no answer, as the command line gives it.
     bool ScriptCodes(std::string_view scripted);
 
 private:
-    ScriptedReply Signed(const std::string& fields, int code = 0);
+    // Signed for the user id, as the backend signs a signed-in caller's reply.
+    ScriptedReply Signed(const std::string& fields, int code = 0, const std::string& userId = "");
 
     std::string _prefix;
     std::atomic<long> _salt{1000};

@@ -5,6 +5,9 @@
 
 #include "tests/peers/server/BackendPeer.h"
 
+#include "engine/crypto/Sha256.h"
+#include "engine/json/Json.h"
+
 namespace peers {
 namespace {
 
@@ -28,6 +31,24 @@ std::optional<BackendPeer::Codes> ParseCodes(std::string_view list) {
     return codes.empty() ? std::nullopt : std::optional(std::move(codes));
 }
 
+// The user ids the local sign-in peer hands out ("user-1", ...), and none before sign-in.
+constexpr int KnownUsers = 32;
+
+// The user id whose digest the request's "hash" header carries, as the backend checks a caller;
+// none when no known one matches.
+std::optional<std::string> SenderOf(const std::string& prefix, const RecordedRequest& request) {
+    const auto body = engine::Json::Parse(request.body);
+    const std::string salt = body ? engine::Json::Get<std::string>(*body, "salt", "") : std::string();
+    const std::string hash = request.Header("hash");
+    for (int user = 0; user <= KnownUsers; ++user) {
+        const std::string id = user == 0 ? std::string() : "user-" + std::to_string(user);
+        if (engine::Sha256::HashHex(prefix + salt + id + request.body) == hash) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
@@ -38,7 +59,7 @@ void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
     };
     auto turns = std::make_shared<Turns>();
     turns->codes = std::move(codes);
-    _server.Handle(path, [this, turns](const RecordedRequest&) {
+    _server.Handle(path, [this, turns](const RecordedRequest& request) {
         std::optional<int> code;
         {
             const std::lock_guard lock(turns->mutex);
@@ -48,7 +69,11 @@ void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
         if (!code) {
             return ScriptedReply{.noAnswer = true};
         }
-        return Signed(R"("success":true)", *code);
+        const std::optional<std::string> sender = SenderOf(_prefix, request);
+        if (!sender) {
+            return ScriptedReply{.status = 403};
+        }
+        return Signed(R"("success":true)", *code, *sender);
     });
 }
 

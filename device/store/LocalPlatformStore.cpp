@@ -70,6 +70,15 @@ LocalPlatformStore::LocalPlatformStore(StoreSettings settings)
     for (const std::string& error : _settings.Errors()) {
         engine::Log::Error("[STORE] A setting is not used: " + error);
     }
+    // A delay that is no time from now answers at once.
+    for (StandInAnswers* answers : {&_settings.initialize, &_settings.purchase, &_settings.restore}) {
+        if (!std::isfinite(answers->delaySeconds) || answers->delaySeconds < 0) {
+            answers->delaySeconds = 0;
+        }
+    }
+    _initialize.Script(_settings.initialize);
+    _purchase.Script(_settings.purchase);
+    _restore.Script(_settings.restore);
     Load();
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "device/platform_info/DevicePlatform.h"
 #include "device/store/LocalPlatformStore.h"
 #include "engine/crypto/Base64.h"
 #include "engine/time/Time.h"
@@ -268,6 +270,33 @@ TEST_F(StorePurchaseControllerTest, ADeliveryWithoutReceiptOrUnknownStaysPending
     EXPECT_EQ(failures, (std::vector{StoreFailureReason::Unknown, StoreFailureReason::PurchasingUnavailable,
                                      StoreFailureReason::ProductUnavailable}));
     EXPECT_TRUE(purchases->WaitingProducts().empty());
+}
+
+TEST_F(StorePurchaseControllerTest, ARestoreAsksTheStoreInUseAndAnswersFalseAtOnceOnAnyOther) {
+    struct Case {
+        const char* platform;
+        const char* store;
+        bool asked;
+    };
+    for (const Case& c : {Case{"Android", "GooglePlay", true}, Case{"IOS", "AppleAppStore", true},
+                          Case{"IOS", "GooglePlay", false}, Case{"Android", "AppleAppStore", false}}) {
+        SCOPED_TRACE(std::string(c.platform) + " " + c.store);
+        device::DevicePlatform platform;
+        platform.platform = c.platform;
+        device::DevicePlatform::SetCurrent(platform);
+        device::StoreSettings settings = Listed();
+        settings.store = c.store;
+        Launch(settings);
+        std::vector<bool> answers;
+        purchases->RestorePurchases([&](bool restored) { answers.push_back(restored); });
+        EXPECT_EQ(answers, c.asked ? std::vector<bool>{} : std::vector<bool>{false});
+        Frames(10);
+        EXPECT_EQ(answers, std::vector<bool>{c.asked});
+        const auto calls = phoneStore->Record().CallNames();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "Restore"), c.asked ? 1 : 0);
+        ShutDown();
+        device::DevicePlatform::SetCurrent({});
+    }
 }
 
 }  // namespace

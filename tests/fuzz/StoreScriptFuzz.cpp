@@ -10,19 +10,15 @@
 
 #include "device/store/LocalPlatformStore.h"
 #include "engine/files/Files.h"
-#include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
-#include "engine/settings/Settings.h"
-#include "engine/settings/SettingsFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/ScratchFolder.h"
+#include "tests/fuzz/SettingsSection.h"
 
 namespace {
 
 using device::StoreSettings;
-
-constexpr const char* Source = "Settings file fuzz.json";
 
 engine::Engine& Engine() {
     static engine::EngineOptions options = [] {
@@ -32,15 +28,6 @@ engine::Engine& Engine() {
     }();
     static engine::Engine engine(options);
     return engine;
-}
-
-const engine::JsonValue& Shipped() {
-    static const engine::JsonValue value = [] {
-        const auto shipped = engine::Settings::Load<StoreSettings>(engine::SettingsFile{});
-        FUZZ_CHECK(shipped, "the shipped store settings do not read: " + shipped.Error());
-        return engine::RecordJson::ToValue(*shipped);
-    }();
-    return value;
 }
 
 struct Heard final : device::StoreListener {
@@ -65,23 +52,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetStderrEnabled(false);
     engine::Files::SetDataFolder(folder.Path());
     (void)Engine();
-    (void)Shipped();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto file = engine::SettingsFile::FromText(text, Source);
-    if (!file) {
+    auto read =
+        fuzz::ReadSettingsSection<StoreSettings>(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!read) {
         return 0;
     }
-    std::vector<std::string> errors;
-    StoreSettings settings = engine::Settings::Read<StoreSettings>(*file, errors);
-    if (!errors.empty()) {
-        FUZZ_CHECK(engine::RecordJson::ToValue(settings) == Shipped(),
-                   "a refused member changed the settings");
-        return 0;
-    }
+    StoreSettings& settings = *read;
     // Long scripted delays are not waited out here.
     for (device::StandInAnswers* answers : {&settings.initialize, &settings.purchase, &settings.restore}) {
         answers->delaySeconds = answers->delaySeconds > 1.0 ? 1.0 : answers->delaySeconds;

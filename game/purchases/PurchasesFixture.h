@@ -79,10 +79,12 @@ protected:
         user->SetSignedInUserId(UserId);
         user->SetToken(Token);
     }
-    void Answer(int code) {
-        server.Script("/app/purchaseProduct", Signed(R"({"salt":"2","serverReturnCode":)" +
-                                                         std::to_string(code) + R"(,"serverTimestamp":1})",
-                                                     UserId));
+    // Every verification gets this code, after the delay.
+    void Answer(int code, std::chrono::milliseconds delay = {}) {
+        peers::ScriptedReply reply = Signed(
+            R"({"salt":"2","serverReturnCode":)" + std::to_string(code) + R"(,"serverTimestamp":1})", UserId);
+        reply.delay = delay;
+        server.Script("/app/purchaseProduct", std::move(reply));
     }
     // Steps frames, giving the loopback peer a moment between them.
     void Frames(int count) {

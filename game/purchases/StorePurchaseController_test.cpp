@@ -98,7 +98,7 @@ TEST_F(StorePurchaseControllerTest, TheBuyChecksRefuseInTheirOrder) {
 
 TEST_F(StorePurchaseControllerTest, AVerifiedPurchaseIsAskedOnceThenConfirmedGrantedAndAnnounced) {
     Launch();
-    Answer(0);
+    Answer(0, std::chrono::milliseconds(300));
     const int gold = user->GetGold();
     Buy(ProductTypes::Gold150);
     Frames(10);
@@ -106,6 +106,10 @@ TEST_F(StorePurchaseControllerTest, AVerifiedPurchaseIsAskedOnceThenConfirmedGra
     ASSERT_EQ(purchases->WaitingProducts().size(), 1U);
     const device::StoreItem bought = purchases->WaitingProducts().front();
     SignIn();
+    ASSERT_TRUE(FramesUntil([&] { return Requests() == 1; }));
+    EXPECT_EQ(user->GetGold(), gold) << "granted before the answer";
+    EXPECT_EQ(phoneStore->Ledger().pending.size(), 1U) << "confirmed before the answer";
+    EXPECT_TRUE(successes.empty());
     ASSERT_TRUE(FramesUntil([&] { return !successes.empty(); }));
     Frames(10);
     ASSERT_EQ(Requests(), 1U);

@@ -291,6 +291,9 @@ void StorePurchaseController::VerifyHead() {
 }
 
 void StorePurchaseController::OnVerifyPaymentRequestFinished(const PurchaseResponseDTO& answer) {
+    if (!_currentProduct) {
+        return;
+    }
     const int code = answer.serverReturnCode;
     const device::StoreItem current = *_currentProduct;
     const StoreProduct* row = FindStoreProductFromCurrentProduct();

@@ -5,6 +5,7 @@
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
+#include "device/store/LocalPlatformStore.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
@@ -33,6 +34,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::PushSettings>();
     catalog.Add<device::NotificationsSettings>();
     catalog.Add<device::PushServiceSettings>();
+    catalog.Add<device::StoreSettings>();
     catalog.Add<quendle::RankingSettings>();
     catalog.Add<quendle::ChatSettings>();
     catalog.Add<quendle::PowerUpConfigList>();

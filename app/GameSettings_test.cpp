@@ -21,6 +21,7 @@
 #include "device/push/LocalPushService.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
+#include "device/store/LocalPlatformStore.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
@@ -168,6 +169,8 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<device::RemoteConfigSettings>},
         {"AttributionService", R"({"trackerName": "Test"})", &Current<device::AttributionServiceSettings>},
         {"InstalledApps", R"({"installed": ["io.metamask"]})", &Current<device::InstalledAppsSettings>},
+        {"Store", R"({"store": "AppleAppStore", "purchase": {"failFirst": 1}})",
+         &Current<device::StoreSettings>},
         {"OvoBaseConfig", R"({"BuildNumber": "2.13", "VerboseLogs": false})",
          &Current<omnara::OvoBaseConfig>},
         {"OvoAndroidAppConfig", R"({"AndroidId": "test-android"})", &Current<omnara::OvoAndroidAppConfig>},

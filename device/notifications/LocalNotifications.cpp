@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <system_error>
 #include <utility>
 
+#include "device/stand_in/KeptFile.h"
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
@@ -26,27 +26,11 @@ std::filesystem::path LocalNotifications::PendingFile() {
 }
 
 void LocalNotifications::Load() {
-    const std::filesystem::path path = PendingFile();
-    if (!engine::Files::Exists(path)) {
-        return;
+    if (auto kept = ReadKeptFile<PendingNotifications>(PendingFile(), &PendingNotifications::Read,
+                                                       "[NOTIFICATIONS] The pending notifications",
+                                                       "the phone starts with none")) {
+        _state = std::move(*kept);
     }
-    const auto text = engine::Files::ReadAllText(path);
-    std::string error = text ? std::string() : text.Error();
-    if (text) {
-        auto read = PendingNotifications::Read(*text);
-        if (read) {
-            _state = std::move(*read);
-            return;
-        }
-        error = read.Error();
-    }
-    std::filesystem::path aside = path;
-    aside += ".unreadable";
-    std::error_code moved;
-    std::filesystem::rename(path, aside, moved);
-    engine::Log::Warning("[NOTIFICATIONS] The pending notifications " + path.string() + " do not read (" +
-                         error + "); " + (moved ? "left in place" : "set aside as " + aside.string()) +
-                         ", and the phone starts with none");
 }
 
 void LocalNotifications::Save() {

@@ -8,6 +8,7 @@
 #include "device/mail/LocalMailComposer.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
+#include "device/store/LocalPlatformStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
@@ -49,6 +50,9 @@ void DeviceServices::Install(engine::World& world) {
     device::MailComposer::SetCurrent(services._mail.get());
     services._installedApps = std::make_unique<device::LocalInstalledApps>();
     device::InstalledApps::SetCurrent(services._installedApps.get());
+    services._store =
+        std::make_unique<device::LocalPlatformStore>(engine::Settings::Current<device::StoreSettings>());
+    device::PlatformStore::SetCurrent(services._store.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -76,6 +80,10 @@ void DeviceServices::OnDestroy() {
         device::InstalledApps::SetCurrent(nullptr);
     }
     _installedApps.reset();
+    if (device::PlatformStore::Current() == _store.get()) {
+        device::PlatformStore::SetCurrent(nullptr);
+    }
+    _store.reset();
 }
 
 }  // namespace quendle

@@ -11,6 +11,7 @@ class LocalInstalledApps;
 class LocalMailComposer;
 class LocalNotifications;
 class LocalPushService;
+class LocalPlatformStore;
 }  // namespace device
 
 namespace quendle {
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<device::LocalPushService> _push;
     std::unique_ptr<device::LocalMailComposer> _mail;
     std::unique_ptr<device::LocalInstalledApps> _installedApps;
+    std::unique_ptr<device::LocalPlatformStore> _store;
 };
 
 }  // namespace quendle

@@ -57,6 +57,8 @@
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/meta/shared_popups/SharedPopupsContent.h"
+#include "game/purchases/StorePurchaseController.h"
+#include "game/purchases/StoreSubscriptionController.h"
 #include "game/social/RankController.h"
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
@@ -145,6 +147,9 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
     locator.QuestController = AddController<QuestController>(world, root, "QuestController");
     locator.RewardController = AddController<RewardController>(world, root, "RewardController");
+    locator.SubscriptionController =
+        AddController<StoreSubscriptionController>(world, root, "SubscriptionController");
+    locator.PurchaseController = AddController<StorePurchaseController>(world, root, "PurchaseController");
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");

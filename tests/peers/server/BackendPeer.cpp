@@ -99,17 +99,22 @@ BackendPeer::BackendPeer(std::string requestHashPrefix) : _prefix(std::move(requ
         _server.Handle(path,
                        [this, fields = GuildFields(path)](const RecordedRequest&) { return Signed(fields); });
     }
+    // The store's operations answer a signed-in player too; scripted by --codes.
+    for (const char* path :
+         {"/app/purchaseProduct", "/app/verifySubscriptionRewards", "/app/claimSubscriptionRewards"}) {
+        ScriptCodes(path, {0});
+    }
     _server.Script(CountryLookupPath, {.body = R"({"status":"success","countryCode":"DE"})"});
     _server.Script("/base/supportTicket",
                    {.body = R"({"data":"ticket 1","hash":"","salt":"","success":true})"});
     _server.Script("/adminPanel/saveEditorLevels", {.body = R"({"serverReturnCode":0})"});
 }
 
-ScriptedReply BackendPeer::Signed(const std::string& fields) {
+ScriptedReply BackendPeer::Signed(const std::string& fields, int code, const std::string& userId) {
     const std::string salt = std::to_string(++_salt);
-    const std::string body = R"({"salt":")" + salt + R"(","serverReturnCode":0,"serverTimestamp":)" +
-                             std::to_string(UnixSeconds()) + "," + fields + "}";
-    return {.headers = {{"hash", engine::Sha256::HashHex(_prefix + salt + body)}}, .body = body};
+    const std::string body = R"({"salt":")" + salt + R"(","serverReturnCode":)" + std::to_string(code) +
+                             R"(,"serverTimestamp":)" + std::to_string(UnixSeconds()) + "," + fields + "}";
+    return {.headers = {{"hash", engine::Sha256::HashHex(_prefix + salt + userId + body)}}, .body = body};
 }
 
 }  // namespace peers

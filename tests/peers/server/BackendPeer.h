@@ -1,7 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/peers/HttpsServer.h"
 
@@ -22,8 +27,18 @@ public:
     HttpsServer& Server() { return _server; }
     const HttpsServer& Server() const { return _server; }
 
+    // Return codes for one signed operation, answered in turn (none: the request is never
+    // answered), the last one again once the list is used up; each reply is signed for the
+    // sender the request's digest names, and a request no known sender signed gets 403
+    // (BackendPeerCodes.cpp).
+    using Codes = std::vector<std::optional<int>>;
+    void ScriptCodes(const std::string& path, Codes codes);
+    // "PATH=CODE,CODE,..." with "none" for no answer, as the command line gives it.
+    bool ScriptCodes(std::string_view scripted);
+
 private:
-    ScriptedReply Signed(const std::string& fields);
+    // Signed for the user id, as the backend signs a signed-in caller's reply.
+    ScriptedReply Signed(const std::string& fields, int code = 0, const std::string& userId = "");
 
     std::string _prefix;
     std::atomic<long> _salt{1000};

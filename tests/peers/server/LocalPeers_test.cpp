@@ -196,6 +196,23 @@ TEST_F(LocalPeersTest, TheGuildAnswersAndTheChatRoomServeTheGameClients) {
               activity.end());
 }
 
+TEST_F(LocalPeersTest, TheStoreOperationsAnswerTheirScriptedCodesInTurnThenTheLastAgain) {
+    EXPECT_FALSE(localPeers.Backend().ScriptCodes("/app/purchaseProduct"));
+    EXPECT_FALSE(localPeers.Backend().ScriptCodes("/app/purchaseProduct=1,x"));
+    EXPECT_FALSE(localPeers.Backend().ScriptCodes("=0"));
+    ASSERT_TRUE(localPeers.Backend().ScriptCodes("/app/purchaseProduct=-5,113"));
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    std::vector<int> codes;
+    for (std::size_t sent = 1; sent <= 3; ++sent) {
+        network.PurchaseRequest(
+            quendle::ProductTypes::Gold5, "quendle.gold5", "EUR", 0.99F, "receipt",
+            [&](const quendle::PurchaseResponseDTO& reply) { codes.push_back(reply.serverReturnCode); });
+        ASSERT_TRUE(Pump([&] { return codes.size() == sent; }));
+    }
+    EXPECT_EQ(codes, (std::vector<int>{-5, 113, 113}));
+}
+
 TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {
     engine::HttpClient http(engine.MainThread());
     std::optional<engine::HttpError> error;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/settings/Settings.h"
@@ -19,10 +20,11 @@
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: quendle-peers [--settings-out FILE]\n"
+    "Usage: quendle-peers [--settings-out FILE] [--codes PATH=CODE,...]...\n"
     "Serves the game's network peers on 127.0.0.1 with a test CA made for this run, prints the\n"
     "settings file that points the game at them (and writes it to FILE), then one line per\n"
-    "request until interrupted.\n";
+    "request until interrupted. --codes makes a backend operation answer these return codes in\n"
+    "turn (\"none\": no answer), the last one again after, e.g. --codes /app/purchaseProduct=-1,0.\n";
 
 // The backend signs its replies with the prefix the game's own settings asset names.
 std::string RequestHashPrefix() {
@@ -40,10 +42,13 @@ quendle::ChatSettings ShippedChat() {
 
 int main(int argc, char** argv) {
     std::filesystem::path settingsOut;
+    std::vector<std::string_view> codes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--settings-out" && i + 1 < argc) {
             settingsOut = argv[++i];
+        } else if (argument == "--codes" && i + 1 < argc) {
+            codes.emplace_back(argv[++i]);
         } else {
             std::fputs(usage.data(), argument == "--help" ? stdout : stderr);
             return argument == "--help" ? 0 : 2;
@@ -60,6 +65,13 @@ int main(int argc, char** argv) {
 
     const quendle::ChatSettings chat = ShippedChat();
     peers::LocalPeers localPeers(RequestHashPrefix(), chat.cipherKey, chat.cipherIv);
+    for (const std::string_view scripted : codes) {
+        if (!localPeers.Backend().ScriptCodes(scripted)) {
+            std::fprintf(stderr, "quendle-peers: --codes %.*s is not PATH=CODE,...\n",
+                         static_cast<int>(scripted.size()), scripted.data());
+            return 2;
+        }
+    }
     const std::string settings = localPeers.SettingsText();
     if (!settingsOut.empty()) {
         std::error_code ignored;

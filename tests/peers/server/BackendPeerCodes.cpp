@@ -1,0 +1,93 @@
+#include <charconv>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "tests/peers/server/BackendPeer.h"
+
+#include "engine/crypto/Sha256.h"
+#include "engine/json/Json.h"
+
+namespace peers {
+namespace {
+
+std::optional<BackendPeer::Codes> ParseCodes(std::string_view list) {
+    BackendPeer::Codes codes;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        if (item == "none") {
+            codes.emplace_back();
+            continue;
+        }
+        int code = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), code);
+        if (error != std::errc() || end != item.data() + item.size()) {
+            return std::nullopt;
+        }
+        codes.emplace_back(code);
+    }
+    return codes.empty() ? std::nullopt : std::optional(std::move(codes));
+}
+
+// The user ids the local sign-in peer hands out ("user-1", ...), and none before sign-in.
+constexpr int KnownUsers = 32;
+
+// The user id whose digest the request's "hash" header carries, as the backend checks a caller;
+// none when no known one matches.
+std::optional<std::string> SenderOf(const std::string& prefix, const RecordedRequest& request) {
+    const auto body = engine::Json::Parse(request.body);
+    const std::string salt = body ? engine::Json::Get<std::string>(*body, "salt", "") : std::string();
+    const std::string hash = request.Header("hash");
+    for (int user = 0; user <= KnownUsers; ++user) {
+        const std::string id = user == 0 ? std::string() : "user-" + std::to_string(user);
+        if (engine::Sha256::HashHex(prefix + salt + id + request.body) == hash) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
+    struct Turns {
+        std::mutex mutex;
+        Codes codes;
+        std::size_t next = 0;
+    };
+    auto turns = std::make_shared<Turns>();
+    turns->codes = std::move(codes);
+    _server.Handle(path, [this, turns](const RecordedRequest& request) {
+        std::optional<int> code;
+        {
+            const std::lock_guard lock(turns->mutex);
+            code = turns->codes[std::min(turns->next, turns->codes.size() - 1)];
+            ++turns->next;
+        }
+        if (!code) {
+            return ScriptedReply{.noAnswer = true};
+        }
+        const std::optional<std::string> sender = SenderOf(_prefix, request);
+        if (!sender) {
+            return ScriptedReply{.status = 403};
+        }
+        return Signed(R"("success":true)", *code, *sender);
+    });
+}
+
+bool BackendPeer::ScriptCodes(std::string_view scripted) {
+    const std::size_t equals = scripted.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        return false;
+    }
+    auto codes = ParseCodes(scripted.substr(equals + 1));
+    if (!codes) {
+        return false;
+    }
+    ScriptCodes(std::string(scripted.substr(0, equals)), std::move(*codes));
+    return true;
+}
+
+}  // namespace peers

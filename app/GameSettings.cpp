@@ -6,6 +6,7 @@
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
+#include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -32,6 +33,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<device::AdvertisingIdSettings>();
     catalog.Add<quendle::PushSettings>();
     catalog.Add<device::NotificationsSettings>();
+    catalog.Add<NorvoExternals::NorvoAutoQuality::AutoQuality>();
     catalog.Add<device::PushServiceSettings>();
     catalog.Add<quendle::RankingSettings>();
     catalog.Add<quendle::ChatSettings>();

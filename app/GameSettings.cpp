@@ -7,6 +7,7 @@
 #include "device/push/LocalPushService.h"
 #include "device/store/LocalPlatformStore.h"
 #include "framework/core/NorvoSettingsRecords.h"
+#include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -33,6 +34,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<device::AdvertisingIdSettings>();
     catalog.Add<quendle::PushSettings>();
     catalog.Add<device::NotificationsSettings>();
+    catalog.Add<NorvoExternals::NorvoAutoQuality::AutoQuality>();
     catalog.Add<device::PushServiceSettings>();
     catalog.Add<device::StoreSettings>();
     catalog.Add<quendle::RankingSettings>();

@@ -47,6 +47,7 @@
 #include "framework/core/NorvoInitializationSteps.h"
 #include "framework/core/NorvoPlatformSettings.h"
 #include "framework/core/UISettings.h"
+#include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -162,7 +163,11 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"AdMediation", R"({"countryCode": "DE"})", &Current<device::AdMediationSettings>},
         {"AdvertisingId", R"({"limited": true})", &Current<device::AdvertisingIdSettings>},
         {"Push", R"({"appId": "test-app"})", &Current<quendle::PushSettings>},
-        {"Notifications", R"({"failFirstSchedules": 3})", &Current<device::NotificationsSettings>},
+        {"Notifications",
+         R"({"failFirstSchedules": 3, "notificationsEnabled": false,
+             "launchNotification": {"id": 7, "title": "t", "text": "b", "channel": "c"}})",
+         &Current<device::NotificationsSettings>},
+        {"AutoQuality", R"({"enabled": true})", &Current<NorvoExternals::NorvoAutoQuality::AutoQuality>},
         {"PushService", R"({"script": [{"afterSeconds": 1, "kind": "received", "body": "hi"}]})",
          &Current<device::PushServiceSettings>},
         {"RemoteConfig", R"({"address": "https://127.0.0.1:1/remoteConfig"})",
@@ -241,6 +246,8 @@ TEST_F(GameSettingsTest, ABadSettingsFileEndsQuendleWithStatus2AndSaysWhereBefor
          source +
              ": GameBackend.adminKey: a secret, taken only from the environment variable QUENDLE_ADMIN_KEY"},
         {R"({"PlatformClient": {}})", source + ": PlatformClient: no settings record of that name"},
+        {R"({"Notifications": {"launchNotification": {"id": "7"}}})",
+         source + ": Notifications.launchNotification.id: expected an integer, found string"},
         {R"({"GameBackend": )", source + " is not valid JSON"},
     };
     for (const Case& c : cases) {

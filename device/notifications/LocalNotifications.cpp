@@ -45,11 +45,17 @@ bool LocalNotifications::HasChannel(const std::string& id) const {
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
-    _record.Add("RegisterChannel", {{"id", channel.id},
-                                    {"name", channel.name},
-                                    {"importance", static_cast<int>(channel.importance)},
-                                    {"description", channel.description}});
-    KnownChannel known{channel.id, channel.name, static_cast<int>(channel.importance), channel.description};
+    KnownChannel known{channel.id,
+                       channel.name,
+                       static_cast<int>(channel.importance),
+                       channel.description,
+                       channel.showsBadge,
+                       channel.lights,
+                       channel.vibrates,
+                       channel.highPriority,
+                       static_cast<int>(channel.style),
+                       static_cast<int>(channel.privacy)};
+    _record.Add("RegisterChannel", engine::RecordJson::ToValue(known));
     auto found = std::find_if(_state.channels.begin(), _state.channels.end(),
                               [&](const KnownChannel& kept) { return kept.id == channel.id; });
     if (found != _state.channels.end()) {
@@ -106,6 +112,30 @@ void LocalNotifications::CancelAll() {
     Save();
 }
 
+void LocalNotifications::Initialize(const std::vector<NotificationChannel>& channels) {
+    for (const NotificationChannel& channel : channels) {
+        RegisterChannel(channel);
+    }
+    _initialized = true;
+    _record.Add("Initialize", {{"channels", channels.size()}});
+}
+
+void LocalNotifications::SetReschedule(int id, bool reschedule) {
+    auto found = std::find_if(_state.pending.begin(), _state.pending.end(),
+                              [id](const PendingNotification& pending) { return pending.id == id; });
+    _record.Add("SetReschedule",
+                {{"id", id}, {"reschedule", reschedule}, {"wasPending", found != _state.pending.end()}});
+    if (found != _state.pending.end()) {
+        found->reschedule = reschedule;
+        Save();
+    }
+}
+
+void LocalNotifications::DismissAllDisplayed() {
+    _record.Add("DismissAllDisplayed", {{"dismissed", _displayed.size()}});
+    _displayed.clear();
+}
+
 void LocalNotifications::ShowDue() {
     // Far enough past the fire times' range that nothing there is missed, near enough to count
     // intervals without overflow.
@@ -120,7 +150,11 @@ void LocalNotifications::ShowDue() {
         }
         engine::JsonValue details = engine::RecordJson::ToValue(*it);
         details["atLocalMs"] = now;
-        _record.Add(HasChannel(it->channelId) ? "Shown" : "Dropped", std::move(details));
+        const bool shown = HasChannel(it->channelId);
+        _record.Add(shown ? "Shown" : "Dropped", std::move(details));
+        if (shown) {
+            _displayed.push_back(it->id);
+        }
         changed = true;
         const std::int64_t period = it->repeatSeconds * 1000;
         const std::int64_t next =

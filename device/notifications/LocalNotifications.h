@@ -19,7 +19,12 @@ struct NotificationsSettings final {
     static constexpr std::string_view SettingsName = "Notifications";
     // The first this many schedules are refused, as a phone refuses alarms past its quota.
     int failFirstSchedules = 0;
-    QUENDLE_JSON_FIELDS(NotificationsSettings, failFirstSchedules)
+    // What the phone's settings say of the app's notifications (the native status class's answer).
+    bool notificationsEnabled = true;
+    // The notification the player tapped to open the app, for runs that start from one; id 0
+    // (the phone gives ids from 1): opened from the home screen.
+    LaunchNotification launchNotification;
+    QUENDLE_JSON_FIELDS(NotificationsSettings, failFirstSchedules, notificationsEnabled, launchNotification)
 };
 
 // The phone's local notifications on this machine. What is pending lives in
@@ -41,6 +46,16 @@ public:
     std::optional<int> Schedule(const std::string& channelId, const LocalNotification& notification) override;
     void Cancel(int id) override;
     void CancelAll() override;
+    void Initialize(const std::vector<NotificationChannel>& channels) override;
+    bool IsInitialized() const override { return _initialized; }
+    void SetReschedule(int id, bool reschedule) override;
+    void DismissAllDisplayed() override;
+    std::optional<LaunchNotification> LaunchedBy() const override { return _launchedBy; }
+
+    // As if the player had opened the app from that notification (none: from the home screen).
+    void SetLaunchNotification(std::optional<LaunchNotification> notification) {
+        _launchedBy = std::move(notification);
+    }
 
     // Shows what is due by the device clock now; the frame hook calls it.
     void ShowDue();
@@ -57,6 +72,11 @@ private:
 
     NotificationsSettings _settings;
     int _schedules = 0;
+    bool _initialized = false;
+    // Shown and not yet dismissed, in this run.
+    std::vector<int> _displayed;
+    std::optional<LaunchNotification> _launchedBy =
+        _settings.launchNotification.id != 0 ? std::optional(_settings.launchNotification) : std::nullopt;
     PendingNotifications _state;
     CallRecord _record{"notifications"};
     engine::ScopedHook _hook;

@@ -1,4 +1,5 @@
 #include "device/notifications/LocalNotifications.h"
+#include "device/notifications/NativeClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/files/ScratchDataFolder.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/settings/Settings.h"
 #include "engine/time/DeviceClock.h"
 
 namespace device {
@@ -150,6 +152,70 @@ TEST_F(LocalNotificationsTest, AFileThatDoesNotReadIsSetAsideWithOneLineAndThePh
         EXPECT_EQ(phone.Schedule("channel_id", In(1s)), 1);
         std::filesystem::remove(path);
     }
+}
+
+TEST_F(LocalNotificationsTest, InitialisesDismissesWhatIsShownKeepsTheRescheduleFlagAndTellsTheLaunch) {
+    engine::Engine engine;
+    NotificationsSettings settings;
+    settings.launchNotification = {4, "Quendle Awaits You", "one", "channel_id"};
+    {
+        LocalNotifications phone(settings);
+        EXPECT_FALSE(phone.IsInitialized());
+        NotificationChannel channel = Channel();
+        channel.style = NotificationStyle::Popup;
+        channel.privacy = LockScreenVisibility::Public;
+        phone.Initialize({channel});
+        EXPECT_TRUE(phone.IsInitialized());
+        EXPECT_EQ(phone.LaunchedBy(), settings.launchNotification);
+        ASSERT_EQ(phone.Channels().size(), 1u);
+        EXPECT_EQ(phone.Channels()[0].style, 1);
+        EXPECT_EQ(phone.Channels()[0].privacy, 0);
+
+        const auto shown = phone.Schedule("channel_id", In(10s));
+        const auto kept = phone.Schedule("channel_id", In(600s));
+        ASSERT_TRUE(shown && kept);
+        phone.SetReschedule(*kept, true);
+        phone.SetReschedule(99, true);
+        clock.Advance(20s);
+        engine.Step();
+        phone.DismissAllDisplayed();
+        phone.DismissAllDisplayed();
+        const auto calls = phone.Record().Calls();
+        std::vector<std::int64_t> dismissed;
+        std::vector<bool> wasPending;
+        for (const auto& call : calls) {
+            if (call["call"] == "DismissAllDisplayed") {
+                dismissed.push_back(call["dismissed"].get<std::int64_t>());
+            }
+            if (call["call"] == "SetReschedule") {
+                wasPending.push_back(call["wasPending"].get<bool>());
+            }
+        }
+        EXPECT_EQ(dismissed, (std::vector<std::int64_t>{1, 0}));
+        EXPECT_EQ(wasPending, (std::vector<bool>{true, false}));
+    }
+    // The flag is the phone's, kept with what is pending; the launch and the start are the run's.
+    LocalNotifications later;
+    ASSERT_EQ(later.Pending().size(), 1u);
+    EXPECT_TRUE(later.Pending()[0].reschedule);
+    EXPECT_FALSE(later.IsInitialized());
+    EXPECT_FALSE(later.LaunchedBy());
+}
+
+TEST(NativeClasses, TheNotificationStatusClassAnswersFromTheSettingsAndNoOtherClassExists) {
+    engine::LogCapture log;
+    for (const bool enabled : {true, false}) {
+        NotificationsSettings settings;
+        settings.notificationsEnabled = enabled;
+        engine::Settings::SetCurrent(settings);
+        const auto status = NativeObject::New(NotificationStatusClassName);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->CallBool("areNotificationsEnabled"), enabled);
+        EXPECT_EQ(status->CallBool("areNotificationsOn"), std::nullopt);
+    }
+    EXPECT_EQ(NativeObject::New("com.example.Missing"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no native class \"com.example.Missing\""));
+    engine::Settings::Reset();
 }
 
 }  // namespace

@@ -4,12 +4,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/json/JsonFields.h"
 
 #include "engine/time/UnixTime.h"
 
 namespace device {
 
 enum class NotificationImportance { Low, Default, High };
+// How a notification of the channel first appears.
+enum class NotificationStyle { None, Popup };
+// How much of it the lock screen shows.
+enum class LockScreenVisibility { Public, Private, Secret };
 
 // A channel of the app's notifications, as the phone's settings show it.
 struct NotificationChannel final {
@@ -17,6 +24,22 @@ struct NotificationChannel final {
     std::string name;
     NotificationImportance importance = NotificationImportance::Default;
     std::string description;
+    bool showsBadge = true;
+    bool lights = false;
+    bool vibrates = false;
+    bool highPriority = false;
+    NotificationStyle style = NotificationStyle::None;
+    LockScreenVisibility privacy = LockScreenVisibility::Private;
+};
+
+// The notification the player tapped to open the app.
+struct LaunchNotification final {
+    int id = 0;
+    std::string title;
+    std::string text;
+    std::string channel;
+    QUENDLE_JSON_FIELDS(LaunchNotification, id, title, text, channel)
+    friend bool operator==(const LaunchNotification&, const LaunchNotification&) = default;
 };
 
 // One local notification to schedule. An empty icon keeps the phone's default one.
@@ -48,6 +71,17 @@ public:
     virtual void Cancel(int id) = 0;
     // Cancels every pending notification of the app.
     virtual void CancelAll() = 0;
+
+    // Registers the channels and counts the service as initialised for the run.
+    virtual void Initialize(const std::vector<NotificationChannel>& channels) = 0;
+    virtual bool IsInitialized() const = 0;
+    // Whether the pending notification comes back after the phone restarts; an id that is not
+    // pending is ignored.
+    virtual void SetReschedule(int id, bool reschedule) = 0;
+    // Takes every shown notification of the app off the screen.
+    virtual void DismissAllDisplayed() = 0;
+    // The notification that opened the app in this run, or none when it was opened otherwise.
+    virtual std::optional<LaunchNotification> LaunchedBy() const = 0;
 
     // The service of this run; null until one is installed (the game's installer does).
     static Notifications* Current() { return _current; }

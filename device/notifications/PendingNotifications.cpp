@@ -16,6 +16,9 @@ std::string Check(const PendingNotifications& read) {
         if (channel.importance < 0 || !channelIds.insert(channel.id).second) {
             return "channels: \"" + channel.id + "\" given twice or with a negative importance";
         }
+        if (channel.style < 0 || channel.style > 1 || channel.privacy < 0 || channel.privacy > 2) {
+            return "channels: \"" + channel.id + "\" with a style or privacy the phone has not";
+        }
     }
     std::set<int> ids;
     for (const PendingNotification& notification : read.pending) {

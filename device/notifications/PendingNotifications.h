@@ -21,9 +21,11 @@ struct PendingNotification final {
     std::string largeIcon;
     std::string intentData;
     std::int64_t repeatSeconds = 0;
+    // Kept over a restart of the phone.
+    bool reschedule = false;
 
     QUENDLE_JSON_FIELDS(PendingNotification, id, channelId, title, text, fireAtLocalMs, smallIcon, largeIcon,
-                        intentData, repeatSeconds)
+                        intentData, repeatSeconds, reschedule)
     friend bool operator==(const PendingNotification&, const PendingNotification&) = default;
 };
 
@@ -32,8 +34,15 @@ struct KnownChannel final {
     std::string name;
     int importance = 0;
     std::string description;
+    bool showsBadge = false;
+    bool lights = false;
+    bool vibrates = false;
+    bool highPriority = false;
+    int style = 0;
+    int privacy = 0;
 
-    QUENDLE_JSON_FIELDS(KnownChannel, id, name, importance, description)
+    QUENDLE_JSON_FIELDS(KnownChannel, id, name, importance, description, showsBadge, lights, vibrates,
+                        highPriority, style, privacy)
     friend bool operator==(const KnownChannel&, const KnownChannel&) = default;
 };
 

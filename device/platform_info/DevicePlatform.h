@@ -8,7 +8,7 @@
 namespace device {
 
 // What the running device tells about itself: the platform ("Android", or "IOS" for tests of
-// the other platform's branches), the device model, the application's identifier and whether
+// the other platform's branches), the device model, the application's identifier and product name and whether
 // this is a debug build. Read from the settings record "DevicePlatform"; the application's
 // version is AppFacts.h's.
 struct DevicePlatform {
@@ -20,8 +20,10 @@ struct DevicePlatform {
     std::string deviceModel = "Quendle Linux";
     bool debugBuild = false;
     std::string applicationIdentifier = "com.quendle.game";
+    // The application's name as the player sees it.
+    std::string productName = "Quendle";
 
-    QUENDLE_JSON_FIELDS(DevicePlatform, platform, deviceModel, debugBuild, applicationIdentifier)
+    QUENDLE_JSON_FIELDS(DevicePlatform, platform, deviceModel, debugBuild, applicationIdentifier, productName)
 
     bool IsAndroid() const { return platform == Android; }
     bool IsIOS() const { return platform == IOS; }

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/time/Time.h"
+#include "framework/core/AutoQualityInitializer.h"
 #include "framework/core/GameEconomicsInitializer.h"
 #include "framework/core/InitializationStepGraph.h"
 #include "framework/core/NorvoPlatform.h"
@@ -79,7 +80,8 @@ void NorvoGameManager::SetInitializationGraph(std::shared_ptr<InitializationStep
 }
 
 void NorvoGameManager::Awake() {
-    if (Instance() == nullptr) {
+    const bool kept = Instance() == nullptr;
+    if (kept) {
         _started = false;
         _instance = this;
         GetWorld().DontDestroyOnLoad(GetGameObject());
@@ -94,6 +96,9 @@ void NorvoGameManager::Awake() {
     }
     NotificationInitializer::Init();
     GameEconomicsInitializer::Init();
+    if (kept) {
+        AutoQualityInitializer::Init();
+    }
 }
 
 void NorvoGameManager::InjectFrom(const engine::DiContainer& container) {

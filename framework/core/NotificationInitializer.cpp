@@ -5,7 +5,14 @@
 namespace norvo {
 
 void NotificationInitializer::Init() {
-    engine::Log::Info("[Norvo Notification] the local-notification add-on is not in this build");
+    if (!Hook().Run()) {
+        engine::Log::Info("[Norvo Notification] the local-notification add-on is not in this build");
+    }
+}
+
+AddOnHook& NotificationInitializer::Hook() {
+    static AddOnHook hook;
+    return hook;
 }
 
 }  // namespace norvo

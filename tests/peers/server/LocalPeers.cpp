@@ -32,7 +32,7 @@ LocalPeers::LocalPeers(std::string requestHashPrefix, std::string chatKey, std::
     _webSocket.EchoFrames(true);
     // Values of the A/B module's keys that differ from the shipped defaults, so a run shows them.
     _remoteConfigServer.Script(RemoteConfigPath, {.body = R"({"interstitialAdFrequency": 3,
-        "secondsBeforeFirstInterstitial": 45, "useMLConfigs": false,
+        "secondsBeforeFirstInterstitial": 45, "useMLConfigs": false, "notificationActive": true,
         "mlAdToleratorTrue": "{\"interstitialAdFrequency\": 4}"})"});
 }
 

@@ -5,6 +5,7 @@
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "framework/core/NorvoSettingsRecords.h"
+#include "framework/economy_ui/older_economics/GameEconomicsData.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -34,6 +35,8 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::RankingSettings>();
     catalog.Add<quendle::ChatSettings>();
     catalog.Add<quendle::PowerUpConfigList>();
+    catalog.Add<NorvoExternals::NorvoGameEconomics::GameEconomicsData>();
+    catalog.Add<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>();
     norvo::AddNorvoSettingsRecords(catalog);
     return catalog;
 }

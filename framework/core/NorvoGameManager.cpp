@@ -93,7 +93,7 @@ void NorvoGameManager::Awake() {
         GetWorld().Destroy(GetGameObject());
     }
     NotificationInitializer::Init();
-    GameEconomicsInitializer::Init();
+    GameEconomicsInitializer::Init(_gameEconomicsStart.get(), GetWorld());
 }
 
 void NorvoGameManager::InjectFrom(const engine::DiContainer& container) {

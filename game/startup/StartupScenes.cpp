@@ -28,6 +28,7 @@
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/economy_ui/EconomyInstaller.h"
+#include "framework/economy_ui/older_economics/GameEconomicsInitializer.h"
 #include "framework/economy_ui/ui/UIInstaller.h"
 #include "game/board/BlockPrefabController.h"
 #include "game/core/AudioController.h"
@@ -304,6 +305,8 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
         std::make_shared<norvo::AnalyticsInstaller>(norvo::AnalyticsAdaptorKindsOfThisBuild()));
     framework.extraInstallers.push_back(std::make_shared<norvo::AttributionInstaller>());
     framework.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
+    framework.extraInstallers.push_back(
+        std::make_shared<NorvoExternals::NorvoGameEconomics::GameEconomicsInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;

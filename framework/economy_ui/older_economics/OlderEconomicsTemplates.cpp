@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -100,10 +101,10 @@ engine::GameObject& CameraRig(engine::GameObject& root, const std::string& name)
     return rig;
 }
 
-void Backdrop(engine::GameObject& root, const Palette& palette) {
+void Backdrop(engine::GameObject& root, const Palette& palette, Vector2 panel = {1000.0f, 1500.0f}) {
     root.AddComponent<engine::RectTransform>().StretchToParent();
     root.AddComponent<engine::Image>().SetColor(Dim);
-    AddImage(root, "Panel", {0.0f, 0.0f}, {1000.0f, 1500.0f}, palette.panel);
+    AddImage(root, "Panel", {0.0f, 0.0f}, panel, palette.panel);
 }
 
 void BuildResultScreen(engine::GameObject& root, const Palette& palette) {
@@ -181,6 +182,8 @@ ItemCategoryPage& BuildCategoryPage(engine::GameObject& root, ItemRarity rarity)
     ItemCategoryPage& page = object.AddComponent<ItemCategoryPage>();
     page._itemRarity = rarity;
     engine::GameObject& view = Part(object, "ScrollView", {0.0f, 30.0f}, {900.0f, 620.0f});
+    // The pages beside the one shown stay out of sight.
+    view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(true);
     scroll.SetVertical(false);
@@ -200,13 +203,13 @@ ItemCategoryPage& BuildCategoryPage(engine::GameObject& root, ItemRarity rarity)
 }
 
 void BuildShopScreen(engine::GameObject& root, const Palette& palette) {
-    Backdrop(root, palette);
+    Backdrop(root, palette, {1040.0f, 1960.0f});
     NorvoShopScreen& shop = root.AddComponent<NorvoShopScreen>();
-    AddText(root, "Title", "Shop", {0.0f, 900.0f}, {600.0f, 140.0f}, 96.0f, palette);
+    AddText(root, "Title", "Shop", {0.0f, 880.0f}, {600.0f, 140.0f}, 96.0f, palette);
     shop._itemPreviewImage =
-        &AddImage(root, "ItemPreviewImage", {0.0f, 640.0f}, {300.0f, 300.0f}, {1, 1, 1, 1});
+        &AddImage(root, "ItemPreviewImage", {0.0f, 700.0f}, {200.0f, 200.0f}, {1, 1, 1, 1});
     shop._itemPreview3DRawImage =
-        &Part(root, "ItemPreview3D", {0.0f, 640.0f}, {300.0f, 300.0f}).AddComponent<engine::RawImage>();
+        &Part(root, "ItemPreview3D", {0.0f, 700.0f}, {200.0f, 200.0f}).AddComponent<engine::RawImage>();
     shop._itemPreview3DRawImage->SetEnabled(false);
     shop._previewCamera = CameraRig(root, "ShopPreviewCamera").GetComponent<engine::Camera>();
     const std::array<const char*, 3> names{"CommonToggle", "RareToggle", "EpicToggle"};
@@ -214,7 +217,7 @@ void BuildShopScreen(engine::GameObject& root, const Palette& palette) {
     for (const ItemRarity rarity : AllRarities) {
         const auto i = static_cast<std::size_t>(rarity);
         engine::GameObject& tab =
-            Part(root, names[i], {-300.0f + 300.0f * static_cast<float>(i), 400.0f}, {280.0f, 110.0f});
+            Part(root, names[i], {-300.0f + 300.0f * static_cast<float>(i), 530.0f}, {280.0f, 110.0f});
         engine::Image& image = tab.AddComponent<engine::Image>();
         image.SetColor(palette.button);
         tabs[i] = &tab.AddComponent<engine::Toggle>();
@@ -230,14 +233,14 @@ void BuildShopScreen(engine::GameObject& root, const Palette& palette) {
     shop._rareToggle = tabs[1];
     shop._epicToggle = tabs[2];
     shop._buyButton =
-        &AddButton(root, "BuyButton", "", {-230.0f, -600.0f}, {420.0f, 180.0f}, palette.accent, palette);
+        &AddButton(root, "BuyButton", "", {-230.0f, -620.0f}, {420.0f, 180.0f}, palette.accent, palette);
     shop._buyButtonPriceText = shop._buyButton->GetGameObject().GetComponentInChildren<engine::Text>(true);
     engine::Button& rewarded =
-        AddButton(root, "RewardedButton", "", {230.0f, -600.0f}, {420.0f, 180.0f}, palette.button, palette);
+        AddButton(root, "RewardedButton", "", {230.0f, -620.0f}, {420.0f, 180.0f}, palette.button, palette);
     shop._rewardedButtonPriceText = rewarded.GetGameObject().GetComponentInChildren<engine::Text>(true);
     rewarded.OnClick().Add([&shop] { shop.OnRewardedButtonClicked(); });
     shop._closeButton =
-        &AddButton(root, "CloseButton", "X", {420.0f, 900.0f}, {120.0f, 120.0f}, palette.button, palette);
+        &AddButton(root, "CloseButton", "X", {430.0f, 880.0f}, {120.0f, 120.0f}, palette.button, palette);
     shop._buttons = {shop._buyButton, &rewarded, shop._closeButton};
 }
 

@@ -45,6 +45,7 @@
 #include "framework/core/NorvoInitializationSteps.h"
 #include "framework/core/NorvoPlatformSettings.h"
 #include "framework/core/UISettings.h"
+#include "framework/economy_ui/older_economics/GameEconomicsData.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -165,6 +166,10 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"RemoteConfig", R"({"address": "https://127.0.0.1:1/remoteConfig"})",
          &Current<device::RemoteConfigSettings>},
         {"AttributionService", R"({"trackerName": "Test"})", &Current<device::AttributionServiceSettings>},
+        {"GameEconomicsData", R"({"EnableGameEconomics": true})",
+         &Current<NorvoExternals::NorvoGameEconomics::GameEconomicsData>},
+        {"EconomicsItemData", R"({"Items": []})",
+         &Current<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

@@ -8,6 +8,7 @@
 #include "device/store/LocalPlatformStore.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
+#include "framework/economy_ui/older_economics/GameEconomicsData.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -41,6 +42,8 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::ChatSettings>();
     catalog.Add<quendle::PowerUpConfigList>();
     catalog.Add<device::InstalledAppsSettings>();
+    catalog.Add<NorvoExternals::NorvoGameEconomics::GameEconomicsData>();
+    catalog.Add<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>();
     norvo::AddNorvoSettingsRecords(catalog);
     omnara::OmnaraConfigs::AddSettingsRecords(catalog);
     return catalog;

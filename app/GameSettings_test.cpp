@@ -48,6 +48,7 @@
 #include "framework/core/NorvoPlatformSettings.h"
 #include "framework/core/UISettings.h"
 #include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
+#include "framework/economy_ui/older_economics/GameEconomicsData.h"
 #include "game/core/VersionProvider.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
@@ -180,6 +181,10 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<omnara::OvoBaseConfig>},
         {"OvoAndroidAppConfig", R"({"AndroidId": "test-android"})", &Current<omnara::OvoAndroidAppConfig>},
         {"OvoIosAppConfig", R"({"Name": "Test", "IosId": "test-ios"})", &Current<omnara::OvoIosAppConfig>},
+        {"GameEconomicsData", R"({"EnableGameEconomics": true})",
+         &Current<NorvoExternals::NorvoGameEconomics::GameEconomicsData>},
+        {"EconomicsItemData", R"({"Items": []})",
+         &Current<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

@@ -41,6 +41,14 @@ public:
     // A value for AnimatedProperty::Custom curves of that name.
     void BindCustom(std::string name, std::function<void(float)> setter, const Object* owner = nullptr);
 
+    // Named boolean parameters for the owner's scripts (a badge that should play); unset ones read
+    // false.
+    void SetBool(std::string_view name, bool value) { _bools.insert_or_assign(std::string(name), value); }
+    bool GetBool(std::string_view name) const {
+        const auto found = _bools.find(name);
+        return found != _bools.end() && found->second;
+    }
+
     // The state playing (the one faded to during a cross-fade); empty when none.
     std::string_view CurrentState() const;
     // Seconds into the current state's clip, and the fraction of its length (can exceed 1 for
@@ -86,6 +94,7 @@ private:
     std::map<std::string, Guarded, std::less<>> _handlers;
     std::map<std::string, Guarded, std::less<>> _customs;
     std::map<std::string, int, std::less<>> _missingReported;
+    std::map<std::string, bool, std::less<>> _bools;
 };
 
 }  // namespace engine

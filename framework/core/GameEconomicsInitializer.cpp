@@ -4,8 +4,12 @@
 
 namespace norvo {
 
-void GameEconomicsInitializer::Init() {
-    engine::Log::Info("[Norvo Game Economics] not enabled");
+void GameEconomicsInitializer::Init(GameEconomicsStart* start, engine::World& world) {
+    if (start == nullptr) {
+        engine::Log::Info("[Norvo Game Economics] not enabled");
+        return;
+    }
+    start->Start(world);
 }
 
 }  // namespace norvo

@@ -235,6 +235,11 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     host.SetPlatformHost(platformHost);
     host.SetInitializationGraph(graph, services);
     host.SetPlatformClientSettings(clientSettings);
+    for (const auto& installer : options.extraInstallers) {
+        if (auto start = std::dynamic_pointer_cast<GameEconomicsStart>(installer)) {
+            host.SetGameEconomicsStart(std::move(start));
+        }
+    }
     for (const std::string& error : reader.Errors()) {
         engine::Log::Error("[NORVO] " + error);
     }

@@ -95,7 +95,7 @@ void NorvoGameManager::Awake() {
         GetWorld().Destroy(GetGameObject());
     }
     NotificationInitializer::Init();
-    GameEconomicsInitializer::Init();
+    GameEconomicsInitializer::Init(_gameEconomicsStart.get(), GetWorld());
     if (kept) {
         AutoQualityInitializer::Init();
     }

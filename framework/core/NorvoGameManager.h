@@ -12,6 +12,7 @@
 #include "engine/event/Event.h"
 #include "engine/net/Reachability.h"
 #include "engine/routine/RoutineHandle.h"
+#include "framework/core/GameEconomicsInitializer.h"
 #include "framework/core/IABTestingManager.h"
 #include "framework/core/IAdManager.h"
 #include "framework/core/IAnalyticsManager.h"
@@ -127,6 +128,10 @@ public:
     void SetPlatformClientSettings(platform_clients::PlatformClientSettings settings) {
         _platformClientSettings = std::move(settings);
     }
+    // The older economics add-on's start, when the scene's installers bring one.
+    void SetGameEconomicsStart(std::shared_ptr<GameEconomicsStart> start) {
+        _gameEconomicsStart = std::move(start);
+    }
     // Keeps the framework from starting: its settings assets could not be read.
     void RefuseStart(std::string reason) { _refusal = std::move(reason); }
     // Fills the 24 module and settings fields from the container; missing ones keep the
@@ -201,6 +206,7 @@ private:
     std::shared_ptr<IConsentSettings> _consentSettings;
     std::shared_ptr<IConsentManager> _consentManager;
     bool _injected = false;
+    std::shared_ptr<GameEconomicsStart> _gameEconomicsStart;
 };
 
 }  // namespace norvo

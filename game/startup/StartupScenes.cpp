@@ -30,6 +30,7 @@
 #include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/economy_ui/auto_quality/AutoQualityInstaller.h"
 #include "framework/economy_ui/notification/NotificationInstaller.h"
+#include "framework/economy_ui/older_economics/GameEconomicsInitializer.h"
 #include "framework/economy_ui/ui/UIInstaller.h"
 #include "game/board/BlockPrefabController.h"
 #include "game/core/AudioController.h"
@@ -315,6 +316,8 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
         std::make_shared<NorvoExternals::NorvoNotification::NotificationInstaller>());
     framework.extraInstallers.push_back(
         std::make_shared<NorvoExternals::NorvoAutoQuality::AutoQualityInstaller>());
+    framework.extraInstallers.push_back(
+        std::make_shared<NorvoExternals::NorvoGameEconomics::GameEconomicsInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     locator.ConfigController = config;

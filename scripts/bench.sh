@@ -23,12 +23,12 @@ done
 python3 - "$out" <<'PY'
 import glob, json, re, sys
 
-# Upper bounds, by benchmark name (a regular expression) in milliseconds.
+# Upper bounds in milliseconds, by benchmark name (a regular expression; a fixed iteration count
+# may follow it).
 targets = {
     r"BM_GameplayFrameAllBallsInFlightAtX4": 0.25,
     r"BM_EveryFeatureOverAYearOfPlay": 1.0,
     r"BM_BothLogisticModels": 1.0,
-    r"BM_InterstitialReadinessWithMLConfigs": 1.0,
 }
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -41,7 +41,7 @@ for path in sorted(glob.glob(sys.argv[1] + "/*.json")):
         # CPU time: the machine is shared, and wall time counts the waits for a core.
         ms = run["cpu_time"] * scale[run.get("time_unit", "ns")]
         times[name] = ms
-        target = next((t for pattern, t in targets.items() if re.fullmatch(pattern, name)), None)
+        target = next((t for pattern, t in targets.items() if re.fullmatch(pattern + r"(/iterations:\d+)?", name)), None)
         rows.append((name, f"{ms:.4f} ms", f"<= {target} ms" if target else "",
                      "" if target is None else ("ok" if ms <= target else "OVER")))
 

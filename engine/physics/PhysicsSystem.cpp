@@ -29,7 +29,8 @@ bool MayListen(const Component& component) {
     thread_local std::vector<std::pair<const std::type_info*, bool>> known;
     const std::type_info& type = typeid(component);
     for (const auto& [seen, listens] : known) {
-        if (*seen == type) {
+        // By address: a type seen through another copy of its type_info only adds an entry.
+        if (seen == &type) {
             return listens;
         }
     }

@@ -27,9 +27,10 @@ protected:
     ~MadeList() { std::erase(List(), this); }
 
 private:
+    // Never destroyed: a world held by a static may outlive any other static.
     static std::vector<MadeList*>& List() {
-        static std::vector<MadeList*> list;
-        return list;
+        static auto* list = new std::vector<MadeList*>();
+        return *list;
     }
 };
 

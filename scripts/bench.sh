@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release preset's benchmarks, runs every one and prints one table: benchmark, figure
-# (CPU time per iteration) and the target where there is one. Ratios (ours against raw Box2D)
-# come from the same run.
+# (CPU time per iteration) and the target where there is one. Ratios (ours against raw Box2D,
+# the recycling list against the plain one) come from the same run.
 # Usage: scripts/bench.sh [-jN] (default -j3: the machine is shared).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +29,7 @@ targets = {
     r"BM_GameplayFrameAllBallsInFlightAtX4": 0.25,
     r"BM_EveryFeatureOverAYearOfPlay": 1.0,
     r"BM_BothLogisticModels": 1.0,
+    r"BM_RecycledListScreenFrame/10000": 0.2,
 }
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -52,6 +53,11 @@ for name, ms in list(times.items()):
             ratio = ms / raw
             rows.append((name + " / RawBox2D", f"{ratio:.3f}x", "<= 1.05x",
                          "ok" if ratio <= 1.05 else "OVER"))
+
+plain = times.get("BM_ListScreenFrame/200")
+recycled = times.get("BM_RecycledListScreenFrame/200")
+if plain and recycled:
+    rows.append(("BM_RecycledListScreenFrame/200 / BM_ListScreenFrame/200", f"{recycled / plain:.3f}x", "", ""))
 
 width = max(len(r[0]) for r in rows)
 print(f"{'benchmark':<{width}}  {'figure':>14}  {'target':>12}")

@@ -36,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 std::vector<Component*> GameObject::Components() const {
     std::vector<Component*> result;
+    result.reserve(_components.size());
     for (const auto& component : _components) {
         if (component->IsAlive()) {
             result.push_back(component.get());

@@ -11,6 +11,12 @@ namespace engine {
 namespace {
 
 Vector3 RotateZ(Vector3 v, float degrees) {
+    if (degrees == 0.0f) {
+        // The cosine and sine of +-0 are exactly 1 and +-0: the same sums without the calls, the
+        // usual case of an unrotated parent.
+        const float s = degrees;
+        return {v.x - v.y * s, v.x * s + v.y, v.z};
+    }
     const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const auto c = static_cast<float>(std::cos(radians));
     const auto s = static_cast<float>(std::sin(radians));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -18,21 +21,47 @@ namespace {
 
 PhysicsSystem* current = nullptr;
 
+using Listener = std::pair<ObjectRef<Component>, PhysicsListener*>;
+
+// Whether a component hears physics events is a property of its type: the cross cast, the
+// dearest part of a delivery, is made only for the types that do.
+bool MayListen(const Component& component) {
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info& type = typeid(component);
+    for (const auto& [seen, listens] : known) {
+        // By address: a type seen through another copy of its type_info only adds an entry.
+        if (seen == &type) {
+            return listens;
+        }
+    }
+    const bool listens = dynamic_cast<const PhysicsListener*>(&component) != nullptr;
+    known.emplace_back(&type, listens);
+    return listens;
+}
+
+void Collect(const GameObject& object, std::vector<Listener>& listeners) {
+    for (Component* component : object.Components()) {
+        if (MayListen(*component)) {
+            listeners.emplace_back(component, dynamic_cast<PhysicsListener*>(component));
+        }
+    }
+}
+
 // The collider's object hears, and so does its body's object when that is another one (a body
 // with colliders on child objects). Handlers may destroy components: hold them by weak handles.
+// The lists come from a pool, one per nesting level, so that a delivery allocates nothing.
 template <class Call>
 void Tell(Collider& self, Call&& call) {
-    std::vector<std::pair<ObjectRef<Component>, PhysicsListener*>> listeners;
-    std::vector<Component*> components = self.GetGameObject().Components();
+    thread_local std::vector<std::vector<Listener>> pool;
+    std::vector<Listener> listeners;
+    if (!pool.empty()) {
+        listeners = std::move(pool.back());
+        pool.pop_back();
+    }
+    Collect(self.GetGameObject(), listeners);
     if (const RigidBody* body = self.AttachedRigidBody();
         body != nullptr && &body->GetGameObject() != &self.GetGameObject()) {
-        const std::vector<Component*> more = body->GetGameObject().Components();
-        components.insert(components.end(), more.begin(), more.end());
-    }
-    for (Component* component : components) {
-        if (auto* listener = dynamic_cast<PhysicsListener*>(component)) {
-            listeners.emplace_back(component, listener);
-        }
+        Collect(body->GetGameObject(), listeners);
     }
     for (const auto& [handle, listener] : listeners) {
         const Component* component = handle.Get();
@@ -47,6 +76,8 @@ void Tell(Collider& self, Call&& call) {
             Log::Exception(std::string("Physics callback on '") + component->Name() + "' threw");
         }
     }
+    listeners.clear();
+    pool.push_back(std::move(listeners));
 }
 
 }  // namespace

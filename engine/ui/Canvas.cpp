@@ -52,11 +52,13 @@ int Canvas::EffectiveSortingOrder() const {
 
 std::vector<Canvas*> Canvas::RootCanvases(const World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
-            roots.push_back(canvas);
+    ForEachMade([&](Canvas& canvas) {
+        // What the world's search keeps: living, in this world, active in the hierarchy.
+        if (canvas.IsAlive() && &canvas.GetWorld() == &world && canvas.GetGameObject().ActiveInHierarchy() &&
+            canvas.IsActiveAndEnabled() && canvas.IsRootCanvas()) {
+            roots.push_back(&canvas);
         }
-    }
+    });
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     return roots;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/MadeList.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 // factor, so everything below it is laid out in reference units and lands in screen pixels.
 // Canvases draw and take pointer hits by sorting order (higher on top); a nested canvas shares
 // its root's order unless it overrides sorting.
-class Canvas final : public Component {
+class Canvas final : public Component, public MadeList<Canvas> {
 public:
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/MadeList.h"
 
 namespace engine {
 
 // Sizes its own widget to what its content asks (a layout group's totals or a text's measure):
 // the usual content of a scroll view that grows with its rows.
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public Component, public MadeList<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 

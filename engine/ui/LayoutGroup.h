@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutMath.h"
+#include "engine/ui/MadeList.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class RectTransform;
 // (LayoutRebuilder): widths wanted (children first), widths and x set (parents first), heights
 // wanted, heights and y set; a subclass can hook any pass. Children end up anchored at the
 // group's upper left.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public MadeList<LayoutGroup> {
 public:
     RectOffset Padding() const { return _padding; }
     void SetPadding(RectOffset padding) { _padding = padding; }

@@ -39,10 +39,30 @@ LayoutGroup* EnabledGroup(const GameObject& object) {
     return group != nullptr && group->IsActiveAndEnabled() ? group : nullptr;
 }
 
+// Whether an enabled group or fitter lies under the root. Without one every visit of the four
+// passes finds nothing to call, so the walks are skipped.
+bool HasWork(const Transform& top) {
+    bool found = false;
+    auto under = [&](const Component& component) {
+        if (found || !component.IsAlive() || !component.IsActiveAndEnabled()) {
+            return;
+        }
+        for (const Transform* at = &component.GetTransform(); at != nullptr && !found; at = at->Parent()) {
+            found = at == &top;
+        }
+    };
+    LayoutGroup::ForEachMade(under);
+    ContentSizeFitter::ForEachMade(under);
+    return found;
+}
+
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     Transform& top = root.GetTransform();
+    if (!HasWork(top)) {
+        return;
+    }
     for (int axis = 0; axis < 2; ++axis) {
         auto input = [axis](GameObject& object) {
             if (LayoutGroup* group = EnabledGroup(object)) {

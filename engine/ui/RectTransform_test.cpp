@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasScaler.h"
@@ -93,6 +96,48 @@ TEST(RectTransformTest, CanvasScalerTurnsReferenceUnitsIntoPixels) {
     edge.SetAnchors({1, 1}, {1, 1});
     edge.SetAnchoredPosition({0, 0});
     ExpectNear(edge.GetTransform().Position(), {2160, 1920});
+}
+
+// The root canvases come from the canvases made so far, not from a search of every component:
+// what they list must be what that search finds, in its order, across worlds and lifetimes.
+TEST(RectTransformTest, RootCanvasesAreWhatASearchOfTheWorldFinds) {
+    UiTestScene scene;
+    Engine other;
+    other.GetWorld().CreateObject("Elsewhere").AddComponent<Canvas>();
+    auto canvasAt = [&](const char* name, int order, GameObject* parent = nullptr) -> Canvas& {
+        Canvas& canvas = scene.world.CreateObject(name, parent).AddComponent<Canvas>();
+        canvas.SetSortingOrder(order);
+        return canvas;
+    };
+    canvasAt("Top", 5);
+    Canvas& tie = canvasAt("Tie", 0);
+    canvasAt("Nested", -3, &tie.GetGameObject());
+    canvasAt("Hidden", 1).GetGameObject().SetActive(false);
+    canvasAt("Off", 2).SetEnabled(false);
+    scene.world.Destroy(canvasAt("Gone", -1).GetGameObject());
+    scene.engine.Step();
+    canvasAt("Late", 0);
+    canvasAt("Below", -7);
+
+    auto plain = [](const World& world) {
+        std::vector<Canvas*> roots;
+        for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+            if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
+                roots.push_back(canvas);
+            }
+        }
+        std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+            return a->SortingOrder() < b->SortingOrder();
+        });
+        return roots;
+    };
+    EXPECT_EQ(Canvas::RootCanvases(scene.world), plain(scene.world));
+    EXPECT_EQ(Canvas::RootCanvases(other.GetWorld()), plain(other.GetWorld()));
+    std::vector<std::string> names;
+    for (const Canvas* canvas : Canvas::RootCanvases(scene.world)) {
+        names.push_back(canvas->GetGameObject().Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Below", "Canvas", "Tie", "Late", "Top"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/time/DeviceClock.h"
 #include "framework/core/IDataManager.h"
@@ -108,17 +107,24 @@ std::vector<const CollectionEntry*> Exited(const MLDataCollection& records) {
 }
 
 int ReturnedCount(const std::vector<const CollectionEntry*>& exited) {
+    if (exited.empty()) {
+        return 0;
+    }
+    // The sessions' times looked up once, not once for each ad.
+    std::vector<const TimeDetail*> sessions;
+    for (const auto& session : Sessions().Entries()) {
+        if (const TimeDetail* times = session->GetDetail<TimeDetail>()) {
+            sessions.push_back(times);
+        }
+    }
     int returned = 0;
     for (const CollectionEntry* ad : exited) {
         const std::int64_t from = ad->GetDetail<AdvertisementDetail>()->TriggeredAt() + ReturnDelay;
-        const auto& sessions = Sessions().Entries();
-        returned += std::any_of(sessions.begin(), sessions.end(),
-                                [from](const std::shared_ptr<CollectionEntry>& session) {
-                                    const TimeDetail* times = session->GetDetail<TimeDetail>();
-                                    return times != nullptr && times->ActiveIn(from, ReturnWindow);
-                                })
-                        ? 1
-                        : 0;
+        returned +=
+            std::any_of(sessions.begin(), sessions.end(),
+                        [from](const TimeDetail* times) { return times->ActiveIn(from, ReturnWindow); })
+                ? 1
+                : 0;
     }
     return returned;
 }
@@ -255,15 +261,19 @@ float MLFeaturesMVP::LevelsChurnedUpto() {
 }
 
 float MLFeaturesMVP::LevelsReachedUpto() {
-    std::set<std::int32_t> reached;
+    // The distinct level numbers: sorted once, which is cheaper than a tree of them.
+    std::vector<std::int32_t> reached;
     for (const auto& entry : Levels().Entries()) {
         const LevelState state = StateOf(*entry);
         const IdentifierDetail* id = entry->GetDetail<IdentifierDetail>();
         if (state != LevelState::NotStarted && state != LevelState::Unknown && id != nullptr) {
-            reached.insert(static_cast<std::int32_t>(id->EntryID()));
+            reached.push_back(static_cast<std::int32_t>(id->EntryID()));
         }
     }
-    return static_cast<float>(std::max<std::size_t>(1, reached.size()));
+    std::sort(reached.begin(), reached.end());
+    const auto distinct =
+        static_cast<std::size_t>(std::unique(reached.begin(), reached.end()) - reached.begin());
+    return static_cast<float>(std::max<std::size_t>(1, distinct));
 }
 
 float MLFeaturesMVP::InterstitialCountUpto() {

@@ -83,10 +83,13 @@ std::array<HardcodedFeatureKeys, LogisticUserModel::FeatureCount> LogisticUserMo
 }
 
 float LogisticUserModel::Exponent() const {
-    const float intercept = static_cast<float>((MLFeaturesMVP::MLConfiguration().*_model).Intercept);
+    // The configuration is read once: a copy of it for each coefficient cost more than the sums.
+    const HadrelClient::MLConfig config = MLFeaturesMVP::MLConfiguration();
+    const ModelConfig& model = config.*_model;
+    const auto intercept = static_cast<float>(model.Intercept);
     float sum = 0.0f;
     for (const HardcodedFeatureKeys key : _features) {
-        sum += Coefficient(MLFeaturesMVP::MLConfiguration().*_model, key) * Feature(key);
+        sum += Coefficient(model, key) * Feature(key);
     }
     return -(intercept + sum);
 }

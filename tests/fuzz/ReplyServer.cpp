@@ -129,6 +129,7 @@ std::string ReplyServer::Answer() {
     for (const auto& [name, value] : _reply.headers) {
         answer += name + ": " + value + "\r\n";
     }
+    answer += _reply.rawHeaders;
     if (noBody) {
         return answer + "\r\n";
     }

@@ -21,6 +21,8 @@ public:
         int status = 200;
         std::string contentType = "application/json";
         std::vector<std::pair<std::string, std::string>> headers;
+        // Header lines sent byte for byte after the named ones, each with its own line end.
+        std::string rawHeaders;
         std::string body;
     };
 

@@ -11,8 +11,17 @@
 #                    Auth, RemoteConfig, PlatformClients, GuildChat) uses those services instead;
 #                    one naming none is laid over the local services' settings
 set -euo pipefail
+caller=$(pwd)
 cd "$(dirname "$0")/.."
 root=$(pwd)
+
+# Paths given relative to where the script was started.
+from_caller() {
+  case "$1" in
+    /* | "") echo "$1" ;;
+    *) echo "$caller/$1" ;;
+  esac
+}
 
 offline=0
 settings=""
@@ -21,10 +30,10 @@ game_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --offline) offline=1 ;;
-    --settings) settings=${2:-} && shift ;;
-    --settings=*) settings=${1#--settings=} ;;
-    --data-dir) data_dir=${2:-} && game_args+=("$1" "$data_dir") && shift ;;
-    --data-dir=*) data_dir=${1#--data-dir=} && game_args+=("$1") ;;
+    --settings) settings=$(from_caller "${2:-}") && shift ;;
+    --settings=*) settings=$(from_caller "${1#--settings=}") ;;
+    --data-dir) data_dir=$(from_caller "${2:-}") && game_args+=(--data-dir "$data_dir") && shift ;;
+    --data-dir=*) data_dir=$(from_caller "${1#--data-dir=}") && game_args+=(--data-dir "$data_dir") ;;
     *) game_args+=("$1") ;;
   esac
   shift

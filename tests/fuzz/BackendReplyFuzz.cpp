@@ -5,7 +5,7 @@
 // body and that text, cut at a NUL byte. Each request gets exactly one completion, and it holds
 // what the client's contract says: the record with its own return code for a signed 200 reply,
 // -10 for a wrong digest, -1 for anything else (for the social replies, success false instead of
-// -10; for the country lookup, the empty record).
+// -10; for the country lookup, the empty record, and the first country found from then on).
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -55,6 +55,8 @@ struct Run {
     fuzz::ReplyServer server;
     engine::Engine engine;
     NetworkController* network = nullptr;
+    // The country the run's lookups found, once one did.
+    std::optional<CountryCodeResponseDTO> country;
 };
 
 Run& TheRun() {
@@ -176,32 +178,29 @@ void CheckSupport(const Answer& answer) {
     FUZZ_CHECK(!parsed || text == parsed->data, "the support reply's text was not taken");
 }
 
-// The country lookup: its one answer is the reply's record when a 200 reply reads, else the empty
-// record; a lookup that found a country answers the next call at once with the same, unasked.
-// Each input gets a controller of its own, as each run of the game does.
+// The country lookup: until a country is found its one answer is the reply's record when a 200
+// reply reads, else the empty record; the first country found is the run's, and every later
+// lookup answers it at once, unasked.
 void CheckCountry(const Answer& answer) {
     Run& run = TheRun();
-    engine::GameObject& object = run.engine.GetWorld().CreateObject("CountryLookup");
-    auto& network = object.AddComponent<NetworkController>();
-    network.Init();
     int completions = 0;
     CountryCodeResponseDTO delivered;
-    network.FindCountryCode([&](const CountryCodeResponseDTO& reply) {
+    run.network->FindCountryCode([&](const CountryCodeResponseDTO& reply) {
         ++completions;
         delivered = reply;
     });
+    if (run.country) {
+        FUZZ_CHECK(completions == 1 && delivered == *run.country,
+                   "the found country was not kept for the run");
+        return;
+    }
     FUZZ_CHECK(PumpCompletions(run, completions) == 1,
                std::to_string(completions) + " completions for one country lookup");
     const std::optional<CountryCodeResponseDTO> parsed =
         answer.status == 200 ? ReadRecord<CountryCodeResponseDTO>(answer.body) : std::nullopt;
     FUZZ_CHECK(delivered == parsed.value_or(CountryCodeResponseDTO{}),
                "delivered " + engine::RecordJson::ToText(delivered) + " for the reply " + answer.body);
-    if (parsed) {
-        std::optional<CountryCodeResponseDTO> again;
-        network.FindCountryCode([&](const CountryCodeResponseDTO& reply) { again = reply; });
-        FUZZ_CHECK(again && *again == *parsed, "the found country was not kept for the run");
-    }
-    run.engine.GetWorld().DestroyImmediate(object);
+    run.country = parsed;
 }
 
 void Send(std::uint8_t kind, const Answer& answer) {

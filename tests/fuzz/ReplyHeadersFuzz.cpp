@@ -1,8 +1,8 @@
 // The HTTP client's reading of reply header lines (CurlTransfer::OnHeader), over HTTPS from a
-// loopback server: the input's lines (empty ones and those that would change how the body is
-// framed left out) follow the reply's own Content-Type header, then comes a fixed body. Each
-// request gets exactly one completion; a reply that arrives holds the body as sent, and headers
-// whose names and values carry no surrounding blanks and no line ends.
+// loopback server: the input's lines (without NUL bytes; empty ones and those that would change
+// how the body is framed left out) follow the reply's own Content-Type header, then comes a fixed
+// body. Each request gets exactly one completion; a reply that arrives holds the body as sent,
+// and headers whose names and values carry no surrounding blanks and no line ends.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -60,6 +60,9 @@ std::string HeaderLines(std::string_view input) {
         std::string line(input.substr(0, end));
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
         std::erase(line, '\r');
+        // libcurl refuses a NUL byte in a header, and waits for the connection's end after it:
+        // that is its own reading, not the client's, and would set a fuzz run's pace.
+        std::erase(line, '\0');
         const std::size_t start = line.find_first_not_of(" \t");
         const std::string_view named =
             start == std::string::npos ? std::string_view() : std::string_view(line).substr(start);
@@ -96,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::HttpResponse response;
     engine::HttpRequest request;
     request.url = "https://" + run.server.Host() + "/headers";
-    request.totalTimeout = std::chrono::seconds(20);
+    request.totalTimeout = std::chrono::seconds(5);
     run.http.Send(std::move(request), [&](engine::HttpResponse reply) {
         ++completions;
         response = std::move(reply);

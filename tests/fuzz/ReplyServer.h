@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,8 +40,16 @@ public:
     void Set(Reply reply);
 
 private:
+    // One per connection; those that ended are joined at the next accept, so that a run whose
+    // clients come and go (one per input) does not keep a thread for each.
+    struct Session {
+        std::thread thread;
+        int socket = -1;
+        bool ended = false;
+    };
+
     void Accept();
-    void Serve(int socket);
+    void Serve(Session& session);
     std::string Answer();
 
     ssl_ctx_st* _tls = nullptr;
@@ -49,8 +58,7 @@ private:
     std::atomic<bool> _stopping = false;
     std::thread _acceptor;
     std::mutex _mutex;
-    std::vector<std::thread> _sessions;
-    std::vector<int> _sockets;
+    std::list<Session> _sessions;
     Reply _reply;
 };
 

@@ -221,14 +221,18 @@ int main(int argc, char** argv) {
             ++damaged;
             std::printf("%s: half-written file %s\n", at.c_str(), file.c_str());
         }
+        // A start takes the temporary files of killed writes away before it logs a line; a run
+        // killed before that has not had its chance.
+        std::error_code noLog;
+        const bool startRan = fs::file_size(log, noLog) > 0 && !noLog;
         std::set<std::string> left;
         for (const std::string& file : found.unfinishedWrites) {
-            if (unfinishedWrites.count(file) != 0) {
+            if (unfinishedWrites.count(file) == 0) {
+                ++insideWrite;
+            } else if (startRan) {
                 ++damaged;
                 std::printf("%s: %s, left by an earlier kill inside a write, is still there\n", at.c_str(),
                             file.c_str());
-            } else {
-                ++insideWrite;
             }
             left.insert(file);
         }

@@ -87,6 +87,11 @@ int HeadlessRunner::Run() {
         Log::Error("The data folder: " + folder.Error());
     }
     Log::OpenFile(dataFolder / "quendle.log");
+    // A run killed inside an atomic write left its temporary file; one of a file the game never
+    // writes again would otherwise stay for good.
+    if (const int removed = Files::RemoveLeftTemporaries(dataFolder); removed > 0) {
+        Log::Info("Removed " + std::to_string(removed) + " temporary files of writes a killed run left");
+    }
 
     std::filesystem::path settingsPath = _options.settingsFile;
     if (settingsPath.empty() && Files::Exists(dataFolder / "settings.json")) {

@@ -13,10 +13,7 @@ function(quendle_layer_directories dir out)
   set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
 
-# quendle_write_layers([OPTIONAL folder ...]): OPTIONAL folders are those a configuration may
-# leave out (the fuzz targets); their files are checked where they are added.
 function(quendle_write_layers)
-  cmake_parse_arguments(ARG "" "" "OPTIONAL" ${ARGN})
   quendle_layer_directories(${PROJECT_SOURCE_DIR} dirs)
   set(ours "")
   foreach(dir IN LISTS dirs)
@@ -38,12 +35,6 @@ function(quendle_write_layers)
     endif()
     string(APPEND lines "folder ${index} ${folder}\n")
     math(EXPR index "${index} + 1")
-  endforeach()
-
-  foreach(folder IN LISTS ARG_OPTIONAL)
-    if(NOT ${PROJECT_SOURCE_DIR}/${folder} IN_LIST dirs)
-      string(APPEND lines "unchecked ${folder}\n")
-    endif()
   endforeach()
 
   foreach(target IN LISTS ours)

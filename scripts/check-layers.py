@@ -8,7 +8,8 @@ folder, sources and direct dependencies. A file belongs to the target that lists
 the target of its .cpp, else to the library of its folder (or the nearest folder above);
 a *Fixture.h header is test code of its folder. The checks:
 - every #include "..." names a file of the including target or of a target it depends on,
-  directly or through others; test code is included by test code only;
+  directly or through others, and so does every #include <...> naming a file of the tree (the
+  repository root is on every include path); test code is included by test code only;
 - a test links no library that depends on its own library (the one beside it, or the one its
   LAYER names), also not through test support;
 - a library of the product links no test support;
@@ -21,7 +22,7 @@ import re
 import sys
 from collections import defaultdict
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 CODE = (".h", ".hpp", ".cpp", ".cc")
 SKIPPED_FOLDERS = {"build", ".git"}
 
@@ -38,7 +39,7 @@ class Target:
 
 
 def read_manifest(path):
-    targets, folder_order, generated, unchecked = {}, {}, {}, set()
+    targets, folder_order, generated = {}, {}, {}
     with open(path, encoding="utf-8") as manifest:
         for line in manifest:
             fields = line.split()
@@ -57,9 +58,7 @@ def read_manifest(path):
                 targets[fields[1]].deps.append(fields[2])
             elif fields[0] == "layer":
                 targets[fields[1]].layer = fields[2]
-            elif fields[0] == "unchecked":
-                unchecked.add(fields[1])
-    return targets, folder_order, generated, unchecked
+    return targets, folder_order, generated
 
 
 def closures(targets):
@@ -78,10 +77,9 @@ def closures(targets):
     return found
 
 
-def code_files(root, unchecked):
+def code_files(root):
     for folder, subfolders, files in os.walk(root):
-        subfolders[:] = sorted(s for s in subfolders if s not in SKIPPED_FOLDERS and not s.startswith("build")
-                               and os.path.relpath(os.path.join(folder, s), root) not in unchecked)
+        subfolders[:] = sorted(s for s in subfolders if s not in SKIPPED_FOLDERS and not s.startswith("build"))
         for name in sorted(files):
             if name.endswith(CODE):
                 yield os.path.relpath(os.path.join(folder, name), root)
@@ -138,7 +136,7 @@ class Owners:
         return libraries, None
 
 
-def check(targets, folder_order, generated, unchecked, root):
+def check(targets, folder_order, generated, root):
     below = closures(targets)
     owners = Owners(targets)
     findings = []
@@ -150,7 +148,7 @@ def check(targets, folder_order, generated, unchecked, root):
         return path.endswith("_test.cpp") or owners.is_fixture(path) or all(
             targets[t].kind == "test" for t in path_owners)
 
-    for path in code_files(root, unchecked):
+    for path in code_files(root):
         path_owners, error = owners.of(path)
         if error:
             findings.append("%s: %s" % (path, error))
@@ -161,13 +159,16 @@ def check(targets, folder_order, generated, unchecked, root):
             match = INCLUDE.match(line)
             if not match:
                 continue
-            included = match.group(1)
+            included = match.group(1) or match.group(2)
+            quoted = match.group(1) is not None
             if os.path.isfile(os.path.join(root, included)):
                 included_owners, error = owners.of(os.path.normpath(included))
                 if error:
                     continue  # reported for the included file itself
             elif included in generated:
                 included_owners = {generated[included]}
+            elif not quoted:
+                continue  # a header of the compiler or of an installed library
             else:
                 findings.append('%s:%d: includes "%s", which is neither in the tree nor generated'
                                 % (path, number, included))
@@ -209,8 +210,8 @@ def check(targets, folder_order, generated, unchecked, root):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__.strip().splitlines()[2])
-    targets, folder_order, generated, unchecked = read_manifest(sys.argv[1])
-    findings = check(targets, folder_order, generated, unchecked, sys.argv[2])
+    targets, folder_order, generated = read_manifest(sys.argv[1])
+    findings = check(targets, folder_order, generated, sys.argv[2])
     for finding in findings:
         print(finding)
     if findings:

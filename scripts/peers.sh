@@ -9,4 +9,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target quendle-peers
-exec build/release/tests/peers/server/quendle-peers --settings-out build/peers/settings.json "$@"
+exec build/release/peers/quendle-peers --settings-out build/peers/settings.json "$@"

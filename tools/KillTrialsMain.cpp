@@ -1,10 +1,14 @@
 // Kill trials of the whole game: runs `quendle --headless --autoplay` on one data folder, kills
-// it with SIGKILL at a random instant, and before the next start checks what that start will
-// find: the stored profile loads with a valid hash, nothing the killed run (or an earlier one)
-// logged as saved is gone, and no file is left half written. A kill inside a file write leaves
-// that write's temporary file (the file it was to replace stays whole): it counts as half written
-// only when the next start has not taken it away. Prints the trials run, the kills that landed
-// inside a save or a file write and every loss with the instant it happened; fails on any loss.
+// it with SIGKILL, and before the next start checks what that start will find: the stored profile
+// loads with a valid hash, nothing the killed run (or an earlier one) logged as saved is gone, the
+// save number and the level never go back, and no file in any folder is left half written. A kill
+// inside a file write leaves that write's temporary file (the file it was to replace stays whole):
+// it counts as half written only when the next start has not taken it away.
+// Each run starts a day after the one before on the device clock, so its lives are full and it
+// plays. Every other trial is killed at a random instant; the others just after a logged event
+// (a save begun, a save done or a level end, the n-th of its kind), so that kills land inside and
+// right after them. Prints the trials run, where the kills landed and every loss with the instant
+// it happened; fails on any loss.
 //
 //   quendle_kill_trials --game PATH --work DIR [--trials N] [--seed S] [--longest-run-ms MS]
 #include <fcntl.h>
@@ -13,14 +17,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -71,15 +79,55 @@ std::optional<Options> Parse(int argc, char** argv) {
     return options;
 }
 
+constexpr std::int64_t DayMs = 24 * 60 * 60 * 1000;
+
+// The lines after which a kill is aimed, as the game logs them.
+struct Event {
+    const char* name;
+    std::string_view marker;
+};
+constexpr std::array<Event, 3> Events{{{"a save begun", "UserController: saving the profile: "},
+                                       {"a save done", "UserController: the profile is saved: "},
+                                       {"a level end", "Autoplay: level "}}};
+
+// How many lines of the log hold the marker.
+int CountLines(const fs::path& log, std::string_view marker) {
+    std::ifstream in(log);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        count += line.find(marker) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+// Waits until the log holds `count` lines with the marker; false when the deadline came first.
+bool WaitForLines(const fs::path& log, std::string_view marker, int count,
+                  std::chrono::steady_clock::time_point deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (CountLines(log, marker) >= count) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 // Starts the game with its output in the log; returns its process id.
-pid_t Start(const Options& options, const fs::path& data, const fs::path& log) {
+pid_t Start(const Options& options, const fs::path& data, const fs::path& log, std::int64_t deviceTimeMs) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    std::vector<std::string> arguments = {options.game.string(), "--headless", "--autoplay", "--levels", "0",
-                                          "--data-dir",          data.string()};
+    std::vector<std::string> arguments = {options.game.string(),
+                                          "--headless",
+                                          "--autoplay",
+                                          "--levels",
+                                          "0",
+                                          "--data-dir",
+                                          data.string(),
+                                          "--device-time",
+                                          std::to_string(deviceTimeMs)};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -116,6 +164,15 @@ int main(int argc, char** argv) {
     const StoredProfileCheck check(options.work / "check");
     std::mt19937 random(options.seed);
     std::uniform_int_distribution<int> instants(0, options.longestRunMs);
+    std::uniform_int_distribution<std::size_t> events(0, Events.size() - 1);
+    std::uniform_int_distribution<int> nth(1, 3);
+    std::uniform_int_distribution<int> after(0, 3);
+    const std::int64_t firstDay = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+    std::array<int, Events.size()> killedAfter{};
+    int levelEnds = 0;
+    std::optional<SavedProgress> previous;
 
     std::optional<SavedProgress> promised;
     int insideSave = 0;
@@ -124,10 +181,25 @@ int main(int argc, char** argv) {
     int insideWrite = 0;
     std::set<std::string> unfinishedWrites;
     for (int trial = 1; trial <= options.trials; ++trial) {
-        const int instant = instants(random);
         const auto started = std::chrono::steady_clock::now();
-        const pid_t pid = Start(options, data, log);
-        std::this_thread::sleep_until(started + std::chrono::milliseconds(instant));
+        const pid_t pid = Start(options, data, log, firstDay + trial * DayMs);
+        int instant = instants(random);
+        const std::size_t event = events(random);
+        const int count = nth(random);
+        const int delay = after(random);
+        if (trial % 2 == 0) {
+            // Waited for up to the longest run, and missed when the run never logs it that often.
+            const auto deadline = started + std::chrono::milliseconds(options.longestRunMs);
+            if (WaitForLines(log, Events[event].marker, count, deadline)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+                ++killedAfter[event];
+            }
+            instant = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - started)
+                                           .count());
+        } else {
+            std::this_thread::sleep_until(started + std::chrono::milliseconds(instant));
+        }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             std::printf("trial %d: the game ended by itself before the kill at %d ms (status %d)\n", trial,
@@ -137,6 +209,7 @@ int main(int argc, char** argv) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
 
+        levelEnds += CountLines(log, Events[2].marker);
         const RunSaves saves = RunSaves::Read(log);
         if (saves.unfinished) {
             ++insideSave;
@@ -148,14 +221,18 @@ int main(int argc, char** argv) {
             ++damaged;
             std::printf("%s: half-written file %s\n", at.c_str(), file.c_str());
         }
+        // A start takes the temporary files of killed writes away before it logs a line; a run
+        // killed before that has not had its chance.
+        std::error_code noLog;
+        const bool startRan = fs::file_size(log, noLog) > 0 && !noLog;
         std::set<std::string> left;
         for (const std::string& file : found.unfinishedWrites) {
-            if (unfinishedWrites.count(file) != 0) {
+            if (unfinishedWrites.count(file) == 0) {
+                ++insideWrite;
+            } else if (startRan) {
                 ++damaged;
                 std::printf("%s: %s, left by an earlier kill inside a write, is still there\n", at.c_str(),
                             file.c_str());
-            } else {
-                ++insideWrite;
             }
             left.insert(file);
         }
@@ -175,14 +252,26 @@ int main(int argc, char** argv) {
                         saves.unfinished ? " (inside a save)" : "", promised->Text().c_str(),
                         found.loaded.Text().c_str());
         }
+        if (previous && (found.loaded.save < previous->save || found.loaded.level < previous->level)) {
+            ++losses;
+            std::printf("%s: WENT BACK: the next start loads %s after %s\n", at.c_str(),
+                        found.loaded.Text().c_str(), previous->Text().c_str());
+        }
+        if (!found.empty) {
+            previous = found.loaded;
+        }
         // From here on the next start's profile is the baseline, lost or not.
         if (!found.empty) {
             promised = found.loaded;
         }
     }
     std::printf(
-        "kill trials: %d run, %d kills inside a save, %d inside a file write, %d losses, %d half-written "
-        "files\n",
-        options.trials, insideSave, insideWrite, losses, damaged);
+        "kill trials: %d run, %d level ends played; kills just after a save begun %d, a save done %d, a "
+        "level end %d\n",
+        options.trials, levelEnds, killedAfter[0], killedAfter[1], killedAfter[2]);
+    std::printf(
+        "kill trials: %d kills inside a save, %d inside a file write, %d losses, %d half-written files; the "
+        "profile reached level %d\n",
+        insideSave, insideWrite, losses, damaged, previous ? previous->level : 0);
     return losses == 0 && damaged == 0 ? 0 : 1;
 }

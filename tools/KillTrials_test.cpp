@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -114,6 +115,41 @@ TEST_F(KillTrialsTest, FindsWhatACrashLeftBroken) {
     EXPECT_EQ(found.loaded, _last);
     // The check works on a copy: the data folder is left as the crash left it.
     EXPECT_TRUE(fs::exists(mirror));
+}
+
+// The folders below the data folder are looked at as closely as the top one.
+TEST_F(KillTrialsTest, FindsWhatACrashLeftBrokenInEveryFolder) {
+    fs::create_directories(Data() / "device");
+    fs::create_directories(Data() / "remote_config");
+    std::ofstream(Data() / "device" / "app_analytics.jsonl") << "{\"call\":\"start\"}\n{\"call\":\"ev";
+    std::ofstream(Data() / "device" / "game_analytics.jsonl") << "{\"call\":\"start\"}\nnot json\n";
+    std::ofstream(Data() / "device" / "attribution.jsonl") << "{\"call\":\"start\"}\n";
+    std::ofstream(Data() / "remote_config" / "activated.json") << "{\"interstitialAdFrequency\": ";
+    std::ofstream(Data() / "remote_config" / "activated.json.tmp.123.0") << "{";
+
+    const StoredProfileCheck::Findings found = Check();
+    EXPECT_EQ(found.unfinishedWrites, std::vector<std::string>{"remote_config/activated.json.tmp.123.0"});
+    std::vector<std::string> halfWritten = found.halfWritten;
+    std::sort(halfWritten.begin(), halfWritten.end());
+    EXPECT_EQ(halfWritten, (std::vector<std::string>{"device/app_analytics.jsonl (line 2 is cut short)",
+                                                     "device/game_analytics.jsonl (line 2 does not read)",
+                                                     "remote_config/activated.json (does not read)"}));
+    EXPECT_EQ(found.loaded, _last);
+}
+
+TEST_F(KillTrialsTest, FrameworkRecordsAndPendingEventsThatDoNotReadAreReported) {
+    {
+        engine::Preferences preferences(Data() / engine::Preferences::kFileName);
+        preferences.SetString("currency_data", "{\"currencies\": [");
+        preferences.SetString("tracking_data", "{}");
+        preferences.SetString("norvo_event_7", "not an event");
+        ASSERT_TRUE(preferences.Save());
+    }
+    const StoredProfileCheck::Findings found = Check();
+    std::vector<std::string> halfWritten = found.halfWritten;
+    std::sort(halfWritten.begin(), halfWritten.end());
+    EXPECT_EQ(halfWritten, (std::vector<std::string>{"the framework record currency_data (does not read)",
+                                                     "the pending event norvo_event_7 (does not read)"}));
 }
 
 TEST_F(KillTrialsTest, AStoredProfileWhoseHashDoesNotMatchIsReported) {

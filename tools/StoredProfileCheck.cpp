@@ -3,15 +3,84 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
+#include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
+#include "framework/core/AccountData.h"
+#include "framework/core/AdvertisementData.h"
+#include "framework/core/CurrencyData.h"
+#include "framework/core/InventoryData.h"
+#include "framework/core/PlayerData.h"
+#include "framework/core/StoredAnalyticsEvent.h"
+#include "framework/core/StoredRecord.h"
+#include "framework/core/TrackingData.h"
 #include "game/meta/profile/UserController.h"
 
 namespace quendle::tools {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// What is wrong with a JSON file (".json": one document) or a JSON-lines record (".jsonl": one
+// document a line, each line ended) of the data folder; empty when it reads, or is neither.
+std::string UnreadableJson(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    if (extension != ".json" && extension != ".jsonl") {
+        return {};
+    }
+    const auto text = engine::Files::ReadAllText(file);
+    if (!text) {
+        return "does not open";
+    }
+    if (extension == ".json") {
+        return engine::Json::Parse(*text) ? std::string() : "does not read";
+    }
+    std::size_t start = 0;
+    for (int line = 1; start < text->size(); ++line) {
+        const std::size_t end = text->find('\n', start);
+        if (end == std::string::npos) {
+            return "line " + std::to_string(line) + " is cut short";
+        }
+        if (!engine::Json::Parse(std::string_view(*text).substr(start, end - start))) {
+            return "line " + std::to_string(line) + " does not read";
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+// A framework record the next start would find unreadable under its key (it would start over).
+template <class T>
+void CheckRecord(const engine::Preferences& preferences, std::vector<std::string>& halfWritten) {
+    const std::string key(T::storageKey);
+    if (preferences.HasKey(key) && !norvo::ReadStoredRecord<T>(key, preferences.GetString(key))) {
+        halfWritten.push_back("the framework record " + key + " (does not read)");
+    }
+}
+
+// The framework's stored records: its accounts, currency, inventory, player, advertisement and
+// tracking records, and every analytics event its platform layer keeps pending.
+void CheckFrameworkRecords(const engine::Preferences& preferences, std::vector<std::string>& halfWritten) {
+    CheckRecord<norvo::PublicAccountData>(preferences, halfWritten);
+    CheckRecord<norvo::PrivateAccountData>(preferences, halfWritten);
+    CheckRecord<norvo::CurrencyData>(preferences, halfWritten);
+    CheckRecord<norvo::InventoryData>(preferences, halfWritten);
+    CheckRecord<norvo::PlayerData>(preferences, halfWritten);
+    CheckRecord<norvo::AdvertisementData>(preferences, halfWritten);
+    CheckRecord<norvo::TrackingData>(preferences, halfWritten);
+    const engine::JsonValue all = preferences.ToJson();
+    for (const auto& [key, value] : all.items()) {
+        if (key.starts_with(norvo::StoredAnalyticsEvent::KeyPrefix) &&
+            (!value.is_string() || !norvo::StoredAnalyticsEvent::Read(value.get<std::string>()))) {
+            halfWritten.push_back("the pending event " + key + " (does not read)");
+        }
+    }
+}
+
+}  // namespace
 
 StoredProfileCheck::StoredProfileCheck(fs::path scratch) : _scratch(std::move(scratch)) {}
 
@@ -20,14 +89,21 @@ StoredProfileCheck::Findings StoredProfileCheck::Check(const fs::path& dataFolde
     fs::remove_all(_scratch);
     fs::create_directories(_scratch);
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "quendle.log") {
+        if (entry.path().filename() != "quendle.log") {
+            fs::copy(entry.path(), _scratch / entry.path().filename(), fs::copy_options::recursive);
+        }
+    }
+    // Every folder the game writes (device/, remote_config/, ...), not only the top one.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dataFolder)) {
+        if (!entry.is_regular_file()) {
             continue;
         }
-        if (name.find(".tmp.") != std::string::npos) {
+        const std::string name = fs::relative(entry.path(), dataFolder).string();
+        if (entry.path().filename().string().find(".tmp.") != std::string::npos) {
             findings.unfinishedWrites.push_back(name);
+        } else if (const std::string problem = UnreadableJson(entry.path()); !problem.empty()) {
+            findings.halfWritten.push_back(name + " (" + problem + ")");
         }
-        fs::copy(entry.path(), _scratch / name, fs::copy_options::recursive);
     }
 
     engine::LogCapture log;
@@ -39,6 +115,7 @@ StoredProfileCheck::Findings StoredProfileCheck::Check(const fs::path& dataFolde
             log.Contains("Skipping preference")) {
             findings.halfWritten.push_back(std::string(engine::Preferences::kFileName) + " (does not open)");
         }
+        CheckFrameworkRecords(preferences, findings.halfWritten);
         const std::string text = preferences.GetString(UserController::CurrentUserKey);
         findings.hashValid =
             !preferences.HasKey(UserController::CurrentUserKey) ||

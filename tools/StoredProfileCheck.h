@@ -10,7 +10,8 @@
 namespace quendle::tools {
 
 // Looks at a data folder as the game's next start finds it: loads a copy of it with the game's
-// own profile loader, checks the stored profile's hash, and lists what a crash left half written.
+// own profile loader, checks the stored profile's hash, and lists what a crash left half written
+// anywhere in the folder.
 class StoredProfileCheck final {
 public:
     struct Findings {
@@ -20,10 +21,12 @@ public:
         bool hashValid = true;
         // What the loader gives.
         SavedProgress loaded;
-        // Temporary files of writes that never finished: the file they were to replace is whole,
-        // and the next write of it takes them away.
+        // Temporary files of writes that never finished, in any folder (paths relative to the
+        // data folder): the file they were to replace is whole, and the next start takes them away.
         std::vector<std::string> unfinishedWrites;
-        // Stores that do not read.
+        // Stores that do not read, in any folder: the preferences, the profile's mirror, the
+        // framework's records and pending events in the preferences, and every JSON file and
+        // JSON-lines record.
         std::vector<std::string> halfWritten;
     };
 

@@ -29,7 +29,7 @@
 #include "platform_clients/core/PlatformClientsSettings.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ThriftPeer.h"
-#include "tests/peers/server/PlatformPeers.h"
+#include "peers/PlatformPeers.h"
 #include "web3/MainThreadDispatcher.h"
 #include "web3/OvoConfigs.h"
 #include "web3/OvoLogger.h"

@@ -1,6 +1,10 @@
 #include "device/auth/LocalAnonymousAuth.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "engine/crypto/Hex.h"
@@ -14,6 +18,13 @@ namespace device {
 namespace {
 
 constexpr std::size_t CredentialBytes = 32;
+
+// What a stored credential may be: visible ASCII, as the hex this class writes is.
+bool IsCredential(std::string_view text) {
+    return !text.empty() && text.size() <= LocalAnonymousAuth::MaxCredentialBytes &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c <= '~'; });
+}
+
 constexpr std::chrono::seconds ConnectTimeout{10};
 constexpr std::chrono::seconds TotalTimeout{15};
 
@@ -38,8 +49,12 @@ LocalAnonymousAuth::~LocalAnonymousAuth() = default;
 
 std::string LocalAnonymousAuth::DeviceCredential(std::string& error) const {
     const std::filesystem::path file = engine::Files::DataFolder() / CredentialFileName;
-    if (engine::Files::Exists(file)) {
-        if (auto stored = engine::Files::ReadAllText(file); stored && !stored->empty()) {
+    // A file larger than any credential is not read; one that is not a credential (empty, or with
+    // bytes the request's JSON cannot carry) is replaced, as a missing one is made.
+    std::error_code sizeError;
+    if (engine::Files::Exists(file) && std::filesystem::file_size(file, sizeError) <= MaxCredentialBytes &&
+        !sizeError) {
+        if (auto stored = engine::Files::ReadAllText(file); stored && IsCredential(*stored)) {
             return *stored;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ namespace device {
 class LocalAnonymousAuth final : public AnonymousAuth {
 public:
     static constexpr const char* CredentialFileName = "device_credential";
+    // The largest stored credential taken; a new one is 64 hex digits.
+    static constexpr std::size_t MaxCredentialBytes = 256;
     static constexpr const char* SignInPath = "/signInAnonymously";
     static constexpr const char* TokenPath = "/token";
 

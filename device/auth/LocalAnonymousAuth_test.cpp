@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/main_thread/MainThreadQueue.h"
@@ -67,6 +68,37 @@ TEST_F(LocalAnonymousAuthTest, AMissingDownOrGarbledServiceFailsTheSignIn) {
         EXPECT_EQ(answer.outcome, AuthOutcome::Failed);
         EXPECT_TRUE(answer.userId.empty());
         EXPECT_FALSE(answer.error.empty());
+    }
+}
+
+// The stored credential is taken when it is one (visible ASCII within the size cap); any other file
+// is replaced by a new credential, never read whole nor sent, as a missing one is made.
+TEST_F(LocalAnonymousAuthTest, AStoredCredentialIsTakenOnlyWhenItIsOne) {
+    const std::filesystem::path file = engine::Files::DataFolder() / LocalAnonymousAuth::CredentialFileName;
+    struct Case {
+        std::string stored;
+        bool kept;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"3f9a", true},
+                           {std::string(LocalAnonymousAuth::MaxCredentialBytes, 'a'), true},
+                           {"", false},
+                           {"\xff\xfe\x80", false},
+                           {"ab cd", false},
+                           {"abcd\n", false},
+                           {std::string(LocalAnonymousAuth::MaxCredentialBytes + 1, 'a'), false},
+                           {std::string(8 << 20, 'a'), false}}) {
+        SCOPED_TRACE(c.stored.substr(0, 16));
+        ASSERT_TRUE(engine::Files::WriteAllText(file, c.stored));
+        EXPECT_EQ(SignIn("").outcome, AuthOutcome::Failed);
+        const auto now = engine::Files::ReadAllText(file);
+        ASSERT_TRUE(now);
+        if (c.kept) {
+            EXPECT_EQ(*now, c.stored);
+        } else {
+            EXPECT_EQ(now->size(), 64U);
+            EXPECT_EQ(now->find_first_not_of("0123456789abcdef"), std::string::npos) << *now;
+        }
     }
 }
 

@@ -44,30 +44,36 @@ std::filesystem::path HomeFolder() {
     return std::filesystem::current_path();
 }
 
+constexpr std::string_view TemporaryMark = ".tmp.";
+
 std::string TemporaryPrefix(const std::filesystem::path& path) {
-    return path.filename().string() + ".tmp.";
+    return path.filename().string() + std::string(TemporaryMark);
 }
 
-// A writer killed between making its temporary file and the rename leaves that file behind. The
-// next write of the same file takes away those of writers that no longer run; a live writer's
-// (another process's or this one's) is left to finish.
-void RemoveLeftTemporaries(const std::filesystem::path& path) {
+// Whether a file named "<prefix><pid>.<n>" is the temporary file of a writer that no longer
+// runs; a live writer's (another process's or this one's) is left to finish.
+bool IsLeftTemporary(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix) {
+        return false;
+    }
+    const std::string_view rest = name.substr(prefix.size());
+    pid_t writer = 0;
+    const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+    if (failed != std::errc() || end == rest.data() || end == rest.data() + rest.size() || *end != '.' ||
+        writer <= 0 || writer == ::getpid()) {
+        return false;
+    }
+    return ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+// A writer killed between making its temporary file and the rename leaves that file behind; the
+// next write of the same file takes away those of writers that no longer run.
+void RemoveLeftTemporariesOf(const std::filesystem::path& path) {
     const std::string prefix = TemporaryPrefix(path);
     std::error_code error;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) {
-            continue;
-        }
-        const std::string_view rest = std::string_view(name).substr(prefix.size());
-        pid_t writer = 0;
-        const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
-        if (failed != std::errc() || end == rest.data() || *end != '.' || writer <= 0 ||
-            writer == ::getpid()) {
-            continue;
-        }
-        if (::kill(writer, 0) != 0 && errno == ESRCH) {
+        if (IsLeftTemporary(entry.path().filename().string(), prefix)) {
             ::unlink(entry.path().c_str());
         }
     }
@@ -184,9 +190,26 @@ FileStatus Files::WriteAllText(const std::filesystem::path& path, std::string_vi
         ::unlink(temporary.c_str());
         return FileStatus::Failure(Failed("write", path, error));
     }
-    RemoveLeftTemporaries(path);
+    RemoveLeftTemporariesOf(path);
     SyncFolder(path.parent_path());
     return FileStatus::Success();
+}
+
+int Files::RemoveLeftTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const std::size_t mark = name.find(TemporaryMark);
+        if (mark != std::string::npos && mark > 0 && entry->is_regular_file(error) &&
+            IsLeftTemporary(name, std::string_view(name).substr(0, mark + TemporaryMark.size())) &&
+            ::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 FileStatus Files::Delete(const std::filesystem::path& path) {

@@ -34,6 +34,10 @@ public:
     // mix. Missing folders are created.
     static FileStatus WriteAllText(const std::filesystem::path& path, std::string_view text,
                                    FileAccess access = FileAccess::Shared);
+    // Takes away, anywhere below the folder, the temporary files of writes that were killed before
+    // their rename (their process no longer runs), which the next write of the same file would
+    // otherwise be the first to take. Returns how many it removed.
+    static int RemoveLeftTemporaries(const std::filesystem::path& folder);
     // Deleting a file that is not there succeeds.
     static FileStatus Delete(const std::filesystem::path& path);
 

@@ -86,15 +86,18 @@ TEST_F(FilesTest, WriteReplacesTheWholeFileAndReadGivesItBack) {
     EXPECT_FALSE(Files::Exists(_dir / "nothing"));
 }
 
-TEST_F(FilesTest, AWriteTakesAwayTheTemporaryFilesOfKilledWritersOfTheSameFile) {
-    // A process that has ended: its pid names no running writer.
+// A process that has ended: its pid names no running writer.
+std::string EndedProcess() {
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         ::_exit(0);
     }
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    const std::string gone = std::to_string(child);
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child);
+}
+
+TEST_F(FilesTest, AWriteTakesAwayTheTemporaryFilesOfKilledWritersOfTheSameFile) {
+    const std::string gone = EndedProcess();
     const std::string self = std::to_string(::getpid());
     for (const std::string& name :
          std::vector<std::string>{"current_user.tmp." + gone + ".0", "current_user.tmp." + gone + ".7",
@@ -109,6 +112,33 @@ TEST_F(FilesTest, AWriteTakesAwayTheTemporaryFilesOfKilledWritersOfTheSameFile) 
     EXPECT_EQ(Entries(), (std::vector<std::string>{"current_user", "current_user.tmp.1.0",
                                                    "current_user.tmp." + self + ".99", "current_user.tmp.x",
                                                    "settings.tmp." + gone + ".0"}));
+}
+
+TEST_F(FilesTest, AStartTakesAwayTheTemporaryFilesOfKilledWritersInEveryFolder) {
+    const std::string gone = EndedProcess();
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> left{"preferences_mirror.tmp." + gone + ".0",
+                                        "device/app_analytics.jsonl.tmp." + gone + ".3",
+                                        "remote_config/activated.json.tmp." + gone + ".12"};
+    const std::vector<std::string> kept{"device/identifier.tmp." + self + ".1", "remote_config/a.tmp.1.0",
+                                        "device/b.tmp.x", "device/c.tmp." + gone, ".tmp." + gone + ".0"};
+    for (const auto& name : left) {
+        ASSERT_TRUE(Files::WriteAllText(_dir / name, "{\"Lev"));
+    }
+    for (const auto& name : kept) {
+        ASSERT_TRUE(Files::WriteAllText(_dir / name, "{}"));
+    }
+
+    EXPECT_EQ(Files::RemoveLeftTemporaries(_dir), 3);
+
+    for (const auto& name : left) {
+        EXPECT_FALSE(Files::Exists(_dir / name)) << name;
+    }
+    // Live writers' files and names no writer gives stay.
+    for (const auto& name : kept) {
+        EXPECT_TRUE(Files::Exists(_dir / name)) << name;
+    }
+    EXPECT_EQ(Files::RemoveLeftTemporaries(_dir / "missing"), 0);
 }
 
 TEST_F(FilesTest, CredentialFilesAreOwnerOnlyWhateverTheUmask) {

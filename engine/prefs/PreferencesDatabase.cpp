@@ -137,8 +137,18 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
         return Classify(code);
     }
     sqlite3_busy_timeout(_db, kOpenBusyWaitMs);
-    if (auto outcome = Exec("PRAGMA synchronous = FULL"); outcome != Outcome::Ok) {
-        return outcome;
+    // The first statements read the file's schema: a plain error there (not the machine's: busy,
+    // I/O, memory) is the file's own, such as a schema format no reader takes ("unsupported file
+    // format"), and leaves the file as unreadable as a damaged page does.
+    const auto schemaError = [this](int failed) {
+        return (failed & 0xFF) == SQLITE_ERROR ? Outcome::Corrupt : Classify(failed);
+    };
+    char* message = nullptr;
+    code = sqlite3_exec(_db, "PRAGMA synchronous = FULL", nullptr, nullptr, &message);
+    if (code != SQLITE_OK) {
+        _lastError = message != nullptr ? message : sqlite3_errstr(code);
+        sqlite3_free(message);
+        return schemaError(code);
     }
 
     sqlite3_stmt* raw = nullptr;
@@ -146,7 +156,7 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
     Statement check(raw);
     if (code != SQLITE_OK) {
         _lastError = sqlite3_errmsg(_db);
-        return Classify(code);
+        return schemaError(code);
     }
     code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) {

@@ -207,12 +207,15 @@ TEST_F(PreferencesTest, UnreadableFileIsMovedAsideAndReported) {
     for (size_t i = 4096; i < damaged.size(); i += 7) {
         damaged[i] = static_cast<char>(0xA5);
     }
+    // A header naming a schema format no reader takes ("unsupported file format").
+    std::string unsupported = ReadBytes(_path);
+    unsupported[47] = static_cast<char>(0xB6);
     struct Case {
         const char* name;
         std::string bytes;
     };
-    for (const auto& [name, bytes] :
-         {Case{"garbage", std::string(3000, 'g')}, Case{"damaged pages", damaged}}) {
+    for (const auto& [name, bytes] : {Case{"garbage", std::string(3000, 'g')}, Case{"damaged pages", damaged},
+                                      Case{"unsupported schema format", unsupported}}) {
         WriteBytes(_path, bytes);
         std::filesystem::path aside = _path.string() + ".corrupt";
         std::filesystem::remove(aside);

@@ -4,8 +4,8 @@
 
 #include "Hadrel.h"
 #include "engine/prefs/Preferences.h"
+#include "peers/PlatformPeers.h"
 #include "platform_clients/testing/ThriftPeer.h"
-#include "tests/peers/server/PlatformPeers.h"
 
 namespace norvo::testing {
 

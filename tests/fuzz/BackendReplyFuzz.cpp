@@ -1,10 +1,11 @@
 // The backend client's reply reader: NetworkController's requests answered by a loopback HTTPS
 // server with the input's status, body and "hash" header, as the HTTP client hands them over.
-// The first byte picks the request, the second the status, the third whether the hash header
-// is the body's true digest (bit 0) or the input's text; then the body and that text, cut at a
-// NUL byte. Each request gets exactly one completion, and it holds what the client's contract
-// says: the record with its own return code for a signed 200 reply, -10 for a wrong digest, -1
-// for anything else (for the social replies, success false instead of -10).
+// The first byte picks the request (the country lookup among them), the second the status, the
+// third whether the hash header is the body's true digest (bit 0) or the input's text; then the
+// body and that text, cut at a NUL byte. Each request gets exactly one completion, and it holds
+// what the client's contract says: the record with its own return code for a signed 200 reply,
+// -10 for a wrong digest, -1 for anything else (for the social replies, success false instead of
+// -10; for the country lookup, the empty record, and the first country found from then on).
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -30,6 +31,7 @@
 #include "game/meta/profile/HashStringHelper.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/records/CountryCodeResponseDTO.h"
 #include "game/records/ReturnCodes.h"
 #include "game/records/SupportResponseDTO.h"
 #include "tests/fuzz/FuzzCheck.h"
@@ -53,6 +55,8 @@ struct Run {
     fuzz::ReplyServer server;
     engine::Engine engine;
     NetworkController* network = nullptr;
+    // The country the run's lookups found, once one did.
+    std::optional<CountryCodeResponseDTO> country;
 };
 
 Run& TheRun() {
@@ -61,6 +65,7 @@ Run& TheRun() {
         engine::Preferences::SetCurrent(&made->store);
         GameBackendSettings settings;
         settings.backendBaseAddress = "https://" + made->server.Host();
+        settings.countryLookupAddress = "https://" + made->server.Host() + "/country";
         settings.caFile = made->server.CaFile();
         settings.requestHashPrefix = "tstPrefixQ";
         settings.profileHashSalt = "tstprofil";
@@ -173,10 +178,35 @@ void CheckSupport(const Answer& answer) {
     FUZZ_CHECK(!parsed || text == parsed->data, "the support reply's text was not taken");
 }
 
+// The country lookup: until a country is found its one answer is the reply's record when a 200
+// reply reads, else the empty record; the first country found is the run's, and every later
+// lookup answers it at once, unasked.
+void CheckCountry(const Answer& answer) {
+    Run& run = TheRun();
+    int completions = 0;
+    CountryCodeResponseDTO delivered;
+    run.network->FindCountryCode([&](const CountryCodeResponseDTO& reply) {
+        ++completions;
+        delivered = reply;
+    });
+    if (run.country) {
+        FUZZ_CHECK(completions == 1 && delivered == *run.country,
+                   "the found country was not kept for the run");
+        return;
+    }
+    FUZZ_CHECK(PumpCompletions(run, completions) == 1,
+               std::to_string(completions) + " completions for one country lookup");
+    const std::optional<CountryCodeResponseDTO> parsed =
+        answer.status == 200 ? ReadRecord<CountryCodeResponseDTO>(answer.body) : std::nullopt;
+    FUZZ_CHECK(delivered == parsed.value_or(CountryCodeResponseDTO{}),
+               "delivered " + engine::RecordJson::ToText(delivered) + " for the reply " + answer.body);
+    run.country = parsed;
+}
+
 void Send(std::uint8_t kind, const Answer& answer) {
     NetworkController& n = *TheRun().network;
     using Guilds = GetGuildsResponseDTO;
-    switch (kind % 16) {
+    switch (kind % 17) {
         case 0:
             return CheckApp<SyncUserDataResponseDTO>(answer, [&](auto done) {
                 n.SyncUserDataRequest("Player12345", "de", 12, 3400, 250, 1, 1798327000, 0, "None",
@@ -225,8 +255,10 @@ void Send(std::uint8_t kind, const Answer& answer) {
             return CheckSocial<GetFriendsResponseDTO>(answer, [&](auto done) {
                 n.GetFriendsRequest({"fb-2", "fb-3"}, done);
             });
-        default:
+        case 15:
             return CheckSupport(answer);
+        default:
+            return CheckCountry(answer);
     }
 }
 

@@ -57,12 +57,14 @@ ReplyServer::~ReplyServer() {
     ::close(_listener);
     {
         std::lock_guard lock(_mutex);
-        for (const int socket : _sockets) {
-            ::shutdown(socket, SHUT_RDWR);
+        for (const Session& session : _sessions) {
+            if (!session.ended) {
+                ::shutdown(session.socket, SHUT_RDWR);
+            }
         }
     }
-    for (std::thread& session : _sessions) {
-        session.join();
+    for (Session& session : _sessions) {
+        session.thread.join();
     }
     SSL_CTX_free(_tls);
 }
@@ -89,12 +91,26 @@ void ReplyServer::Accept() {
         const int on = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         std::lock_guard lock(_mutex);
-        _sockets.push_back(socket);
-        _sessions.emplace_back([this, socket] { Serve(socket); });
+        for (auto it = _sessions.begin(); it != _sessions.end();) {
+            if (it->ended) {
+                it->thread.join();
+                it = _sessions.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        Session& session = _sessions.emplace_back();
+        session.socket = socket;
+        session.thread = std::thread([this, &session] { Serve(session); });
     }
 }
 
-void ReplyServer::Serve(int socket) {
+void ReplyServer::Serve(Session& session) {
+    int socket = 0;
+    {
+        std::lock_guard lock(_mutex);
+        socket = session.socket;
+    }
     SSL* tls = SSL_new(_tls);
     SSL_set_fd(tls, socket);
     std::string received;
@@ -118,7 +134,9 @@ void ReplyServer::Serve(int socket) {
         }
     }
     SSL_free(tls);
+    std::lock_guard lock(_mutex);
     ::close(socket);
+    session.ended = true;
 }
 
 std::string ReplyServer::Answer() {
@@ -129,6 +147,7 @@ std::string ReplyServer::Answer() {
     for (const auto& [name, value] : _reply.headers) {
         answer += name + ": " + value + "\r\n";
     }
+    answer += _reply.rawHeaders;
     if (noBody) {
         return answer + "\r\n";
     }

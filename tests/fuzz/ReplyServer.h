@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +22,8 @@ public:
         int status = 200;
         std::string contentType = "application/json";
         std::vector<std::pair<std::string, std::string>> headers;
+        // Header lines sent byte for byte after the named ones, each with its own line end.
+        std::string rawHeaders;
         std::string body;
     };
 
@@ -37,8 +40,16 @@ public:
     void Set(Reply reply);
 
 private:
+    // One per connection; those that ended are joined at the next accept, so that a run whose
+    // clients come and go (one per input) does not keep a thread for each.
+    struct Session {
+        std::thread thread;
+        int socket = -1;
+        bool ended = false;
+    };
+
     void Accept();
-    void Serve(int socket);
+    void Serve(Session& session);
     std::string Answer();
 
     ssl_ctx_st* _tls = nullptr;
@@ -47,8 +58,7 @@ private:
     std::atomic<bool> _stopping = false;
     std::thread _acceptor;
     std::mutex _mutex;
-    std::vector<std::thread> _sessions;
-    std::vector<int> _sockets;
+    std::list<Session> _sessions;
     Reply _reply;
 };
 

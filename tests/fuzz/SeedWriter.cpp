@@ -17,6 +17,8 @@
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/net/ThriftCodec.h"
+#include "engine/prefs/Preferences.h"
+#include "game/records/CountryCodeResponseDTO.h"
 #include "game/records/GameSettings.h"
 #include "game/records/GetGuildResponseDTO.h"
 #include "game/records/PurchaseResponseDTO.h"
@@ -120,6 +122,10 @@ void BackendReplies() {
         Seed("backend_reply", "unsigned-" + std::to_string(kind), Choice({kind, 0, 0}) + body + '\0' + "abc");
     }
     Seed("backend_reply", "server-error", Choice({1, 10, 1}) + R"({"serverReturnCode":-1})");
+    quendle::CountryCodeResponseDTO country;
+    country.status = "success";
+    country.countryCode = "DE";
+    Seed("backend_reply", "country", Choice({16, 0, 0}) + engine::RecordJson::ToText(country));
 }
 
 void Thrift() {
@@ -205,6 +211,28 @@ void Thrift() {
     Seed("thrift_codec", "ostra-refused", Choice({7}) + codec.Write(refused));
 }
 
+// A preferences database as the store writes it, with a value of each kind and texts the game
+// keeps (a record's JSON, an empty one), so the search starts from the file's real structure.
+void PreferencesFile() {
+    const fs::path scratch = folder / "preferences_file.scratch";
+    fs::create_directories(scratch);
+    {
+        engine::Preferences store(scratch / engine::Preferences::kFileName);
+        store.SetInt("Level", 42);
+        store.SetFloat("MusicVolume", 0.5f);
+        store.SetString("current_user", engine::RecordJson::ToText(Profile()));
+        store.SetString("norvo_event_1", "");
+        store.Save();
+    }
+    const auto bytes = engine::Files::ReadAllText(scratch / engine::Preferences::kFileName);
+    if (!bytes) {
+        std::fprintf(stderr, "fuzz_seeds: %s\n", bytes.Error().c_str());
+        std::exit(1);
+    }
+    Seed("preferences_file", "store.db", *bytes);
+    fs::remove_all(scratch);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +244,7 @@ int main(int argc, char** argv) {
     Profiles();
     BackendReplies();
     Thrift();
+    PreferencesFile();
     std::printf("fuzz_seeds: %d seeds written to %s\n", written, folder.c_str());
     return 0;
 }

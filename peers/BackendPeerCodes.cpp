@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "tests/peers/server/BackendPeer.h"
+#include "peers/BackendPeer.h"
 
 #include "engine/crypto/Sha256.h"
 #include "engine/json/Json.h"

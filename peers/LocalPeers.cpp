@@ -1,8 +1,8 @@
-#include "tests/peers/server/LocalPeers.h"
+#include "peers/LocalPeers.h"
 
 #include "engine/json/Json.h"
+#include "peers/PlatformPeers.h"
 #include "tests/peers/TestCertificates.h"
-#include "tests/peers/server/PlatformPeers.h"
 
 namespace peers {
 namespace {
@@ -78,8 +78,10 @@ std::vector<std::string> LocalPeers::NewActivity() {
            [](const ThriftCall& call) { return "publisher service: " + CallName(call); });
     Append(_web3.Calls(), _web3Seen, lines,
            [](const ThriftCall& call) { return "web3 service: " + CallName(call); });
-    Append(_webSocket.UpgradeTargets(), _upgradesSeen, lines,
-           [](const std::string& target) { return "WebSocket: connection to " + target; });
+    // A query may carry the player's values: only the path is printed.
+    Append(_webSocket.UpgradeTargets(), _upgradesSeen, lines, [](const std::string& target) {
+        return "WebSocket: connection to " + target.substr(0, target.find('?'));
+    });
     Append(_webSocket.Frames(), _framesSeen, lines, [](const WebSocketFrame& frame) {
         return "WebSocket: " + std::string(frame.binary ? "binary" : "text") + " frame of " +
                std::to_string(frame.data.size()) + " bytes";

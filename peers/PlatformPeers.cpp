@@ -1,4 +1,4 @@
-#include "tests/peers/server/PlatformPeers.h"
+#include "peers/PlatformPeers.h"
 
 #include <chrono>
 #include <cstdint>

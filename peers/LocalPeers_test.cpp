@@ -1,4 +1,4 @@
-#include "tests/peers/server/LocalPeers.h"
+#include "peers/LocalPeers.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,7 @@
 #include "engine/settings/SettingsFile.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/social/chat/ChatSettings.h"
-#include "tests/peers/server/LocalPeers.h"
+#include "peers/LocalPeers.h"
 
 namespace {
 
@@ -63,8 +65,17 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // A server that cannot start (no socket, no port, no certificate) says why, for scripts/play.sh
+    // to report before it runs the game offline.
     const quendle::ChatSettings chat = ShippedChat();
-    peers::LocalPeers localPeers(RequestHashPrefix(), chat.cipherKey, chat.cipherIv);
+    std::unique_ptr<peers::LocalPeers> started;
+    try {
+        started = std::make_unique<peers::LocalPeers>(RequestHashPrefix(), chat.cipherKey, chat.cipherIv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quendle-peers: cannot start: %s\n", error.what());
+        return 1;
+    }
+    peers::LocalPeers& localPeers = *started;
     for (const std::string_view scripted : codes) {
         if (!localPeers.Backend().ScriptCodes(scripted)) {
             std::fprintf(stderr, "quendle-peers: --codes %.*s is not PATH=CODE,...\n",

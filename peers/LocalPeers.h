@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "peers/BackendPeer.h"
 #include "tests/peers/AuthPeer.h"
 #include "tests/peers/ChatRoomPeer.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 #include "tests/peers/WebSocketServer.h"
-#include "tests/peers/server/BackendPeer.h"
 
 namespace peers {
 

@@ -1,4 +1,4 @@
-#include "tests/peers/server/BackendPeer.h"
+#include "peers/BackendPeer.h"
 
 #include <chrono>
 

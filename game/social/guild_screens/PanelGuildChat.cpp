@@ -34,6 +34,12 @@ const std::string* MessageOf(const BaseChatMessageDTO& record) {
     if (const auto* chat = dynamic_cast<const UpdateChatMessageDTO*>(&record)) {
         return &chat->message;
     }
+    if (const auto* request = dynamic_cast<const RequestHelpMessageDTO*>(&record)) {
+        return &request->message;
+    }
+    if (const auto* help = dynamic_cast<const SendHelpMessageDTO*>(&record)) {
+        return &help->message;
+    }
     return nullptr;
 }
 

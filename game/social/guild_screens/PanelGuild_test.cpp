@@ -25,6 +25,9 @@
 #include "game/social/guild_screens/GuildPopupContent.h"
 #include "game/social/guild_screens/GuildRowList.h"
 #include "game/social/guild_screens/GuildUpdateChatItem.h"
+#include "game/social/guild_screens/PageGuildAlerts.h"
+#include "game/social/guild_screens/PageGuildInfoAdvanced.h"
+#include "game/social/guild_screens/PageGuildInfoBasic.h"
 #include "game/social/guilds/GuildController.h"
 #include "plugins/VeltoLogController.h"
 #include "plugins/VeltoVerticalScrollRectPoolController.h"
@@ -146,6 +149,31 @@ protected:
     }
     void Type(engine::InputField& field, const std::string& text) { field.SetText(text); }
 
+    // In guild g-9 with three members, the player its leader; a read of g-1 answers that full
+    // guild. The chat view is connected once this returns.
+    void OpenInGuild() {
+        user->SetGuildData(GuildDataDTO{"g-9"});
+        server.Handle("/app/getGuild", [](const peers::RecordedRequest& request) {
+            const bool other = request.body.find("\"g-1\"") != std::string::npos;
+            return Signed(Envelope(0, other ? GuildJson("g-1", "x", 3) : GuildJson("g-9", Me, 3)), Me);
+        });
+        Open();
+        ASSERT_TRUE(
+            Pump([&] { return chat->IsConnectedToChatServer() && !panel->_preloader->ActiveSelf(); }));
+    }
+    std::vector<std::string> FramesFromMe() const {
+        std::vector<std::string> frames;
+        for (const auto& frame : room.ReceivedFrames()) {
+            if (frame.userId == Me) {
+                frames.push_back(frame.plainText);
+            }
+        }
+        return frames;
+    }
+    static std::string Wrapper(ChatMessageTypes type, const BaseChatMessageDTO& record) {
+        return engine::RecordJson::ToText(ChatMessageWrapperDTO(type, record.ToJson()));
+    }
+
     peers::ChatRoomPeer room;
     GuildController* guilds = nullptr;
     ChatController* chat = nullptr;
@@ -207,6 +235,110 @@ TEST_F(PanelGuildTest, APlayerWithoutAGuildSeesTheSuggestedRowsAndCreatesOne) {
     EXPECT_EQ(user->GetGold(), 50);
     EXPECT_EQ(Titles(), (std::vector<std::string>{"chat", "team", "search"}));
     EXPECT_EQ(panel->CurrentGuildTab(), GuildTabs::Tab1);
+}
+
+TEST_F(PanelGuildTest, TheChatShowsKeptHistoryCountsMembersAndSendsTheTextAsTyped) {
+    room.SetHistory("g-9",
+                    {Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO("m-1", "Bo", "hello+there")),
+                     Wrapper(ChatMessageTypes::JoinGuild, JoinGuildMessageDTO("m-2", "Cy")),
+                     Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO(Me, "Ann", "mine"))});
+    velto::VeltoLogController::IsLoggingEnabled = true;
+    engine::LogCapture capture;
+    OpenInGuild();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"chat", "team", "search"}));
+    EXPECT_EQ(Bubbles(), (std::vector<std::string>{"hello there", "mine"}));
+    EXPECT_EQ(panel->_chatOnlineCountText->GetText(), "1/3");
+    EXPECT_EQ(room.Connections().back().roomId, "g-9");
+    // Each bubble is as high as its measured text over the template's initial size.
+    const auto* first = panel->ChatItems().front()->GetComponent<GuildUpdateChatItem>();
+    EXPECT_GT(first->_rectTransform->SizeDelta().y, first->_initialGuildChatItemSize);
+
+    room.SendWrapper("g-9", Wrapper(ChatMessageTypes::JoinChat, JoinChatMessageDTO("m-1", "Bo", "Bo")));
+    ASSERT_TRUE(Pump([&] { return panel->GuildChatOnlineUserCount() == 2; }));
+    for (int i = 0; i < 3; ++i) {
+        room.SendWrapper("g-9", Wrapper(ChatMessageTypes::LeaveChat, LeaveChatMessageDTO("m-1", "Bo", "")));
+    }
+    ASSERT_TRUE(Pump([&] { return panel->_chatOnlineCountText->GetText() == "0/3"; }));
+
+    engine::InputField& input = *panel->_chatInput;
+    Type(input, "   ");
+    panel->OnSendChatMessageButtonClicked();
+    EXPECT_FALSE(panel->_chatSendButton->Interactable());
+    Type(input, " hi there ");
+    EXPECT_TRUE(panel->_chatSendButton->Interactable());
+    panel->OnSendChatMessageButtonClicked();
+    EXPECT_EQ(input.GetText(), "");
+    ASSERT_TRUE(room.WaitForFrames(1));
+    EXPECT_EQ(FramesFromMe(),
+              (std::vector<std::string>{
+                  Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO(Me, "Ann", "+hi+there+"))}));
+    EXPECT_EQ(Bubbles().back(), " hi there ");
+    EXPECT_TRUE(panel->ChatItems().back()->GetComponent<GuildUpdateChatItem>()->_highlight->ActiveSelf());
+    for (const char* secret : {"hi+there", " hi there ", "hello", Me}) {
+        EXPECT_FALSE(capture.Contains(secret)) << secret;
+    }
+    velto::VeltoLogController::IsLoggingEnabled = false;
+
+    // Closing the popup ends the connection.
+    engine.GetWorld().Destroy(*popup);
+    engine.Step();
+    EXPECT_FALSE(chat->IsConnectedToChatServer());
+}
+
+TEST_F(PanelGuildTest, LeavingShowsTheLeaveAnswersListOnceTheRoomHasClosed) {
+    OpenInGuild();
+    Answer("/app/leaveGuild", Envelope(0, R"("guilds":[{)" + GuildJson("g-5", "z", 2) + "}]"));
+    panel->OnGuildInfoButtonClicked();
+    ASSERT_EQ(panel->CurrentGuildPage(), GuildPages::GuildBasicInfo);
+    // Only the leader sees the update button.
+    auto* basic = panel->_pages[0]->GetComponent<PageGuildInfoBasic>();
+    EXPECT_TRUE(basic->_updateButton->ActiveSelf());
+    EXPECT_TRUE(basic->_leaveButton->ActiveSelf());
+    basic->OnLeaveButtonClicked();
+    ASSERT_EQ(panel->CurrentGuildPage(), GuildPages::GuildLeaveTeamAlert);
+    panel->_pages[3]->GetComponent<PageGuildLeaveTeamAlert>()->OnLeaveButtonClicked();
+    ASSERT_TRUE(Pump([&] { return panel->CurrentGuildPage() == GuildPages::None; }));
+    EXPECT_EQ(FramesFromMe().back(), Wrapper(ChatMessageTypes::LeaveGuild, LeaveGuildMessageDTO(Me, "Ann")));
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"team", "create", "search"}));
+    EXPECT_EQ(RowNames(*panel->_suggestedList), (std::vector<std::string>{"Team g-5"}));
+    EXPECT_EQ(Count("/app/getAppropriateJoinableGuilds"), 0u);
+}
+
+TEST_F(PanelGuildTest, ChangingGuildConnectsOnceAfterTheOldRoomClosedEvenWhenTheNewRoomRefuses) {
+    OpenInGuild();
+    Answer("/app/joinGuild", Envelope(0, GuildJson("g-1", "x", 4)));
+    panel->OnJoinGuildButtonClicked("g-1");
+    auto* info = panel->_pages[1]->GetComponent<PageGuildInfoAdvanced>();
+    ASSERT_TRUE(Pump([&] { return info->NewGuildInfo().has_value(); }));
+    // A full guild: the change confirmation does not check, the backend decides.
+    info->OnJoinButtonClicked();
+    ASSERT_EQ(panel->CurrentGuildPage(), GuildPages::GuildChangeTeamAlert);
+    room.RefuseUpgrades(403);
+    int errors = 0;
+    chat->ChatServerErrorOccured.Add([&] { ++errors; });
+    panel->_pages[4]->GetComponent<PageGuildChangeTeamAlert>()->OnJoinButtonClicked();
+    ASSERT_TRUE(Sent("/app/joinGuild"));
+    ASSERT_TRUE(Pump([&] { return errors > 0; }));
+    const auto afterFailure = room.Connections().size();
+    Pump([] { return false; }, std::chrono::seconds(3));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(room.Connections().size(), afterFailure);
+    ASSERT_EQ(afterFailure, 2u);
+    EXPECT_EQ(room.Connections()[1].roomId, "g-1");
+    EXPECT_EQ(FramesFromMe().back(), Wrapper(ChatMessageTypes::LeaveGuild, LeaveGuildMessageDTO(Me, "Ann")));
+    EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::None);
+    EXPECT_FALSE(panel->_preloader->ActiveSelf());
+    EXPECT_FALSE(panel->_chatMessagePart->ActiveSelf());
+}
+
+TEST_F(PanelGuildTest, AnAnswerAfterThePopupClosedChangesNothing) {
+    Open();
+    ASSERT_TRUE(Pump([&] { return panel->CurrentGuildTab() == GuildTabs::Tab1; }));
+    popup->SetActive(false);
+    ASSERT_TRUE(Sent("/app/getAppropriateJoinableGuilds"));
+    Pump([] { return false; }, std::chrono::seconds(1));
+    EXPECT_TRUE(
+        panel->_suggestedList->GetComponent<velto::VeltoVerticalScrollRectPoolController>()->Items().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +19,10 @@
 #include "engine/ui/Text.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/records/ChatMessageDTO.h"
+#include "game/records/GuildDTO.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatSettings.h"
+#include "game/social/guild_screens/GuildInfoItem.h"
 #include "game/social/guild_screens/GuildItem.h"
 #include "game/social/guild_screens/GuildPopup.h"
 #include "game/social/guild_screens/GuildPopupContent.h"
@@ -28,6 +31,7 @@
 #include "game/social/guild_screens/PageGuildAlerts.h"
 #include "game/social/guild_screens/PageGuildInfoAdvanced.h"
 #include "game/social/guild_screens/PageGuildInfoBasic.h"
+#include "game/social/guild_screens/PageGuildUpdate.h"
 #include "game/social/guilds/GuildController.h"
 #include "plugins/VeltoLogController.h"
 #include "plugins/VeltoVerticalScrollRectPoolController.h"
@@ -329,6 +333,83 @@ TEST_F(PanelGuildTest, ChangingGuildConnectsOnceAfterTheOldRoomClosedEvenWhenThe
     EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::None);
     EXPECT_FALSE(panel->_preloader->ActiveSelf());
     EXPECT_FALSE(panel->_chatMessagePart->ActiveSelf());
+}
+
+TEST_F(PanelGuildTest, TheOtherGuildsPageChecksAJoinAndShowsTheBackendsRefusals) {
+    struct Case {
+        const char* guildId;
+        bool inGuild;
+        int members;
+        int minLevel;
+        int code;
+        const char* error;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"g-9", true, 3, 0, 0, "* Already in the same team!", false},
+        {"g-1", false, 50, 0, 0, "* Team already full!", false},
+        {"g-1", false, 3, 99, 0, "* Your level not enough!", false},
+        {"g-1", false, 3, 0, 68, "* Your level not enough!", true},
+        {"g-1", false, 3, 0, 62, "* Something went wrong!", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.guildId) + " " + c.error);
+        const std::string fields = GuildJson(c.guildId, "x", c.members);
+        const std::string row = std::regex_replace(fields, std::regex(R"("minLevelRequirement":0)"),
+                                                   "\"minLevelRequirement\":" + std::to_string(c.minLevel));
+        server.Handle("/app/getGuild",
+                      [row](const peers::RecordedRequest&) { return Signed(Envelope(0, row), Me); });
+        Answer("/app/joinGuild", Envelope(c.code, c.code == 0 ? row : ""));
+        user->SetGuildData(GuildDataDTO{c.inGuild ? c.guildId : ""});
+        const std::size_t joins = Count("/app/joinGuild");
+        Open();
+        ASSERT_TRUE(Pump(
+            [&] { return panel->CurrentGuildTab() == GuildTabs::Tab1 && !panel->_preloader->ActiveSelf(); }));
+        panel->OnJoinGuildButtonClicked(c.guildId);
+        auto* info = panel->_pages[1]->GetComponent<PageGuildInfoAdvanced>();
+        ASSERT_TRUE(
+            Pump([&] { return info->NewGuildInfo().has_value() && info->_joinButton->ActiveSelf(); }));
+        // The argument record carries the player's guild only when it was read.
+        info->OnJoinButtonClicked();
+        if (c.sent) {
+            ASSERT_TRUE(Sent("/app/joinGuild", joins + 1));
+            ASSERT_TRUE(Pump([&] { return info->_joinErrorText->GetGameObject().ActiveSelf(); }));
+        }
+        EXPECT_EQ(info->_joinErrorText->GetText(), c.error);
+        EXPECT_TRUE(info->_joinErrorText->GetGameObject().ActiveSelf());
+        EXPECT_EQ(Count("/app/joinGuild"), joins + (c.sent ? 1 : 0));
+        EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::GuildAdvancedInfo);
+        engine.GetWorld().DestroyImmediate(*popup);
+        chat->DisconnectFromChatServer();
+    }
+}
+
+TEST_F(PanelGuildTest, AnUpdateSendsNoCountryAndTheHeaderShowsTheNewValues) {
+    OpenInGuild();
+    Answer("/app/updateGuild", Envelope(0, ""));
+    panel->OnGuildTabButtonClicked(GuildTabs::Tab2);
+    panel->OnGuildInfoButtonClicked();
+    panel->_pages[0]->GetComponent<PageGuildInfoBasic>()->OnUpdateButtonClicked();
+    ASSERT_EQ(panel->CurrentGuildPage(), GuildPages::GuildUpdate);
+    auto* update = panel->_pages[2]->GetComponent<PageGuildUpdate>();
+    EXPECT_EQ(update->_nameInput->GetText(), "Team g-9");
+    // The player's level 1 allows no higher minimum level, and 0 none lower.
+    EXPECT_FALSE(update->_rightArrow->Interactable());
+    EXPECT_FALSE(update->_leftArrow->Interactable());
+    update->_nameInput->SetText("New Name");
+    update->_descriptionInput->SetText("Fresh words");
+    update->OnUpdateButtonClicked();
+    ASSERT_TRUE(Sent("/app/updateGuild"));
+    ASSERT_TRUE(Pump([&] { return panel->CurrentGuildPage() == GuildPages::None; }));
+    const std::string body = server.Requests().back().body;
+    EXPECT_EQ(body.find("countryCode"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("guildName":"New Name")"), std::string::npos) << body;
+    EXPECT_EQ(panel->_guildInfoHeader->_guildNameText->GetText(), "New Name");
+    EXPECT_EQ(panel->_guildInfoHeader->_guildDescriptionText->GetText(), "Fresh words");
+    EXPECT_TRUE(panel->_guildInfoHeader->_guildDescriptionText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(GuildDTO::From(panel->SelfGuildInfo()->guild)->guildName, "New Name");
+    EXPECT_EQ(FramesFromMe().back(),
+              Wrapper(ChatMessageTypes::UpdateGuild, UpdateGuildMessageDTO(Me, "Ann")));
 }
 
 TEST_F(PanelGuildTest, AnAnswerAfterThePopupClosedChangesNothing) {

@@ -13,6 +13,7 @@
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -333,6 +334,35 @@ TEST_F(PanelGuildTest, ChangingGuildConnectsOnceAfterTheOldRoomClosedEvenWhenThe
     EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::None);
     EXPECT_FALSE(panel->_preloader->ActiveSelf());
     EXPECT_FALSE(panel->_chatMessagePart->ActiveSelf());
+}
+
+TEST_F(PanelGuildTest, WithASilentServiceTheChangePageStaysUsableUntilTheConnectionEnds) {
+    OpenInGuild();
+    room.KeepOpenAfterLeave(true);
+    Answer("/app/joinGuild", Envelope(0, GuildJson("g-1", "x", 3)));
+    panel->OnJoinGuildButtonClicked("g-1");
+    auto* info = panel->_pages[1]->GetComponent<PageGuildInfoAdvanced>();
+    ASSERT_TRUE(Pump([&] { return info->NewGuildInfo().has_value(); }));
+    info->OnJoinButtonClicked();
+    auto* change = panel->_pages[4]->GetComponent<PageGuildChangeTeamAlert>();
+    change->OnJoinButtonClicked();
+    ASSERT_TRUE(Sent("/app/joinGuild"));
+    ASSERT_TRUE(Pump([&] {
+        return !FramesFromMe().empty() && FramesFromMe().back() == Wrapper(ChatMessageTypes::LeaveGuild,
+                                                                           LeaveGuildMessageDTO(Me, "Ann"));
+    }));
+    Pump([] { return false; }, std::chrono::seconds(1));
+    // No time-out of its own: the page waits on show with its input free.
+    EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::GuildChangeTeamAlert);
+    EXPECT_TRUE(panel->_canvasGroup->Interactable());
+    EXPECT_EQ(room.Connections().size(), 1u);
+    room.CloseRoom("g-9", 1000);
+    ASSERT_TRUE(Pump([&] { return chat->IsConnectedToChatServer() && room.Connections().size() == 2; }));
+    EXPECT_EQ(room.Connections()[1].roomId, "g-1");
+    EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::None);
+    ASSERT_TRUE(Pump([&] {
+        return FramesFromMe().back() == Wrapper(ChatMessageTypes::JoinGuild, JoinGuildMessageDTO(Me, "Ann"));
+    }));
 }
 
 TEST_F(PanelGuildTest, TheOtherGuildsPageChecksAJoinAndShowsTheBackendsRefusals) {

@@ -36,8 +36,8 @@ constexpr engine::Vector2 Bottom{0.5f, 0.0f};
 constexpr engine::Vector2 Centre{0.5f, 0.5f};
 constexpr engine::Vector2 CardSize{1000.0f, 1800.0f};
 // The area under the tab row where tab contents and pages go.
-constexpr float AreaTop = 330.0f;
-constexpr float AreaHeight = 1440.0f;
+constexpr float AreaTop = 360.0f;
+constexpr float AreaHeight = 1410.0f;
 constexpr float RowHeight = GuildScreenContent::RowHeight;
 
 engine::Text& Caption(engine::GameObject& parent, const char* name, engine::Vector2 anchor,
@@ -295,7 +295,6 @@ void BuildChangePage(engine::GameObject& area, PanelGuild& panel) {
 void BuildChat(engine::GameObject& tab, PanelGuild& panel) {
     engine::World& world = tab.GetWorld();
     engine::GameObject& root = Area(tab, "ChatContent");
-    root.GetComponent<engine::RectTransform>()->SetAnchoredPosition({});
     panel._chatContent = root;
     engine::RectTransform& header = WidgetBuilder::Widget(world, "HeaderPart", root, Top, {960.0f, 120.0f});
     panel._chatHeader = header.GetGameObject();
@@ -338,7 +337,6 @@ void BuildChat(engine::GameObject& tab, PanelGuild& panel) {
 
 void BuildSuggested(engine::GameObject& tab, PanelGuild& panel) {
     engine::GameObject& root = Area(tab, "SuggestedContent");
-    root.GetComponent<engine::RectTransform>()->SetAnchoredPosition({});
     panel._suggestedContent = root;
     Caption(root, "Title", Top, {900.0f, 80.0f}, {}, 46.0f, "teams for you");
     panel._suggestedList = RowList(root, "SuggestedScrollView", GuildScreenContent::GuildItemTemplate,
@@ -347,7 +345,6 @@ void BuildSuggested(engine::GameObject& tab, PanelGuild& panel) {
 
 void BuildGuildInfo(engine::GameObject& tab, PanelGuild& panel) {
     engine::GameObject& root = Area(tab, "GuildInfoContent");
-    root.GetComponent<engine::RectTransform>()->SetAnchoredPosition({});
     panel._guildInfoContent = root;
     engine::RectTransform& header =
         WidgetBuilder::Widget(root.GetWorld(), "HeaderPart", root, Top, {960.0f, 220.0f});
@@ -362,7 +359,6 @@ void BuildGuildInfo(engine::GameObject& tab, PanelGuild& panel) {
 
 void BuildCreate(engine::GameObject& tab, PanelGuild& panel) {
     engine::GameObject& root = Area(tab, "CreateContent");
-    root.GetComponent<engine::RectTransform>()->SetAnchoredPosition({});
     panel._createContent = root;
     Caption(root, "Title", Top, {900.0f, 80.0f}, {0.0f, -20.0f}, 56.0f, "create a team");
     engine::InputField& name = Field(root, "NameInputField", {0.0f, -140.0f}, "team name");
@@ -393,7 +389,6 @@ void BuildCreate(engine::GameObject& tab, PanelGuild& panel) {
 
 void BuildSearch(engine::GameObject& tab, PanelGuild& panel) {
     engine::GameObject& root = Area(tab, "SearchContent");
-    root.GetComponent<engine::RectTransform>()->SetAnchoredPosition({});
     panel._searchContent = root;
     engine::InputField& input = Field(root, "SearchInputField", {-120.0f, -20.0f}, "team name", 680.0f);
     OnEdit(input, panel, &PanelGuild::OnSearchGuildNameInputFieldValueChanged);
@@ -412,11 +407,11 @@ void BuildSearch(engine::GameObject& tab, PanelGuild& panel) {
 void BuildTabs(engine::GameObject& body, PanelGuild& panel) {
     engine::World& world = body.GetWorld();
     engine::RectTransform& row =
-        WidgetBuilder::Widget(world, "TabRow", body, Top, {960.0f, 120.0f}, {0.0f, -180.0f});
+        WidgetBuilder::Widget(world, "TabRow", body, Top, {960.0f, 120.0f}, {0.0f, -215.0f});
     row.GetGameObject().SetActive(false);
     panel._tabRow = row.GetGameObject();
     engine::RectTransform& selection =
-        WidgetBuilder::Widget(world, "TabSelectionRow", body, Top, {960.0f, 10.0f}, {0.0f, -305.0f});
+        WidgetBuilder::Widget(world, "TabSelectionRow", body, Top, {960.0f, 10.0f}, {0.0f, -340.0f});
     WidgetBuilder::Panel(world, "Line", selection.GetGameObject(), Centre, {960.0f, 6.0f}, {}, ButtonColor)
         .SetRaycastTarget(false);
     selection.GetGameObject().SetActive(false);

@@ -70,7 +70,7 @@ void BuildGuildItem(engine::GameObject& root) {
     avatar.SetRaycastTarget(false);
     item._guildAvatarImage = avatar;
     item._guildFlagImage = Flag(world, body, {130.0f, 0.0f});
-    item._guildNameText = Caption(world, body, "Name", Left, {360.0f, 90.0f}, {220.0f, 0.0f}, 44.0f);
+    item._guildNameText = Caption(world, body, "Name", Left, {260.0f, 90.0f}, {220.0f, 0.0f}, 40.0f);
     item._guildMemberCountText =
         Caption(world, body, "MemberCount", Right, {140.0f, 90.0f}, {-190.0f, 0.0f}, 40.0f);
     engine::Button& view = WidgetBuilder::Button(world, "JoinButton", body, Right, {160.0f, 90.0f},

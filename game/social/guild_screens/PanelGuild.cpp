@@ -364,10 +364,7 @@ void PanelGuild::OnJoinGuild(bool isChangedGuild, const GetGuildResponseDTO& gui
     }
     _appropriateJoinableGuilds.reset();
     _selfGuildInfo = guild;
-    SendLeaveNotice([this] {
-        CloseCurrentGuildPage();
-        ShowTab(GuildTabs::Tab1);
-    });
+    SendLeaveNotice();
 }
 
 void PanelGuild::OnLeaveGuild(const GuildList& suggested) {
@@ -375,10 +372,7 @@ void PanelGuild::OnLeaveGuild(const GuildList& suggested) {
     DestroyChatItems();
     _selfGuildInfo.reset();
     _appropriateJoinableGuilds = suggested;
-    SendLeaveNotice([this] {
-        CloseCurrentGuildPage();
-        ShowTab(GuildTabs::Tab1);
-    });
+    SendLeaveNotice();
 }
 
 void PanelGuild::OnUpdateGuild(const GetGuildResponseDTO& guild) {

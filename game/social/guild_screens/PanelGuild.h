@@ -161,7 +161,9 @@ private:
     void AttachChat();
     void DetachChat();
     void SendNotice(ChatMessageTypes type);
-    void SendLeaveNotice(std::function<void()> onDisconnected);
+    // Sends the leave notice and, once the connection has ended (at once without one), closes the
+    // page and shows the first tab.
+    void SendLeaveNotice();
     void OnChatConnected();
     void OnChatHistoryReceived(const std::vector<ChatMessageDTO>& history, int onlineUserCount);
     void OnChatMessageReceived(ChatMessageTypes type, const BaseChatMessageDTO& message);

@@ -131,7 +131,12 @@ void PanelGuild::SendNotice(ChatMessageTypes type) {
     }
 }
 
-void PanelGuild::SendLeaveNotice(std::function<void()> onDisconnected) {
+void PanelGuild::SendLeaveNotice() {
+    // Both flows go back to the first tab, now read for the new membership.
+    auto onDisconnected = [this] {
+        CloseCurrentGuildPage();
+        ShowTab(GuildTabs::Tab1);
+    };
     ChatController* chat = _chatController.Get();
     if (chat == nullptr || !chat->IsConnectedToChatServer()) {
         onDisconnected();

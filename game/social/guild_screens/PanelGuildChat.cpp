@@ -199,9 +199,12 @@ void PanelGuild::OnChatMessageReceived(ChatMessageTypes type, const BaseChatMess
     if (IsClosed()) {
         return;
     }
-    AddChatMessage(type, message);
+    // Read before the item is added: the content grows at once, which moves the normalised
+    // position of a view that was at the bottom.
     const engine::ScrollRect* scroll = _chatScroll.Get();
-    if (scroll != nullptr && scroll->VerticalNormalizedPosition() <= FollowRange) {
+    const bool follow = scroll != nullptr && scroll->VerticalNormalizedPosition() <= FollowRange;
+    AddChatMessage(type, message);
+    if (follow) {
         ScrollChatToBottom();
     }
 }

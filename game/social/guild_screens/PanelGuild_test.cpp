@@ -279,6 +279,23 @@ TEST_F(PanelGuildTest, TheChatShowsKeptHistoryCountsMembersAndSendsTheTextAsType
                   Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO(Me, "Ann", "+hi+there+"))}));
     EXPECT_EQ(Bubbles().back(), " hi there ");
     EXPECT_TRUE(panel->ChatItems().back()->GetComponent<GuildUpdateChatItem>()->_highlight->ActiveSelf());
+    // Scrolled up, a new message leaves the view where it is; at the bottom it follows.
+    for (int i = 0; i < 12; ++i) {
+        Type(input, "line " + std::to_string(i));
+        panel->OnSendChatMessageButtonClicked();
+    }
+    engine.Step();
+    engine::ScrollRect& scroll = *panel->_chatScroll;
+    EXPECT_LE(scroll.VerticalNormalizedPosition(), 0.05f);
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    const std::size_t shown = panel->ChatItems().size();
+    room.SendWrapper("g-9", Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO("m-1", "Bo", "up")));
+    ASSERT_TRUE(Pump([&] { return panel->ChatItems().size() == shown + 1; }));
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.5f, 0.1f);
+    scroll.SetVerticalNormalizedPosition(0.02f);
+    room.SendWrapper("g-9", Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO("m-1", "Bo", "down")));
+    ASSERT_TRUE(Pump([&] { return panel->ChatItems().size() == shown + 2; }));
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f);
     for (const char* secret : {"hi+there", " hi there ", "hello", Me}) {
         EXPECT_FALSE(capture.Contains(secret)) << secret;
     }

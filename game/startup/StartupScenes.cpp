@@ -69,6 +69,7 @@
 #include "game/social/TournamentController.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/flags/CountryFlagController.h"
+#include "game/social/guild_screens/GuildPopupContent.h"
 #include "game/social/guilds/GuildController.h"
 #include "game/startup/LoadingUI.h"
 #include "game/startup/StarterOptimization.h"
@@ -209,6 +210,7 @@ void BuildSocialControllers(engine::World& world, engine::GameObject& root, Cont
     locator.CountryFlagController = flags;
     RankUiContent::RegisterTemplates(world.Templates());
     locator.PopupController->RankInfoPopup = RankInfoPopup::TemplateName;
+    GuildPopupContent::Register(*locator.PopupController);
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

@@ -316,7 +316,12 @@ private:
         if (type >= UpdateChat && type <= UpdateGuild) {
             ToOthers(*plain);
         }
-        if (type == LeaveGuild) {
+        bool keepOpen = false;
+        {
+            std::lock_guard lock(_peer._mutex);
+            keepOpen = _peer._keepOpenAfterLeave;
+        }
+        if (type == LeaveGuild && !keepOpen) {
             Close(websocket::close_code::normal);
         }
     }
@@ -371,6 +376,11 @@ void ChatRoomPeer::RefuseUpgrades(int status) {
 void ChatRoomPeer::StallUpgrades(int count) {
     std::lock_guard lock(_mutex);
     _stalls = count;
+}
+
+void ChatRoomPeer::KeepOpenAfterLeave(bool keep) {
+    std::lock_guard lock(_mutex);
+    _keepOpenAfterLeave = keep;
 }
 
 void ChatRoomPeer::SetHistory(const std::string& roomId, std::vector<std::string> wrappers) {

@@ -50,6 +50,8 @@ public:
     // next `count` left unanswered (silent).
     void RefuseUpgrades(int status);
     void StallUpgrades(int count);
+    // A service that stays silent after a guild-leave notice, keeping the connection open.
+    void KeepOpenAfterLeave(bool keep);
     // The wrappers (plain JSON) the room's next welcome lists first.
     void SetHistory(const std::string& roomId, std::vector<std::string> wrappers);
 
@@ -92,6 +94,7 @@ private:
     mutable std::condition_variable _changed;
     std::optional<int> _refusal;
     int _stalls = 0;
+    bool _keepOpenAfterLeave = false;
     std::vector<Connection> _connections;
     std::vector<Received> _received;
     int _open = 0;

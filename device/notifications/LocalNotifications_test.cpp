@@ -120,7 +120,9 @@ TEST_F(LocalNotificationsTest, APhoneDroppedBesideASecondEngineLeavesItsOwn) {
 }
 
 TEST_F(LocalNotificationsTest, ThePhoneRefusesTheSchedulesItIsScriptedToRefuse) {
-    LocalNotifications phone(NotificationsSettings{1});
+    NotificationsSettings refusing;
+    refusing.failFirstSchedules = 1;
+    LocalNotifications phone(refusing);
     EXPECT_EQ(phone.Schedule("channel_id", In(60s)), std::nullopt);
     EXPECT_EQ(phone.Schedule("channel_id", In(60s)), 1);
     EXPECT_EQ(phone.Record().Calls()[0]["refused"], true);

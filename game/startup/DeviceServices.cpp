@@ -4,6 +4,7 @@
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/mail/LocalMailComposer.h"
 #include "device/notifications/LocalNotifications.h"
@@ -49,6 +50,9 @@ void DeviceServices::Install(engine::World& world) {
     device::MailComposer::SetCurrent(services._mail.get());
     services._installedApps = std::make_unique<device::LocalInstalledApps>();
     device::InstalledApps::SetCurrent(services._installedApps.get());
+    services._evmGateway = std::make_unique<device::JsonRpcEvmGateway>(
+        running->MainThread(), engine::Settings::Current<device::EvmGatewaySettings>());
+    device::EvmGateway::SetCurrent(services._evmGateway.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -76,6 +80,10 @@ void DeviceServices::OnDestroy() {
         device::InstalledApps::SetCurrent(nullptr);
     }
     _installedApps.reset();
+    if (device::EvmGateway::Current() == _evmGateway.get()) {
+        device::EvmGateway::SetCurrent(nullptr);
+    }
+    _evmGateway.reset();
 }
 
 }  // namespace quendle

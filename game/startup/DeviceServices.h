@@ -7,6 +7,7 @@
 namespace device {
 class AdvertisingIdentifier;
 class AnonymousAuth;
+class JsonRpcEvmGateway;
 class LocalInstalledApps;
 class LocalMailComposer;
 class LocalNotifications;
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<device::LocalPushService> _push;
     std::unique_ptr<device::LocalMailComposer> _mail;
     std::unique_ptr<device::LocalInstalledApps> _installedApps;
+    std::unique_ptr<device::JsonRpcEvmGateway> _evmGateway;
 };
 
 }  // namespace quendle

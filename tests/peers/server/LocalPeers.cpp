@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "tests/peers/TestCertificates.h"
+#include "tests/peers/server/ContractPeerEntries.h"
 #include "tests/peers/server/PlatformPeers.h"
 
 namespace peers {
@@ -62,6 +63,7 @@ std::string LocalPeers::SettingsText() const {
         {"port", _chat.Port()},
         {"caFile", caFile},
     };
+    AddContractSettings(settings, _contract, caFile);
     return engine::Json::DumpIndented(settings) + "\n";
 }
 
@@ -91,6 +93,7 @@ std::vector<std::string> LocalPeers::NewActivity() {
     Append(_chat.ReceivedFrames(), _chatFramesSeen, lines, [](const ChatRoomPeer::Received& frame) {
         return "guild chat: frame of " + std::to_string(frame.plainText.size()) + " deciphered bytes";
     });
+    AppendContractActivity(_contract, _contractCallsSeen, lines);
     return lines;
 }
 

@@ -119,11 +119,18 @@ void Decide(const std::shared_ptr<AgeCheck>& check, std::int64_t lockSeconds, co
         check->result.Fail("the items answer's DOB is no whole number: " + item->DOB);
         return;
     }
-    // The lock counts seconds and DOB milliseconds, as the contract keeps them; 128 bits hold
-    // any lock text that parsed.
+    // The lock counts seconds and DOB milliseconds, as the contract keeps them. A lock text far
+    // out of range lies wholly before or after any birth.
     const std::int64_t nowSeconds = engine::DeviceClock::Current().UtcNowSeconds().value;
-    const __int128 unlockedSince = (static_cast<__int128>(nowSeconds) - lockSeconds) * 1000;
-    check->result.Complete(unlockedSince >= dob);
+    std::int64_t unlockedSeconds = 0;
+    std::int64_t unlockedSince = 0;
+    if (__builtin_sub_overflow(nowSeconds, lockSeconds, &unlockedSeconds)) {
+        check->result.Complete(lockSeconds < 0);
+    } else if (__builtin_mul_overflow(unlockedSeconds, std::int64_t{1000}, &unlockedSince)) {
+        check->result.Complete(unlockedSeconds > 0);
+    } else {
+        check->result.Complete(unlockedSince >= dob);
+    }
 }
 
 void CheckAge(const std::shared_ptr<AgeCheck>& check) {

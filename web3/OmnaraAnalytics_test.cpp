@@ -13,14 +13,17 @@
 #include "engine/core/World.h"
 #include "engine/services/testing/EngineHarness.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/RectTransform.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ThriftPeer.h"
 #include "tests/peers/ThriftEndpoint.h"
 #include "tests/peers/server/PlatformPeers.h"
 #include "web3/MainThreadDispatcher.h"
+#include "web3/MoveForBannerBehaviour.h"
 #include "web3/OmnaraContractSettings.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraWidget.h"
 #include "web3/OstraAnalytic.h"
 #include "web3/OvoConfigs.h"
 #include "web3/OvoLogger.h"
@@ -249,6 +252,60 @@ TEST_F(OmnaraAnalyticsTest, AFailedBatchComesBackWithItsReplayIds) {
     for (const std::string& id : replayIds) {
         EXPECT_NE(std::find(sent.begin(), sent.end(), id), sent.end()) << id;
     }
+}
+
+// The banner moves and the top-side widget's switch, from before the login to after it. One test:
+// the class collects its elements once per process, at its first use.
+TEST_F(OmnaraAnalyticsTest, BannerCallsAreHeldUntilTheSdkStartsAndTheWidgetSwitchWaitsForTheTransport) {
+    engine::World& world = engine.GetWorld();
+    const auto element = [&](const char* name) {
+        engine::GameObject& object = world.CreateObject(name);
+        auto& container = world.CreateObject(std::string(name) + "Container", &object)
+                              .AddComponent<engine::RectTransform>();
+        container.SetAnchoredPosition({12.0f, 3.0f});
+        object.AddComponent<MoveForBannerBehaviour>()._containerRectTransform = container;
+        return &container;
+    };
+    engine::RectTransform* panel = element("Panel");
+    engine::RectTransform* toast = element("Toast");
+    engine::GameObject& hidden = world.CreateObject("Hidden");
+    hidden.AddComponent<MoveForBannerBehaviour>();  // no container: skipped silently
+    hidden.SetActive(false);
+    std::vector<bool> switches;
+    const engine::EventToken listener =
+        OmnaraWidget::ChangeTopSideWidgetStatus().Add([&](bool enabled) { switches.push_back(enabled); });
+    engine::RectTransform* late = element("Late");
+
+    OmnaraWidget::EnableTopSideWidget();
+    EXPECT_TRUE(switches.empty());
+    EXPECT_TRUE(log.Contains("[OmnaraSDK]|[OmnaraWidget] Ostra Platform not initialized yet."));
+    OmnaraWidget::AdjustHeightForBanner(150.0f);
+    OmnaraWidget::ResetOmnaraUI();
+    EXPECT_TRUE(log.Contains(
+        "Omnara not initialized yet, holding AdjustHeightForBanner to run after initialization"));
+    EXPECT_TRUE(
+        log.Contains("Omnara not initialized yet, holding ResetOmnaraUI to run after initialization"));
+    EXPECT_EQ(panel->AnchoredPosition().y, 3.0f) << "held, not applied";
+
+    LogIn();
+    OmnaraController::CompleteInitialization();
+    EXPECT_EQ(panel->AnchoredPosition().y, 0.0f) << "only the last held call runs: a reset";
+    EXPECT_EQ(panel->AnchoredPosition().x, 12.0f);
+    EXPECT_EQ(toast->AnchoredPosition().y, 0.0f);
+
+    world.Destroy(toast->GetGameObject());
+    engine.Step();
+    OmnaraWidget::AdjustHeightForBanner(150.0f);
+    EXPECT_EQ(panel->AnchoredPosition().y, 150.0f);
+    EXPECT_EQ(late->AnchoredPosition().y, 3.0f) << "made after the first use, never moved";
+    OmnaraWidget::DisableTopSideWidget();
+    OmnaraWidget::EnableTopSideWidget();
+    EXPECT_EQ(switches, (std::vector<bool>{false, true}));
+
+    OvoPlatformController::Dispose();
+    OmnaraWidget::ResetOmnaraUI();
+    EXPECT_EQ(panel->AnchoredPosition().y, 150.0f)
+        << "held while the login is renewed, not replayed by itself";
 }
 
 }  // namespace

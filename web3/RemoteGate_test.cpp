@@ -31,6 +31,7 @@
 #include "web3/OmnaraController.h"
 #include "web3/OmnaraRemoteController.h"
 #include "web3/OmnaraWalletCheckController.h"
+#include "web3/OmnaraWidgetBase.h"
 #include "web3/OvoLogger.h"
 
 namespace omnara {
@@ -223,6 +224,45 @@ TEST(RemoteSwitchTest, TheSwitchSaysWhereItsValueCameFrom) {
         EXPECT_EQ(harness.log.Count("is no boolean"), std::string(c.name) == "no boolean" ? 1 : 0);
         device::RemoteConfig::SetCurrent(nullptr);
     }
+}
+
+// A widget stays while the gate reads the SDK as active, and goes with its object when the switch
+// reads inactive or the gate is disposed.
+TEST_F(RemoteGateTest, WidgetsGoWhenTheSdkIsSwitchedOffOrTheGateIsDisposed) {
+    Run([&](engine::Engine& run) {
+        ASSERT_TRUE(norvo::testing::StepUntil(run, [] { return Host().Started(); }));
+        InitControllers();
+        ASSERT_TRUE(OmnaraRemoteController::IsOmnaraActive());
+        const auto widget = [&](const char* name) {
+            engine::GameObject& object = run.GetWorld().CreateObject(name);
+            object.AddComponent<OmnaraTopSideWidget>();
+            return engine::ObjectRef<engine::GameObject>(object);
+        };
+        const auto active = widget("Active");
+
+        device::LocalRemoteConfig switchedOff;
+        std::atomic<bool> defaultsSet{false};
+        switchedOff.SetDefaultsAsync({{"omnaraActive", "false"}}, [&](bool) { defaultsSet = true; });
+        ASSERT_TRUE(platform_clients::testing::WaitUntil([&] { return defaultsSet.load(); }));
+        device::RemoteConfig* const shipped = device::RemoteConfig::Current();
+        device::RemoteConfig::SetCurrent(&switchedOff);
+        const auto inactive = widget("Inactive");
+        device::RemoteConfig::SetCurrent(shipped);
+
+        controllers[2]->Dispose();
+        ASSERT_TRUE(OmnaraRemoteController::IsDisposed());
+        const auto disposed = widget("Disposed");
+        run.StepFrames(2);
+        EXPECT_TRUE(active.Get() != nullptr);
+        EXPECT_TRUE(inactive.Get() == nullptr);
+        EXPECT_TRUE(disposed.Get() == nullptr);
+        OmnaraTopSideWidget* kept = active.Get()->GetComponent<OmnaraTopSideWidget>();
+        ASSERT_NE(kept, nullptr);
+        kept->Close();
+        EXPECT_FALSE(active.Get()->ActiveSelf());
+        kept->Open();
+        EXPECT_TRUE(active.Get()->ActiveSelf());
+    });
 }
 
 // Last: it completes the SDK's initialisation for the rest of the run.

@@ -2,6 +2,7 @@
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/debug_panel/DebugPanelSettings.h"
+#include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
@@ -44,6 +45,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<device::InstalledAppsSettings>();
     catalog.Add<NorvoExternals::NorvoGameEconomics::GameEconomicsData>();
     catalog.Add<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>();
+    catalog.Add<device::EvmGatewaySettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     omnara::OmnaraConfigs::AddSettingsRecords(catalog);
     return catalog;

@@ -13,6 +13,7 @@
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/attribution/LocalAttributionService.h"
 #include "device/debug_panel/DebugPanelSettings.h"
+#include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/notifications/LocalNotifications.h"
@@ -59,6 +60,7 @@
 #include "game/startup/StoreLinks.h"
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
+#include "web3/OmnaraContractSettings.h"
 #include "web3/OvoConfigs.h"
 
 namespace app {
@@ -185,6 +187,9 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<NorvoExternals::NorvoGameEconomics::GameEconomicsData>},
         {"EconomicsItemData", R"({"Items": []})",
          &Current<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>},
+        {"OmnaraContract", R"({"RPCS": ["https://127.0.0.1:1/rpc"]})",
+         &Current<omnara::OmnaraContractSettings>},
+        {"EvmGateway", R"({"timeoutSeconds": 2.5})", &Current<device::EvmGatewaySettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

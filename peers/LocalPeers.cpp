@@ -1,6 +1,7 @@
 #include "peers/LocalPeers.h"
 
 #include "engine/json/Json.h"
+#include "peers/ContractPeerEntries.h"
 #include "peers/PlatformPeers.h"
 #include "tests/peers/TestCertificates.h"
 
@@ -62,6 +63,7 @@ std::string LocalPeers::SettingsText() const {
         {"port", _chat.Port()},
         {"caFile", caFile},
     };
+    AddContractSettings(settings, _contract, caFile);
     return engine::Json::DumpIndented(settings) + "\n";
 }
 
@@ -93,6 +95,7 @@ std::vector<std::string> LocalPeers::NewActivity() {
     Append(_chat.ReceivedFrames(), _chatFramesSeen, lines, [](const ChatRoomPeer::Received& frame) {
         return "guild chat: frame of " + std::to_string(frame.plainText.size()) + " deciphered bytes";
     });
+    AppendContractActivity(_contract, _contractCallsSeen, lines);
     return lines;
 }
 

@@ -7,6 +7,7 @@
 #include "peers/BackendPeer.h"
 #include "tests/peers/AuthPeer.h"
 #include "tests/peers/ChatRoomPeer.h"
+#include "tests/peers/ContractPeer.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/ThriftEndpoint.h"
 #include "tests/peers/WebSocketServer.h"
@@ -16,7 +17,8 @@ namespace peers {
 // Every peer the game talks to, on loopback with the test certificates, answering as the tests
 // script them: the game backend (with the country lookup and the guild operations), the
 // anonymous sign-in, the remote-configuration document, the publisher and web3 services' Thrift
-// endpoints, the guild chat's rooms, and a TLS WebSocket server that echoes every frame. Each later
+// endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, and a TLS WebSocket
+// server that echoes every frame. Each later
 // backend adds its default answers here, so its flow shows in a run against these peers.
 class LocalPeers final {
 public:
@@ -26,7 +28,8 @@ public:
     static constexpr const char* RemoteConfigPath = "/remoteConfig";
 
     // The settings file that points the game at these peers and makes it trust their CA: the
-    // "GameBackend", "Auth", "RemoteConfig", "PlatformClients" and "GuildChat" records' members, as
+    // "GameBackend", "Auth", "RemoteConfig", "PlatformClients", "GuildChat", "OmnaraContract" and
+    // "EvmGateway" records' members, as
     // a settings file overrides them. It holds no key: the chat's stays the asset's.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
@@ -40,6 +43,7 @@ public:
     ThriftEndpoint& Web3() { return _web3; }
     WebSocketServer& WebSocket() { return _webSocket; }
     ChatRoomPeer& Chat() { return _chat; }
+    ContractPeer& Contract() { return _contract; }
 
 private:
     BackendPeer _backend;
@@ -51,6 +55,7 @@ private:
     ThriftEndpoint _web3{_web3Server};
     WebSocketServer _webSocket;
     ChatRoomPeer _chat;
+    ContractPeer _contract;
 
     std::size_t _backendSeen = 0;
     std::size_t _authSeen = 0;
@@ -61,6 +66,7 @@ private:
     std::size_t _framesSeen = 0;
     std::size_t _chatConnectionsSeen = 0;
     std::size_t _chatFramesSeen = 0;
+    std::size_t _contractCallsSeen = 0;
 };
 
 }  // namespace peers

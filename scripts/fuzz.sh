@@ -55,7 +55,7 @@ options_of() {
   case "$1" in
     # Their replies arrive on other threads, which libFuzzer's per-input leak check mistakes for
     # leaks and which would make it run a full leak scan after nearly every input.
-    backend_reply | auth_reply) echo "-detect_leaks=0 -dict=$root/tests/fuzz/dict/$1.dict" ;;
+    backend_reply | auth_reply | evm_rpc_reply) echo "-detect_leaks=0 -dict=$root/tests/fuzz/dict/$1.dict" ;;
     reply_headers) echo "-detect_leaks=0" ;;
     norvo_replies | ostra_replies) echo "-detect_leaks=0 -malloc_limit_mb=64 -dict=$root/tests/fuzz/dict/thrift.dict" ;;
     # A reader may allocate no more than the bytes it was sent allow.

@@ -58,6 +58,19 @@ public:
         dictionary.emplace(key, value);
     }
 
+    // The same for a map that keeps its insertion order (Find, Set).
+    template <class Map, class Key, class Value>
+    requires requires(Map& map, const Key& key) { map.Find(key); }
+    static void TryAdd(Map& dictionary, const Key& key, const Value& value) {
+        if (dictionary.Find(key) != nullptr) {
+            std::ostringstream line;
+            line << "key:" << key << " already exist with the value:" << value << ", not adding";
+            OvoLogger::LogWarning("Extensions", line.str());
+            return;
+        }
+        dictionary.Set(key, value);
+    }
+
     // The text when it reads as a number above 0, else "0".
     static std::string ZeroIfEmptyOrNull(const std::string& text);
     static engine::CalendarTime ToDateTime(std::int64_t unixMilliseconds);

@@ -9,6 +9,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsCatalog.h"
 #include "platform_clients/core/TimeText.h"
+#include "web3/OmnaraContractSettings.h"
 #include "web3/OvoLogger.h"
 #include "web3/OvoPlatformController.h"
 
@@ -95,7 +96,10 @@ std::int64_t OmnaraConfigs::GetInstallationTime() {
 }
 
 void OmnaraConfigs::AddSettingsRecords(engine::SettingsCatalog& catalog) {
-    catalog.Add<OvoBaseConfig>().Add<OvoAndroidAppConfig>().Add<OvoIosAppConfig>();
+    catalog.Add<OvoBaseConfig>()
+        .Add<OvoAndroidAppConfig>()
+        .Add<OvoIosAppConfig>()
+        .Add<OmnaraContractSettings>();
 }
 
 }  // namespace omnara

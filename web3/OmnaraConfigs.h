@@ -32,7 +32,7 @@ public:
     // an error line each time, when the stored text is no number (the text stays).
     static std::int64_t GetInstallationTime();
 
-    // The three records in the program's settings catalog.
+    // The SDK's records (the three above and the contract's) in the program's settings catalog.
     static void AddSettingsRecords(engine::SettingsCatalog& catalog);
 };
 

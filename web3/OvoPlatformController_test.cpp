@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thrift/protocol/TBinaryProtocol.h>
-#include <thrift/transport/TBufferTransports.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,6 +27,7 @@
 #include "platform_clients/ostra/OstraPlatformClient.h"
 #include "platform_clients/testing/ThriftPeer.h"
 #include "peers/PlatformPeers.h"
+#include "tests/peers/ThriftEndpoint.h"
 #include "web3/MainThreadDispatcher.h"
 #include "web3/OvoConfigs.h"
 #include "web3/OvoLogger.h"
@@ -73,17 +71,7 @@ private:
 };
 
 wire::LoginRequest LoginOf(const peers::ThriftCall& call) {
-    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>(
-        reinterpret_cast<std::uint8_t*>(const_cast<char*>(call.http.body.data())),
-        static_cast<std::uint32_t>(call.http.body.size()), apache::thrift::transport::TMemoryBuffer::COPY);
-    apache::thrift::protocol::TBinaryProtocol in(buffer);
-    std::string name;
-    apache::thrift::protocol::TMessageType type;
-    std::int32_t seqid = 0;
-    in.readMessageBegin(name, type, seqid);
-    wire::Service_login_args args;
-    args.read(&in);
-    return args.req;
+    return call.ReadArgs<wire::Service_login_args>().req;
 }
 
 wire::Service_login_result Refused(int code) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "device/ad_mediation/LocalAdMediation.h"
+#include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/remote_config/RemoteConfigDocument.h"
@@ -25,9 +27,11 @@
 #include "web3/ControllerRegistry.h"
 #include "web3/DontDestroyOnLoad.h"
 #include "web3/MainThreadDispatcher.h"
+#include "web3/OmnaraAnalyticsController.h"
 #include "web3/OmnaraController.h"
 #include "web3/OmnaraRemoteController.h"
 #include "web3/OmnaraWalletCheckController.h"
+#include "web3/OmnaraWidgetBase.h"
 #include "web3/OvoLogger.h"
 
 namespace omnara {
@@ -222,6 +226,45 @@ TEST(RemoteSwitchTest, TheSwitchSaysWhereItsValueCameFrom) {
     }
 }
 
+// A widget stays while the gate reads the SDK as active, and goes with its object when the switch
+// reads inactive or the gate is disposed.
+TEST_F(RemoteGateTest, WidgetsGoWhenTheSdkIsSwitchedOffOrTheGateIsDisposed) {
+    Run([&](engine::Engine& run) {
+        ASSERT_TRUE(norvo::testing::StepUntil(run, [] { return Host().Started(); }));
+        InitControllers();
+        ASSERT_TRUE(OmnaraRemoteController::IsOmnaraActive());
+        const auto widget = [&](const char* name) {
+            engine::GameObject& object = run.GetWorld().CreateObject(name);
+            object.AddComponent<OmnaraTopSideWidget>();
+            return engine::ObjectRef<engine::GameObject>(object);
+        };
+        const auto active = widget("Active");
+
+        device::LocalRemoteConfig switchedOff;
+        std::atomic<bool> defaultsSet{false};
+        switchedOff.SetDefaultsAsync({{"omnaraActive", "false"}}, [&](bool) { defaultsSet = true; });
+        ASSERT_TRUE(platform_clients::testing::WaitUntil([&] { return defaultsSet.load(); }));
+        device::RemoteConfig* const shipped = device::RemoteConfig::Current();
+        device::RemoteConfig::SetCurrent(&switchedOff);
+        const auto inactive = widget("Inactive");
+        device::RemoteConfig::SetCurrent(shipped);
+
+        controllers[2]->Dispose();
+        ASSERT_TRUE(OmnaraRemoteController::IsDisposed());
+        const auto disposed = widget("Disposed");
+        run.StepFrames(2);
+        EXPECT_TRUE(active.Get() != nullptr);
+        EXPECT_TRUE(inactive.Get() == nullptr);
+        EXPECT_TRUE(disposed.Get() == nullptr);
+        OmnaraTopSideWidget* kept = active.Get()->GetComponent<OmnaraTopSideWidget>();
+        ASSERT_NE(kept, nullptr);
+        kept->Close();
+        EXPECT_FALSE(active.Get()->ActiveSelf());
+        kept->Open();
+        EXPECT_TRUE(active.Get()->ActiveSelf());
+    });
+}
+
 // Last: it completes the SDK's initialisation for the rest of the run.
 TEST_F(RemoteGateTest, TheWalletAppCheckAnswersAfterInitialisationAndAtEachResume) {
     device::LocalInstalledApps apps;
@@ -253,6 +296,63 @@ TEST_F(RemoteGateTest, TheWalletAppCheckAnswersAfterInitialisationAndAtEachResum
     });
     OmnaraWalletCheckController::AnySupportedWalletInstalled.Remove(listener);
     device::InstalledApps::SetCurrent(nullptr);
+}
+
+// The app-analytics sink of an SDK that initialises before the host: what it gets waits until the
+// framework's analytics set-up has made the service's default app, so the service refuses none.
+TEST_F(RemoteGateTest, TheAppAnalyticsSinkHoldsItsEventsUntilTheFrameworksAnalyticsAreSetUp) {
+    OmnaraAnalyticsController analytics;
+    Run(
+        [&](engine::Engine& run) {
+            OmnaraAnalyticsController::SendLevelCompletedEvent({{"level", "3"}, {"stars", "2"}});
+            analytics.Init();
+            OmnaraAnalyticsController::SendSessionPausedEvent();
+            const auto calls = [] {
+                auto* service =
+                    dynamic_cast<device::LocalAppAnalytics*>(Host().Services()->appAnalytics.get());
+                return service != nullptr ? service->Record().Calls() : std::vector<engine::JsonValue>{};
+            };
+            const auto logged = [&] {
+                std::vector<engine::JsonValue> events;
+                for (const auto& call : calls()) {
+                    const std::string name =
+                        call["call"] == "LogEvent" ? call["name"].get<std::string>() : "";
+                    if (name.starts_with("Level_") || name.starts_with("SDKSession_")) {
+                        events.push_back(call);
+                    }
+                }
+                return events;
+            };
+            ASSERT_TRUE(norvo::testing::StepUntil(run, [&] { return logged().size() == 3; }));
+            const auto events = logged();
+            EXPECT_EQ(events[0]["name"], "Level_Completed");
+            EXPECT_EQ(
+                events[0]["parameters"].dump(),
+                R"([{"name":"level","kind":"text","value":"3"},{"name":"stars","kind":"text","value":"2"}])");
+            EXPECT_EQ(events[1]["name"], "SDKSession_Start");
+            EXPECT_EQ(events[2]["name"], "SDKSession_Pause");
+            EXPECT_EQ(events[2]["parameters"][2]["name"], "session_length");
+            EXPECT_EQ(events[2]["parameters"][2]["kind"], "integer");
+            std::vector<std::string> properties;
+            for (const auto& call : calls()) {
+                EXPECT_FALSE(call.contains("refused")) << call.dump();
+                if (call["call"] == "SetUserProperty") {
+                    properties.push_back(call["name"].get<std::string>() + "=" +
+                                         call["value"].get<std::string>());
+                }
+            }
+            EXPECT_NE(std::find(properties.begin(), properties.end(), "omnara_version=0.1.2"),
+                      properties.end());
+            EXPECT_EQ(
+                std::count_if(properties.begin(), properties.end(),
+                              [](const std::string& p) { return p.starts_with("omnara_app_version="); }),
+                1);
+            analytics.Dispose();
+            OmnaraAnalyticsController::SendSessionContinuedEvent();
+            run.StepFrames(3);
+            EXPECT_EQ(logged().size(), 3u) << "a disposed sink holds its events again";
+        },
+        true);
 }
 
 }  // namespace

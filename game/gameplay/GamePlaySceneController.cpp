@@ -20,7 +20,6 @@
 #include "game/gameplay/GameplayProgressBar.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/LevelEndFlow.h"
-#include "game/gameplay/OmnaraTopSideWidget.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/PausePopupArgs.h"
@@ -29,6 +28,7 @@
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/records/PowerUpTypes.h"
+#include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
 namespace {
@@ -294,7 +294,7 @@ bool GamePlaySceneController::PowerUpPrepared(PowerUpTypes type) {
 }
 
 std::shared_ptr<PausePopupArgs> GamePlaySceneController::GetDataForPause() const {
-    engine::ObjectRef<::quendle::OmnaraTopSideWidget> widget = OmnaraTopSideWidget;
+    engine::ObjectRef<omnara::OmnaraTopSideWidget> widget = OmnaraTopSideWidget;
     return std::make_shared<PausePopupArgs>(
         _currentLevel, PlayTimeSeconds(), LevelEndFlow ? LevelEndFlow->ConsecutiveFailAmountInLevel() : 0,
         [widget] {

@@ -15,6 +15,10 @@ class Animator;
 class GameObject;
 }  // namespace engine
 
+namespace omnara {
+class OmnaraTopSideWidget;
+}
+
 namespace quendle {
 
 class BallVolley;
@@ -24,7 +28,6 @@ class LevelController;
 class LevelEndFlow;
 class LaserRushController;
 class LifeController;
-class OmnaraTopSideWidget;
 class PausePopupArgs;
 class PowerUpController;
 class SceneLoadingController;
@@ -57,7 +60,7 @@ public:
     engine::ObjectRef<::quendle::LevelController> LevelController;
     engine::ObjectRef<::quendle::GameplayProgressBar> GameplayProgressBar;
     engine::ObjectRef<::quendle::InfinityHighScoreTopPanel> InfinityHighScoreTopPanel;
-    engine::ObjectRef<::quendle::OmnaraTopSideWidget> OmnaraTopSideWidget;
+    engine::ObjectRef<omnara::OmnaraTopSideWidget> OmnaraTopSideWidget;
 
     bool IsGamePaused() const { return _isGamePaused; }
     // Acts only when the state changes, so a second pause cannot overwrite the scale to restore.

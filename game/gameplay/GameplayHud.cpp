@@ -19,10 +19,10 @@
 #include "game/gameplay/GameplayUltrawideScaler.h"
 #include "game/gameplay/InfinityHighScoreTopPanel.h"
 #include "game/gameplay/LevelEndFlow.h"
-#include "game/gameplay/OmnaraTopSideWidget.h"
 #include "game/gameplay/PowerUpUI.h"
 #include "game/gameplay/UltraWideScreenScaler.h"
 #include "game/meta/powerups/PowerUpController.h"
+#include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
 namespace {
@@ -220,7 +220,7 @@ void GameplayHud::Build(engine::World& world, GamePlaySceneController& scene, Le
     // The web3 SDK's top-side widget; empty until the SDK fills it.
     engine::RectTransform& omnara =
         Widget(world, "OmnaraTopSideWidget", top, {0.5f, 1.0f}, {600.0f, 90.0f}, {0.0f, -200.0f});
-    scene.OmnaraTopSideWidget = omnara.GetGameObject().AddComponent<OmnaraTopSideWidget>();
+    scene.OmnaraTopSideWidget = omnara.GetGameObject().AddComponent<omnara::OmnaraTopSideWidget>();
 
     engine::RectTransform& mechanics =
         Widget(world, "GameMechanicButtons", bottom, {0.5f, 0.0f}, {900.0f, 160.0f}, {0.0f, 24.0f});

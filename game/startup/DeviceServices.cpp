@@ -4,6 +4,7 @@
 
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/auth/LocalAnonymousAuth.h"
+#include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/mail/LocalMailComposer.h"
 #include "device/notifications/LocalNotifications.h"
@@ -53,6 +54,9 @@ void DeviceServices::Install(engine::World& world) {
     services._store =
         std::make_unique<device::LocalPlatformStore>(engine::Settings::Current<device::StoreSettings>());
     device::PlatformStore::SetCurrent(services._store.get());
+    services._evmGateway = std::make_unique<device::JsonRpcEvmGateway>(
+        running->MainThread(), engine::Settings::Current<device::EvmGatewaySettings>());
+    device::EvmGateway::SetCurrent(services._evmGateway.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -84,6 +88,10 @@ void DeviceServices::OnDestroy() {
         device::PlatformStore::SetCurrent(nullptr);
     }
     _store.reset();
+    if (device::EvmGateway::Current() == _evmGateway.get()) {
+        device::EvmGateway::SetCurrent(nullptr);
+    }
+    _evmGateway.reset();
 }
 
 }  // namespace quendle

@@ -7,6 +7,7 @@
 namespace device {
 class AdvertisingIdentifier;
 class AnonymousAuth;
+class JsonRpcEvmGateway;
 class LocalInstalledApps;
 class LocalMailComposer;
 class LocalNotifications;
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<device::LocalMailComposer> _mail;
     std::unique_ptr<device::LocalInstalledApps> _installedApps;
     std::unique_ptr<device::LocalPlatformStore> _store;
+    std::unique_ptr<device::JsonRpcEvmGateway> _evmGateway;
 };
 
 }  // namespace quendle

@@ -11,7 +11,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "device/auth/LocalAnonymousAuth.h"
 #include "engine/files/Files.h"
@@ -20,6 +19,7 @@
 #include "engine/main_thread/MainThreadQueue.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/QueueAnswers.h"
 #include "tests/fuzz/ReplyServer.h"
 #include "tests/fuzz/ScratchFolder.h"
 
@@ -45,18 +45,6 @@ Run& TheRun() {
         return made;
     }();
     return *run;
-}
-
-// Runs the queue until an answer came, then once more so that a second answer would show.
-int PumpAnswers(Run& run, const int& answers) {
-    const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
-    while (answers == 0 && std::chrono::steady_clock::now() < deadline) {
-        if (run.queue.RunPending() == 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-    }
-    run.queue.RunPending();
-    return answers;
 }
 
 std::string Text(const engine::JsonValue& object, const char* key) {
@@ -88,7 +76,8 @@ void CheckSignIn(Run& run, int status, const std::string& body) {
         error = e;
     });
     FUZZ_CHECK(answers == 0, "answered inside the call");
-    FUZZ_CHECK(PumpAnswers(run, answers) == 1, std::to_string(answers) + " answers for one sign-in");
+    FUZZ_CHECK(fuzz::PumpAnswers(run.queue, answers, AnswerWait) == 1,
+               std::to_string(answers) + " answers for one sign-in");
     const auto object = Usable(status, body);
     const bool holdsAccount =
         object && !Text(*object, "userId").empty() && !Text(*object, "refreshToken").empty();
@@ -120,7 +109,8 @@ void CheckToken(Run& run, bool forceRefresh, int status, const std::string& body
                              error = e;
                          });
     FUZZ_CHECK(answers == 0, "answered inside the call");
-    FUZZ_CHECK(PumpAnswers(run, answers) == 1, std::to_string(answers) + " answers for one token request");
+    FUZZ_CHECK(fuzz::PumpAnswers(run.queue, answers, AnswerWait) == 1,
+               std::to_string(answers) + " answers for one token request");
     const auto object = Usable(status, body);
     if (!object) {
         FUZZ_CHECK(outcome == AuthOutcome::Failed, "an unusable token reply did not fail");

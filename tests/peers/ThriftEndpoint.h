@@ -23,6 +23,22 @@ struct ThriftCall {
     std::int32_t seqid = 0;
     // The HTTP request that carried it (headers, raw body).
     RecordedRequest http;
+
+    // The call's arguments read from its body; Args is the generated <Service>_<method>_args.
+    template <class Args>
+    Args ReadArgs() const {
+        auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>(
+            reinterpret_cast<std::uint8_t*>(const_cast<char*>(http.body.data())),
+            static_cast<std::uint32_t>(http.body.size()), apache::thrift::transport::TMemoryBuffer::COPY);
+        apache::thrift::protocol::TBinaryProtocol in(buffer);
+        std::string method;
+        apache::thrift::protocol::TMessageType messageType;
+        std::int32_t sequence = 0;
+        in.readMessageBegin(method, messageType, sequence);
+        Args args;
+        args.read(&in);
+        return args;
+    }
 };
 
 // A Thrift-over-HTTPS endpoint on an HttpsServer path (default "/rpc"): it reads each call with

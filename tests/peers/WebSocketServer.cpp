@@ -31,41 +31,67 @@ struct WebSocketServer::Io {
     std::vector<std::shared_ptr<Session>> stalled;
 };
 
-class WebSocketServer::Session final : public std::enable_shared_from_this<Session> {
+// What the server does with its connected client, over TLS or plain TCP.
+class WebSocketServer::Session {
 public:
-    Session(WebSocketServer& server, tcp::socket socket)
-        : _server(server), _ws(std::move(socket), server._io->listener.Tls()) {}
+    virtual ~Session() = default;
+    virtual void Send(WebSocketFrame frame) = 0;
+    virtual void SendRaw(std::string bytes) = 0;
+    virtual void Close(std::uint16_t code, std::string reason) = 0;
+    virtual void Stop() = 0;
+};
+
+template <class Stream>
+class WebSocketServer::SessionOver final : public Session,
+                                           public std::enable_shared_from_this<SessionOver<Stream>> {
+public:
+    static constexpr bool OverTls = !std::is_same_v<Stream, websocket::stream<beast::tcp_stream>>;
+
+    SessionOver(WebSocketServer& server, Io& io, tcp::socket socket)
+        : _server(server), _serverIo(io), _ws(MakeStream(io, std::move(socket))) {}
 
     void Start() {
-        _ws.next_layer().async_handshake(asio::ssl::stream_base::server,
-                                         [self = shared_from_this()](ErrorCode error) {
-                                             if (!error) {
-                                                 self->ReadUpgrade();
-                                             }
-                                         });
+        if constexpr (OverTls) {
+            _ws.next_layer().async_handshake(asio::ssl::stream_base::server,
+                                             [self = this->shared_from_this()](ErrorCode error) {
+                                                 if (!error) {
+                                                     self->ReadUpgrade();
+                                                 }
+                                             });
+        } else {
+            ReadUpgrade();
+        }
     }
 
     // Frames, raw bytes and the close go out in the order the test asked for them, once the
     // upgrade is done.
-    void Send(WebSocketFrame frame) {
+    void Send(WebSocketFrame frame) override {
         _outgoing.Push(
             {.kind = Outgoing::Kind::Frame, .binary = frame.binary, .data = std::move(frame.data)});
     }
 
-    void SendRaw(std::string bytes) {
+    void SendRaw(std::string bytes) override {
         _outgoing.Push({.kind = Outgoing::Kind::Raw, .data = std::move(bytes)});
     }
 
-    void Close(std::uint16_t code, std::string reason) {
+    void Close(std::uint16_t code, std::string reason) override {
         _outgoing.Push({.kind = Outgoing::Kind::Close, .data = std::move(reason), .code = code});
     }
 
-    void Stop() { beast::get_lowest_layer(_ws).close(); }
+    void Stop() override { beast::get_lowest_layer(_ws).close(); }
 
 private:
+    static Stream MakeStream(Io& io, tcp::socket socket) {
+        if constexpr (OverTls) {
+            return Stream(std::move(socket), io.listener.Tls());
+        } else {
+            return Stream(std::move(socket));
+        }
+    }
+
     void ReadUpgrade() {
         http::async_read(_ws.next_layer(), _buffer, _request,
-                         [self = shared_from_this()](ErrorCode error, std::size_t) {
+                         [self = this->shared_from_this()](ErrorCode error, std::size_t) {
                              if (!error) {
                                  self->OnUpgradeRequest();
                              }
@@ -90,7 +116,7 @@ private:
         }
         _server._changed.notify_all();
         if (stall) {
-            _server._io->stalled.push_back(shared_from_this());
+            _serverIo.stalled.push_back(this->shared_from_this());
             return;
         }
         if (refusal) {
@@ -101,13 +127,13 @@ private:
             response->prepare_payload();
             http::async_write(
                 _ws.next_layer(), *response,
-                [self = shared_from_this(), response](ErrorCode, std::size_t) { self->Stop(); });
+                [self = this->shared_from_this(), response](ErrorCode, std::size_t) { self->Stop(); });
             return;
         }
         _ws.read_message_max(64 * 1024 * 1024);
         // Current from here on, so what the test sends right after the client opens is queued.
-        _server._io->current = shared_from_this();
-        _ws.async_accept(_request, [self = shared_from_this()](ErrorCode error) {
+        _serverIo.current = this->shared_from_this();
+        _ws.async_accept(_request, [self = this->shared_from_this()](ErrorCode error) {
             if (!error) {
                 self->Read();
                 self->_outgoing.Open(self);
@@ -116,8 +142,8 @@ private:
     }
 
     void Read() {
-        _ws.async_read(_frame,
-                       [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
+        _ws.async_read(
+            _frame, [self = this->shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
     }
 
     void OnRead(ErrorCode error) {
@@ -150,10 +176,10 @@ private:
         Read();
     }
 
-    using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
-    using Outgoing = OutgoingFrames<Stream>::Item;
+    using Outgoing = typename OutgoingFrames<Stream>::Item;
 
     WebSocketServer& _server;
+    Io& _serverIo;
     Stream _ws;
     beast::flat_buffer _buffer;
     beast::flat_buffer _frame;
@@ -162,10 +188,20 @@ private:
     bool _hangUp = false;
 };
 
-WebSocketServer::WebSocketServer(const ServerIdentity& identity) : _io(std::make_unique<Io>(identity)) {
+WebSocketServer::WebSocketServer(const ServerIdentity& identity) : WebSocketServer(Scheme::Wss, identity) {}
+
+WebSocketServer::WebSocketServer(Scheme scheme, const ServerIdentity& identity)
+    : _scheme(scheme), _io(std::make_unique<Io>(identity)) {
     _port = _io->listener.Port();
-    _io->listener.Start(
-        [this](tcp::socket socket) { std::make_shared<Session>(*this, std::move(socket))->Start(); });
+    _io->listener.Start([this](tcp::socket socket) {
+        if (_scheme == Scheme::Wss) {
+            using Tls = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+            std::make_shared<SessionOver<Tls>>(*this, *_io, std::move(socket))->Start();
+        } else {
+            using Plain = websocket::stream<beast::tcp_stream>;
+            std::make_shared<SessionOver<Plain>>(*this, *_io, std::move(socket))->Start();
+        }
+    });
 }
 
 WebSocketServer::~WebSocketServer() {
@@ -182,7 +218,7 @@ WebSocketServer::~WebSocketServer() {
 }
 
 std::string WebSocketServer::Url(const std::string& target) const {
-    return "wss://127.0.0.1:" + std::to_string(_port) + target;
+    return (_scheme == Scheme::Wss ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(_port) + target;
 }
 
 void WebSocketServer::RefuseUpgrades(int status, std::string body) {

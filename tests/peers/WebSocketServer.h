@@ -20,19 +20,25 @@ struct WebSocketFrame {
     bool operator==(const WebSocketFrame&) const = default;
 };
 
-// A TLS WebSocket server on 127.0.0.1 at a free port, one client at a time. It records the
+// A WebSocket server on 127.0.0.1 at a free port, over TLS (or plain TCP, for ws:// clients),
+// one client at a time. It records the
 // opening requests and every frame it receives, can echo frames, refuse or stall the upgrade,
 // and, on the test's word, send frames, raw bytes or a close with a given code, and hang up
 // without TLS's own close. Stops when destroyed.
 class WebSocketServer final {
 public:
+    enum class Scheme { Wss, Ws };
+
     explicit WebSocketServer(const ServerIdentity& identity = TestCertificates::Get().Server());
+    // Ws serves plain TCP; the identity then goes unused.
+    explicit WebSocketServer(Scheme scheme,
+                             const ServerIdentity& identity = TestCertificates::Get().Server());
     ~WebSocketServer();
     WebSocketServer(const WebSocketServer&) = delete;
     WebSocketServer& operator=(const WebSocketServer&) = delete;
 
     int Port() const { return _port; }
-    // "wss://127.0.0.1:<port><target>"
+    // "wss://127.0.0.1:<port><target>", or "ws://..." for a plain server
     std::string Url(const std::string& target) const;
 
     // Scripts for the coming upgrades.
@@ -62,11 +68,13 @@ public:
     class Session;
 
 private:
-    friend class Session;
     struct Io;
+    template <class Stream>
+    class SessionOver;
     template <class Predicate>
     bool WaitUntil(std::chrono::milliseconds timeout, Predicate predicate) const;
 
+    const Scheme _scheme;
     std::unique_ptr<Io> _io;
     int _port = 0;
 

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/WidgetBuilder.h"
-#include "game/gameplay/OmnaraTopSideWidget.h"
 #include "game/laser_rush/LaserRushBarUI.h"
 #include "game/laser_rush/LaserRushContent.h"
 #include "game/meta/lives/LifeBarUI.h"
@@ -26,6 +25,7 @@
 #include "game/meta/quests/GoldBarUI.h"
 #include "game/meta/quests/QuestUiContent.h"
 #include "game/meta/quests/ReachLevelQuestUI.h"
+#include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
 namespace {
@@ -122,7 +122,11 @@ void BuildTopBar(engine::World& world, engine::GameObject& canvas, MenuSceneCont
     engine::RectTransform& omnara = WidgetBuilder::Widget(world, "OmnaraTopSideWidget", canvas, {0.5f, 1.0f},
                                                           {600.0f, 60.0f}, {0.0f, -135.0f});
     omnara.GetGameObject().SetActive(false);
-    menu._omnaraTopSideWidget = omnara.GetGameObject().AddComponent<OmnaraTopSideWidget>();
+    menu._omnaraTopSideWidget = omnara.GetGameObject().AddComponent<omnara::OmnaraTopSideWidget>();
+    engine::RectTransform& collapsed = WidgetBuilder::Widget(world, "OmnaraCollapsedWidget", canvas,
+                                                             {0.5f, 1.0f}, {300.0f, 60.0f}, {0.0f, -135.0f});
+    collapsed.GetGameObject().SetActive(false);
+    menu._omnaraCollapsedWidget = collapsed.GetGameObject().AddComponent<omnara::OmnaraCollapsedWidget>();
 }
 
 void BuildLevelArea(engine::World& world, engine::GameObject& canvas, MenuSceneController& menu) {

@@ -22,7 +22,6 @@
 #include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
-#include "game/gameplay/OmnaraWidgetBase.h"
 #include "game/match/MatchMakingController.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/popups/LifePopupArgs.h"
@@ -42,6 +41,7 @@
 #include "game/store/NotificationController.h"
 #include "game/store/OneSignalController.h"
 #include "plugins/VeltoCoroutineController.h"
+#include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
 namespace {
@@ -94,7 +94,7 @@ void MenuSceneController::Start() {
     }
     Layout();
     ArrangeBadges();
-    if (OmnaraWidgetBase* widget = _omnaraTopSideWidget.Get()) {
+    if (omnara::OmnaraWidgetBase* widget = _omnaraTopSideWidget.Get()) {
         widget->Open();
     }
     CountMenuEntry();
@@ -489,15 +489,15 @@ void MenuSceneController::OnSettingButtonClicked() {
     if (popups == nullptr) {
         return;
     }
-    const engine::ObjectRef<OmnaraWidgetBase> widget = _omnaraCollapsedWidget;
+    const engine::ObjectRef<omnara::OmnaraWidgetBase> widget = _omnaraCollapsedWidget;
     popups->ShowSettingsPopup(std::make_shared<PopupArgs>(
         [widget] {
-            if (OmnaraWidgetBase* collapsed = widget.Get()) {
+            if (omnara::OmnaraWidgetBase* collapsed = widget.Get()) {
                 collapsed->Open();
             }
         },
         [widget] {
-            if (OmnaraWidgetBase* collapsed = widget.Get()) {
+            if (omnara::OmnaraWidgetBase* collapsed = widget.Get()) {
                 collapsed->Close();
             }
         }));

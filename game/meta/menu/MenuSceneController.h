@@ -20,6 +20,10 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+namespace omnara {
+class OmnaraWidgetBase;
+}
+
 namespace quendle {
 
 class AdvertisementController;
@@ -32,7 +36,6 @@ class LifeController;
 class MatchMakingController;
 class NetworkController;
 class NotificationController;
-class OmnaraWidgetBase;
 class OneSignalController;
 class PopupArgs;
 class PopupController;
@@ -84,8 +87,8 @@ public:
     engine::ObjectRef<engine::GameObject> _laserRushBarUI;
     engine::ObjectRef<engine::GameObject> _reachLevelQuestUI;
     engine::ObjectRef<engine::GameObject> _destroyBricksQuestUI;
-    engine::ObjectRef<OmnaraWidgetBase> _omnaraTopSideWidget;
-    engine::ObjectRef<OmnaraWidgetBase> _omnaraCollapsedWidget;
+    engine::ObjectRef<omnara::OmnaraWidgetBase> _omnaraTopSideWidget;
+    engine::ObjectRef<omnara::OmnaraWidgetBase> _omnaraCollapsedWidget;
     // The game's page in the platform's app store (a setting of the build).
     std::string StoreListingUrl;
 

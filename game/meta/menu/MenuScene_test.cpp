@@ -32,6 +32,8 @@
 #include "game/store/AdvertisementController.h"
 #include "game/store/AnalyticsController.h"
 #include "tests/harness/GameHarness.h"
+#include "web3/Extensions.h"
+#include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
 namespace {
@@ -381,14 +383,21 @@ TEST_F(MenuSceneTest, TheRateButtonOpensTheStorePageAndPopupsStillToComeAreDropp
     EXPECT_EQ(log.Count("no template for SocialPopup"), 1);
     EXPECT_EQ(log.Count("no template for StorePage"), 1);
     EXPECT_FALSE(locator->PopupController->IsPopupActive());
+    // The web3 collapsed widget shows while the settings dialog is open.
+    const auto collapsed =
+        omnara::Extensions::GetAllInstancesOfMono<omnara::OmnaraCollapsedWidget>(engine.GetWorld());
+    ASSERT_EQ(collapsed.size(), 1u);
+    EXPECT_FALSE(collapsed[0]->GetGameObject().ActiveSelf());
     EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/SettingsButton"),
               engine::InputResult::Handled);
     engine.StepFrames(3);
     auto* settings = dynamic_cast<SettingsPopup*>(locator->PopupController->GetCurrentActivePopup());
     ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(collapsed[0]->GetGameObject().ActiveSelf());
     settings->OnCloseButtonClicked();
     engine.StepFrames(60);
     EXPECT_FALSE(locator->PopupController->IsPopupActive());
+    EXPECT_FALSE(collapsed[0]->GetGameObject().ActiveSelf());
     // The menu still takes its buttons.
     EXPECT_EQ(ui.Click(MenuScene::PlayButtonPath), engine::InputResult::Handled);
     EXPECT_GT(FramesUntilScene("GameplayScene"), 0);

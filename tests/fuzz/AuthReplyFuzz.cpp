@@ -19,7 +19,7 @@
 #include "engine/main_thread/MainThreadQueue.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/QueueAnswers.h"
+#include "tests/fuzz/QueuePump.h"
 #include "tests/fuzz/ReplyServer.h"
 #include "tests/fuzz/ScratchFolder.h"
 

@@ -20,7 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/QueueAnswers.h"
+#include "tests/fuzz/QueuePump.h"
 #include "tests/fuzz/ReplyServer.h"
 #include "tests/fuzz/ScratchFolder.h"
 

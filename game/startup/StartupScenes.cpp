@@ -57,6 +57,7 @@
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/meta/shared_popups/SharedPopupsContent.h"
+#include "game/social/LeaderboardContent.h"
 #include "game/social/RankController.h"
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
@@ -201,6 +202,7 @@ void BuildSocialControllers(engine::World& world, engine::GameObject& root, Cont
     locator.CountryFlagController = flags;
     RankUiContent::RegisterTemplates(world.Templates());
     locator.PopupController->RankInfoPopup = RankInfoPopup::TemplateName;
+    LeaderboardContent::Register(*locator.PopupController);
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

@@ -1,7 +1,5 @@
 #include "game/social/LeaderboardItem.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,16 +9,11 @@
 #include "game/meta/profile/UserController.h"
 #include "game/records/GameConstants.h"
 #include "game/social/PanelLeaderboard.h"
+#include "game/social/SocialList.h"
 #include "game/social/flags/CountryFlagController.h"
 
 namespace quendle {
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void SetText(const engine::ObjectRef<engine::Text>& text, std::string value) {
     if (engine::Text* label = text.Get()) {
@@ -54,7 +47,8 @@ void LeaderboardItem::Init(int rank, const std::string& nickname, const std::str
     const CountryFlagController* flags = locator != nullptr ? locator->CountryFlagController.Get() : nullptr;
     const UserController* user = locator != nullptr ? locator->UserController.Get() : nullptr;
     if (engine::Image* flag = _flagImage.Get(); flag != nullptr && flags != nullptr) {
-        const std::string code = isMe && user != nullptr ? user->GetCountryCode() : Lower(countryCode);
+        const std::string code =
+            isMe && user != nullptr ? user->GetCountryCode() : SocialList::Lower(countryCode);
         flag->SetSprite(flags->GetCountryFlag(code));
     }
     // The high score is the endless mode's, reached only after the last campaign level; a

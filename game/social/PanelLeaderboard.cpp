@@ -8,6 +8,7 @@
 #include "game/records/GameConstants.h"
 #include "game/social/LeaderboardItem.h"
 #include "game/social/SocialList.h"
+#include "game/social/SyncFirst.h"
 #include "game/social/flags/CountryFlagController.h"
 #include "plugins/VeltoVerticalScrollRectPoolController.h"
 
@@ -36,25 +37,7 @@ void PanelLeaderboard::Start() {
         flag->SetSprite(_countryFlagController->GetCountryFlag(_userController->GetCountryCode()));
     }
     ShowPreLoader();
-    SyncController* sync = _syncController.Get();
-    if (sync != nullptr && !sync->IsUserFullySynced()) {
-        engine::ObjectRef<PanelLeaderboard> self(this);
-        sync->SyncNow(
-            [self] {
-                if (self) {
-                    self->OnSyncSuccess();
-                }
-            },
-            [self] {
-                if (self) {
-                    self->OnSyncFail();
-                }
-            });
-        return;
-    }
-    if (!IsPopupClosed()) {
-        InitializeVariables();
-    }
+    SyncFirst(_syncController.Get(), *this, &PanelLeaderboard::OnSyncSuccess, &PanelLeaderboard::OnSyncFail);
 }
 
 void PanelLeaderboard::OnDestroy() {

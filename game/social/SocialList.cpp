@@ -1,6 +1,7 @@
 #include "game/social/SocialList.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -67,6 +68,12 @@ void SocialList::Fill(velto::VeltoVerticalScrollRectPoolController& list, int en
 int SocialList::EntryOfPlace(int places, int entries, int index) {
     const int entry = places - 1 - index;
     return entry >= 0 && entry < entries ? entry : -1;
+}
+
+std::string SocialList::Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 engine::GameObject* SocialList::ScrollView(velto::VeltoVerticalScrollRectPoolController& list) {

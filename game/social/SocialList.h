@@ -32,6 +32,8 @@ public:
     static void Fill(velto::VeltoVerticalScrollRectPoolController& list, int entries, int& places);
     // The entry a place shows (0 is the top entry), or −1 for a place past the last entry.
     static int EntryOfPlace(int places, int entries, int index);
+    // A row's country code as the flag table keys it.
+    static std::string Lower(std::string text);
     // The scroll view object of a list made by Build.
     static engine::GameObject* ScrollView(velto::VeltoVerticalScrollRectPoolController& list);
 };

@@ -21,9 +21,10 @@ namespace quendle::testing {
 // The profile's controllers against the loopback backend, a signed-in player with a token, the
 // popup controller on its canvas, and the social controllers the screens ask.
 class SocialScreensFixture : public MetaFixture {
-protected:
+public:
     static constexpr const char* Me = "uid-me";
 
+protected:
     SocialScreensFixture() {
         BuildControllers();
         network->Init();

@@ -62,6 +62,7 @@
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
 #include "game/social/RankingController.h"
+#include "game/social/TournamentContent.h"
 #include "game/social/TournamentController.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/flags/CountryFlagController.h"
@@ -203,6 +204,7 @@ void BuildSocialControllers(engine::World& world, engine::GameObject& root, Cont
     RankUiContent::RegisterTemplates(world.Templates());
     locator.PopupController->RankInfoPopup = RankInfoPopup::TemplateName;
     LeaderboardContent::Register(*locator.PopupController);
+    TournamentContent::Register(*locator.PopupController);
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

@@ -1,6 +1,7 @@
 #include "game/social/TournamentContent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,8 +10,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/WidgetBuilder.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/quests/CollectBrickItem.h"
+#include "game/meta/quests/GoldBarUI.h"
 #include "game/social/PanelTournament.h"
 #include "game/social/SocialList.h"
+#include "game/social/TournamentBarUI.h"
 #include "game/social/TournamentItem.h"
 #include "game/social/TournamentPopup.h"
 #include "plugins/VeltoVerticalScrollRectPoolController.h"
@@ -163,7 +167,67 @@ void BuildPopup(engine::GameObject& root) {
     panel._warning = warning.GetGameObject();
 }
 
+constexpr const char* BrickIconTemplate = "TournamentCollectBrickItem";
+const engine::Color BrickColor = engine::Color::FromBytes(230, 120, 60, 255);
+const engine::Color BarColor = engine::Color::FromBytes(94, 120, 220, 255);
+const engine::Color WarningColor = engine::Color::FromBytes(220, 60, 60, 255);
+
+void BuildBrickIcon(engine::GameObject& root) {
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({48.0f, 48.0f});
+    auto& image = root.AddComponent<engine::Image>();
+    image.SetColor(BrickColor);
+    image.SetRaycastTarget(false);
+    auto& item = root.AddComponent<CollectBrickItem>();
+    item._brickImage = image;
+    item._brickText = WidgetBuilder::Label(root.GetWorld(), root, "", 24.0f);
+}
+
 }  // namespace
+
+TournamentBarUI& TournamentContent::BuildBar(engine::World& world, engine::GameObject& canvas,
+                                             GoldBarUI& gold) {
+    WidgetBuilder::RegisterTemplate(world.Templates(), BrickIconTemplate, &BuildBrickIcon);
+    engine::RectTransform& root = WidgetBuilder::Widget(world, "TournamentBarUI", canvas, {0.0f, 0.5f},
+                                                        {200.0f, 200.0f}, {10.0f, 0.0f});
+    auto& bar = root.GetGameObject().AddComponent<TournamentBarUI>();
+    engine::Button& button = WidgetBuilder::Button(world, "TournamentBarButton", root.GetGameObject(), Middle,
+                                                   {200.0f, 200.0f}, {}, "", BarColor);
+    button.OnClick().Add(&bar, &TournamentBarUI::OnTournamentButtonClicked);
+    bar._tournamentBarButton = button;
+    engine::GameObject& face = button.GetGameObject();
+    Caption(face, "Title", Top, {200.0f, 60.0f}, {0.0f, -10.0f}, 34.0f).SetText("Tournament");
+    engine::GameObject& active = Group(face, "ActiveState", {0.5f, 0.0f}, {200.0f, 80.0f}, {0.0f, 20.0f});
+    bar._activeStateParent = active;
+    bar._activeStateText = Caption(active, "ActiveStateText", Middle, {200.0f, 80.0f}, {}, 36.0f, GoldColor);
+    engine::GameObject& inactive = Group(face, "InactiveState", {0.5f, 0.0f}, {200.0f, 80.0f}, {0.0f, 20.0f});
+    bar._inactiveStateParent = inactive;
+    bar._inactiveStateText = Caption(inactive, "InactiveStateText", Middle, {200.0f, 80.0f}, {}, 44.0f);
+    engine::GameObject& locked = Group(face, "LockedState", Middle, {200.0f, 200.0f}, {});
+    bar._lockedStateParent = locked;
+    locked.SetActive(false);
+    engine::Image& warning = WidgetBuilder::Panel(world, "TournamentWarning", face, {1.0f, 1.0f},
+                                                  {50.0f, 50.0f}, {10.0f, 10.0f}, WarningColor);
+    warning.SetRaycastTarget(false);
+    WidgetBuilder::Label(world, warning.GetGameObject(), "!", 40.0f);
+    bar._tournamentWarning = warning.GetComponent<engine::RectTransform>();
+    warning.GetGameObject().SetActive(false);
+    engine::Image& rankUp = WidgetBuilder::Panel(world, "TournamentRankUp", face, {0.0f, 1.0f},
+                                                 {50.0f, 50.0f}, {-10.0f, 10.0f}, GoldColor);
+    rankUp.SetRaycastTarget(false);
+    bar._tournamentRankUp = rankUp.GetComponent<engine::RectTransform>();
+    rankUp.GetGameObject().SetActive(false);
+    engine::RectTransform& flyIn = WidgetBuilder::Widget(
+        world, "CollectBrickItemParent", root.GetGameObject(), Middle, {200.0f, 200.0f}, {420.0f, 0.0f});
+    bar._collectBrickItemParent = flyIn.GetGameObject();
+    bar._collectBrickItemContainer =
+        WidgetBuilder::Stretched(world, "Container", flyIn.GetGameObject()).GetGameObject();
+    flyIn.GetGameObject().SetActive(false);
+    bar._collectBrickItems.assign(TournamentBarUI::MaxBrickIcons, BrickIconTemplate);
+    bar._goldBarUI = gold;
+    root.GetGameObject().SetActive(false);
+    return bar;
+}
 
 void TournamentContent::Register(PopupController& popups) {
     engine::TemplateRegistry& templates = popups.GetWorld().Templates();

@@ -210,5 +210,20 @@ TEST_F(LeaderboardTest, AnAnswerAfterThePopupClosedChangesNothing) {
     EXPECT_TRUE(engine.GetWorld().FindObjectsOfType<LeaderboardItem>(true).empty());
 }
 
+TEST_F(LeaderboardTest, ALongBoardIsShownOnAsManyPlacesAsAShortOne) {
+    std::vector<std::size_t> places;
+    for (int rows : {300, 3000}) {
+        server.Script("/app/getAllLeaderboards", Signed(AllAnswer({Board("global", Ranked(rows, "g"))}), Me));
+        PanelLeaderboard* panel = Open();
+        ASSERT_TRUE(StepUntil([&] { return !Loading(*panel); }));
+        ASSERT_EQ(panel->ShownRows().size(), static_cast<std::size_t>(rows));
+        places.push_back(engine.GetWorld().FindObjectsOfType<LeaderboardItem>(true).size());
+        Find<LeaderboardPopup>()->OnCloseButtonClicked();
+        ASSERT_TRUE(StepUntil([this] { return Find<LeaderboardPopup>() == nullptr; }));
+    }
+    EXPECT_EQ(places[0], places[1]);
+    EXPECT_LT(places[0], 20U);
+}
+
 }  // namespace
 }  // namespace quendle

@@ -196,7 +196,7 @@ TournamentBarUI& TournamentContent::BuildBar(engine::World& world, engine::GameO
     button.OnClick().Add(&bar, &TournamentBarUI::OnTournamentButtonClicked);
     bar._tournamentBarButton = button;
     engine::GameObject& face = button.GetGameObject();
-    Caption(face, "Title", Top, {200.0f, 60.0f}, {0.0f, -10.0f}, 34.0f).SetText("Tournament");
+    Caption(face, "Title", Top, {200.0f, 60.0f}, {0.0f, -10.0f}, 28.0f).SetText("Tournament");
     engine::GameObject& active = Group(face, "ActiveState", {0.5f, 0.0f}, {200.0f, 80.0f}, {0.0f, 20.0f});
     bar._activeStateParent = active;
     bar._activeStateText = Caption(active, "ActiveStateText", Middle, {200.0f, 80.0f}, {}, 36.0f, GoldColor);

@@ -306,6 +306,7 @@ TEST_F(OmnaraAnalyticsTest, BannerCallsAreHeldUntilTheSdkStartsAndTheWidgetSwitc
     OmnaraWidget::ResetOmnaraUI();
     EXPECT_EQ(panel->AnchoredPosition().y, 150.0f)
         << "held while the login is renewed, not replayed by itself";
+    OmnaraWidget::ChangeTopSideWidgetStatus().Remove(listener);
 }
 
 }  // namespace

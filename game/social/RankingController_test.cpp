@@ -8,36 +8,17 @@
 #include "engine/json/RecordJson.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/records/RankingData.h"
+#include "game/social/RankingAnswers.h"
 
 namespace quendle {
 namespace {
 
+using testing::AllAnswer;
+using testing::Board;
 using testing::MetaFixture;
+using testing::Row;
 using RankingMap = RankingController::RankingMap;
 using RankingList = RankingController::RankingList;
-
-std::string Row(const std::string& id, int rank, int level = 1, int score = 0) {
-    return R"({"userId":")" + id + R"(","nickname":"n)" + id + R"(","countryCode":"de","rank":)" +
-           std::to_string(rank) + R"(,"currentLevel":)" + std::to_string(level) + R"(,"highScore":)" +
-           std::to_string(score) + "}";
-}
-
-std::string Board(const std::string& type, const std::vector<std::string>& rows) {
-    std::string list;
-    for (const auto& row : rows) {
-        list += (list.empty() ? "" : ",") + row;
-    }
-    return R"({"leaderboardType":")" + type + R"(","leaderboard":[)" + list + "]}";
-}
-
-std::string AllAnswer(const std::vector<std::string>& boards, int code = 0) {
-    std::string list;
-    for (const auto& board : boards) {
-        list += (list.empty() ? "" : ",") + board;
-    }
-    return R"({"salt":"1","serverReturnCode":)" + std::to_string(code) +
-           R"(,"serverTimestamp":5,"leaderboards":[)" + list + "]}";
-}
 
 std::vector<std::string> Ids(const RankingList& list) {
     std::vector<std::string> ids;

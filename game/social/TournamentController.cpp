@@ -267,6 +267,16 @@ void TournamentController::LeaveTournament() {
 
 // --- Popup -------------------------------------------------------------------------------------
 
+void TournamentController::QueueTournamentPopup(ClaimHandler claim, std::function<void()> onClose) {
+    if (const TimeController* time = _timeController.Get()) {
+        engine::Preferences::Current().SetInt(LastShowTournamentPopupTime, time->GetClientUTCTimestamp());
+    }
+    if (PopupController* popups = _popupController.Get()) {
+        popups->ShowTournamentPopup(
+            std::make_shared<TournamentPopupArgs>(std::move(claim), nullptr, std::move(onClose)));
+    }
+}
+
 void TournamentController::ShowTournamentPopup(ClaimHandler onClaim, std::function<void()> onClose,
                                                bool closeActivePopupFirst) {
     auto claim = [self = engine::ObjectRef<TournamentController>(this),
@@ -281,15 +291,8 @@ void TournamentController::ShowTournamentPopup(ClaimHandler onClaim, std::functi
     };
     auto show = [self = engine::ObjectRef<TournamentController>(this), claim = std::move(claim),
                  onClose = std::move(onClose)] {
-        TournamentController* owner = self.Get();
-        if (owner == nullptr) {
-            return;
-        }
-        if (const TimeController* time = owner->_timeController.Get()) {
-            engine::Preferences::Current().SetInt(LastShowTournamentPopupTime, time->GetClientUTCTimestamp());
-        }
-        if (PopupController* popups = owner->_popupController.Get()) {
-            popups->ShowTournamentPopup(std::make_shared<TournamentPopupArgs>(claim, nullptr, onClose));
+        if (TournamentController* owner = self.Get()) {
+            owner->QueueTournamentPopup(claim, onClose);
         }
     };
     PopupController* popups = _popupController.Get();

@@ -62,6 +62,9 @@ public:
     void LeaveTournament();
 
     void ShowTournamentPopup(ClaimHandler onClaim, std::function<void()> onClose, bool closeActivePopupFirst);
+    // Stores the showing time and queues the popup with these actions as they are (the claim
+    // action is the one that already grants).
+    void QueueTournamentPopup(ClaimHandler claim, std::function<void()> onClose);
 
     // Whether a data or progress request is out, or a data request waits to leave.
     bool HasRequestsInFlight() const { return _progressInFlight || _dataInFlight || _dataRequestWaiting; }

@@ -62,10 +62,12 @@
 #include "game/meta/shared_popups/SharedPopupsContent.h"
 #include "game/purchases/StorePurchaseController.h"
 #include "game/purchases/StoreSubscriptionController.h"
+#include "game/social/LeaderboardContent.h"
 #include "game/social/RankController.h"
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
 #include "game/social/RankingController.h"
+#include "game/social/TournamentContent.h"
 #include "game/social/TournamentController.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/flags/CountryFlagController.h"
@@ -211,6 +213,8 @@ void BuildSocialControllers(engine::World& world, engine::GameObject& root, Cont
     RankUiContent::RegisterTemplates(world.Templates());
     locator.PopupController->RankInfoPopup = RankInfoPopup::TemplateName;
     GuildPopupContent::Register(*locator.PopupController);
+    LeaderboardContent::Register(*locator.PopupController);
+    TournamentContent::Register(*locator.PopupController);
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

@@ -111,7 +111,9 @@ private:
         }
         if (hangUp) {
             // The TLS shutdown then sends nothing; the socket is closed once the read ends.
-            SSL_set_quiet_shutdown(_ws.next_layer().native_handle(), 1);
+            if constexpr (OverTls) {
+                SSL_set_quiet_shutdown(_ws.next_layer().native_handle(), 1);
+            }
             _hangUp = true;
         }
         _server._changed.notify_all();

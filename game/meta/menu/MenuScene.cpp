@@ -26,6 +26,8 @@
 #include "game/meta/quests/QuestUiContent.h"
 #include "game/meta/quests/ReachLevelQuestUI.h"
 #include "web3/OmnaraWidgetBase.h"
+#include "game/social/TournamentBarUI.h"
+#include "game/social/TournamentContent.h"
 
 namespace quendle {
 namespace {
@@ -103,10 +105,7 @@ void BuildTopBar(engine::World& world, engine::GameObject& canvas, MenuSceneCont
     // The widgets of the features still to come hold their places.
     menu._subscriptionBarUI =
         Placeholder(world, "SubscriptionBarUI", canvas, {0.5f, 1.0f}, {300.0f, 110.0f}, {0.0f, -20.0f});
-    engine::GameObject& tournament =
-        Placeholder(world, "TournamentBarUI", canvas, {0.0f, 0.5f}, {160.0f, 160.0f}, {10.0f, 0.0f});
-    tournament.SetActive(false);
-    menu._tournamentBarUI = tournament;
+    menu._tournamentBarUI = TournamentContent::BuildBar(world, canvas, gold).GetGameObject();
     // The laser rush is off: its medal button stays hidden.
     LaserRushBarUI& laserRush = LaserRushContent::BuildBar(world, canvas, {1.0f, 0.5f}, {-10.0f, 0.0f});
     laserRush._collectLifeItemParent = lives._collectLifeItemParent;

@@ -14,11 +14,11 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/time/DeviceClock.h"
+#include "peers/LocalPeers.h"
 #include "tests/peers/ContractPeer.h"
 #include "tests/peers/Pump.h"
 #include "tests/peers/SilentServer.h"
 #include "tests/peers/TestCertificates.h"
-#include "peers/LocalPeers.h"
 #include "web3/OmnaraContractSettings.h"
 
 namespace omnara {

@@ -25,9 +25,9 @@
 #include "game/meta/quests/GoldBarUI.h"
 #include "game/meta/quests/QuestUiContent.h"
 #include "game/meta/quests/ReachLevelQuestUI.h"
-#include "web3/OmnaraWidgetBase.h"
 #include "game/social/TournamentBarUI.h"
 #include "game/social/TournamentContent.h"
+#include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
 namespace {

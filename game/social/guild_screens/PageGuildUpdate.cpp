@@ -8,6 +8,7 @@
 #include "game/meta/profile/UserController.h"
 #include "game/records/GameConstants.h"
 #include "game/social/guild_screens/GuildItemFill.h"
+#include "game/social/guild_screens/GuildNamePattern.h"
 #include "game/social/guild_screens/GuildPageFill.h"
 #include "game/social/guild_screens/PanelGuild.h"
 #include "game/social/guilds/GuildController.h"
@@ -70,7 +71,7 @@ void PageGuildUpdate::OnMinLevelRequirementArrowButtonClicked(int changeValue) {
 }
 
 void PageGuildUpdate::Filter(engine::InputField* field, const std::string& text) {
-    if (field != nullptr && !text.empty() && !std::regex_match(text, _pattern)) {
+    if (field != nullptr && !text.empty() && !IsGuildText(text)) {
         field->SetText(text.substr(0, text.size() - 1));
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "engine/core/ObjectRef.h"
@@ -49,7 +48,6 @@ private:
     int _guildUpdateStatus = 0;
     int _guildUpdateAvatar = 0;
     int _guildUpdateMinLevelRequirement = 0;
-    std::regex _pattern{"^[a-zA-Z0-9 ]+$"};
 };
 
 }  // namespace quendle

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,6 @@ class UserController;
 // as its popup; an answer, sync or chat event that comes once it is closed changes nothing.
 class PanelGuild final : public engine::Component {
 public:
-    static constexpr const char* Pattern = "^[a-zA-Z0-9 ]+$";
-
     // Scene parts.
     engine::ObjectRef<GuildPopup> _guildPopup;
     engine::ObjectRef<engine::CanvasGroup> _canvasGroup;
@@ -201,8 +198,6 @@ private:
     std::function<void()> _onChatDisconnected;
     std::vector<engine::ObjectRef<engine::GameObject>> _chatItems;
     float _chatContentHeight = 0.0f;
-    std::regex _createGuildRegex{Pattern};
-    std::regex _searchGuildsRegex{Pattern};
     bool _chatAttached = false;
 };
 

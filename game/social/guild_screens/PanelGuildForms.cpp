@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/profile/UserController.h"
 #include "game/records/GameConstants.h"
+#include "game/social/guild_screens/GuildNamePattern.h"
 #include "game/social/guild_screens/GuildRowList.h"
 #include "game/social/guild_screens/PanelGuild.h"
 #include "game/social/guilds/GuildController.h"
@@ -34,7 +35,7 @@ std::string TextOf(const engine::ObjectRef<engine::InputField>& field) {
 }  // namespace
 
 void PanelGuild::FilterInput(engine::InputField* field, const std::string& text) {
-    if (field == nullptr || text.empty() || std::regex_match(text, _createGuildRegex)) {
+    if (field == nullptr || text.empty() || IsGuildText(text)) {
         return;
     }
     field->SetText(text.substr(0, text.size() - 1));
@@ -81,7 +82,7 @@ std::string PanelGuild::NameError(const std::string& name) const {
     if (name.size() <= 2) {
         return "* At least 3 character needed!";
     }
-    if (!std::regex_match(name, _createGuildRegex)) {
+    if (!IsGuildText(name)) {
         return "* Invalid character!";
     }
     return {};

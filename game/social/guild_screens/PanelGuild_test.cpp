@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -402,8 +401,11 @@ TEST_F(PanelGuildTest, TheOtherGuildsPageChecksAJoinAndShowsTheBackendsRefusals)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.guildId) + " " + c.error);
         const std::string fields = GuildJson(c.guildId, "x", c.members);
-        const std::string row = std::regex_replace(fields, std::regex(R"("minLevelRequirement":0)"),
-                                                   "\"minLevelRequirement\":" + std::to_string(c.minLevel));
+        std::string row = fields;
+        const std::string noLevel = R"("minLevelRequirement":0)";
+        const std::size_t at = row.find(noLevel);
+        ASSERT_NE(at, std::string::npos);
+        row.replace(at, noLevel.size(), "\"minLevelRequirement\":" + std::to_string(c.minLevel));
         server.Handle("/app/getGuild",
                       [row](const peers::RecordedRequest&) { return Signed(Envelope(0, row), Me); });
         Answer("/app/joinGuild", Envelope(c.code, c.code == 0 ? row : ""));

@@ -36,6 +36,8 @@
 #include "game/core/SceneNames.h"
 #include "game/debug/DebugOptions.h"
 #include "game/gameplay/InLevelPopupContent.h"
+#include "game/glue/FanOutAnalyticsController.h"
+#include "game/glue/SdkFacebookController.h"
 #include "game/laser_rush/LaserRushContent.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/match/MatchMakingController.h"
@@ -155,6 +157,14 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");
     locator.GuildController = AddController<GuildController>(world, root, "GuildController");
     locator.ChatController = AddController<ChatController>(world, root, "ChatController");
+}
+
+// The social network's app events and the analytics fan-out over the phone's services and the
+// framework's tracking.
+void BuildGlueControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
+    locator.FacebookController = AddController<SdkFacebookController>(world, root, "FacebookController");
+    locator.AnalyticsController =
+        AddController<FanOutAnalyticsController>(world, root, "AnalyticsController");
 }
 
 // The local reminders and the push registration; the push service's ids are settings.
@@ -317,6 +327,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     locator.BlockPrefabController =
         AddController<BlockPrefabController>(world, root, "BlockPrefabController");
     BuildMetaControllers(world, root, locator);
+    BuildGlueControllers(world, root, locator);
     BuildNotificationControllers(world, root, locator);
     BuildSocialControllers(world, root, locator);
     device::DebugPanel::Build(world, DebugOptions::Entries());

@@ -17,6 +17,7 @@ class GameObject;
 
 namespace quendle {
 
+class AnalyticsController;
 class BallVolley;
 class GameplayProgressBar;
 class InfinityHighScoreTopPanel;
@@ -103,6 +104,7 @@ private:
 
     engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
     engine::ObjectRef<UserController> _userController;
+    engine::ObjectRef<AnalyticsController> _analyticsController;
     engine::ObjectRef<LifeController> _lifeController;
     engine::ObjectRef<LaserRushController> _laserRushController;
     engine::ObjectRef<SessionDataController> _sessionDataController;

@@ -74,6 +74,7 @@
 #include "game/startup/StarterSceneController.h"
 #include "game/startup/StoreLinks.h"
 #include "game/startup/UpdateBlockerUI.h"
+#include "game/store/AnalyticsController.h"
 #include "game/store/NotificationController.h"
 #include "game/store/OneSignalController.h"
 #include "game/store/PushSettings.h"
@@ -321,6 +322,12 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     framework.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
+    config.SegmentReport = [](int segment) {
+        ControllerManager* current = ControllerManager::Instance();
+        if (current != nullptr && current->AnalyticsController) {
+            current->AnalyticsController->SendSegment(segment);
+        }
+    };
     locator.ConfigController = config;
     BuildAudio(world, root, locator);
     // The block templates are read once for the run; every level's field takes them from here.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "device/app_analytics/AppAnalytics.h"
 #include "device/game_analytics/GameAnalytics.h"
@@ -53,6 +54,9 @@ void FanOutAnalyticsController::Start() {
 }
 
 void FanOutAnalyticsController::OnApplicationQuit() {
+    for (const PendingLevelEnd& pending : std::exchange(_pendingLevelEnds, {})) {
+        ReportLevelEnd(pending.end);
+    }
     if (PurchaseController* purchases = _purchaseController.Get()) {
         purchases->OnPurchaseItemSucceed.Remove(this, &FanOutAnalyticsController::OnPurchaseItemSucceed);
     }
@@ -105,14 +109,26 @@ void FanOutAnalyticsController::SendLevelStartEvent(int level, int levelVersion)
 
 void FanOutAnalyticsController::SendLevelEndEvent(int level, int levelVersion, bool success, int playTime,
                                                   bool moreMovesUsed) {
-    const LevelEnd end{level, levelVersion, success, playTime, moreMovesUsed};
+    const std::uint64_t id = ++_nextLevelEndId;
+    _pendingLevelEnds.push_back({id, {level, levelVersion, success, playTime, moreMovesUsed}});
     // The shared runner outlives the scene, so a level left for the menu is still reported.
     velto::VeltoCoroutineController::DoAfterGivenTime(
-        LevelEndReportDelaySeconds, [self = engine::ObjectRef<FanOutAnalyticsController>(this), end] {
+        LevelEndReportDelaySeconds, [self = engine::ObjectRef<FanOutAnalyticsController>(this), id] {
             if (FanOutAnalyticsController* analytics = self.Get()) {
-                analytics->ReportLevelEnd(end);
+                analytics->ReportPendingLevelEnd(id);
             }
         });
+}
+
+void FanOutAnalyticsController::ReportPendingLevelEnd(std::uint64_t id) {
+    const auto found = std::find_if(_pendingLevelEnds.begin(), _pendingLevelEnds.end(),
+                                    [id](const PendingLevelEnd& pending) { return pending.id == id; });
+    if (found == _pendingLevelEnds.end()) {
+        return;
+    }
+    const LevelEnd end = found->end;
+    _pendingLevelEnds.erase(found);
+    ReportLevelEnd(end);
 }
 
 void FanOutAnalyticsController::ReportLevelEnd(const LevelEnd& end) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class UserController;
 class FanOutAnalyticsController final : public AnalyticsController {
 public:
     // A level end is reported this long in game time after the call, with the player's state as
-    // it is then.
+    // it is then; one still waiting when the app quits is reported at the quit, so none is lost.
     static constexpr double LevelEndReportDelaySeconds = 0.3;
     static constexpr float MaxNetworkResponseTime = 100000.0F;
 
@@ -70,6 +71,13 @@ private:
         bool moreMovesUsed = false;
     };
 
+    struct PendingLevelEnd {
+        std::uint64_t id = 0;
+        LevelEnd end;
+    };
+
+    // The pending report of that id, once: at its delay or at the quit, whichever comes first.
+    void ReportPendingLevelEnd(std::uint64_t id);
     void ReportLevelEnd(const LevelEnd& end);
     void ReportPurchaseToFramework(const std::string& productId, const std::string& receipt,
                                    const std::string& currency, double amount);
@@ -84,6 +92,8 @@ private:
     engine::ObjectRef<NetworkController> _networkController;
     engine::ObjectRef<PurchaseController> _purchaseController;
     engine::ObjectRef<LifeController> _lifeController;
+    std::vector<PendingLevelEnd> _pendingLevelEnds;
+    std::uint64_t _nextLevelEndId = 0;
 };
 
 }  // namespace quendle

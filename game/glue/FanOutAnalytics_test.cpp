@@ -194,6 +194,19 @@ TEST_F(FanOutAnalyticsTest, ALevelEndIsReportedAfterItsDelayAcrossASceneChangeWi
     }
 }
 
+TEST_F(FanOutAnalyticsTest, ALevelEndStillWaitingAtTheQuitIsReportedThenAndOnlyOnce) {
+    user->SetFirebaseAvailable(true);
+    const std::size_t from = App().Record().Calls().size();
+    analytics->SendLevelEndEvent(2, 1, false, 9, false);
+    engine.StepFrames(5);
+    analytics->OnApplicationQuit();
+    EXPECT_EQ(Calls(App().Record(), "LogEvent", from, "name", "level_end_velto").size(), 1U);
+    EXPECT_EQ(Heard(norvo::GameEventType::OnLevelFailed).size(), 1U);
+    engine.StepFrames(40);
+    EXPECT_EQ(Calls(App().Record(), "LogEvent", from, "name", "level_end_velto").size(), 1U);
+    EXPECT_EQ(Heard(norvo::GameEventType::OnLevelFailed).size(), 1U);
+}
+
 TEST_F(FanOutAnalyticsTest, AVerifiedPurchaseReachesEverySinkAndAnAlreadyGrantedOneNone) {
     user->SetFirebaseAvailable(true);
     struct Case {

@@ -39,6 +39,14 @@ void Autoplayer::Update() {
     if (_ended) {
         return;
     }
+    if (_quitWaitFrames >= 0) {
+        constexpr int MaxQuitWaitFrames = 600;
+        if (LevelEndScreenShown() || ++_quitWaitFrames >= MaxQuitWaitFrames) {
+            _ended = true;
+            _engine.RequestQuit();
+        }
+        return;
+    }
     if (AnswerConsent()) {
         return;
     }
@@ -201,9 +209,14 @@ void Autoplayer::LevelEnded(const char* outcome) {
     ++_levelsEnded;
     ++_tries[level];
     if (_levelsToPlay > 0 && _levelsEnded >= _levelsToPlay) {
-        _ended = true;
-        _engine.RequestQuit();
+        _quitWaitFrames = 0;
     }
+}
+
+bool Autoplayer::LevelEndScreenShown() const {
+    const quendle::ControllerManager* locator = quendle::ControllerManager::Instance();
+    const quendle::PopupController* popups = locator != nullptr ? locator->PopupController.Get() : nullptr;
+    return popups != nullptr && popups->GetCurrentActivePopup() != nullptr;
 }
 
 }  // namespace app

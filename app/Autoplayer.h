@@ -59,6 +59,7 @@ private:
     bool AnswerConsent();
     void PressPlayInMenu();
     void PressLevelEndButton();
+    bool LevelEndScreenShown() const;
 
     engine::Engine& _engine;
     int _levelsToPlay;
@@ -69,6 +70,9 @@ private:
     int _pressedFrames = -1;
     engine::Vector2 _pressedAt;
     bool _ended = false;
+    // Frames since the last level ended: the run ends once its level-end screen is up (its flow has
+    // then made the level-end report), or after MaxQuitWaitFrames without one.
+    int _quitWaitFrames = -1;
     bool _pressPlay;
     bool _playPressed = false;
     engine::ObjectRef<quendle::MenuSceneController> _menu;

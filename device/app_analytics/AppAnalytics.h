@@ -33,6 +33,7 @@ inline constexpr std::string_view EventLevelStart = "level_start";
 inline constexpr std::string_view EventLevelUp = "level_up";
 inline constexpr std::string_view EventLevelEnd = "level_end";
 inline constexpr std::string_view EventEarnVirtualCurrency = "earn_virtual_currency";
+inline constexpr std::string_view EventTutorialComplete = "tutorial_complete";
 inline constexpr std::string_view ParameterLevel = "level";
 inline constexpr std::string_view ParameterScore = "score";
 inline constexpr std::string_view ParameterVirtualCurrencyName = "virtual_currency_name";

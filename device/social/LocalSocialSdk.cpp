@@ -45,6 +45,14 @@ bool IsAppEventName(const std::string& name) {
     return true;
 }
 
+engine::JsonValue ParametersJson(const AppEventParameters& parameters) {
+    engine::JsonValue recorded = engine::JsonValue::object();
+    for (const auto& [key, value] : parameters) {
+        recorded[key] = value;
+    }
+    return recorded;
+}
+
 }  // namespace
 
 void LocalSocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum,
@@ -54,11 +62,7 @@ void LocalSocialSdk::LogAppEvent(std::string name, std::optional<float> valueToS
     if (valueToSum) {
         details["valueToSum"] = *valueToSum;
     }
-    engine::JsonValue recorded = engine::JsonValue::object();
-    for (const auto& [key, value] : parameters) {
-        recorded[key] = value;
-    }
-    details["parameters"] = std::move(recorded);
+    details["parameters"] = ParametersJson(parameters);
     const char* refusal = !_initialized                       ? "not initialised"
                           : !IsAppEventName(name)             ? "invalid name"
                           : parameters.size() > MaxParameters ? "too many parameters"
@@ -68,6 +72,16 @@ void LocalSocialSdk::LogAppEvent(std::string name, std::optional<float> valueToS
         engine::Log::Warning(std::string("[SOCIAL SDK] App event refused: ") + refusal);
     }
     _record.Add("LogAppEvent", std::move(details));
+}
+
+void LocalSocialSdk::LogPurchase(float price, std::string currency, AppEventParameters parameters) {
+    engine::JsonValue details = {
+        {"price", price}, {"currency", currency}, {"parameters", ParametersJson(parameters)}};
+    if (!_initialized) {
+        details["refused"] = "not initialised";
+        engine::Log::Warning("[SOCIAL SDK] Purchase refused: not initialised");
+    }
+    _record.Add("LogPurchase", std::move(details));
 }
 
 }  // namespace device

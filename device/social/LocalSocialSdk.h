@@ -31,6 +31,7 @@ public:
     void ActivateApp() override;
     void LogAppEvent(std::string name, std::optional<float> valueToSum,
                      AppEventParameters parameters) override;
+    void LogPurchase(float price, std::string currency, AppEventParameters parameters) override;
 
     void ScriptInit(StandInAnswers answers) { _init.Script(answers); }
     const CallRecord& Record() const { return _record; }

@@ -25,6 +25,8 @@ TEST_F(LocalSocialSdkTest, AppEventsAreTakenOnlyOnceInitialisedAndInTheSdksForm)
     LocalSocialSdk sdk;
     sdk.LogAppEvent("fb_mobile_level_achieved", 3.0f, {{"fb_level", "3"}});
     EXPECT_EQ(sdk.Record().Calls().back()["refused"], "not initialised");
+    sdk.LogPurchase(1.99f, "EUR", {{"fb_num_items", "1"}});
+    EXPECT_EQ(sdk.Record().Calls().back()["refused"], "not initialised");
     bool initialised = false;
     sdk.Init([&] { initialised = true; });
     _engine.StepFrames(2);
@@ -44,6 +46,12 @@ TEST_F(LocalSocialSdkTest, AppEventsAreTakenOnlyOnceInitialisedAndInTheSdksForm)
     EXPECT_EQ(sdk.Record().Calls().back()["refused"], "too many parameters");
     sdk.LogAppEvent("level_passed_custom", std::nullopt, {});
     EXPECT_FALSE(sdk.Record().Calls().back().contains("valueToSum"));
+    sdk.LogPurchase(1.99f, "EUR", {{"fb_num_items", "1"}});
+    const auto purchase = sdk.Record().Calls().back();
+    EXPECT_EQ(purchase["call"], "LogPurchase");
+    EXPECT_FALSE(purchase.contains("refused"));
+    EXPECT_EQ(purchase["currency"], "EUR");
+    EXPECT_EQ(purchase["parameters"]["fb_num_items"], "1");
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     // initialised, and for a name or parameters the SDK does not take.
     virtual void LogAppEvent(std::string name, std::optional<float> valueToSum,
                              AppEventParameters parameters) = 0;
+    // Logs a purchase with its price and currency; refused (and dropped) while not initialised.
+    virtual void LogPurchase(float price, std::string currency, AppEventParameters parameters) = 0;
 };
 
 }  // namespace device

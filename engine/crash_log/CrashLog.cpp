@@ -30,6 +30,12 @@ void CrashLog::Write(std::string_view line) {
     _lines.emplace_back(Cut(line, kMaxLineBytes));
 }
 
+void CrashLog::RecordException(std::string_view scope, std::string_view what) {
+    std::string line = "caught exception in ";
+    line.append(scope).append(": ").append(what);
+    Write(line);
+}
+
 std::vector<std::string> CrashLog::Lines() const {
     std::lock_guard lock(_mutex);
     return {_lines.begin(), _lines.end()};

@@ -22,6 +22,9 @@ public:
     explicit CrashLog(size_t capacity = kDefaultCapacity);
 
     void Write(std::string_view line);
+    // A failure caught and survived: the scope it was caught in and what it said, as one line
+    // "caught exception in <scope>: <what>".
+    void RecordException(std::string_view scope, std::string_view what);
     // Oldest first.
     std::vector<std::string> Lines() const;
     // How many lines were pushed out by the capacity since the last Clear.

@@ -89,7 +89,12 @@ engine::Routine ConfigController::SendSegmentLater(int segment) {
 }
 
 void ConfigController::SendSegment(int segment) {
-    SkipPendingCall("ConfigController", "AnalyticsController.SendSegment(" + std::to_string(segment) + ")");
+    if (SegmentReport) {
+        SegmentReport(segment);
+    } else {
+        SkipPendingCall("ConfigController",
+                        "AnalyticsController.SendSegment(" + std::to_string(segment) + ")");
+    }
 }
 
 void ConfigController::Start() {

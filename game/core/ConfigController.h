@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
 
     // The update-blocker screen, shown exactly while an update is required.
     engine::ObjectRef<engine::GameObject> UpdateBlocker;
+    // Where the chosen segment is reported, 5 s of game time after the wake-up; the analytics
+    // sit above this layer, so the starter scene points this at them.
+    std::function<void(int segment)> SegmentReport;
 
     void Init();
     void Start() override;

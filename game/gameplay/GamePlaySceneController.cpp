@@ -27,7 +27,9 @@
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/records/GameConstants.h"
 #include "game/records/PowerUpTypes.h"
+#include "game/store/AnalyticsController.h"
 #include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
@@ -45,6 +47,7 @@ void GamePlaySceneController::Awake() {
         _sessionDataController = locator->SessionDataController;
         _powerUpController = locator->PowerUpController;
         _laserRushController = locator->LaserRushController;
+        _analyticsController = locator->AnalyticsController;
     }
     // Decided once: winning level 1200 moves the profile on to the endless mode while this scene
     // still plays the campaign level.
@@ -115,7 +118,11 @@ void GamePlaySceneController::SceneStart() {
                 user->SetMaxPlayedLevel(level);
             }
         }
-        SkipPendingCall(Caller, "the level-start event");
+        if (AnalyticsController* analytics = _analyticsController.Get()) {
+            analytics->SendLevelStartEvent(level, GameConstants::LEVEL_VERSION);
+        } else {
+            SkipPendingCall(Caller, "the level-start event");
+        }
     }
     if (PowerUpController* powerUps = _powerUpController.Get()) {
         _powerUpPreparedToken =

@@ -21,6 +21,7 @@ class OmnaraTopSideWidget;
 
 namespace quendle {
 
+class AnalyticsController;
 class BallVolley;
 class GameplayProgressBar;
 class InfinityHighScoreTopPanel;
@@ -106,6 +107,7 @@ private:
 
     engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
     engine::ObjectRef<UserController> _userController;
+    engine::ObjectRef<AnalyticsController> _analyticsController;
     engine::ObjectRef<LifeController> _lifeController;
     engine::ObjectRef<LaserRushController> _laserRushController;
     engine::ObjectRef<SessionDataController> _sessionDataController;

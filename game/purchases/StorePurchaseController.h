@@ -46,7 +46,7 @@ public:
     void ConfirmPendingPurchase(const device::StoreItem& product);
     const std::optional<device::StoreItem>& GetCurrentProduct() const { return _currentProduct; }
 
-    const StoreProduct* FindStoreProductFromProductId(const std::string& productId) const;
+    const StoreProduct* FindStoreProductFromProductId(const std::string& productId) const override;
     const StoreProduct* FindStoreProductFromCurrentProduct() const;
     bool IsSubscriptionProduct(ProductTypes product) const override;
     std::string GetProductPriceString(const std::string& productId) const override;

@@ -23,12 +23,30 @@
 #include "game/startup/StarterSceneController.h"
 #include "game/startup/StarterSceneFixture.h"
 #include "game/startup/UpdateBlockerUI.h"
+#include "game/store/AnalyticsController.h"
 
 namespace quendle {
 namespace {
 
+// The analytics as the configuration reaches them through the starter scene: the segments
+// reported. Kept across the scene loads, as the fan-out it stands in for is.
+class SegmentRecorder final : public AnalyticsController {
+public:
+    void SendSegment(int segmentId) override { segments.push_back(segmentId); }
+    std::vector<int> segments;
+};
+
 class StarterSceneTest : public testing::StarterSceneFixture {
 protected:
+    // Boots the starter scene with the locator's analytics replaced by a recorder.
+    SegmentRecorder& BootRecordingSegments() {
+        engine.Boot("StarterScene");
+        engine::GameObject& object = engine.GetWorld().CreateObject("SegmentRecorder");
+        engine.GetWorld().DontDestroyOnLoad(object);
+        SegmentRecorder& recorder = object.AddComponent<SegmentRecorder>();
+        ControllerManager::Instance()->AnalyticsController = &recorder;
+        return recorder;
+    }
     int MenuLoads() const { return _menuLoads; }
     void CountMenuLoads() {
         _connection =
@@ -81,7 +99,7 @@ TEST_F(StarterSceneTest, TheStartSequenceOpensTheMenuOnceAfterTwoFramesAndAQuart
 
 TEST_F(StarterSceneTest, TheBootLogsTheStartUpLinesAndEveryCallItSkips) {
     CountMenuLoads();
-    engine.Boot("StarterScene");
+    const SegmentRecorder& recorder = BootRecordingSegments();
     ASSERT_GT(FramesUntilScene("MenuScene"), 0);
     engine.StepFrames(600);  // past the segment report
 
@@ -89,7 +107,7 @@ TEST_F(StarterSceneTest, TheBootLogsTheStartUpLinesAndEveryCallItSkips) {
     EXPECT_TRUE(log.Contains("New Resolution width: 810, height 1440"));
     EXPECT_TRUE(log.Contains("DeviceUniqueSegment: 437"));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Optimization Completed!"));
-    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(437)"), 1);
+    EXPECT_EQ(recorder.segments, std::vector<int>{437});
     // The controllers of this build are called, not skipped.
     for (const char* called : {"NetworkController.Init", "UserController.InitUser", "SyncController.Init",
                                "UserController.IncreaseSessionCount", "UserController.CheckMaxLevelChanged",
@@ -117,19 +135,18 @@ TEST_F(StarterSceneTest, TheGameBootsThroughTheStarterAndTransitionScenesToTheMe
 }
 
 TEST_F(StarterSceneTest, TheSegmentIsReportedFiveSecondsOfGameTimeAfterTheWakeUp) {
-    engine.Boot("StarterScene");
+    const SegmentRecorder& recorder = BootRecordingSegments();
     engine.StepFrames(499);
-    EXPECT_EQ(log.Count("AnalyticsController.SendSegment"), 0);
+    EXPECT_TRUE(recorder.segments.empty());
     engine.StepFrames(1);
-    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(437)"), 1);
+    EXPECT_EQ(recorder.segments, std::vector<int>{437});
 }
 
 TEST_F(StarterSceneTest, ALaterRunReportsTheSegmentItStored) {
     preferences.SetInt(ConfigController::DeviceUniqueSegmentKey, 42);
-    engine.Boot("StarterScene");
+    const SegmentRecorder& recorder = BootRecordingSegments();
     engine.StepFrames(500);
-    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(42)"), 1);
-    EXPECT_EQ(log.Count("AnalyticsController.SendSegment(437)"), 0);
+    EXPECT_EQ(recorder.segments, std::vector<int>{42});
 }
 
 TEST_F(StarterSceneTest, TheUpdateBlockerOpensTheStorePageWithTheClickSound) {

@@ -39,6 +39,8 @@
 #include "game/core/SceneNames.h"
 #include "game/debug/DebugOptions.h"
 #include "game/gameplay/InLevelPopupContent.h"
+#include "game/glue/FanOutAnalyticsController.h"
+#include "game/glue/SdkFacebookController.h"
 #include "game/laser_rush/LaserRushContent.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/match/MatchMakingController.h"
@@ -78,6 +80,7 @@
 #include "game/startup/StarterSceneController.h"
 #include "game/startup/StoreLinks.h"
 #include "game/startup/UpdateBlockerUI.h"
+#include "game/store/AnalyticsController.h"
 #include "game/store/NotificationController.h"
 #include "game/store/OneSignalController.h"
 #include "game/store/PushSettings.h"
@@ -161,6 +164,14 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");
     locator.GuildController = AddController<GuildController>(world, root, "GuildController");
     locator.ChatController = AddController<ChatController>(world, root, "ChatController");
+}
+
+// The social network's app events and the analytics fan-out over the phone's services and the
+// framework's tracking.
+void BuildGlueControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
+    locator.FacebookController = AddController<SdkFacebookController>(world, root, "FacebookController");
+    locator.AnalyticsController =
+        AddController<FanOutAnalyticsController>(world, root, "AnalyticsController");
 }
 
 // The local reminders and the push registration; the push service's ids are settings.
@@ -326,12 +337,19 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
         std::make_shared<NorvoExternals::NorvoGameEconomics::GameEconomicsInstaller>());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
+    config.SegmentReport = [](int segment) {
+        ControllerManager* current = ControllerManager::Instance();
+        if (current != nullptr && current->AnalyticsController) {
+            current->AnalyticsController->SendSegment(segment);
+        }
+    };
     locator.ConfigController = config;
     BuildAudio(world, root, locator);
     // The block templates are read once for the run; every level's field takes them from here.
     locator.BlockPrefabController =
         AddController<BlockPrefabController>(world, root, "BlockPrefabController");
     BuildMetaControllers(world, root, locator);
+    BuildGlueControllers(world, root, locator);
     BuildNotificationControllers(world, root, locator);
     BuildSocialControllers(world, root, locator);
     device::DebugPanel::Build(world, DebugOptions::Entries());

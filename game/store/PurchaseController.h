@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
 #include "game/records/ProductTypes.h"
+#include "game/store/StoreCatalogue.h"
 
 namespace quendle {
 
@@ -46,6 +47,11 @@ public:
     virtual std::string GetProductPriceString(const std::string& productId) const {
         (void)productId;
         return {};
+    }
+    // The catalogue row the store lists under that id; null when none does.
+    virtual const StoreProduct* FindStoreProductFromProductId(const std::string& productId) const {
+        (void)productId;
+        return nullptr;
     }
     virtual std::optional<device::SubscriptionInfo> GetSubscriptionInfo(ProductTypes product) {
         (void)product;

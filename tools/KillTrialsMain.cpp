@@ -1,7 +1,9 @@
 // Kill trials of the whole game: runs `quendle --headless --autoplay` on one data folder, kills
 // it with SIGKILL, and before the next start checks what that start will find: the stored profile
-// loads with a valid hash, nothing the killed run (or an earlier one) logged as saved is gone, the
-// save number and the level never go back, and no file in any folder is left half written. A kill
+// loads with a valid hash; the whole profile it loads (the digest of its stored text, which each
+// save line names) is the last one a run logged as saved, or the later one a killed save was
+// writing; the save number and the level never go back; and no file in any folder is left half
+// written. A kill
 // inside a file write leaves that write's temporary file (the file it was to replace stays whole):
 // it counts as half written only when the next start has not taken it away.
 // Each run starts a day after the one before on the device clock, so its lives are full and it

@@ -41,9 +41,9 @@ protected:
             auto& user = engine.GetWorld().CreateObject("Controllers").AddComponent<UserController>();
             user.GetUserFromLocalData();
             user.SetGold(10);
-            _first = SavedProgress::Of(user.CurrentUser(), user.SaveSequence());
+            _first = Stored(user);
             user.SetGold(25);
-            _last = SavedProgress::Of(user.CurrentUser(), user.SaveSequence());
+            _last = Stored(user);
             engine::Preferences::SetCurrent(nullptr);
         }
         engine::Files::SetDataFolder({});
@@ -51,6 +51,13 @@ protected:
     }
 
     ~KillTrialsTest() override { GameBackendSettings::SetCurrent(GameBackendSettings{}); }
+
+    // The profile as its latest save stored it, digest of the stored text included.
+    static SavedProgress Stored(const UserController& user) {
+        return SavedProgress::Of(
+            user.CurrentUser(), user.SaveSequence(),
+            UserController::ProfileHash(UserController::StoredText(user.CurrentUser(), user.SaveSequence())));
+    }
 
     fs::path Data() const { return _root / "data"; }
     fs::path Log() const { return _root / "run.log"; }
@@ -64,8 +71,10 @@ protected:
 TEST_F(KillTrialsTest, ReadsTheSavesTheGameLogsAndFindsTheLastOneStored) {
     const RunSaves saves = RunSaves::Read(Log());
     ASSERT_TRUE(saves.lastSaved.has_value());
+    // The digest the save line names is the stored text's.
     EXPECT_EQ(*saves.lastSaved, _last);
     EXPECT_EQ(_last.gold, 25);
+    EXPECT_FALSE(_last.digest.empty());
     EXPECT_GT(_last.save, _first.save);
     EXPECT_FALSE(saves.unfinished.has_value());
 
@@ -159,6 +168,29 @@ TEST_F(KillTrialsTest, AStoredProfileWhoseHashDoesNotMatchIsReported) {
         ASSERT_TRUE(preferences.Save());
     }
     EXPECT_FALSE(Check().hashValid);
+}
+
+// A stored profile that differs from the saved one only outside the values the save line shows
+// (here the nickname), under the same save number and a valid hash, is not the saved profile.
+TEST_F(KillTrialsTest, AStoredProfileThatDiffersAnywhereIsNotTheSavedOne) {
+    {
+        engine::Preferences preferences(Data() / engine::Preferences::kFileName);
+        std::string text = preferences.GetString(UserController::CurrentUserKey);
+        const std::string member = "\"NickName\":\"";
+        const std::size_t at = text.find(member);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.insert(at + member.size(), "x");
+        preferences.SetString(UserController::CurrentUserKey, text);
+        preferences.SetString(UserController::CurrentUserHashKey, UserController::ProfileHash(text));
+        ASSERT_TRUE(preferences.Save());
+    }
+    const StoredProfileCheck::Findings found = Check();
+    EXPECT_TRUE(found.hashValid);
+    EXPECT_EQ(found.loaded.save, _last.save);
+    EXPECT_EQ(found.loaded.gold, _last.gold);
+    EXPECT_EQ(found.loaded.level, _last.level);
+    EXPECT_NE(found.loaded.digest, _last.digest);
+    EXPECT_NE(found.loaded, _last);
 }
 
 }  // namespace

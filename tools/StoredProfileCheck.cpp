@@ -1,5 +1,8 @@
 #include "tools/StoredProfileCheck.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
@@ -80,6 +83,27 @@ void CheckFrameworkRecords(const engine::Preferences& preferences, std::vector<s
     }
 }
 
+// The number of the save a stored text holds, as the loader reads it; none when it does not read.
+std::optional<std::int64_t> SaveNumber(const std::string& text) {
+    const auto value = engine::Json::Parse(text);
+    if (!value || !value->is_object()) {
+        return std::nullopt;
+    }
+    return engine::Json::Get<std::int64_t>(*value, UserController::SaveSequenceMember, 0);
+}
+
+// The digest of the stored text the loader took: of the copies it may take (the preferences'
+// when its hash holds, on a tie, then the mirror's), the one that holds the save it loaded; empty
+// when none does.
+std::string LoadedDigest(const std::vector<std::string>& copies, std::int64_t save) {
+    for (const std::string& text : copies) {
+        if (SaveNumber(text) == save) {
+            return UserController::ProfileHash(text);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 StoredProfileCheck::StoredProfileCheck(fs::path scratch) : _scratch(std::move(scratch)) {}
@@ -121,6 +145,11 @@ StoredProfileCheck::Findings StoredProfileCheck::Check(const fs::path& dataFolde
             !preferences.HasKey(UserController::CurrentUserKey) ||
             preferences.GetString(UserController::CurrentUserHashKey) == UserController::ProfileHash(text);
 
+        std::vector<std::string> copies;
+        if (preferences.HasKey(UserController::CurrentUserKey) && findings.hashValid) {
+            copies.push_back(text);
+        }
+
         engine::Engine engine;
         auto& user = engine.GetWorld().CreateObject("Controllers").AddComponent<UserController>();
         findings.empty =
@@ -130,9 +159,11 @@ StoredProfileCheck::Findings StoredProfileCheck::Check(const fs::path& dataFolde
                 findings.halfWritten.push_back(std::string(UserController::CurrentUserFileName) +
                                                " (does not read)");
             }
+            copies.push_back(std::move(*mirror));
         }
         user.GetUserFromLocalData();
-        findings.loaded = SavedProgress::Of(user.CurrentUser(), user.SaveSequence());
+        findings.loaded = SavedProgress::Of(user.CurrentUser(), user.SaveSequence(),
+                                            LoadedDigest(copies, user.SaveSequence()));
         engine::Preferences::SetCurrent(nullptr);
     }
     engine::Files::SetDataFolder({});

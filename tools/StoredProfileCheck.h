@@ -19,7 +19,7 @@ public:
         bool empty = true;
         // A profile in the preferences is stored with the hash of its text.
         bool hashValid = true;
-        // What the loader gives.
+        // What the loader gives, with the digest of the stored text it took.
         SavedProgress loaded;
         // Temporary files of writes that never finished, in any folder (paths relative to the
         // data folder): the file they were to replace is whole, and the next start takes them away.

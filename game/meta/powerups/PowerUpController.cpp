@@ -141,8 +141,10 @@ void PowerUpController::BuyPowerUp(PowerUpTypes powerUpType) {
         return;
     }
     if (user->GetGold() >= config->PowerUpRequiredGoldAmount) {
-        user->ConsumeGold(config->PowerUpRequiredGoldAmount);
-        user->IncreasePowerUpAmount(powerUpType, GameConstants::TOKEN_POWER_UP_BUY_AMOUNT);
+        user->InOneSave([user, &config, powerUpType] {
+            user->ConsumeGold(config->PowerUpRequiredGoldAmount);
+            user->IncreasePowerUpAmount(powerUpType, GameConstants::TOKEN_POWER_UP_BUY_AMOUNT);
+        });
         PowerUpBought.Invoke(powerUpType);
         return;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,9 +121,12 @@ TEST_F(PowerUpControllerTest, BuyingTakesThePriceOrGoesThroughTheStoreBackToTheP
         PowerUps().GetAppropriatePowerUpConfigFromType(PowerUpTypes::DoubleBalls)->PowerUpRequiredGoldAmount;
     User().SetPowerUpAmount(PowerUpTypes::DoubleBalls, 0);
     User().SetGold(price);
+    const std::int64_t saves = User().SaveSequence();
     PowerUps().BuyPowerUp(PowerUpTypes::DoubleBalls);
     EXPECT_EQ(User().GetGold(), 0);
     EXPECT_EQ(Stock(PowerUpTypes::DoubleBalls), 1);
+    // The price and the power-up are stored in one save: a crash keeps both or neither.
+    EXPECT_EQ(User().SaveSequence(), saves + 1);
     EXPECT_EQ(events, std::vector<std::string>{"bought:DoubleBalls"});
 
     User().SetGold(price - 1);

@@ -63,7 +63,27 @@ void UserController::InitUser(std::function<void()> onReady) {
     }
     GetUserFromLocalData();
     // The defaults below are written in one save: each save is a synced file write.
+    InOneSave([this] { FillDefaults(); });
+    if (onReady) {
+        onReady();
+    }
+    StartRoutine(WaitNorvoToInitFirebase());
+}
+
+void UserController::InOneSave(const std::function<void()>& changes) {
+    if (_holdSaves) {
+        changes();
+        return;
+    }
     _holdSaves = true;
+    changes();
+    _holdSaves = false;
+    if (_heldSave) {
+        SaveCurrentUser(*std::exchange(_heldSave, std::nullopt));
+    }
+}
+
+void UserController::FillDefaults() {
     if (!IsNicknameChanged()) {
         _currentUser.NickName =
             std::string(NicknamePrefix) + std::to_string(engine::Random::Range(10000, 99999));
@@ -99,14 +119,6 @@ void UserController::InitUser(std::function<void()> onReady) {
         SetDefaultGuildData();
     }
     ArrangeFullLifeTimestamp();
-    _holdSaves = false;
-    if (_heldSave) {
-        SaveCurrentUser(*std::exchange(_heldSave, std::nullopt));
-    }
-    if (onReady) {
-        onReady();
-    }
-    StartRoutine(WaitNorvoToInitFirebase());
 }
 
 engine::Routine UserController::WaitNorvoToInitFirebase() {
@@ -352,22 +364,25 @@ void UserController::SaveCurrentUser(bool forceSave) {
     const std::string json = StoredText(_currentUser, ++_saveSequence);
     // A line before and after each save says what it keeps, so that a crash test can tell what
     // a save promised and whether a kill landed inside one.
-    const std::string progress = SavedProgress(_currentUser, _saveSequence);
+    const std::string digest = ProfileHash(json);
+    const std::string progress = SavedProgress(_currentUser, _saveSequence, digest);
     engine::Log::Info("UserController: saving the profile: " + progress);
     engine::Preferences& preferences = engine::Preferences::Current();
     preferences.SetString(CurrentUserKey, json);
-    preferences.SetString(CurrentUserHashKey, ProfileHash(json));
+    preferences.SetString(CurrentUserHashKey, digest);
     const bool stored = forceSave && preferences.Save();
     if (WriteMirror(json) || stored) {
         engine::Log::Info("UserController: the profile is saved: " + progress);
     }
 }
 
-std::string UserController::SavedProgress(const User& user, std::int64_t saveSequence) {
+std::string UserController::SavedProgress(const User& user, std::int64_t saveSequence,
+                                          std::string_view digest) {
     return "save=" + std::to_string(saveSequence) + " level=" + std::to_string(user.Level) +
            " gold=" + std::to_string(user.Gold) +
            " fullLifeTimestamp=" + std::to_string(user.FullLifeTimestamp) +
-           " infiniteLifeTimestamp=" + std::to_string(user.InfiniteLifeTimestamp);
+           " infiniteLifeTimestamp=" + std::to_string(user.InfiniteLifeTimestamp) +
+           " digest=" + std::string(digest);
 }
 
 std::optional<User> UserController::LoadCurrentUserFromLocal() {

@@ -76,6 +76,9 @@ public:
     // Storage.
     void GetUserFromLocalData();
     void SaveCurrentUser(bool forceSave);
+    // Applies changes that belong together (a price and what it buys, a reward and the quest it
+    // closes) in one save, so that a crash keeps all of them or none; forced when any of them is.
+    void InOneSave(const std::function<void()>& changes);
     std::optional<User> LoadCurrentUserFromLocal();
     // Writes the mirror file with the number of the latest save.
     void SaveCurrentUserToLocal(const User& user);
@@ -86,8 +89,9 @@ public:
     static std::string ProfileHash(std::string_view json);
     // The text a save stores: the profile's JSON followed by the save's number.
     static std::string StoredText(const User& user, std::int64_t saveSequence);
-    // What the save lines name: "save=N level=L gold=G fullLifeTimestamp=F infiniteLifeTimestamp=I".
-    static std::string SavedProgress(const User& user, std::int64_t saveSequence);
+    // What the save lines name: "save=N level=L gold=G fullLifeTimestamp=F infiniteLifeTimestamp=I
+    // digest=D", D the stored text's digest (the whole profile, none of its values in the clear).
+    static std::string SavedProgress(const User& user, std::int64_t saveSequence, std::string_view digest);
 
     // Sign-in, once the framework's analytics module is ready: anonymous sign-in, a new attempt
     // every 60 s of game time until one succeeds; then the ID token, asked for at once and again
@@ -271,6 +275,8 @@ private:
     // A full-life time more than the longest refill ahead of now is taken as lives full.
     void ArrangeFullLifeTimestamp();
     void Flag(SyncFlagEnum flag);
+    // A new profile's defaults, and the repair of an old one's.
+    void FillDefaults();
     void Save() { SaveCurrentUser(false); }
     void Forced() { SaveCurrentUser(true); }
     // A stored profile and the number of the save that wrote it (0 before saves were numbered).

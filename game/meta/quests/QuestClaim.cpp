@@ -10,6 +10,7 @@
 #include "game/meta/lives/LifeBarUI.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/QuestRewardPopupArgs.h"
+#include "game/meta/profile/UserController.h"
 #include "game/meta/quests/GoldBarUI.h"
 #include "game/meta/quests/QuestReward.h"
 #include "game/meta/quests/RewardController.h"
@@ -36,11 +37,20 @@ void QuestClaim::Claim(QuestTypes questType, const engine::ObjectRef<GoldBarUI>&
             life != nullptr && (chest->LifeRewardAmount > 0 || chest->InfiniteLifeRewardMinutes > 0)) {
             life->SetLifeBarFreezeStatus(true);
         }
-        if (RewardController* grant = rewardRef.Get()) {
-            grant->ClaimQuestRewardChest(*chest);
-        }
-        if (onGranted) {
-            onGranted();
+        const auto grantAndClose = [&] {
+            if (RewardController* grant = rewardRef.Get()) {
+                grant->ClaimQuestRewardChest(*chest);
+            }
+            if (onGranted) {
+                onGranted();
+            }
+        };
+        // The chest and the quest it closes are kept together: a crash never grants one twice.
+        ControllerManager* controllers = ControllerManager::Instance();
+        if (UserController* user = controllers != nullptr ? controllers->UserController.Get() : nullptr) {
+            user->InOneSave(grantAndClose);
+        } else {
+            grantAndClose();
         }
     };
     auto onClose = [chest, opened, goldBar, lifeBar] {

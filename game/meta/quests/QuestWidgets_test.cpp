@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,10 @@ TEST_F(QuestWidgetsTest, OpeningTheChestGrantsItResetsTheQuestAndShowsItsRows) {
     auto* chest = dynamic_cast<QuestRewardPopup*>(Popups().GetCurrentActivePopup());
     ASSERT_NE(chest, nullptr);
     const std::string button = engine::WidgetTree::PathOf(chest->GetGameObject()) + "/Body/ClaimRewardButton";
+    const std::int64_t saves = User().SaveSequence();
     EXPECT_EQ(ui.Click(button), engine::InputResult::Handled);
+    // The chest and the quest's reset are stored in one save: a crash never grants it twice.
+    EXPECT_EQ(User().SaveSequence(), saves + 1);
     // Lives are not infinite here: the chest holds 15 infinite minutes.
     EXPECT_TRUE(chest->IsChestOpened());
     EXPECT_TRUE(chest->_infiniteLifeRewardRectTransform->ActiveSelf());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -187,9 +188,12 @@ TEST_F(QuestsTest, ClaimingABundleAMembershipAndTheDailyRewardGrantsWhatTheyHold
     const int fullLife = User().CurrentUser().FullLifeTimestamp;
     const int gold = User().GetGold();
     const int stock = Stock(PowerUpTypes::RandomLaser);
+    const std::int64_t saves = User().SaveSequence();
     Rewards().ClaimPurchaseReward(RewardController::CalculatePurchaseReward(ProductTypes::MegaBundle));
     EXPECT_EQ(User().GetGold(), gold + 2000);
     EXPECT_EQ(Stock(PowerUpTypes::RandomLaser), stock + 10);
+    // Gold, power-ups and lives of the bundle are stored in one save: a crash keeps all or none.
+    EXPECT_EQ(User().SaveSequence(), saves + 1);
     EXPECT_EQ(bought, (std::map<PowerUpTypes, int>{{PowerUpTypes::Thunder, 1},
                                                    {PowerUpTypes::DoubleBalls, 1},
                                                    {PowerUpTypes::RandomLaser, 1}}));

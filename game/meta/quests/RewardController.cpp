@@ -126,24 +126,29 @@ void RewardController::ClaimPurchaseReward(const PurchaseReward& purchaseReward)
     if (user == nullptr) {
         return;
     }
+    // All of what was bought lands in one save: a crash never keeps half a purchase.
+    user->InOneSave([&] { GrantPurchaseReward(*user, purchaseReward); });
+}
+
+void RewardController::GrantPurchaseReward(UserController& user, const PurchaseReward& purchaseReward) {
     AdvertisementController* ads = _advertisementController.Get();
     if (purchaseReward.IsRemoveAds) {
-        user->SetAdsRemoved(true);
+        user.SetAdsRemoved(true);
         if (ads != nullptr) {
             ads->HideBanner();
         }
     }
     if (purchaseReward.IsRemoveAdsSubscription) {
-        user->SetAdsRemovedSubscription(true);
+        user.SetAdsRemovedSubscription(true);
         if (ads != nullptr) {
             ads->HideBanner();
         }
     }
     if (purchaseReward.IsBeginnerBundlePurchased) {
-        user->SetBeginnerBundlePurchased(true);
+        user.SetBeginnerBundlePurchased(true);
     }
     if (purchaseReward.GoldRewardAmount > 0) {
-        user->AddGold(purchaseReward.GoldRewardAmount);
+        user.AddGold(purchaseReward.GoldRewardAmount);
     }
     if (LifeController* lives = _lifeController.Get()) {
         if (purchaseReward.LifeRewardAmount > 0) {
@@ -188,12 +193,15 @@ void RewardController::ClaimTournamentReward(const TournamentReward& reward) {
     if (user == nullptr) {
         return;
     }
-    if (reward.GoldRewardAmount > 0) {
-        user->AddGold(reward.GoldRewardAmount);
-    }
-    if (reward.PowerUpReward && reward.PowerUpReward->powerUpAmount > 0) {
-        user->IncreasePowerUpAmount(reward.PowerUpReward->powerUpType, reward.PowerUpReward->powerUpAmount);
-    }
+    user->InOneSave([user, &reward] {
+        if (reward.GoldRewardAmount > 0) {
+            user->AddGold(reward.GoldRewardAmount);
+        }
+        if (reward.PowerUpReward && reward.PowerUpReward->powerUpAmount > 0) {
+            user->IncreasePowerUpAmount(reward.PowerUpReward->powerUpType,
+                                        reward.PowerUpReward->powerUpAmount);
+        }
+    });
 }
 
 }  // namespace quendle

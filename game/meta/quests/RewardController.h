@@ -38,6 +38,7 @@ public:
 
 private:
     void ResolvePeers();
+    void GrantPurchaseReward(UserController& user, const PurchaseReward& purchaseReward);
 
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<LifeController> _lifeController;

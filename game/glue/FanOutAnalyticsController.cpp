@@ -22,6 +22,7 @@
 #include "game/store/PurchaseController.h"
 #include "game/store/StoreCatalogue.h"
 #include "plugins/VeltoCoroutineController.h"
+#include "web3/OmnaraEvent.h"
 
 namespace quendle {
 
@@ -101,10 +102,14 @@ void FanOutAnalyticsController::SendInternetConnectionEvent() {
 void FanOutAnalyticsController::SendLevelStartEvent(int level, int levelVersion) {
     (void)levelVersion;
     const UserController* user = _userController.Get();
-    norvo::IntegrationEvents* tracking = Tracking();
-    if (user != nullptr && tracking != nullptr) {
+    if (user == nullptr) {
+        return;
+    }
+    if (norvo::IntegrationEvents* tracking = Tracking()) {
         tracking->StartLevel(level, user->GetGold());
     }
+    // A refusal is already logged by the SDK; the game plays on without its record.
+    (void)omnara::OmnaraEvent::OnLevelStarted(level, user->GetGold());
 }
 
 void FanOutAnalyticsController::SendLevelEndEvent(int level, int levelVersion, bool success, int playTime,
@@ -142,8 +147,7 @@ void FanOutAnalyticsController::ReportLevelEnd(const LevelEnd& end) {
     }
     const UserController* user = _userController.Get();
     const LifeController* lives = _lifeController.Get();
-    norvo::IntegrationEvents* tracking = Tracking();
-    if (user == nullptr || lives == nullptr || tracking == nullptr) {
+    if (user == nullptr || lives == nullptr) {
         return;
     }
     const std::vector<PowerUpDTO>& powerUps = user->GetPowerUpList();
@@ -172,9 +176,25 @@ void FanOutAnalyticsController::ReportLevelEnd(const LevelEnd& end) {
         // Invariant, so the wire value does not change with the phone's language.
         {"brick_chest_progress", norvo::NorvoExtensions::ToInvariantRoundTripString(chestProgress)},
         {"is_more_moves_used", norvo::BoolText(end.moreMovesUsed)}};
-    // A lost level always reports its progress as whole.
-    tracking->FinishLevel(end.success, end.level, gold, 1.0F, &pairs);
-    tracking->NewTrackingEvent(end.success ? "level_passed_custom" : "level_failed_custom", &pairs);
+    const char* customName = end.success ? "level_passed_custom" : "level_failed_custom";
+    if (norvo::IntegrationEvents* tracking = Tracking()) {
+        // A lost level always reports its progress as whole.
+        tracking->FinishLevel(end.success, end.level, gold, 1.0F, &pairs);
+        tracking->NewTrackingEvent(customName, &pairs);
+    }
+    // The same pairs less "level" and "play_time": the web3 SDK adds the level itself and keeps
+    // its own play time.
+    omnara::OmnaraEvent::CustomParameters web3Pairs;
+    for (auto pair = pairs.begin() + 2; pair != pairs.end(); ++pair) {
+        web3Pairs.emplace_back(pair->name, pair->value);
+    }
+    // A refusal is already logged by the SDK; the game plays on without its record.
+    if (end.success) {
+        (void)omnara::OmnaraEvent::OnLevelCompleted(end.level, gold, web3Pairs);
+    } else {
+        (void)omnara::OmnaraEvent::OnLevelFailed(end.level, 1.0F, web3Pairs);
+    }
+    (void)omnara::OmnaraEvent::SendCustomEvent(customName, web3Pairs);
 }
 
 void FanOutAnalyticsController::SendDay1RetentionEvent() {

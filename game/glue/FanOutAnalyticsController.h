@@ -27,9 +27,9 @@ class UserController;
 
 // The game's analytics fan-out: each fact the game reports once goes to every sink that wants it,
 // in that sink's names: the social network's app events, the app-analytics service (only while
-// the profile says it is available), the game-analytics service (purchases), and the publisher
-// framework's tracking API, whose game events its own analytics module passes on. A sink that is
-// not ready drops the fact.
+// the profile says it is available), the game-analytics service (purchases), the publisher
+// framework's tracking API, whose game events its own analytics module passes on, and the web3
+// SDK (levels). A sink that is not ready drops the fact; the web3 SDK queues its own.
 class FanOutAnalyticsController final : public AnalyticsController {
 public:
     // A level end is reported this long in game time after the call, with the player's state as

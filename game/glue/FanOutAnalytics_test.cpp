@@ -28,6 +28,8 @@
 #include "game/store/AnalyticsController.h"
 #include "game/store/PurchaseController.h"
 #include "tests/harness/GameHarness.h"
+#include "web3/OmnaraAnalyticsController.h"
+#include "web3/OstraAnalytic.h"
 
 namespace quendle {
 namespace {
@@ -69,7 +71,29 @@ protected:
         for (const auto& [type, token] : tokens) {
             host->GameEventManager()->UnsubscribeGameEvent(type, token);
         }
+        omnara::OmnaraAnalyticsController::GetPlayData().EndPlaying();
         engine::Settings::Reset();
+    }
+
+    // The web3 SDK's events handed over after `from` were queued, by name, with their first
+    // `count` pairs as name-value texts: the web3 sink holds them while the SDK has no session.
+    static std::vector<Pairs> Web3Events(std::size_t from, const std::string& name, std::size_t count) {
+        std::vector<Pairs> found;
+        const auto queued = omnara::OstraAnalytic::Queued();
+        for (std::size_t i = from; i < queued.size(); ++i) {
+            if (queued[i].name.Value() != name) {
+                continue;
+            }
+            Pairs pairs;
+            for (const auto& [key, value] : queued[i].data.Value()) {
+                if (pairs.size() < 2 * count) {
+                    pairs.push_back(key);
+                    pairs.push_back(value);
+                }
+            }
+            found.push_back(pairs);
+        }
+        return found;
     }
 
     device::LocalSocialSdk& Social() const {
@@ -126,12 +150,17 @@ TEST_F(FanOutAnalyticsTest, ALevelEndIsReportedAfterItsDelayAcrossASceneChangeWi
         norvo::GameEventType framework;
         const char* custom;
         std::string itemOne;
+        const char* web3Level;
+        Pairs web3Builtin;
     };
-    for (const Case& c : {Case{true, norvo::GameEventType::OnLevelPassed, "level_passed_custom", "150"},
-                          Case{false, norvo::GameEventType::OnLevelFailed, "level_failed_custom", "1"}}) {
+    for (const Case& c : {Case{true, norvo::GameEventType::OnLevelPassed, "level_passed_custom", "150",
+                               "Level_Completed", Pairs{"level", "7", "score", "150"}},
+                          Case{false, norvo::GameEventType::OnLevelFailed, "level_failed_custom", "1",
+                               "Level_Failed", Pairs{"level", "7", "progression", "1"}}}) {
         SCOPED_TRACE(c.custom);
         heard.clear();
         const std::size_t appFrom = App().Record().Calls().size();
+        const std::size_t web3From = omnara::OstraAnalytic::Queued().size();
         analytics->SendLevelEndEvent(7, 2, c.success, 42, true);
         // Made by the caller in the same frame: the report reads it.
         user->SetGold(150);
@@ -140,6 +169,7 @@ TEST_F(FanOutAnalyticsTest, ALevelEndIsReportedAfterItsDelayAcrossASceneChangeWi
         engine.StepFrames(20);
         EXPECT_TRUE(Heard(c.framework).empty());
         EXPECT_TRUE(Calls(App().Record(), "LogEvent", appFrom, "name", "level_end_velto").empty());
+        EXPECT_EQ(omnara::OstraAnalytic::Queued().size(), web3From);
         engine.StepFrames(15);
 
         const auto appEvents = Calls(App().Record(), "LogEvent", appFrom, "name", "level_end_velto");
@@ -190,21 +220,46 @@ TEST_F(FanOutAnalyticsTest, ALevelEndIsReportedAfterItsDelayAcrossASceneChangeWi
         EXPECT_EQ(custom[0].front(), c.custom);
         EXPECT_EQ(Pairs(custom[0].end() - static_cast<std::ptrdiff_t>(expected.size()), custom[0].end()),
                   expected);
+
+        // The web3 SDK: its level event, then the custom one, both with the pairs less the level
+        // and the play time.
+        const Pairs web3Pairs(expected.begin() + 4, expected.end());
+        Pairs web3Level = c.web3Builtin;
+        web3Level.insert(web3Level.end(), web3Pairs.begin(), web3Pairs.end());
+        EXPECT_EQ(Web3Events(web3From, c.web3Level, 12), std::vector<Pairs>{web3Level});
+        EXPECT_EQ(Web3Events(web3From, c.custom, 10), std::vector<Pairs>{web3Pairs});
+        const auto queued = omnara::OstraAnalytic::Queued();
+        ASSERT_EQ(queued.size(), web3From + 2);
+        EXPECT_EQ(queued[web3From].name.Value(), c.web3Level);
         user->SetGold(100);
     }
+}
+
+TEST_F(FanOutAnalyticsTest, ALevelStartReachesTheWeb3SdkWithTheGoldAsItsScore) {
+    user->SetGold(320);
+    const std::size_t web3From = omnara::OstraAnalytic::Queued().size();
+    analytics->SendLevelStartEvent(4, 3);
+    const std::vector<Pairs> started{{"level", "4", "score", "320", "owner_address", ""}};
+    EXPECT_EQ(Web3Events(web3From, "Level_Start", 3), started) << "the level version is not sent";
+    EXPECT_TRUE(omnara::OmnaraAnalyticsController::GetPlayData().IsPlaying());
 }
 
 TEST_F(FanOutAnalyticsTest, ALevelEndStillWaitingAtTheQuitIsReportedThenAndOnlyOnce) {
     user->SetFirebaseAvailable(true);
     const std::size_t from = App().Record().Calls().size();
+    const std::size_t web3From = omnara::OstraAnalytic::Queued().size();
     analytics->SendLevelEndEvent(2, 1, false, 9, false);
     engine.StepFrames(5);
     analytics->OnApplicationQuit();
-    EXPECT_EQ(Calls(App().Record(), "LogEvent", from, "name", "level_end_velto").size(), 1U);
-    EXPECT_EQ(Heard(norvo::GameEventType::OnLevelFailed).size(), 1U);
+    const auto reported = [&] {
+        EXPECT_EQ(Calls(App().Record(), "LogEvent", from, "name", "level_end_velto").size(), 1U);
+        EXPECT_EQ(Heard(norvo::GameEventType::OnLevelFailed).size(), 1U);
+        EXPECT_EQ(Web3Events(web3From, "Level_Failed", 0).size(), 1U);
+        EXPECT_EQ(Web3Events(web3From, "level_failed_custom", 0).size(), 1U);
+    };
+    reported();
     engine.StepFrames(40);
-    EXPECT_EQ(Calls(App().Record(), "LogEvent", from, "name", "level_end_velto").size(), 1U);
-    EXPECT_EQ(Heard(norvo::GameEventType::OnLevelFailed).size(), 1U);
+    reported();
 }
 
 TEST_F(FanOutAnalyticsTest, AVerifiedPurchaseReachesEverySinkAndAnAlreadyGrantedOneNone) {

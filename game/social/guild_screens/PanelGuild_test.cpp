@@ -319,6 +319,7 @@ TEST_F(PanelGuildTest, LeavingShowsTheLeaveAnswersListOnceTheRoomHasClosed) {
     ASSERT_EQ(panel->CurrentGuildPage(), GuildPages::GuildLeaveTeamAlert);
     panel->_pages[3]->GetComponent<PageGuildLeaveTeamAlert>()->OnLeaveButtonClicked();
     ASSERT_TRUE(Pump([&] { return panel->CurrentGuildPage() == GuildPages::None; }));
+    ASSERT_TRUE(Pump([&] { return !FramesFromMe().empty(); }));
     EXPECT_EQ(FramesFromMe().back(), Wrapper(ChatMessageTypes::LeaveGuild, LeaveGuildMessageDTO(Me, "Ann")));
     EXPECT_EQ(Titles(), (std::vector<std::string>{"team", "create", "search"}));
     EXPECT_EQ(RowNames(*panel->_suggestedList), (std::vector<std::string>{"Team g-5"}));
@@ -346,6 +347,7 @@ TEST_F(PanelGuildTest, ChangingGuildConnectsOnceAfterTheOldRoomClosedEvenWhenThe
     EXPECT_EQ(room.Connections().size(), afterFailure);
     ASSERT_EQ(afterFailure, 2u);
     EXPECT_EQ(room.Connections()[1].roomId, "g-1");
+    ASSERT_FALSE(FramesFromMe().empty());
     EXPECT_EQ(FramesFromMe().back(), Wrapper(ChatMessageTypes::LeaveGuild, LeaveGuildMessageDTO(Me, "Ann")));
     EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::None);
     EXPECT_FALSE(panel->_preloader->ActiveSelf());
@@ -377,7 +379,8 @@ TEST_F(PanelGuildTest, WithASilentServiceTheChangePageStaysUsableUntilTheConnect
     EXPECT_EQ(room.Connections()[1].roomId, "g-1");
     EXPECT_EQ(panel->CurrentGuildPage(), GuildPages::None);
     ASSERT_TRUE(Pump([&] {
-        return FramesFromMe().back() == Wrapper(ChatMessageTypes::JoinGuild, JoinGuildMessageDTO(Me, "Ann"));
+        return !FramesFromMe().empty() &&
+               FramesFromMe().back() == Wrapper(ChatMessageTypes::JoinGuild, JoinGuildMessageDTO(Me, "Ann"));
     }));
 }
 
@@ -457,6 +460,8 @@ TEST_F(PanelGuildTest, AnUpdateSendsNoCountryAndTheHeaderShowsTheNewValues) {
     EXPECT_EQ(panel->_guildInfoHeader->_guildDescriptionText->GetText(), "Fresh words");
     EXPECT_TRUE(panel->_guildInfoHeader->_guildDescriptionText->GetGameObject().ActiveSelf());
     EXPECT_EQ(GuildDTO::From(panel->SelfGuildInfo()->guild)->guildName, "New Name");
+    // The chat peer gets the notice on its own thread: wait for it before reading it.
+    ASSERT_TRUE(Pump([&] { return !FramesFromMe().empty(); }));
     EXPECT_EQ(FramesFromMe().back(),
               Wrapper(ChatMessageTypes::UpdateGuild, UpdateGuildMessageDTO(Me, "Ann")));
 }

@@ -8,17 +8,8 @@ set -uo pipefail
 peers=$1 quendle=$2 script=$3 folder=$4
 rm -rf "$folder" && mkdir -p "$folder" || exit 1
 
-coproc PEERS { exec "$peers" --settings-out "$folder/peers.json"; }
-server=$PEERS_PID
-exec {output}<&"${PEERS[0]}"
-read -r first <&"$output" || { echo "the peer server did not start"; exit 1; }
-python3 - "$folder" <<'PY'
-import json, sys
-folder = sys.argv[1]
-settings = json.load(open(folder + "/peers.json"))
-settings["PopupLinks"] = {"levelDesignerEnabled": True}
-json.dump(settings, open(folder + "/settings.json", "w"))
-PY
+source "$(dirname "$0")/PeerRun.sh"
+start_peers '{"PopupLinks": {"levelDesignerEnabled": true}}'
 
 settingsButton=MenuCanvas/BottomPanel/ButtonsContainer/SettingsButton
 run() {
@@ -34,9 +25,7 @@ env -u QUENDLE_ADMIN_KEY "$quendle" --headless --settings "$folder/settings.json
   --dump-ui "$folder/nokey-ui.json" > /dev/null
 noKeyStatus=$?
 
-kill -TERM "$server"
-cat <&"$output" > "$folder/peers.log"
-wait "$server"
+stop_peers peers.log
 
 failed=0
 [ "$status" -eq 0 ] || { echo "the designer run ended with status $status"; failed=1; }

@@ -10,25 +10,12 @@ peers=$1 quendle=$2 script=$3 folder=$4
 rm -rf "$folder" && mkdir -p "$folder" || exit 1
 data=$folder/data
 
-# Starts the peers with the given arguments; sets server, output and the settings file.
-start_peers() {
-  coproc PEERS { exec "$peers" --settings-out "$folder/peers.json" "$@"; }
-  server=$PEERS_PID
-  exec {output}<&"${PEERS[0]}"
-  read -r first <&"$output" || { echo "the peer server did not start"; exit 1; }
-  python3 -c 'import json,sys; s=json.load(open(sys.argv[1])); s["DebugPanel"]={"enabled":True}; json.dump(s, open(sys.argv[2],"w"))' \
-    "$folder/peers.json" "$folder/settings.json"
-}
-# Stops the peers; their request lines go to the named log.
-stop_peers() {
-  kill -TERM "$server"
-  cat <&"$output" > "$folder/$1"
-  wait "$server"
-}
+source "$(dirname "$0")/PeerRun.sh"
+debugPanel='{"DebugPanel": {"enabled": true}}'
 verifications() { grep -c "/app/purchaseProduct" "$folder/$1"; }
 
 failed=0
-start_peers --codes /app/purchaseProduct=none
+start_peers "$debugPanel" --codes /app/purchaseProduct=none
 "$quendle" --headless --wall-clock --settings "$folder/settings.json" --script "$script" --data-dir "$data" \
   > "$folder/killed.log" 2>&1 &
 game=$!
@@ -43,7 +30,7 @@ stop_peers killed-peers.log
 grep -q '"Deliver"' "$data/device/store.jsonl" || { echo "the killed run had no purchase delivered"; failed=1; }
 
 for run in again after; do
-  start_peers
+  start_peers "$debugPanel"
   "$quendle" --headless --wall-clock --settings "$folder/settings.json" --script <(printf 'wait 10\n') \
     --data-dir "$data" --dump-prefs "$folder/$run-prefs.json" --dump-log "$folder/$run.log" > /dev/null 2>&1 ||
     { echo "the $run run failed"; failed=1; }

@@ -7,25 +7,14 @@ set -uo pipefail
 peers=$1 quendle=$2 script=$3 folder=$4
 rm -rf "$folder" && mkdir -p "$folder" || exit 1
 
-coproc PEERS { exec "$peers" --settings-out "$folder/peers.json"; }
-server=$PEERS_PID
-exec {output}<&"${PEERS[0]}"
-read -r first <&"$output" || { echo "the peer server did not start"; exit 1; }
-python3 - "$folder" <<'PY'
-import json, sys
-folder = sys.argv[1]
-settings = json.load(open(folder + "/peers.json"))
-settings["DebugPanel"] = {"enabled": True}
-json.dump(settings, open(folder + "/settings.json", "w"))
-PY
+source "$(dirname "$0")/PeerRun.sh"
+start_peers '{"DebugPanel": {"enabled": true}}'
 
 "$quendle" --headless --wall-clock --settings "$folder/settings.json" --script "$script" \
   --data-dir "$folder/data" --dump-prefs "$folder/prefs.json" --dump-log "$folder/game.log" > /dev/null 2>&1
 status=$?
 
-kill -TERM "$server"
-cat <&"$output" > "$folder/peers.log"
-wait "$server"
+stop_peers peers.log
 
 failed=0
 [ "$status" -eq 0 ] || { echo "the purchase run ended with status $status"; failed=1; }

@@ -29,10 +29,10 @@ namespace app {
 using quendle::GamePlaySceneController;
 using quendle::LevelController;
 
-void Autoplayer::Install(engine::Engine& engine, int levels, bool pressPlay) {
+void Autoplayer::Install(engine::Engine& engine, int levels, bool pressPlay, bool errands) {
     engine::GameObject& object = engine.GetWorld().CreateObject("Autoplayer");
     engine.GetWorld().DontDestroyOnLoad(object);
-    object.AddComponent<Autoplayer>(engine, levels, pressPlay);
+    object.AddComponent<Autoplayer>(engine, levels, pressPlay, errands);
 }
 
 void Autoplayer::Update() {
@@ -71,7 +71,11 @@ void Autoplayer::Update() {
         }
         return;
     }
-    if (CanShoot(*scene)) {
+    const bool canShoot = CanShoot(*scene);
+    if (_errands && _errands->InLevel(GetWorld(), canShoot)) {
+        return;
+    }
+    if (canShoot) {
         _pressedAt = AimPoint();
         engine::Input::QueuePointer(engine::PointerAction::Down, _pressedAt);
         _pressedFrames = 0;
@@ -106,13 +110,18 @@ void Autoplayer::PressPlayInMenu() {
         return;
     }
     const quendle::ControllerManager* locator = quendle::ControllerManager::Instance();
-    if (locator != nullptr) {
-        const quendle::SceneLoadingController* loader = locator->SceneLoadingController.Get();
-        const quendle::PopupController* popups = locator->PopupController.Get();
-        if ((loader != nullptr && loader->IsChangingScene()) ||
-            (popups != nullptr && popups->IsPopupActive())) {
-            return;
-        }
+    const quendle::SceneLoadingController* loader =
+        locator != nullptr ? locator->SceneLoadingController.Get() : nullptr;
+    if (loader != nullptr && loader->IsChangingScene()) {
+        return;
+    }
+    // An errand answers its own popup, so it goes before the wait for popups to close.
+    if (_errands && _errands->InMenu(GetWorld())) {
+        return;
+    }
+    const quendle::PopupController* popups = locator != nullptr ? locator->PopupController.Get() : nullptr;
+    if (popups != nullptr && popups->IsPopupActive()) {
+        return;
     }
     _playPressed = true;
     if (_engine.Input().Click(quendle::MenuScene::PlayButtonPath) != engine::InputResult::Handled) {
@@ -154,6 +163,9 @@ void Autoplayer::PressLevelEndButton() {
 void Autoplayer::Attach(GamePlaySceneController& scene) {
     _scene = scene;
     _volleys = 0;
+    if (_errands) {
+        _errands->LevelStarted();
+    }
     _pressedFrames = -1;
     if (quendle::BallVolley* volley = scene.BallVolley.Get()) {
         _connections.push_back(volley->OnShootingStart.Connect([this] { ++_volleys; }));

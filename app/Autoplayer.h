@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/AutoplayErrands.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/ScopedConnection.h"
@@ -30,7 +32,8 @@ namespace app {
 // limit) it ends the run. With `pressPlay` it also presses the menu's play button, once per menu
 // entry, when the menu has settled (no scene change, no popup); a menu the gameplay scene came
 // back to with a level it could not play ends the run instead. It presses the main button of
-// each level-end screen once it has shown: next, replay, endless play, rate later.
+// each level-end screen once it has shown: next, replay, endless play, rate later. With
+// `errands` it also spends as a player does (AutoplayErrands).
 class Autoplayer final : public engine::Component {
 public:
     static constexpr int FramesPressed = 2;
@@ -38,14 +41,18 @@ public:
     // Frames a level-end screen is left on screen before its button is pressed.
     static constexpr int PopupSettleFrames = 30;
 
-    Autoplayer(engine::Engine& engine, int levels, bool pressPlay)
-        : _engine(engine), _levelsToPlay(levels), _pressPlay(pressPlay) {}
+    Autoplayer(engine::Engine& engine, int levels, bool pressPlay, bool errands)
+        : _engine(engine), _levelsToPlay(levels), _pressPlay(pressPlay) {
+        if (errands) {
+            _errands.emplace(engine);
+        }
+    }
 
     void Update() override;
 
     int LevelsEnded() const { return _levelsEnded; }
 
-    static void Install(engine::Engine& engine, int levels, bool pressPlay);
+    static void Install(engine::Engine& engine, int levels, bool pressPlay, bool errands);
 
 private:
     static constexpr const char* ConsentPopUpPath = "NewConsentCanvas/NewConsentPopUp";
@@ -82,6 +89,7 @@ private:
     engine::ObjectRef<quendle::GamePlaySceneController> _scene;
     engine::ObjectRef<quendle::LevelController> _field;
     std::vector<engine::ScopedConnection> _connections;
+    std::optional<AutoplayErrands> _errands;
 };
 
 }  // namespace app

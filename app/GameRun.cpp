@@ -13,7 +13,8 @@ HeadlessRunner::Installer GameRunInstaller(const RunnerOptions& options) {
         quendle::GameInstaller::Install(engine, services);
         if (options.autoplay) {
             // A script plays the menu itself; without one the player presses play.
-            Autoplayer::Install(engine, options.autoplayLevels, options.scriptFile.empty());
+            Autoplayer::Install(engine, options.autoplayLevels, options.scriptFile.empty(),
+                                options.autoplayErrands);
         }
     };
 }

@@ -61,6 +61,7 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
                                                 {"--help", &o.help},
                                                 {"-h", &o.help},
                                                 {"--autoplay", &o.autoplay},
+                                                {"--autoplay-errands", &o.autoplayErrands},
                                                 {"--wall-clock", &o.wallClock}};
     const std::map<std::string, Setter> withValue = {
         {"--data-dir", path(o.dataDir)},
@@ -191,6 +192,10 @@ Options:
                          aims at the lowest brick and shoots whenever it
                          may, and logs one line per level end ("Autoplay: level L, V volleys,
                          won|lost|endless end")
+  --autoplay-errands     with --autoplay, also claim a quest chest in the menu whenever one is
+                         claimable and prepare a power-up at each level's first shot, bought
+                         with gold when none is left ("Autoplay: claiming/claimed a quest
+                         chest", "Autoplay: buying/bought power-up NAME")
   --levels N             with --autoplay, end the run after N level ends (default 3; 0: no limit)
   --help, -h             print this text
 

@@ -14,6 +14,8 @@ struct RunnerOptions final {
     bool headless = false;
     bool help = false;
     bool autoplay = false;
+    // With autoplay: quest chests claimed and power-ups bought with gold as a player would.
+    bool autoplayErrands = false;
     // Headless frames wait for their turn on the wall clock (the run is then not deterministic).
     bool wallClock = false;
     // Level ends after which an autoplay run ends; 0 for no limit.

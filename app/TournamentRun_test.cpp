@@ -49,7 +49,7 @@ protected:
         if (joined) {
             user->SetTournamentData(TournamentDataDTO{"base", "group", 2000000000});
         }
-        app::Autoplayer::Install(engine, 0, true);
+        app::Autoplayer::Install(engine, 0, true, false);
         app::Autoplayer* player = engine.GetWorld().FindObjectsOfType<app::Autoplayer>().front();
         // The first field counts until its scene goes, the end of level animations included.
         engine::ObjectRef<LevelController> first;

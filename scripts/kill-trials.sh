@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Kill trials of the whole game: builds the ci preset's game and tools/KillTrialsMain.cpp, then
-# runs `quendle --headless --autoplay` N times (default 1000) on one fresh data folder, each run a
-# day later on the device clock (so its lives are full and it plays), kills it with SIGKILL at a
-# random instant or just after a logged save or level end, and checks what the next start finds:
+# runs `quendle --headless --autoplay --autoplay-errands` N times (default 1000) on one fresh data
+# folder, each run a day later on the device clock (so its lives are full and it plays), kills it
+# with SIGKILL at a random instant or just after a logged save, level end, power-up purchase or
+# quest-chest claim, and checks what the next start finds:
 # the stored profile loads with a valid hash, the whole profile it loads (by the digest of its
 # stored text, which each save line names) is the last one a run logged as saved or the one a
 # killed save was writing, the save number and level never go back, the framework's records and pending events read, and no file in

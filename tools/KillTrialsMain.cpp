@@ -1,16 +1,17 @@
-// Kill trials of the whole game: runs `quendle --headless --autoplay` on one data folder, kills
-// it with SIGKILL, and before the next start checks what that start will find: the stored profile
-// loads with a valid hash; the whole profile it loads (the digest of its stored text, which each
-// save line names) is the last one a run logged as saved, or the later one a killed save was
-// writing; the save number and the level never go back; and no file in any folder is left half
-// written. A kill
-// inside a file write leaves that write's temporary file (the file it was to replace stays whole):
-// it counts as half written only when the next start has not taken it away.
-// Each run starts a day after the one before on the device clock, so its lives are full and it
-// plays. Every other trial is killed at a random instant; the others just after a logged event
-// (a save begun, a save done or a level end, the n-th of its kind), so that kills land inside and
-// right after them. Prints the trials run, where the kills landed and every loss with the instant
-// it happened; fails on any loss.
+// Kill trials of the whole game: runs `quendle --headless --autoplay --autoplay-errands` on one
+// data folder, kills it with SIGKILL, and before the next start checks what that start will find:
+// the stored profile loads with a valid hash; the whole profile it loads (the digest of its stored
+// text, which each save line names) is the last one a run logged as saved, or the later one a
+// killed save was writing; the save number and the level never go back; and no file in any folder
+// is left half written. A kill inside a file write leaves that write's temporary file (the file it
+// was to replace stays whole): it counts as half written only when the next start has not taken it
+// away. Each run starts a day after the one before on the device clock, so its lives are full and
+// it plays; it also claims quest chests and buys power-ups with gold (taken from the debug panel,
+// which its settings turn on), so that kills land inside those paired changes too. Every other trial is
+// killed at a random instant; the others just after a logged event (a save begun or done, a level end, a
+// purchase or a chest claim begun, the n-th of its kind), so that kills land inside and right after them.
+// Prints the trials run, where the kills landed and every loss with the instant it happened; fails on any
+// loss.
 //
 //   quendle_kill_trials --game PATH --work DIR [--trials N] [--seed S] [--longest-run-ms MS]
 #include <fcntl.h>
@@ -88,9 +89,13 @@ struct Event {
     const char* name;
     std::string_view marker;
 };
-constexpr std::array<Event, 3> Events{{{"a save begun", "UserController: saving the profile: "},
+constexpr std::array<Event, 5> Events{{{"a save begun", "UserController: saving the profile: "},
                                        {"a save done", "UserController: the profile is saved: "},
-                                       {"a level end", "Autoplay: level "}}};
+                                       {"a level end", "Autoplay: level "},
+                                       {"a purchase begun", "Autoplay: buying power-up "},
+                                       {"a chest claim begun", "Autoplay: claiming a quest chest"}}};
+constexpr std::string_view Bought = "Autoplay: bought power-up ";
+constexpr std::string_view Claimed = "Autoplay: claimed a quest chest";
 
 // How many lines of the log hold the marker.
 int CountLines(const fs::path& log, std::string_view marker) {
@@ -115,21 +120,18 @@ bool WaitForLines(const fs::path& log, std::string_view marker, int count,
 }
 
 // Starts the game with its output in the log; returns its process id.
-pid_t Start(const Options& options, const fs::path& data, const fs::path& log, std::int64_t deviceTimeMs) {
+pid_t Start(const Options& options, const fs::path& data, const fs::path& log, const fs::path& settings,
+            std::int64_t deviceTimeMs) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    std::vector<std::string> arguments = {options.game.string(),
-                                          "--headless",
-                                          "--autoplay",
-                                          "--levels",
-                                          "0",
-                                          "--data-dir",
-                                          data.string(),
-                                          "--device-time",
-                                          std::to_string(deviceTimeMs)};
+    std::vector<std::string> arguments = {
+        options.game.string(), "--headless",    "--autoplay",
+        "--autoplay-errands",  "--levels",      "0",
+        "--data-dir",          data.string(),   "--settings",
+        settings.string(),     "--device-time", std::to_string(deviceTimeMs)};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -163,6 +165,9 @@ int main(int argc, char** argv) {
     const fs::path log = options.work / "run.log";
     fs::remove_all(options.work);
     fs::create_directories(data);
+    // The debug panel is where the errands take gold from: the levels of a run earn none.
+    const fs::path settings = options.work / "settings.json";
+    std::ofstream(settings) << R"({"DebugPanel": {"enabled": true}})";
     const StoredProfileCheck check(options.work / "check");
     std::mt19937 random(options.seed);
     std::uniform_int_distribution<int> instants(0, options.longestRunMs);
@@ -178,16 +183,22 @@ int main(int argc, char** argv) {
 
     std::optional<SavedProgress> promised;
     int insideSave = 0;
+    int purchases = 0;
+    int insidePurchase = 0;
+    int claims = 0;
+    int insideClaim = 0;
     int losses = 0;
     int damaged = 0;
     int insideWrite = 0;
     std::set<std::string> unfinishedWrites;
     for (int trial = 1; trial <= options.trials; ++trial) {
         const auto started = std::chrono::steady_clock::now();
-        const pid_t pid = Start(options, data, log, firstDay + trial * DayMs);
+        const pid_t pid = Start(options, data, log, settings, firstDay + trial * DayMs);
         int instant = instants(random);
         const std::size_t event = events(random);
-        const int count = nth(random);
+        // A run makes about one purchase or claim: those kills aim at the first.
+        const int drawn = nth(random);
+        const int count = event >= 3 ? 1 : drawn;
         const int delay = after(random);
         if (trial % 2 == 0) {
             // Waited for up to the longest run, and missed when the run never logs it that often.
@@ -212,6 +223,13 @@ int main(int argc, char** argv) {
         waitpid(pid, &status, 0);
 
         levelEnds += CountLines(log, Events[2].marker);
+        // An errand begun and not ended when the kill came was killed inside.
+        const int bought = CountLines(log, Bought);
+        const int claimed = CountLines(log, Claimed);
+        purchases += bought;
+        claims += claimed;
+        insidePurchase += CountLines(log, Events[3].marker) > bought ? 1 : 0;
+        insideClaim += CountLines(log, Events[4].marker) > claimed ? 1 : 0;
         const RunSaves saves = RunSaves::Read(log);
         if (saves.unfinished) {
             ++insideSave;
@@ -268,9 +286,13 @@ int main(int argc, char** argv) {
         }
     }
     std::printf(
-        "kill trials: %d run, %d level ends played; kills just after a save begun %d, a save done %d, a "
-        "level end %d\n",
-        options.trials, levelEnds, killedAfter[0], killedAfter[1], killedAfter[2]);
+        "kill trials: %d run, %d level ends played, %d power-ups bought, %d quest chests claimed; kills "
+        "just after a save begun %d, a save done %d, a level end %d, a purchase begun %d, a chest claim "
+        "begun %d\n",
+        options.trials, levelEnds, purchases, claims, killedAfter[0], killedAfter[1], killedAfter[2],
+        killedAfter[3], killedAfter[4]);
+    std::printf("kill trials: %d kills inside a purchase, %d inside a chest claim\n", insidePurchase,
+                insideClaim);
     std::printf(
         "kill trials: %d kills inside a save, %d inside a file write, %d losses, %d half-written files; the "
         "profile reached level %d\n",

@@ -25,12 +25,7 @@ std::string SubscriptionBaseOfferPopup::FormatText(std::string text,
 
 void SubscriptionBaseOfferPopup::Awake() {
     if (ControllerManager* locator = ControllerManager::Instance()) {
-        _userController = locator->UserController;
-        _popupController = locator->PopupController;
         _purchaseController = locator->PurchaseController;
-        _subscriptionController = locator->SubscriptionController;
-        _networkController = locator->NetworkController;
-        _timeController = locator->TimeController;
     }
     InitializeVariables();
     RegisterEvents();

@@ -19,12 +19,6 @@ class Text;
 
 namespace quendle {
 
-class NetworkController;
-class PopupController;
-class SubscriptionController;
-class TimeController;
-class UserController;
-
 // What both membership offers share: the reward texts, the weekly pack's purchase with its
 // spinner, the purchase outcome, the close and the three links to the studio's pages. Each offer
 // fills its own price texts from the store, and the infinite-life text, whose duration wording
@@ -82,12 +76,7 @@ protected:
     void ShowPreloader();
     void HidePreloader();
 
-    engine::ObjectRef<UserController> _userController;
-    engine::ObjectRef<PopupController> _popupController;
     engine::ObjectRef<PurchaseController> _purchaseController;
-    engine::ObjectRef<SubscriptionController> _subscriptionController;
-    engine::ObjectRef<NetworkController> _networkController;
-    engine::ObjectRef<TimeController> _timeController;
 
 private:
     void OnPurchaseItemSucceed();

@@ -266,6 +266,24 @@ TEST_F(MembershipTest, ANonMembersTapsQueueOneOfferWhoseCloseWithoutAPurchaseFli
     EXPECT_FALSE(Shown(parent));
 }
 
+TEST_F(MembershipTest, APurchaseWhileTheSpinnerShowsRunsTheOnSubscribeActionAndClosesOnce) {
+    Start();
+    Answer(0);
+    int subscribed = 0;
+    int closed = 0;
+    popups->ShowSubscriptionBasicOfferPopup(
+        std::make_shared<SubscriptionOfferPopupArgs>([&] { ++subscribed; }, nullptr, [&] { ++closed; }));
+    Frames(4);
+    auto* offer = Active<SubscriptionBasicOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    Press(offer->_subscribeWeeklyButton.Get());
+    ASSERT_TRUE(FramesUntil([&] { return popups->GetCurrentActivePopup() == nullptr; }));
+    Frames(4);
+    EXPECT_EQ(subscribed, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(user->GetSubscriptionType(), SubscriptionTypes::SubscriptionWeeklyCheap);
+}
+
 TEST_F(MembershipTest, AFailedPurchaseOnlyHidesTheSpinner) {
     device::StoreSettings settings = Priced();
     settings.purchaseOutcome = "UserCancelled";

@@ -28,7 +28,6 @@ void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active)
 void SubscriptionBarUI::Start() {
     if (ControllerManager* locator = ControllerManager::Instance()) {
         _userController = locator->UserController;
-        _popupController = locator->PopupController;
         _audioController = locator->AudioController;
         _subscriptionController = locator->SubscriptionController.As<StoreSubscriptionController>();
     }

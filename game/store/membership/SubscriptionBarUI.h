@@ -20,7 +20,6 @@ namespace quendle {
 class AudioController;
 class GoldBarUI;
 class LifeBarUI;
-class PopupController;
 class StoreSubscriptionController;
 class UserController;
 
@@ -66,7 +65,6 @@ private:
     void ItemArrived(engine::GameObject& item);
 
     engine::ObjectRef<UserController> _userController;
-    engine::ObjectRef<PopupController> _popupController;
     engine::ObjectRef<AudioController> _audioController;
     engine::ObjectRef<StoreSubscriptionController> _subscriptionController;
     engine::EventToken _startedToken;

@@ -23,8 +23,8 @@ class UserController;
 
 // Memberships: the profile's membership fields (through the user controller), started by the
 // grant of a pack, ended at a store start that no longer finds it active; when the offer popups
-// may show; and the daily reward, verified with the backend before the popup grants it and
-// claimed there after.
+// may show; and the daily reward, verified with the backend and then claimed there; the popup
+// grants it only once the claim is recorded.
 class StoreSubscriptionController final : public SubscriptionController {
 public:
     static constexpr std::string_view LastShowBasicOfferKey = "LastShowSubscriptionBasicOfferPopupTime";

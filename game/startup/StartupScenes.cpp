@@ -85,6 +85,7 @@
 #include "game/store/OneSignalController.h"
 #include "game/store/PushSettings.h"
 #include "game/store/RemoteNotificationController.h"
+#include "game/store/membership/SubscriptionContent.h"
 
 namespace quendle {
 namespace {
@@ -149,6 +150,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.PopupController = MetaSceneContent::AddPopupController(world, root);
     LaserRushContent::AddTemplates(*locator.PopupController);
     LevelEndContent::AddTemplates(*locator.PopupController, StorePageUrl());
+    SubscriptionContent::AddTemplates(*locator.PopupController);
     InLevelPopupContent::AddTemplates(*locator.PopupController);
     QuestUiContent::AddTemplates(*locator.PopupController);
     SharedPopupsContent::Register(*locator.PopupController);

@@ -30,6 +30,9 @@
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/store/AdvertisementController.h"
+#include "game/store/membership/SubscriptionBarUI.h"
+#include "game/store/membership/SubscriptionContent.h"
+#include "game/store/membership/SubscriptionOfferPopups.h"
 #include "tests/harness/GameHarness.h"
 
 namespace quendle {
@@ -227,6 +230,28 @@ TEST_F(LevelEndTest, RemovingAdsFromAFailedScreenComesBackToTheSameScreen) {
     dynamic_cast<StandInPopup*>(Popups().GetCurrentActivePopup())->CloseWithAction();
     EXPECT_EQ(Screen(), "LevelFail:0");
     EXPECT_EQ(ads->interstitials, 0);
+}
+
+// The starter scene's own membership offer: the panel shows, and the offer's close brings the
+// failed screen back.
+TEST_F(LevelEndTest, TheStartersMembershipOfferShowsTheRemoveAdsPanelAndComesBackFromIt) {
+    const auto* button = engine.GetWorld().FindObjectOfType<SubscriptionBarUI>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(button->_goldBarUI && button->_lifeBarUI);
+    Popups().SubscriptionAdvancedOfferPopup = SubscriptionContent::AdvancedOfferTemplate;
+    GamePlaySceneController& scene = PlayLevel(4);
+    Lose(scene);
+    ASSERT_EQ(Screen(), "LevelFail:0");
+    ASSERT_TRUE(EndPopup()->RemoveAdsPanel->ActiveSelf());
+    EXPECT_EQ(ui.Click(engine::WidgetTree::PathOf(*EndPopup()->RemoveAdsPanel) + "/RemoveAdsButton"),
+              engine::InputResult::Handled);
+    engine.StepFrames(40);
+    auto* offer = dynamic_cast<SubscriptionAdvancedOfferPopup*>(Popups().GetCurrentActivePopup());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(ui.Click(engine::WidgetTree::PathOf(offer->_closeButton->GetGameObject())),
+              engine::InputResult::Handled);
+    EXPECT_EQ(Screen(), "LevelFail:0");
 }
 
 TEST_F(LevelEndTest, RateUsButtonsStoreTheAnswerAndCloseFirstOnlyWhenAsked) {

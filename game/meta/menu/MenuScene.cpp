@@ -27,6 +27,8 @@
 #include "game/meta/quests/ReachLevelQuestUI.h"
 #include "game/social/TournamentBarUI.h"
 #include "game/social/TournamentContent.h"
+#include "game/store/membership/SubscriptionBarUI.h"
+#include "game/store/membership/SubscriptionContent.h"
 #include "web3/OmnaraWidgetBase.h"
 
 namespace quendle {
@@ -50,11 +52,6 @@ const Color EndlessColor = Color::FromBytes(250, 160, 50, 255);
 const Color ButtonColor = Color::FromBytes(250, 214, 90, 255);
 const Color RingColor = Color::FromBytes(140, 176, 66, 255);
 const Color BadgeColor = Color::FromBytes(230, 50, 60, 255);
-
-engine::GameObject& Placeholder(engine::World& world, const char* name, engine::GameObject& parent,
-                                Vector2 anchor, Vector2 size, Vector2 position) {
-    return WidgetBuilder::Widget(world, name, parent, anchor, size, position).GetGameObject();
-}
 
 // A gentle pulse of the button's scale while its state plays.
 engine::Animator& PulseAnimator(engine::GameObject& button) {
@@ -102,9 +99,7 @@ void BuildTopBar(engine::World& world, engine::GameObject& canvas, MenuSceneCont
     menu._lifeBarUI = lives.GetGameObject();
     GoldBarUI& gold = QuestUiContent::BuildGoldBar(world, canvas, {-20.0f, -20.0f});
     menu._goldBarUI = gold.GetGameObject();
-    // The widgets of the features still to come hold their places.
-    menu._subscriptionBarUI =
-        Placeholder(world, "SubscriptionBarUI", canvas, {0.5f, 1.0f}, {300.0f, 110.0f}, {0.0f, -20.0f});
+    menu._subscriptionBarUI = SubscriptionContent::BuildBar(world, canvas, gold, lives).GetGameObject();
     menu._tournamentBarUI = TournamentContent::BuildBar(world, canvas, gold).GetGameObject();
     // The laser rush is off: its medal button stays hidden.
     LaserRushBarUI& laserRush = LaserRushContent::BuildBar(world, canvas, {1.0f, 0.5f}, {-10.0f, 0.0f});

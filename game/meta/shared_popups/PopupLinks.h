@@ -15,14 +15,17 @@ struct PopupLinks final {
     std::string supportMailbox;
     std::string termsOfServiceUrl;
     std::string privacyPolicyUrl;
+    // The studio's site, without a closing "/": the membership offers open its subscription
+    // terms, terms of service and privacy pages by their fixed paths.
+    std::string studioSiteUrl;
     // The store's identifier of this app, for the rate-us store page.
     std::string appIdentifier;
     // The designer button also needs the admin key in the environment: without it the designer
     // cannot open a level.
     bool levelDesignerEnabled = false;
 
-    QUENDLE_JSON_FIELDS(PopupLinks, supportMailbox, termsOfServiceUrl, privacyPolicyUrl, appIdentifier,
-                        levelDesignerEnabled)
+    QUENDLE_JSON_FIELDS(PopupLinks, supportMailbox, termsOfServiceUrl, privacyPolicyUrl, studioSiteUrl,
+                        appIdentifier, levelDesignerEnabled)
 };
 
 }  // namespace quendle

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/WidgetTree.h"
+#include "web3/ClickEventBehaviours.h"
+#include "web3/OmnaraViewController.h"
+#include "web3/OmnaraWidget.h"
+#include "web3/PanelTestScene.h"
+#include "web3/PopupBehaviours.h"
+
+namespace omnara {
+namespace {
+
+const std::vector<std::string> ScreenNames{"NftsListPanel",
+                                           "UnCollapsedNotConnected",
+                                           "UnCollapsedConnectedNoNftSelected",
+                                           "UnCollapsedConnectedNotPolygonChain",
+                                           "UnCollapsedConnectedNftSelected",
+                                           "UnCollapsedConnectedHasNoNft"};
+
+// The panel as the game builds it, read back through the widget tree.
+class OmnaraPanelTest : public ::testing::Test, public PanelTestScene {
+protected:
+    OmnaraPanelTest() {
+        root = world.Instantiate(OmnaraPanelTemplates::Panel);
+        controller = root->GetComponentInChildren<OmnaraViewController>(true);
+    }
+    ~OmnaraPanelTest() override {
+        if (controller->IsInitialized()) {
+            controller->Dispose();
+        }
+    }
+
+    engine::GameObject* Find(const std::string& path) const {
+        return engine::WidgetTree::Find(world, "OmnaraPanel/" + path);
+    }
+    bool Shown(const std::string& path) const {
+        const engine::GameObject* object = Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    // Presses the button at the path the way a player can: only while it is on screen.
+    void Click(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetComponent<engine::Button>()->Press();
+    }
+    // The screens switched on under the panel, whether or not the panel is shown.
+    std::vector<std::string> ActiveScreens() const {
+        std::vector<std::string> active;
+        const nlohmann::json panel = engine::WidgetTree::State(*Find("Panel"), true);
+        for (const nlohmann::json& child : panel["children"]) {
+            const std::string name = child["name"].get<std::string>();
+            if (child["active"].get<bool>() &&
+                std::find(ScreenNames.begin(), ScreenNames.end(), name) != ScreenNames.end()) {
+                active.push_back(name);
+            }
+        }
+        return active;
+    }
+    std::vector<std::string> Screen(const char* name) const { return {name}; }
+
+    engine::GameObject* root = nullptr;
+    OmnaraViewController* controller = nullptr;
+};
+
+TEST_F(OmnaraPanelTest, InitCollapsesOnTheNotConnectedScreenAndCollectsEveryPopup) {
+    EXPECT_FALSE(Shown("Panel"));
+    EXPECT_TRUE(Shown("UncollapseButton"));
+    Click("UncollapseButton");  // nobody listens before Init
+    EXPECT_FALSE(Shown("Panel"));
+
+    controller->Init();
+    EXPECT_TRUE(controller->IsInitialized());
+    EXPECT_FALSE(Shown("Panel"));
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedNotConnected"));
+    EXPECT_EQ(controller->CurrentScreen(), Find("Panel/UnCollapsedNotConnected"));
+    EXPECT_EQ(log.Count("Popup Initialized:"), 4);
+
+    Click("UncollapseButton");
+    EXPECT_TRUE(Shown("Panel/UnCollapsedNotConnected"));
+    Click("Panel/CollapseButton");
+    EXPECT_FALSE(Shown("Panel"));
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedNotConnected"));  // kept while collapsed
+}
+
+TEST_F(OmnaraPanelTest, UncollapsingPicksTheScreenByTheFourRules) {
+    controller->Init();
+    struct Case {
+        const char* name;
+        int chainId;  // 0: no wallet
+        bool selected;
+        const char* expected;
+    };
+    for (const Case c : {Case{"no wallet", 0, false, "UnCollapsedNotConnected"},
+                         Case{"a selected NFT", 137, true, "UnCollapsedConnectedNftSelected"},
+                         Case{"a selected NFT on another chain", 1, true, "UnCollapsedConnectedNftSelected"},
+                         Case{"Polygon without a selection", 137, false, "UnCollapsedConnectedNoNftSelected"},
+                         Case{"another chain", 56, false, "UnCollapsedConnectedNotPolygonChain"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.chainId != 0) {
+            Connect("0xabc", c.chainId);
+        }
+        if (c.selected) {
+            Select(Nft("5"));
+        }
+        controller->OpenPanel(controller->_nftsListPanel);
+        Click("UncollapseButton");
+        EXPECT_TRUE(Shown("Panel"));
+        EXPECT_EQ(ActiveScreens(), Screen(c.expected));
+        Click("Panel/CollapseButton");
+        if (OmnaraController::IsConnected()) {
+            Disconnect();
+        }
+    }
+}
+
+TEST_F(OmnaraPanelTest, WalletEventsChangeTheScreenEvenWhileCollapsedAndTheListStaysUntilClosed) {
+    controller->Init();
+    Connect("0xabc", 1);
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNotPolygonChain"));
+    Disconnect();
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedNotConnected"));
+
+    // A wallet restored with its NFT: the first uncollapse shows it.
+    Select(Nft("8"));
+    Connect("0xabc", 137);
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNftSelected"));
+    Click("UncollapseButton");
+    EXPECT_TRUE(Shown("Panel/UnCollapsedConnectedNftSelected"));
+
+    Click("Panel/UnCollapsedConnectedNftSelected/ChangeNftButton");
+    EXPECT_EQ(ActiveScreens(), Screen("NftsListPanel"));
+    Connect("0xabc", 137);  // the list stays open
+    EXPECT_EQ(ActiveScreens(), Screen("NftsListPanel"));
+    Click("Panel/NftsListPanel/CloseNftPanelButton");
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNftSelected"));
+}
+
+TEST_F(OmnaraPanelTest, ConnectAndDisconnectClicksBecomeTheRootsRequests) {
+    controller->Init();
+    int connects = 0;
+    int disconnects = 0;
+    const auto connect = OmnaraViewController::ConnectClicked.Connect([&] { ++connects; });
+    const auto disconnect = OmnaraViewController::DisconnectClicked.Connect([&] { ++disconnects; });
+    OmnaraController::SetAnySupportedWalletInstalled(true);
+    OmnaraController::SetSocketConnected(true);
+    Click("UncollapseButton");
+    Click("Panel/UnCollapsedNotConnected/ConnectWalletButton");
+    Click("Panel/UnCollapsedNotConnected/ConnectWalletButton");  // disabled until prepared again
+    EXPECT_EQ(connects, 1);
+    OmnaraController::WalletPrepared.Invoke();
+    Click("Panel/UnCollapsedNotConnected/ConnectWalletButton");
+    EXPECT_EQ(connects, 2);
+
+    Connect("0xabc", 137);
+    Click("UncollapseButton");
+    Click("Panel/UnCollapsedConnectedNoNftSelected/DisconnectButton");
+    EXPECT_TRUE(Shown("Panel/PopupsContainer/DisconnectWalletPopup"));
+    EXPECT_EQ(disconnects, 0);
+    Click("Panel/PopupsContainer/DisconnectWalletPopup/DisconnectButton");
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_FALSE(Shown("Panel/PopupsContainer"));
+}
+
+TEST_F(OmnaraPanelTest, ErrorsOpenTheirPopupInTheShownContainer) {
+    controller->Init();
+    OmnaraController::Error.Invoke(ErrorReason::NoWallet);
+    Click("UncollapseButton");
+    EXPECT_TRUE(Shown("Panel/PopupsContainer/NoSupportedWalletPopup"));
+    EXPECT_FALSE(Shown("Panel/PopupsContainer/ErrorPopup"));
+    Click("Panel/PopupsContainer/NoSupportedWalletPopup/CloseButton");
+    EXPECT_FALSE(Shown("Panel/PopupsContainer"));
+
+    OmnaraController::Error.Invoke(ErrorReason::Other);
+    EXPECT_TRUE(Shown("Panel/PopupsContainer/ErrorPopup"));
+    const nlohmann::json popup = engine::WidgetTree::State(*Find("Panel/PopupsContainer/ErrorPopup"), true);
+    EXPECT_EQ(popup["children"][0]["text"], ErrorPopup::Description);
+
+    Click("Panel/UnCollapsedNotConnected/GetWalletButton");
+    EXPECT_TRUE(Shown("Panel/PopupsContainer/OpenYourBrowserPopup"));
+}
+
+TEST_F(OmnaraPanelTest, TheTopSideWidgetFollowsTheGamesSwitchOnlyAfterInit) {
+    OmnaraWidget::ChangeTopSideWidgetStatus().Invoke(true);
+    EXPECT_FALSE(Shown("TopSideWidget"));
+    controller->Init();
+    OmnaraWidget::ChangeTopSideWidgetStatus().Invoke(true);
+    EXPECT_TRUE(Shown("TopSideWidget"));
+    Click("TopSideWidget/OpenPanelButton");
+    EXPECT_TRUE(Shown("Panel/UnCollapsedNotConnected"));
+    OmnaraWidget::ChangeTopSideWidgetStatus().Invoke(false);
+    EXPECT_FALSE(Shown("TopSideWidget"));
+
+    controller->Dispose();
+    OmnaraWidget::ChangeTopSideWidgetStatus().Invoke(true);
+    EXPECT_FALSE(Shown("TopSideWidget"));
+}
+
+// A device whose language writes "0,5".
+struct CommaDecimal final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return ' '; }
+};
+
+TEST_F(OmnaraPanelTest, AfterInitNumbersUseAPointWhateverTheDevicesLanguage) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    std::ostringstream before;
+    before << 0.5;
+    controller->Init();
+    std::ostringstream after;
+    after << std::fixed;
+    after.precision(2);
+    after << 1234.5;
+    std::istringstream read("12.75");
+    double parsed = 0.0;
+    read >> parsed;
+    std::locale::global(previous);
+
+    EXPECT_EQ(before.str(), "0,5");
+    EXPECT_EQ(after.str(), "1234.50");
+    EXPECT_DOUBLE_EQ(parsed, 12.75);
+}
+
+}  // namespace
+}  // namespace omnara

@@ -23,34 +23,22 @@ void ActivateUponWalletConnect::Awake() {
     if (WalletAddressEmpty()) {
         GetGameObject().SetActive(false);
     }
-    Listen(OmnaraController::WalletConnectedToPolygon,
-           [this](const std::string&) { GetGameObject().SetActive(true); });
-    Listen(OmnaraController::WalletDisconnected,
-           [this](const std::string&) { GetGameObject().SetActive(false); });
+    Follow(OmnaraController::WalletConnectedToPolygon, OmnaraController::WalletDisconnected, false);
 }
 
 void DeactivateUponWalletConnect::Awake() {
     GetGameObject().SetActive(WalletAddressEmpty());
-    Listen(OmnaraController::WalletConnectedToPolygon,
-           [this](const std::string&) { GetGameObject().SetActive(false); });
-    Listen(OmnaraController::WalletDisconnected,
-           [this](const std::string&) { GetGameObject().SetActive(true); });
+    Follow(OmnaraController::WalletConnectedToPolygon, OmnaraController::WalletDisconnected, true);
 }
 
 void ActivateUponNftSelection::Awake() {
     GetGameObject().SetActive(NftIsSelected());
-    Listen(OmnaraController::NftSelected,
-           [this](const std::shared_ptr<NftData>&) { GetGameObject().SetActive(true); });
-    Listen(OmnaraController::WalletDisconnected,
-           [this](const std::string&) { GetGameObject().SetActive(false); });
+    Follow(OmnaraController::NftSelected, OmnaraController::WalletDisconnected, false);
 }
 
 void DeactivateUponNftSelection::Awake() {
     GetGameObject().SetActive(!NftIsSelected());
-    Listen(OmnaraController::NftSelected,
-           [this](const std::shared_ptr<NftData>&) { GetGameObject().SetActive(false); });
-    Listen(OmnaraController::WalletDisconnected,
-           [this](const std::string&) { GetGameObject().SetActive(true); });
+    Follow(OmnaraController::NftSelected, OmnaraController::WalletDisconnected, true);
 }
 
 }  // namespace omnara

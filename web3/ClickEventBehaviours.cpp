@@ -1,5 +1,6 @@
 #include "web3/ClickEventBehaviours.h"
 
+#include "web3/OmnaraCallsController.h"
 #include "web3/OmnaraController.h"
 
 namespace omnara {
@@ -31,6 +32,12 @@ void ConnectWalletBehaviour::Awake() {
     Listen(OmnaraController::WalletPrepared,
            [this] { SetInteractable(OmnaraController::AnySupportedWalletInstalled()); });
     Listen(OmnaraController::SocketDisconnected, [this] { SetInteractable(false); });
+}
+
+void NftSelectionPanelBehaviour::Awake() {
+    ClickEventBehaviour::Awake();
+    SetInteractable(!OmnaraController::WalletData().WalletAddress.empty());
+    Listen(OmnaraCallsController::WalletNftCountReceived, [this](int count) { SetInteractable(count > 0); });
 }
 
 void ConnectWalletBehaviour::OnClicked() {

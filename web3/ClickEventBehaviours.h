@@ -74,10 +74,13 @@ protected:
     void OnClicked() override;
 };
 
+// Usable while a wallet is connected, then exactly while the wallet's last count had an NFT.
 class NftSelectionPanelBehaviour final : public ClickEventBehaviour {
 public:
     static inline engine::ConcurrentEvent<> NftSelectionPanelClicked;
     NftSelectionPanelBehaviour() : ClickEventBehaviour(NftSelectionPanelClicked) {}
+
+    void Awake() override;
 };
 
 }  // namespace omnara

@@ -3,12 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "web3/NftImageBehaviour.h"
+#include "web3/OmnaraCallsController.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OvoLogger.h"
 
 namespace omnara {
 
 void NftImagesView::Init() {
+    Listen(OmnaraDataController::AllNftDatasUpdateCompleted,
+           [this](const OmnaraDataController::NftList& nfts) { OnAllNftDatasUpdateCompleted(nfts); });
+    Listen(OmnaraCallsController::WalletNftCountReceived,
+           [this](int count) { OnWalletNftCountReceived(count); });
     Listen(OmnaraController::WalletDisconnected, [this](const std::string&) { Clear(); });
 }
 

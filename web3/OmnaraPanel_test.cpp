@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WidgetTree.h"
 #include "web3/ClickEventBehaviours.h"
+#include "web3/OmnaraCallsController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OmnaraViewController.h"
 #include "web3/OmnaraWidget.h"
 #include "web3/PanelTestScene.h"
@@ -140,6 +143,109 @@ TEST_F(OmnaraPanelTest, WalletEventsChangeTheScreenEvenWhileCollapsedAndTheListS
     EXPECT_EQ(ActiveScreens(), Screen("NftsListPanel"));
     Click("Panel/NftsListPanel/CloseNftPanelButton");
     EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNftSelected"));
+}
+
+TEST_F(OmnaraPanelTest, NftCountsPickTheScreenAndTheConnectedWithoutNftsScreenSurvivesACollapse) {
+    controller->Init();
+    Connect("0xabc", 137);
+    Click("UncollapseButton");
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNoNftSelected"));
+    engine::Button& select =
+        *Find("Panel/UnCollapsedConnectedNoNftSelected/NftSelectionButton")->GetComponent<engine::Button>();
+    EXPECT_TRUE(select.Interactable());  // before any count: usable with a wallet
+    OmnaraCallsController::WalletNftCountReceived.Invoke(0);
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedHasNoNft"));
+    EXPECT_FALSE(select.Interactable());
+    Click("Panel/CollapseButton");
+    Click("UncollapseButton");
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedHasNoNft"));
+
+    OmnaraCallsController::WalletNftCountReceived.Invoke(2);
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNoNftSelected"));
+    EXPECT_TRUE(select.Interactable());
+    select.Press();
+    EXPECT_EQ(ActiveScreens(), Screen("NftsListPanel"));
+    OmnaraCallsController::WalletNftCountReceived.Invoke(3);  // the list stays
+    EXPECT_EQ(ActiveScreens(), Screen("NftsListPanel"));
+    OmnaraCallsController::WalletNftCountReceived.Invoke(0);
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedHasNoNft"));
+    OmnaraCallsController::WalletNftCountReceived.Invoke(1);
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNoNftSelected"));
+    Select(Nft("5"));
+    OmnaraCallsController::WalletNftCountReceived.Invoke(1);
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNftSelected"));
+}
+
+TEST_F(OmnaraPanelTest, TheListShowsLoadingCardsThenFilledOnesAndAPickShowsOnTheSelectedScreen) {
+    controller->Init();
+    Connect("0xabc", 137);
+    Click("UncollapseButton");
+    OmnaraCallsController::WalletNftCountReceived.Invoke(3);
+    Click("Panel/UnCollapsedConnectedNoNftSelected/NftSelectionButton");
+    engine.Step();
+    const auto cards = [this] {
+        const nlohmann::json list =
+            engine::WidgetTree::State(*Find("Panel/NftsListPanel/Viewport/Cards"), true);
+        return list.value("children", nlohmann::json::array());
+    };
+    ASSERT_EQ(cards().size(), 3u);
+    EXPECT_TRUE(cards()[0]["children"][0]["activeInHierarchy"].get<bool>());  // loading
+
+    auto first = Nft("21", 30, "4.00");
+    auto second = Nft("22", 0, "0.00");
+    OmnaraDataController::AllNftDatasUpdateCompleted.Invoke({first, second});
+    engine.Step();
+    ASSERT_EQ(cards().size(), 2u);
+    EXPECT_FALSE(cards()[0]["children"][0]["active"].get<bool>());
+    EXPECT_EQ(cards()[0]["children"][1]["children"][1]["text"], "4.00");
+    EXPECT_EQ(cards()[0]["children"][1]["children"][2]["text"], "30min");
+    EXPECT_EQ(cards()[1]["children"][1]["children"][2]["text"], "<0min");
+
+    Click("Panel/NftsListPanel/Viewport/Cards/NftCard");
+    EXPECT_TRUE(cards()[0]["children"][2]["active"].get<bool>());  // the selection mark
+    EXPECT_EQ(ActiveScreens(), Screen("NftsListPanel"));           // picking alone keeps the list
+    Click("Panel/NftsListPanel/CloseNftPanelButton");
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedConnectedNftSelected"));
+    const std::string screen = "Panel/UnCollapsedConnectedNftSelected/";
+    EXPECT_EQ(Find(screen + "Balance")->GetComponent<engine::Text>()->GetText(), "4.00");
+    EXPECT_EQ(Find(screen + "RemainingWindow")->GetComponent<engine::Text>()->GetText(), "30 min");
+
+    Disconnect();
+    EXPECT_TRUE(cards().empty());
+    EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedNotConnected"));
+}
+
+TEST_F(OmnaraPanelTest, EachLevelRewardGetsItsOwnToastThatFadesOnItsOwn) {
+    controller->Init();
+    Select(Nft("5", 30, "4.00"));
+    Connect("0xabc", 137);
+    OmnaraWidget::ChangeTopSideWidgetStatus().Invoke(true);
+    EXPECT_EQ(Find("TopSideWidget/Balance")->GetComponent<engine::Text>()->GetText(), "4.00");
+    const auto toasts = [this] {
+        std::vector<float> alphas;
+        const nlohmann::json panel = engine::WidgetTree::State(*root, true);
+        for (const nlohmann::json& child : panel["children"]) {
+            if (child["name"] == "RewardToast") {
+                alphas.push_back(child["alpha"].get<float>());
+            }
+        }
+        return alphas;
+    };
+    OmnaraDataController::RewardsForLevelReceived.Invoke("4.75", "0.75");
+    engine.StepFrames(100);
+    OmnaraDataController::RewardsForLevelReceived.Invoke("5.25", "0.50");
+    engine.StepFrames(50);
+    ASSERT_EQ(toasts().size(), 2u);
+    EXPECT_NEAR(toasts()[0], 0.25f, 0.02f);
+    EXPECT_NEAR(toasts()[1], 0.75f, 0.02f);
+    EXPECT_EQ(Find("RewardToast/Amount")->GetComponent<engine::Text>()->GetText(), "+0.75 tokens earned!");
+    EXPECT_EQ(Find("TopSideWidget/Balance")->GetComponent<engine::Text>()->GetText(), "5.25");
+
+    engine.StepFrames(60);
+    ASSERT_EQ(toasts().size(), 1u);
+    EXPECT_EQ(Find("RewardToast/Amount")->GetComponent<engine::Text>()->GetText(), "+0.50 tokens earned!");
+    engine.StepFrames(100);
+    EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(OmnaraPanelTest, ConnectAndDisconnectClicksBecomeTheRootsRequests) {

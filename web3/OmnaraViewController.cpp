@@ -8,7 +8,9 @@
 #include "web3/ClickEventBehaviours.h"
 #include "web3/Extensions.h"
 #include "web3/NftImagesView.h"
+#include "web3/OmnaraCallsController.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OmnaraWidget.h"
 #include "web3/PopupBehaviours.h"
 #include "web3/RewardBehaviour.h"
@@ -71,6 +73,10 @@ void OmnaraViewController::Subscribe() {
            [this](const std::string&, int) { OpenPanel(_unCollapsedConnectedNotPolygonChain); });
     Listen(OmnaraController::WalletDisconnected,
            [this](const std::string&) { OpenPanel(_unCollapsedNotConnected); });
+    Listen(OmnaraCallsController::WalletNftCountReceived,
+           [this](int count) { OnWalletNftCountReceived(count); });
+    Listen(OmnaraDataController::RewardsForLevelReceived,
+           [this](const std::string&, const std::string& earned) { ShowReward(earned); });
     Listen(NftSelectionPanelBehaviour::NftSelectionPanelClicked, [this] { OpenPanel(_nftsListPanel); });
     Listen(CloseNftPanelBehaviour::CloseNftPanelClicked, [this] { UnCollapseOvoPanel(); });
     Listen(CollapseBehaviour::CollapseClicked, [this] { CollapseOvoPanel(); });

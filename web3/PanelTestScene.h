@@ -37,6 +37,7 @@ public:
         if (OmnaraController::IsConnected()) {
             Disconnect();
         }
+        OmnaraController::ClearSelectedNftData();
         OmnaraController::SetConnectedWalletAddress("");
         OmnaraController::SetConnectedChainId(0);
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OvoLogger.h"
 
 namespace omnara {
@@ -42,6 +43,8 @@ void NftBalanceBehaviour::Awake() {
     UpdateNftKROBalance(SelectedNft().NftBalance());
     Listen(OmnaraController::NftSelected,
            [this](const std::shared_ptr<NftData>& nft) { UpdateNftKROBalance(nft->NftBalance()); });
+    Listen(OmnaraDataController::RewardsForLevelReceived,
+           [this](const std::string& newBalance, const std::string&) { UpdateNftKROBalance(newBalance); });
 }
 
 void NftBalanceBehaviour::UpdateNftKROBalance(const std::string& balance) {

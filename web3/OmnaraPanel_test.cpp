@@ -14,7 +14,7 @@
 #include "web3/OmnaraDataController.h"
 #include "web3/OmnaraViewController.h"
 #include "web3/OmnaraWidget.h"
-#include "web3/PanelTestScene.h"
+#include "web3/PanelTestFixture.h"
 #include "web3/PopupBehaviours.h"
 
 namespace omnara {
@@ -28,7 +28,7 @@ const std::vector<std::string> ScreenNames{"NftsListPanel",
                                            "UnCollapsedConnectedHasNoNft"};
 
 // The panel as the game builds it, read back through the widget tree.
-class OmnaraPanelTest : public ::testing::Test, public PanelTestScene {
+class OmnaraPanelTest : public ::testing::Test, public PanelTestFixture {
 protected:
     OmnaraPanelTest() {
         root = world.Instantiate(OmnaraPanelTemplates::Panel);

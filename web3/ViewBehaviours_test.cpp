@@ -20,7 +20,7 @@
 #include "web3/InfiniteRotateBehaviour.h"
 #include "web3/NftImagesView.h"
 #include "web3/OstraAnalytic.h"
-#include "web3/PanelTestScene.h"
+#include "web3/PanelTestFixture.h"
 #include "web3/PopupBehaviours.h"
 #include "web3/RewardBehaviour.h"
 #include "web3/SendToUrlBehaviour.h"
@@ -30,7 +30,7 @@
 namespace omnara {
 namespace {
 
-class ViewBehavioursTest : public ::testing::Test, public PanelTestScene {
+class ViewBehavioursTest : public ::testing::Test, public PanelTestFixture {
 protected:
     engine::GameObject& Child(const std::string& name) { return world.CreateObject(name, &canvas); }
 

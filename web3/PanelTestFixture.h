@@ -20,9 +20,9 @@ namespace omnara {
 // A headless engine with the SDK's dispatcher, the panel's templates, a canvas to build on and
 // the root controller's part in the wallet state: connecting, disconnecting and storing a card's
 // NFT as the selection, as the root does. Leaves the wallet state as it found it.
-class PanelTestScene : public engine::EngineHarness {
+class PanelTestFixture : public engine::EngineHarness {
 public:
-    PanelTestScene() {
+    PanelTestFixture() {
         OvoLogger::EnableVerboseLogging();
         world.CreateObject("Omnara").AddComponent<MainThreadDispatcher>();
         canvas.AddComponent<engine::RectTransform>();
@@ -31,7 +31,7 @@ public:
         _cardPicked =
             NftImageBehaviour::NftSelected.Connect([](const std::shared_ptr<NftData>& nft) { Select(nft); });
     }
-    ~PanelTestScene() {
+    ~PanelTestFixture() {
         OmnaraController::SetSocketConnected(false);
         OmnaraController::SetAnySupportedWalletInstalled(false);
         if (OmnaraController::IsConnected()) {
@@ -41,8 +41,8 @@ public:
         OmnaraController::SetConnectedWalletAddress("");
         OmnaraController::SetConnectedChainId(0);
     }
-    PanelTestScene(const PanelTestScene&) = delete;
-    PanelTestScene& operator=(const PanelTestScene&) = delete;
+    PanelTestFixture(const PanelTestFixture&) = delete;
+    PanelTestFixture& operator=(const PanelTestFixture&) = delete;
 
     // The wallet events reach their listeners one dispatcher pass later.
     void Connect(const std::string& address, int chainId) {

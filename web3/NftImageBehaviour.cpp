@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "web3/NftImagesView.h"
 #include "web3/OmnaraController.h"
 
 namespace omnara {
@@ -26,12 +28,47 @@ void SetText(const engine::ObjectRef<engine::Text>& text, const std::string& val
 }  // namespace
 
 void NftImageBehaviour::Init() {
-    SetActive(_loading, true);
-    SetActive(_loaded, false);
+    ShowLoading();
     Listen(OmnaraController::WalletDisconnected, [this](const std::string&) { OnWalletDisconnected(); });
     Listen(OmnaraController::NftSelected,
            [this](const std::shared_ptr<NftData>& nft) { OnNftSelected(nft); });
+    _listening = true;
     _selectButton = GetComponent<engine::Button>();
+    // One click listener for the card's whole life: a recycled card is filled again and again.
+    if (engine::Button* button = _selectButton.Get()) {
+        button->OnClick().Add(this, &NftImageBehaviour::NftSelectedBehaviour);
+    }
+}
+
+void NftImageBehaviour::Setup(int index) {
+    if (!_listening) {
+        Init();
+    }
+    const NftImagesView* view = GetComponentInParent<NftImagesView>(true);
+    _nftIndex = view != nullptr ? view->NftIndexAt(index) : -1;
+    ShowPlace(_nftIndex >= 0);
+    if (std::shared_ptr<NftData> nft = view != nullptr ? view->NftAt(_nftIndex) : nullptr) {
+        FillNftDetails(nft);
+    } else {
+        ShowLoading();
+    }
+}
+
+void NftImageBehaviour::ShowLoading() {
+    SetActive(_loading, true);
+    SetActive(_loaded, false);
+    SetActive(_selectionImage, false);
+    _nftData.reset();
+    _selected = false;
+    _initialized = false;
+}
+
+void NftImageBehaviour::ShowPlace(bool shown) {
+    if (engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>()) {
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+        group->SetInteractable(shown);
+        group->SetBlocksRaycasts(shown);
+    }
 }
 
 void NftImageBehaviour::FillNftDetails(const std::shared_ptr<NftData>& nft) {
@@ -41,20 +78,21 @@ void NftImageBehaviour::FillNftDetails(const std::shared_ptr<NftData>& nft) {
     if (engine::RawImage* image = _nftRawImage.Get()) {
         image->SetTexture(nft->NftTexture);
     }
-    if (engine::Button* button = _selectButton.Get()) {
-        button->OnClick().Add(this, &NftImageBehaviour::NftSelectedBehaviour);
-    }
     SetText(_nftBalanceText, nft->NftBalance());
     const int window = nft->RemainingRewardWindow();
     SetText(_remainingWindowText, (window > 1 ? "" : "<") + std::to_string(window) + "min");
-    if (!nft->NftId.empty() && nft->NftId == OmnaraController::WalletData().SelectedNftData()->NftId) {
+    const std::shared_ptr<NftData>& selected = OmnaraController::WalletData().SelectedNftData();
+    // Back at the record the root already holds (a card scrolled back into view): marked, not
+    // announced again.
+    OnNftSelected(selected);
+    if (!nft->NftId.empty() && nft->NftId == selected->NftId) {
         NftSelectedBehaviour();
     }
     _initialized = true;
 }
 
 void NftImageBehaviour::NftSelectedBehaviour() {
-    if (!_selected) {
+    if (_nftData != nullptr && !_selected) {
         NftSelected.Invoke(_nftData);
     }
 }
@@ -70,10 +108,12 @@ void NftImageBehaviour::OnWalletDisconnected() {
         button->OnClick().Clear();
     }
     StopListening();
+    _listening = false;
 }
 
 void NftImageBehaviour::Dispose() {
     StopListening();
+    _listening = false;
 }
 
 }  // namespace omnara

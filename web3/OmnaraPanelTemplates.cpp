@@ -13,14 +13,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "plugins/VeltoVerticalScrollRectPoolController.h"
 #include "web3/ClickEventBehaviours.h"
 #include "web3/CustomUIEvent.h"
 #include "web3/DraggableRectTransform.h"
@@ -215,26 +214,38 @@ void BuildNftSelected(engine::GameObject& screen, std::shared_ptr<const engine::
 }
 
 NftImagesView& BuildNftList(engine::GameObject& screen) {
-    engine::GameObject& viewport = Widget(screen, "Viewport", Top, {900.0f, 900.0f}, {0.0f, -200.0f});
+    constexpr float ViewHeight = 900.0f;
+    engine::GameObject& viewport = Widget(screen, "Viewport", Top, {900.0f, ViewHeight}, {0.0f, -200.0f});
     viewport.AddComponent<engine::RectMask2D>();
     Box(viewport, engine::Color::Clear());
-    engine::GameObject& cards = Widget(viewport, "Cards", Top, {900.0f, 0.0f});
-    auto& grid = cards.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({280.0f, 360.0f});
-    grid.SetSpacing({20.0f, 20.0f});
-    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(3);
-    cards.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
+    // The recycling list grows its rows upward from the content's bottom edge.
+    engine::GameObject& cards = viewport.GetWorld().CreateObject("Cards", &viewport);
+    auto& content = cards.AddComponent<engine::RectTransform>();
+    content.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    content.SetPivot({0.5f, 0.0f});
+    content.SetSizeDelta({0.0f, 0.0f});
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.SetViewport(viewport.GetComponent<engine::RectTransform>());
-    scroll.SetContent(cards.GetComponent<engine::RectTransform>());
+    scroll.SetContent(&content);
     scroll.SetHorizontal(false);
+    auto& list = viewport.AddComponent<velto::VeltoVerticalScrollRectPoolController>();
+    list._scrollRect = scroll;
+    list._scrollContainer = content;
+    list._scrollItemPrefab = OmnaraPanelTemplates::NftCard;
+    list._itemSize = OmnaraPanelTemplates::CardSize;
+    list._itemSpacing = {20.0f, 20.0f};
+    list._itemSizePerColumn = 3;
+    // A row past one of these marks, above and below the view, moves to the other end.
+    list._scrollTopCheckTransform =
+        Widget(screen, "TopCheck", Top, {1.0f, 1.0f}, {0.0f, -200.0f + OmnaraPanelTemplates::CardSize.y})
+            .GetComponent<engine::RectTransform>();
+    list._scrollBottomCheckTransform = Widget(screen, "BottomCheck", Top, {1.0f, 1.0f},
+                                              {0.0f, -200.0f - ViewHeight - OmnaraPanelTemplates::CardSize.y})
+                                           .GetComponent<engine::RectTransform>();
     Button(screen, "CloseNftPanelButton", Bottom, {0.0f, 60.0f}, "Done")
         .AddComponent<CloseNftPanelBehaviour>();
     auto& view = screen.AddComponent<NftImagesView>();
-    view._nftImageBehaviour = OmnaraPanelTemplates::NftCard;
-    view._nftImageBehaviourParent = cards;
+    view._recyclingList = list;
     return view;
 }
 
@@ -307,7 +318,10 @@ void BuildPanel(engine::GameObject& root) {
 }
 
 void BuildNftCard(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({280.0f, 360.0f});
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(Bottom, Bottom);
+    rect.SetSizeDelta(OmnaraPanelTemplates::CardSize);
+    root.AddComponent<engine::CanvasGroup>();
     Box(root, QuietColor);
     root.AddComponent<engine::Button>();
     auto& card = root.AddComponent<NftImageBehaviour>();

@@ -183,10 +183,17 @@ TEST_F(OmnaraPanelTest, TheListShowsLoadingCardsThenFilledOnesAndAPickShowsOnThe
     OmnaraCallsController::WalletNftCountReceived.Invoke(3);
     Click("Panel/UnCollapsedConnectedNoNftSelected/NftSelectionButton");
     engine.Step();
+    // The cards the player sees: the recycling list's places past the last NFT are see-through.
     const auto cards = [this] {
         const nlohmann::json list =
             engine::WidgetTree::State(*Find("Panel/NftsListPanel/Viewport/Cards"), true);
-        return list.value("children", nlohmann::json::array());
+        nlohmann::json shown = nlohmann::json::array();
+        for (const nlohmann::json& card : list.value("children", nlohmann::json::array())) {
+            if (card["alpha"].get<float>() > 0.0f) {
+                shown.push_back(card);
+            }
+        }
+        return shown;
     };
     ASSERT_EQ(cards().size(), 3u);
     EXPECT_TRUE(cards()[0]["children"][0]["activeInHierarchy"].get<bool>());  // loading

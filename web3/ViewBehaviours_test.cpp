@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,22 +266,18 @@ TEST_F(PopupsTest, OpenersOpenTheirPopupAndTheDisconnectButtonClosesItsPopup) {
     EXPECT_EQ(disconnects, 1);
 }
 
+// The card list of the panel template, opened, with its view listening.
 class CardsTest : public ViewBehavioursTest {
 protected:
     CardsTest() {
-        view._nftImageBehaviour = OmnaraPanelTemplates::NftCard;
-        view._nftImageBehaviourParent = cards;
+        engine::WidgetTree::Find(world, "OmnaraPanel/Panel")->SetActive(true);
+        list.SetActive(true);
         view.Init();
+        engine.Step();
     }
     ~CardsTest() override { view.Dispose(); }
 
-    std::vector<NftImageBehaviour*> Cards() {
-        std::vector<NftImageBehaviour*> live;
-        for (const auto& card : view.Cards()) {
-            live.push_back(card.Get());
-        }
-        return live;
-    }
+    std::vector<NftImageBehaviour*> Cards() { return view.Cards(); }
     engine::GameObject& GetCard(std::size_t i) { return Cards().at(i)->GetGameObject(); }
     std::vector<std::string> Marks() {
         std::vector<std::string> marked;
@@ -291,9 +288,16 @@ protected:
         }
         return marked;
     }
+    // Every card object under the list, shown or not.
+    std::vector<NftImageBehaviour*> Places() {
+        return cards.GetComponentsInChildren<NftImageBehaviour>(true);
+    }
 
-    engine::GameObject& cards = Child("Cards");
-    NftImagesView& view = Child("NftsListPanel").AddComponent<NftImagesView>();
+    engine::GameObject& panel = *world.Instantiate(OmnaraPanelTemplates::Panel);
+    engine::GameObject& list = *engine::WidgetTree::Find(world, "OmnaraPanel/Panel/NftsListPanel");
+    engine::GameObject& cards =
+        *engine::WidgetTree::Find(world, "OmnaraPanel/Panel/NftsListPanel/Viewport/Cards");
+    NftImagesView& view = *list.GetComponent<NftImagesView>();
 };
 
 TEST_F(CardsTest, ACountGivesLoadingCardsThenTheCompletedListFilledCardsInItsOrder) {
@@ -306,7 +310,13 @@ TEST_F(CardsTest, ACountGivesLoadingCardsThenTheCompletedListFilledCardsInItsOrd
         EXPECT_FALSE(card->_loaded->ActiveSelf());
         EXPECT_FALSE(card->IsFilled());
     }
-    EXPECT_EQ(cards.GetTransform().ChildCount(), 3u);
+    // Places past the last NFT are there for the recycling list, but show nothing.
+    for (NftImageBehaviour* place : Places()) {
+        if (place->NftIndex() < 0) {
+            EXPECT_EQ(place->GetComponent<engine::CanvasGroup>()->Alpha(), 0.0f);
+            EXPECT_FALSE(place->GetComponent<engine::Button>()->IsInteractable());
+        }
+    }
 
     auto first = Nft("11", 1, "0.50");
     auto second = Nft("12", 2, "7.25");
@@ -314,7 +324,6 @@ TEST_F(CardsTest, ACountGivesLoadingCardsThenTheCompletedListFilledCardsInItsOrd
     view.OnAllNftDatasUpdateCompleted({first, second});
     engine.Step();
     ASSERT_EQ(Cards().size(), 2u);
-    EXPECT_EQ(cards.GetTransform().ChildCount(), 2u);
     EXPECT_TRUE(log.Contains("[OmnaraSDK] Clearing all nft behaviours"));
     struct Shown {
         const char* balance;
@@ -331,16 +340,46 @@ TEST_F(CardsTest, ACountGivesLoadingCardsThenTheCompletedListFilledCardsInItsOrd
     }
     EXPECT_EQ(Cards()[1]->_nftRawImage->GetTexture(), second->NftTexture);
 
-    // The widget tree shows the same: two cards, filled.
-    const nlohmann::json tree = engine::WidgetTree::State(cards, true);
-    ASSERT_EQ(tree["children"].size(), 2u);
-    EXPECT_EQ(tree["children"][0]["name"], "NftCard");
-    EXPECT_EQ(tree["children"][1]["children"][1]["children"][2]["text"], "2min");
-
     Disconnect();
     engine.Step();
     EXPECT_TRUE(Cards().empty());
     EXPECT_EQ(cards.GetTransform().ChildCount(), 0u);
+}
+
+TEST_F(CardsTest, ALongListMakesOnlyTheRowsNearTheViewAndStartsAtTheTop) {
+    std::vector<std::shared_ptr<NftData>> nfts;
+    for (int i = 0; i < 60; ++i) {
+        nfts.push_back(Nft(std::to_string(100 + i)));
+    }
+    view.OnAllNftDatasUpdateCompleted(nfts);
+    engine.Step();
+    EXPECT_LT(Places().size(), 30u);
+    // The highest cards on screen are the first NFTs, left to right.
+    std::vector<NftImageBehaviour*> shown = Cards();
+    std::sort(shown.begin(), shown.end(), [](const NftImageBehaviour* a, const NftImageBehaviour* b) {
+        const engine::Vector3 at = a->GetTransform().Position();
+        const engine::Vector3 bt = b->GetTransform().Position();
+        return at.y != bt.y ? at.y > bt.y : at.x < bt.x;
+    });
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->Nft(), nfts[0]);
+    EXPECT_EQ(shown[1]->Nft(), nfts[1]);
+    EXPECT_EQ(shown[2]->Nft(), nfts[2]);
+
+    // A card moved to another place shows that place's NFT and mark.
+    Select(nfts[7]);
+    NftImageBehaviour& moved = *shown[0];
+    const int place = [&] {
+        for (int listIndex = 0; listIndex < 60; ++listIndex) {
+            if (view.NftIndexAt(listIndex) == 7) {
+                return listIndex;
+            }
+        }
+        return -1;
+    }();
+    moved.Setup(place);
+    EXPECT_EQ(moved.Nft(), nfts[7]);
+    EXPECT_TRUE(moved._selectionImage->ActiveSelf());
 }
 
 TEST_F(CardsTest, MarksFollowTheSelectedRecordAndOnlyAnotherCardsClickSelects) {

@@ -297,6 +297,12 @@ TEST_F(OmnaraPanelTest, ErrorsOpenTheirPopupInTheShownContainer) {
 
     Click("Panel/UnCollapsedNotConnected/GetWalletButton");
     EXPECT_TRUE(Shown("Panel/PopupsContainer/OpenYourBrowserPopup"));
+
+    // Closing one of two open popups leaves the other on screen.
+    Click("Panel/PopupsContainer/ErrorPopup/CloseButton");
+    EXPECT_TRUE(Shown("Panel/PopupsContainer/OpenYourBrowserPopup"));
+    Click("Panel/PopupsContainer/OpenYourBrowserPopup/CloseButton");
+    EXPECT_FALSE(Shown("Panel/PopupsContainer"));
 }
 
 TEST_F(OmnaraPanelTest, TheTopSideWidgetFollowsTheGamesSwitchOnlyAfterInit) {

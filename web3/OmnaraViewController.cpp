@@ -91,7 +91,9 @@ void OmnaraViewController::Subscribe() {
         }
     });
     Listen(PopupBaseBehaviour::PopupClosed, [this](PopupBaseBehaviour&) {
-        if (engine::GameObject* container = _popupsContainer.Get()) {
+        // Two popups can be open at once (no wallet app, then a failed refresh): closing one
+        // leaves the container up for the other.
+        if (engine::GameObject* container = _popupsContainer.Get(); container != nullptr && !AnyPopupOpen()) {
             container->SetActive(false);
         }
     });
@@ -158,6 +160,19 @@ void OmnaraViewController::ShowReward(const std::string& earned) {
     if (RewardBehaviour* reward = toast != nullptr ? toast->GetComponent<RewardBehaviour>() : nullptr) {
         reward->Init(earned);
     }
+}
+
+bool OmnaraViewController::AnyPopupOpen() const {
+    const engine::GameObject* container = _popupsContainer.Get();
+    if (container == nullptr) {
+        return false;
+    }
+    for (const PopupBaseBehaviour* popup : container->GetComponentsInChildren<PopupBaseBehaviour>(true)) {
+        if (popup->GetGameObject().ActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool OmnaraViewController::IsCurrent(const engine::ObjectRef<engine::GameObject>& screen) const {

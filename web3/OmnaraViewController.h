@@ -60,6 +60,7 @@ private:
     void OnWalletNftCountReceived(int count);
     void ShowReward(const std::string& earned);
     bool IsCurrent(const engine::ObjectRef<engine::GameObject>& screen) const;
+    bool AnyPopupOpen() const;
 
     std::vector<IPop*> _popups;
     engine::ObjectRef<engine::GameObject> _currentScreen;

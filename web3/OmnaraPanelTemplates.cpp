@@ -1,5 +1,6 @@
 #include "web3/OmnaraPanelTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -41,7 +42,7 @@ constexpr engine::Vector2 Top{0.5f, 1.0f};
 constexpr engine::Vector2 Bottom{0.5f, 0.0f};
 constexpr engine::Vector2 PanelSize{960.0f, 1300.0f};
 constexpr engine::Vector2 ButtonSize{600.0f, 130.0f};
-const engine::Color CardColor = engine::Color::FromBytes(24, 20, 48, 245);
+const engine::Color CardColor = engine::Color::FromBytes(24, 20, 48, 255);
 const engine::Color AccentColor = engine::Color::FromBytes(126, 87, 255, 255);
 const engine::Color QuietColor = engine::Color::FromBytes(70, 66, 100, 255);
 
@@ -86,7 +87,7 @@ engine::GameObject& Button(engine::GameObject& parent, std::string name, engine:
                            engine::Vector2 size = ButtonSize) {
     engine::GameObject& object = Widget(parent, std::move(name), anchor, size, position);
     Box(object, color);
-    Label(object, "Label", Centre, size, {}, std::move(caption), 52.0f);
+    Label(object, "Label", Centre, size, {}, std::move(caption), std::min(52.0f, size.y * 0.55f));
     object.AddComponent<engine::Button>();
     return object;
 }
@@ -249,16 +250,17 @@ NftImagesView& BuildNftList(engine::GameObject& screen) {
     return view;
 }
 
+// In the band the game's screens keep free for it, between the top bars.
 void BuildTopSideWidget(engine::GameObject& root, OmnaraViewController& controller) {
-    engine::GameObject& widget = Widget(root, "TopSideWidget", Top, {720.0f, 100.0f}, {0.0f, -30.0f});
+    engine::GameObject& widget = Widget(root, "TopSideWidget", Top, {600.0f, 60.0f}, {0.0f, -135.0f});
     Box(widget, CardColor);
-    Label(widget, "WalletAddress", {0.0f, 0.5f}, {300.0f, 90.0f}, {20.0f, 0.0f}, "", 30.0f)
+    Label(widget, "WalletAddress", {0.0f, 0.5f}, {330.0f, 60.0f}, {10.0f, 0.0f}, "", 18.0f)
         .GetGameObject()
         .AddComponent<WalletAddressBehaviour>();
-    Label(widget, "Balance", Centre, {200.0f, 90.0f}, {40.0f, 0.0f}, "", 40.0f)
+    Label(widget, "Balance", {0.0f, 0.5f}, {120.0f, 60.0f}, {345.0f, 0.0f}, "", 28.0f)
         .GetGameObject()
         .AddComponent<NftBalanceBehaviour>();
-    Button(widget, "OpenPanelButton", {1.0f, 0.5f}, {-10.0f, 0.0f}, "Open", AccentColor, {150.0f, 80.0f})
+    Button(widget, "OpenPanelButton", {1.0f, 0.5f}, {-5.0f, 0.0f}, "Open", AccentColor, {120.0f, 50.0f})
         .AddComponent<OpenOvoPanelUncollapsed>();
     widget.SetActive(false);
     controller._topSideWidget = widget;

@@ -84,6 +84,15 @@ TEST_F(OmnaraPanelTest, InitCollapsesOnTheNotConnectedScreenAndCollectsEveryPopu
     EXPECT_EQ(ActiveScreens(), Screen("UnCollapsedNotConnected"));
     EXPECT_EQ(controller->CurrentScreen(), Find("Panel/UnCollapsedNotConnected"));
     EXPECT_EQ(log.Count("Popup Initialized:"), 4);
+    // What --dump-ui writes: the panel's canvas tree with its collapsed panel.
+    const nlohmann::json dump = engine::WidgetTree::Dump(world);
+    const auto tree = std::find_if(dump.begin(), dump.end(),
+                                   [](const nlohmann::json& root) { return root["name"] == "OmnaraPanel"; });
+    ASSERT_NE(tree, dump.end());
+    const auto panel = std::find_if((*tree)["children"].begin(), (*tree)["children"].end(),
+                                    [](const nlohmann::json& child) { return child["name"] == "Panel"; });
+    ASSERT_NE(panel, (*tree)["children"].end());
+    EXPECT_FALSE((*panel)["active"].get<bool>());
 
     Click("UncollapseButton");
     EXPECT_TRUE(Shown("Panel/UnCollapsedNotConnected"));

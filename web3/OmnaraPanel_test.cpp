@@ -86,8 +86,9 @@ TEST_F(OmnaraPanelTest, InitCollapsesOnTheNotConnectedScreenAndCollectsEveryPopu
     EXPECT_EQ(log.Count("Popup Initialized:"), 4);
     // What --dump-ui writes: the panel's canvas tree with its collapsed panel.
     const nlohmann::json dump = engine::WidgetTree::Dump(world);
-    const auto tree = std::find_if(dump.begin(), dump.end(),
-                                   [](const nlohmann::json& root) { return root["name"] == "OmnaraPanel"; });
+    const auto tree = std::find_if(dump.begin(), dump.end(), [](const nlohmann::json& canvasTree) {
+        return canvasTree["name"] == "OmnaraPanel";
+    });
     ASSERT_NE(tree, dump.end());
     const auto panel = std::find_if((*tree)["children"].begin(), (*tree)["children"].end(),
                                     [](const nlohmann::json& child) { return child["name"] == "Panel"; });

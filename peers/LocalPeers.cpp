@@ -31,6 +31,9 @@ LocalPeers::LocalPeers(std::string requestHashPrefix, std::string chatKey, std::
     ScriptPublisherService(_publisher);
     ScriptWeb3Service(_web3);
     _webSocket.EchoFrames(true);
+    _contract.NameDocumentsAt(_nftDocuments.BaseUrl());
+    _nftDocuments.AddToken(7);
+    _nftDocuments.AddToken(12);
     // Values of the A/B module's keys that differ from the shipped defaults, so a run shows them.
     _remoteConfigServer.Script(RemoteConfigPath, {.body = R"({"interstitialAdFrequency": 3,
         "secondsBeforeFirstInterstitial": 45, "useMLConfigs": false, "notificationActive": true,
@@ -64,6 +67,7 @@ std::string LocalPeers::SettingsText() const {
         {"caFile", caFile},
     };
     AddContractSettings(settings, _contract, caFile);
+    settings["OmnaraDownloads"] = {{"caFile", caFile}};
     return engine::Json::DumpIndented(settings) + "\n";
 }
 
@@ -96,6 +100,9 @@ std::vector<std::string> LocalPeers::NewActivity() {
         return "guild chat: frame of " + std::to_string(frame.plainText.size()) + " deciphered bytes";
     });
     AppendContractActivity(_contract, _contractCallsSeen, lines);
+    Append(_nftDocuments.Requests(), _nftDocumentsSeen, lines, [](const RecordedRequest& request) {
+        return "NFT documents: " + request.method + " " + request.path;
+    });
     return lines;
 }
 

@@ -9,6 +9,7 @@
 #include "tests/peers/ChatRoomPeer.h"
 #include "tests/peers/ContractPeer.h"
 #include "tests/peers/HttpsServer.h"
+#include "tests/peers/NftDocumentsPeer.h"
 #include "tests/peers/ThriftEndpoint.h"
 #include "tests/peers/WebSocketServer.h"
 
@@ -18,7 +19,8 @@ namespace peers {
 // script them: the game backend (with the country lookup and the guild operations), the
 // anonymous sign-in, the remote-configuration document, the publisher and web3 services' Thrift
 // endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, and a TLS WebSocket
-// server that echoes every frame. Each later
+// server that echoes every frame, and the NFTs' metadata documents and pictures that the
+// contract's token URIs name. Each later
 // backend adds its default answers here, so its flow shows in a run against these peers.
 class LocalPeers final {
 public:
@@ -28,8 +30,8 @@ public:
     static constexpr const char* RemoteConfigPath = "/remoteConfig";
 
     // The settings file that points the game at these peers and makes it trust their CA: the
-    // "GameBackend", "Auth", "RemoteConfig", "PlatformClients", "GuildChat", "OmnaraContract" and
-    // "EvmGateway" records' members, as
+    // "GameBackend", "Auth", "RemoteConfig", "PlatformClients", "GuildChat", "OmnaraContract",
+    // "EvmGateway" and "OmnaraDownloads" records' members, as
     // a settings file overrides them. It holds no key: the chat's stays the asset's.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
@@ -44,6 +46,7 @@ public:
     WebSocketServer& WebSocket() { return _webSocket; }
     ChatRoomPeer& Chat() { return _chat; }
     ContractPeer& Contract() { return _contract; }
+    NftDocumentsPeer& NftDocuments() { return _nftDocuments; }
 
 private:
     BackendPeer _backend;
@@ -56,6 +59,7 @@ private:
     WebSocketServer _webSocket;
     ChatRoomPeer _chat;
     ContractPeer _contract;
+    NftDocumentsPeer _nftDocuments;
 
     std::size_t _backendSeen = 0;
     std::size_t _authSeen = 0;
@@ -67,6 +71,7 @@ private:
     std::size_t _chatConnectionsSeen = 0;
     std::size_t _chatFramesSeen = 0;
     std::size_t _contractCallsSeen = 0;
+    std::size_t _nftDocumentsSeen = 0;
 };
 
 }  // namespace peers

@@ -1,6 +1,8 @@
 #include "web3/ControllerRegistry.h"
 
 #include "web3/OmnaraAnalyticsWaitController.h"
+#include "web3/OmnaraCallsController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OmnaraNorvoBridgeController.h"
 #include "web3/OmnaraRemoteController.h"
 #include "web3/OmnaraWalletCheckController.h"
@@ -16,10 +18,12 @@ std::shared_ptr<IController> Make() {
 }  // namespace
 
 const std::vector<ControllerRegistry::Entry>& ControllerRegistry::Entries() {
-    // The bridge before the analytics wait, the wait before the gate, the gate before the
-    // wallet-app check.
+    // The NFT refresh, the bridge, the data store, the analytics wait, the gate, the wallet-app
+    // check.
     static const std::vector<Entry> entries{
+        {typeid(OmnaraCallsController), &Make<OmnaraCallsController>},
         {typeid(OmnaraNorvoBridgeController), &Make<OmnaraNorvoBridgeController>},
+        {typeid(OmnaraDataController), &Make<OmnaraDataController>},
         {typeid(OmnaraAnalyticsWaitController), &Make<OmnaraAnalyticsWaitController>},
         {typeid(OmnaraRemoteController), &Make<OmnaraRemoteController>},
         {typeid(OmnaraWalletCheckController), &Make<OmnaraWalletCheckController>},

@@ -49,6 +49,9 @@ public:
     static void SetConnectedWalletAddress(std::string address);
     static void SetConnectedChainId(int chainId);
     static bool IsConnectedToPolygon();
+    // The root's record of its wallet-connect client being prepared and of the wallet-app check.
+    static void SetSocketConnected(bool connected) { _isSocketConnected = connected; }
+    static void SetAnySupportedWalletInstalled(bool installed) { _anySupportedWalletInstalled = installed; }
 
 private:
     static inline bool _isConnected = false;

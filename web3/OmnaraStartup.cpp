@@ -6,6 +6,7 @@
 #include "web3/DontDestroyOnLoad.h"
 #include "web3/MainThreadDispatcher.h"
 #include "web3/OmnaraConfigs.h"
+#include "web3/OmnaraPanelTemplates.h"
 #include "web3/OvoPlatformController.h"
 
 namespace omnara {
@@ -20,6 +21,7 @@ public:
 }  // namespace
 
 void OmnaraStartup::Install(engine::Engine& engine) {
+    OmnaraPanelTemplates::Register(engine.GetWorld().Templates());
     engine.GetWorld().Templates().Register(RootTemplate, [](engine::GameObject& root) {
         root.AddComponent<DontDestroyOnLoad>();
         root.AddComponent<MainThreadDispatcher>();

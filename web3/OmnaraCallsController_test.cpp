@@ -10,6 +10,7 @@
 
 #include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "engine/core/World.h"
+#include "engine/json/Json.h"
 #include "engine/services/testing/EngineHarness.h"
 #include "engine/settings/Settings.h"
 #include "engine/sprite/Texture.h"
@@ -19,6 +20,7 @@
 #include "web3/MainThreadDispatcher.h"
 #include "web3/OmnaraContractSettings.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OmnaraDownloadSettings.h"
 #include "web3/OmnaraRequestTask.h"
 #include "web3/OvoLogger.h"
@@ -192,6 +194,30 @@ TEST_F(OmnaraCallsControllerTest, NftsThatCannotBeFetchedWholeAreSkippedAndTheRe
         EXPECT_TRUE(log.Contains(nft.logged)) << nft.what;
     }
     EXPECT_EQ(errors, 0);
+}
+
+TEST_F(OmnaraCallsControllerTest, BadDownloadsChangeNoStoredKey) {
+    Wallet(4);
+    OmnaraDataController store;
+    store.Init();
+    OmnaraDataController::SaveWalletAddress(wallet);
+    OmnaraDataController::SaveNftId("1");
+    OmnaraDataController::SaveOwnerAddress(wallet);
+    const std::string before = engine::Json::Dump(preferences.ToJson());
+    ASSERT_NE(before.find(OmnaraDataController::KEY_OWNER_ADDRESS), std::string::npos);
+    documents.ScriptDocument(2, {.status = 301, .headers = {{"Location", "file:///etc/hostname"}}});
+    documents.ScriptDocument(3, {.body = R"({"name": 3, "image": ["not", "a", "link"]})"});
+    documents.ScriptPicture(4, {.contentType = "image/jpeg", .body = std::string("\xff\xd8\xff\xe0", 4)});
+    int announced = 0;
+    const auto done =
+        OmnaraDataController::AllNftDatasUpdateCompleted.Add([&](const NftList&) { ++announced; });
+    controller.RefreshNftDatas(wallet);
+    EXPECT_TRUE(Pump([&] { return announced == 1; }));
+    OmnaraDataController::AllNftDatasUpdateCompleted.Remove(done);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(Ids(lists[0]), std::vector<std::string>{"1"});
+    EXPECT_EQ(engine::Json::Dump(preferences.ToJson()), before);
+    store.Dispose();
 }
 
 TEST_F(OmnaraCallsControllerTest, AWalletWithoutNftsGetsItsCountAndNoList) {

@@ -109,8 +109,13 @@ private:
     bool _isInitialized = false;
     // The client whose result events Init subscribed to.
     ostra::OstraPlatformClient* _client = nullptr;
-    std::mutex _registrationsMutex;
-    std::vector<engine::EventToken> _balanceRegistrations;
+    // The balance registrations still waiting for their final result; shared with them, since
+    // one may end itself while this controller goes.
+    struct Registrations {
+        std::mutex mutex;
+        std::vector<engine::EventToken> tokens;
+    };
+    std::shared_ptr<Registrations> _balanceRegistrations = std::make_shared<Registrations>();
     // Outlives this controller in the callbacks it hands out, which stop once it is cleared.
     std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
 };

@@ -220,6 +220,18 @@ TEST_F(OmnaraCallsControllerTest, BadDownloadsChangeNoStoredKey) {
     store.Dispose();
 }
 
+TEST_F(OmnaraCallsControllerTest, TwoLevelRewardsInQuickSuccessionGiveOneRefreshOfTheConnectedWallet) {
+    Wallet(2);
+    OmnaraController::SetConnectedWalletAddress(wallet);
+    OmnaraDataController::RewardsForLevelReceived.Invoke("12.50", "2.50");
+    OmnaraDataController::RewardsForLevelReceived.Invoke("13.00", "0.50");
+    ASSERT_TRUE(Finished());
+    OmnaraController::SetConnectedWalletAddress("");
+    EXPECT_EQ(CountReads(), 1);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(Ids(lists[0]), (std::vector<std::string>{"1", "2"}));
+}
+
 TEST_F(OmnaraCallsControllerTest, AWalletWithoutNftsGetsItsCountAndNoList) {
     contractPeer.SetAssociations(wallet, {});
     OmnaraController::WalletConnectedToPolygon.Invoke(wallet);

@@ -62,8 +62,6 @@ public:
     // The NFTs of the last finished refresh, in its order; none before the first. A copy of the
     // one whole list, whichever thread asks.
     static std::optional<NftList> NftDatas();
-    // Whether a balance pass's current NFT has been answered; true at start.
-    static bool RequestCompleted() { return _requestCompleted.load(); }
 
     static bool HasWalletAddress();
     static std::string GetWalletAddress();
@@ -102,6 +100,7 @@ private:
     static std::shared_ptr<NftData> FindNft(const std::string& nftId);
     static void SetNftDatas(NftList nftDatas);
 
+    // Whether a balance pass's current NFT has been answered; true at start.
     static inline std::atomic<bool> _requestCompleted{true};
     static inline std::mutex _nftDatasMutex;
     static inline std::optional<NftList> _nftDatas;

@@ -160,7 +160,7 @@ TEST_F(OmnaraCallsControllerTest, SevenNftsComeFiveAtATimeAfterTheCountAndInInde
 }
 
 TEST_F(OmnaraCallsControllerTest, NftsThatCannotBeFetchedWholeAreSkippedAndTheRestKeepTheirOrder) {
-    Wallet(10);
+    Wallet(11);
     const struct {
         std::uint64_t id;
         const char* what;
@@ -185,6 +185,7 @@ TEST_F(OmnaraCallsControllerTest, NftsThatCannotBeFetchedWholeAreSkippedAndTheRe
     contractPeer.SetToken({.id = 7, .owner = wallet, .dob = static_cast<std::uint64_t>(StartUtcMs)});
     contractPeer.SetTokenUri(8, "file:///etc/hostname");
     documents.ScriptDocument(9, {.body = "[1, 2]"});
+    documents.ScriptDocument(11, {.body = R"({"name": "Quendle Striker #11"})"});
     controller.RefreshNftDatas(wallet);
     ASSERT_TRUE(Finished());
 

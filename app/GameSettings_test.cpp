@@ -61,6 +61,7 @@
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 #include "web3/OmnaraContractSettings.h"
+#include "web3/OmnaraDownloadSettings.h"
 #include "web3/OvoConfigs.h"
 
 namespace app {
@@ -190,6 +191,7 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"OmnaraContract", R"({"RPCS": ["https://127.0.0.1:1/rpc"]})",
          &Current<omnara::OmnaraContractSettings>},
         {"EvmGateway", R"({"timeoutSeconds": 2.5})", &Current<device::EvmGatewaySettings>},
+        {"OmnaraDownloads", R"({"maxPictureBytes": 1024})", &Current<omnara::OmnaraDownloadSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

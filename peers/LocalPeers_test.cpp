@@ -14,6 +14,7 @@
 #include "device/auth/LocalAnonymousAuth.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "engine/files/Files.h"
+#include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebSocketClient.h"
 #include "engine/runtime/Engine.h"
@@ -194,6 +195,30 @@ TEST_F(LocalPeersTest, TheGuildAnswersAndTheChatRoomServeTheGameClients) {
     const auto activity = localPeers.NewActivity();
     EXPECT_NE(std::find(activity.begin(), activity.end(), "guild chat: connection to /quendlechat"),
               activity.end());
+}
+
+TEST_F(LocalPeersTest, TheNftDocumentsNameTheirPicturesAndTheDownloadsTrustTheirCertificate) {
+    const auto settings = engine::Json::Parse(localPeers.SettingsText());
+    ASSERT_TRUE(settings);
+    engine::HttpClientSettings trusted;
+    trusted.caFile = (*settings)["OmnaraDownloads"]["caFile"].get<std::string>();
+    engine::HttpClient client(engine.MainThread(), trusted);
+    std::optional<engine::HttpResponse> document;
+    std::optional<engine::HttpResponse> picture;
+    engine::HttpRequest request;
+    request.url = localPeers.NftDocuments().DocumentUrl(7);
+    client.Send(request, [&](engine::HttpResponse response) { document = std::move(response); });
+    ASSERT_TRUE(Pump([&] { return document.has_value(); }));
+    ASSERT_TRUE(document->Succeeded()) << document->errorMessage;
+    const auto image = engine::Json::Parse(document->body);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(engine::Json::Get<std::string>(*image, "image", ""), localPeers.NftDocuments().PictureUrl(7));
+    request.url = localPeers.NftDocuments().PictureUrl(7);
+    client.Send(request, [&](engine::HttpResponse response) { picture = std::move(response); });
+    ASSERT_TRUE(Pump([&] { return picture.has_value(); }));
+    EXPECT_TRUE(picture->body.starts_with("\x89PNG"));
+    EXPECT_EQ(localPeers.NewActivity(),
+              (std::vector<std::string>{"NFT documents: GET /nft/7.json", "NFT documents: GET /nft/7.png"}));
 }
 
 TEST_F(LocalPeersTest, TheStoreOperationsAnswerTheirScriptedCodesInTurnThenTheLastAgain) {

@@ -20,7 +20,6 @@ public:
     PendingResult<bool> WaitAsync(const CancellationToken& token);
     // Hands the permit to the longest waiter, else frees it; never above the maximum.
     void Release();
-    int CurrentCount() const { return _count; }
 
 private:
     struct Waiter {

@@ -42,7 +42,6 @@ private:
 class CancellationTokenSource final {
 public:
     CancellationToken Token() const { return _token; }
-    bool IsCancellationRequested() const { return _token.IsCancellationRequested(); }
     // The first call runs the registered callbacks in registration order; later calls do nothing.
     void Cancel();
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
-#include "engine/event/EventToken.h"
 #include "web3/Cancellation.h"
 #include "web3/IController.h"
 #include "web3/NftData.h"

@@ -10,6 +10,7 @@
 
 #include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "engine/core/World.h"
+#include "engine/json/Json.h"
 #include "engine/services/testing/EngineHarness.h"
 #include "engine/settings/Settings.h"
 #include "engine/sprite/Texture.h"
@@ -19,6 +20,7 @@
 #include "web3/MainThreadDispatcher.h"
 #include "web3/OmnaraContractSettings.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OmnaraDownloadSettings.h"
 #include "web3/OmnaraRequestTask.h"
 #include "web3/OvoLogger.h"
@@ -158,7 +160,7 @@ TEST_F(OmnaraCallsControllerTest, SevenNftsComeFiveAtATimeAfterTheCountAndInInde
 }
 
 TEST_F(OmnaraCallsControllerTest, NftsThatCannotBeFetchedWholeAreSkippedAndTheRestKeepTheirOrder) {
-    Wallet(10);
+    Wallet(11);
     const struct {
         std::uint64_t id;
         const char* what;
@@ -183,6 +185,7 @@ TEST_F(OmnaraCallsControllerTest, NftsThatCannotBeFetchedWholeAreSkippedAndTheRe
     contractPeer.SetToken({.id = 7, .owner = wallet, .dob = static_cast<std::uint64_t>(StartUtcMs)});
     contractPeer.SetTokenUri(8, "file:///etc/hostname");
     documents.ScriptDocument(9, {.body = "[1, 2]"});
+    documents.ScriptDocument(11, {.body = R"({"name": "Quendle Striker #11"})"});
     controller.RefreshNftDatas(wallet);
     ASSERT_TRUE(Finished());
 
@@ -192,6 +195,42 @@ TEST_F(OmnaraCallsControllerTest, NftsThatCannotBeFetchedWholeAreSkippedAndTheRe
         EXPECT_TRUE(log.Contains(nft.logged)) << nft.what;
     }
     EXPECT_EQ(errors, 0);
+}
+
+TEST_F(OmnaraCallsControllerTest, BadDownloadsChangeNoStoredKey) {
+    Wallet(4);
+    OmnaraDataController store;
+    store.Init();
+    OmnaraDataController::SaveWalletAddress(wallet);
+    OmnaraDataController::SaveNftId("1");
+    OmnaraDataController::SaveOwnerAddress(wallet);
+    const std::string before = engine::Json::Dump(preferences.ToJson());
+    ASSERT_NE(before.find(OmnaraDataController::KEY_OWNER_ADDRESS), std::string::npos);
+    documents.ScriptDocument(2, {.status = 301, .headers = {{"Location", "file:///etc/hostname"}}});
+    documents.ScriptDocument(3, {.body = R"({"name": 3, "image": ["not", "a", "link"]})"});
+    documents.ScriptPicture(4, {.contentType = "image/jpeg", .body = std::string("\xff\xd8\xff\xe0", 4)});
+    int announced = 0;
+    const auto done =
+        OmnaraDataController::AllNftDatasUpdateCompleted.Add([&](const NftList&) { ++announced; });
+    controller.RefreshNftDatas(wallet);
+    EXPECT_TRUE(Pump([&] { return announced == 1; }));
+    OmnaraDataController::AllNftDatasUpdateCompleted.Remove(done);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(Ids(lists[0]), std::vector<std::string>{"1"});
+    EXPECT_EQ(engine::Json::Dump(preferences.ToJson()), before);
+    store.Dispose();
+}
+
+TEST_F(OmnaraCallsControllerTest, TwoLevelRewardsInQuickSuccessionGiveOneRefreshOfTheConnectedWallet) {
+    Wallet(2);
+    OmnaraController::SetConnectedWalletAddress(wallet);
+    OmnaraDataController::RewardsForLevelReceived.Invoke("12.50", "2.50");
+    OmnaraDataController::RewardsForLevelReceived.Invoke("13.00", "0.50");
+    ASSERT_TRUE(Finished());
+    OmnaraController::SetConnectedWalletAddress("");
+    EXPECT_EQ(CountReads(), 1);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(Ids(lists[0]), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(OmnaraCallsControllerTest, AWalletWithoutNftsGetsItsCountAndNoList) {

@@ -89,8 +89,8 @@ void OmnaraDataController::Dispose() {
         _client->RewardingWindowRequestResulted.RemoveAll(this);
         std::vector<engine::EventToken> registrations;
         {
-            std::lock_guard lock(_registrationsMutex);
-            registrations.swap(_balanceRegistrations);
+            std::lock_guard lock(_balanceRegistrations->mutex);
+            registrations.swap(_balanceRegistrations->tokens);
         }
         for (const engine::EventToken& registration : registrations) {
             _client->TokenBalanceRequestResulted.Remove(registration);
@@ -243,9 +243,11 @@ void OmnaraDataController::RequestBalance(const std::string& nftId, BalanceAnswe
     }
     auto registration = std::make_shared<std::optional<engine::EventToken>>();
     auto used = std::make_shared<std::atomic<bool>>(false);
-    std::lock_guard lock(_registrationsMutex);
+    const std::shared_ptr<Registrations> waiting = _balanceRegistrations;
+    // Held until the token is stored: a result for the same NFT may come for an earlier request.
+    std::unique_lock lock(waiting->mutex);
     *registration = client->TokenBalanceRequestResulted.Add(
-        [this, alive = _alive, client, nftId, registration, used, answer = std::move(answer)](
+        [waiting, client, nftId, registration, used, answer = std::move(answer)](
             const std::string& id, const std::string& kroBalance, RequestStatus status) {
             // A result for another NFT, or one the client sends again, leaves this registration.
             if (id != nftId || !IsFinal(status) || used->exchange(true)) {
@@ -254,9 +256,9 @@ void OmnaraDataController::RequestBalance(const std::string& nftId, BalanceAnswe
                 }
                 return;
             }
-            if (alive->load()) {
-                std::lock_guard held(_registrationsMutex);
-                std::erase(_balanceRegistrations, **registration);
+            {
+                std::lock_guard held(waiting->mutex);
+                std::erase(waiting->tokens, **registration);
             }
             client->TokenBalanceRequestResulted.Remove(**registration);
             if (status != platform_clients::RequestStatus::SuccessCompleted) {
@@ -266,7 +268,8 @@ void OmnaraDataController::RequestBalance(const std::string& nftId, BalanceAnswe
             OvoLogger::Log("Token Balance Request Succeeded. kroBalance:" + kroBalance + ", nftId:" + id);
             answer(*client, id, kroBalance);
         });
-    _balanceRegistrations.push_back(**registration);
+    waiting->tokens.push_back(**registration);
+    lock.unlock();
     client->GetTokenBalances(OmnaraController::WalletData().WalletAddress, nftId);
 }
 

@@ -62,8 +62,6 @@ public:
     // The NFTs of the last finished refresh, in its order; none before the first. A copy of the
     // one whole list, whichever thread asks.
     static std::optional<NftList> NftDatas();
-    // Whether a balance pass's current NFT has been answered; true at start.
-    static bool RequestCompleted() { return _requestCompleted.load(); }
 
     static bool HasWalletAddress();
     static std::string GetWalletAddress();
@@ -102,6 +100,7 @@ private:
     static std::shared_ptr<NftData> FindNft(const std::string& nftId);
     static void SetNftDatas(NftList nftDatas);
 
+    // Whether a balance pass's current NFT has been answered; true at start.
     static inline std::atomic<bool> _requestCompleted{true};
     static inline std::mutex _nftDatasMutex;
     static inline std::optional<NftList> _nftDatas;
@@ -109,8 +108,13 @@ private:
     bool _isInitialized = false;
     // The client whose result events Init subscribed to.
     ostra::OstraPlatformClient* _client = nullptr;
-    std::mutex _registrationsMutex;
-    std::vector<engine::EventToken> _balanceRegistrations;
+    // The balance registrations still waiting for their final result; shared with them, since
+    // one may end itself while this controller goes.
+    struct Registrations {
+        std::mutex mutex;
+        std::vector<engine::EventToken> tokens;
+    };
+    std::shared_ptr<Registrations> _balanceRegistrations = std::make_shared<Registrations>();
     // Outlives this controller in the callbacks it hands out, which stop once it is cleared.
     std::shared_ptr<std::atomic<bool>> _alive = std::make_shared<std::atomic<bool>>(true);
 };

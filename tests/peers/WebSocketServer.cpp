@@ -150,7 +150,7 @@ private:
 
     void OnRead(ErrorCode error) {
         if (error && _hangUp) {
-            Stop();
+            HangUp();
         }
         if (error == websocket::error::closed) {
             {
@@ -176,6 +176,28 @@ private:
             Send(std::move(frame));
         }
         Read();
+    }
+
+    // Ends the connection without TLS's close. Closing a socket with unread bytes in it (the
+    // client's own TLS close) would send a reset, which can wipe the close frame before the client
+    // reads it: the sending side ends first, and the socket closes once the client's side has.
+    void HangUp() {
+        auto& socket = beast::get_lowest_layer(_ws).socket();
+        ErrorCode ignored;
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        Drain();
+    }
+
+    void Drain() {
+        auto bytes = std::make_shared<std::array<char, 512>>();
+        beast::get_lowest_layer(_ws).socket().async_read_some(
+            asio::buffer(*bytes), [self = this->shared_from_this(), bytes](ErrorCode error, std::size_t) {
+                if (error) {
+                    self->Stop();
+                } else {
+                    self->Drain();
+                }
+            });
     }
 
     using Outgoing = typename OutgoingFrames<Stream>::Item;

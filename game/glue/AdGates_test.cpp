@@ -19,6 +19,8 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WidgetTree.h"
 #include "framework/core/FrameworkTestSupport.h"
 #include "framework/core/IAdManager.h"
 #include "framework/core/NorvoGameManager.h"
@@ -27,6 +29,7 @@
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
 #include "game/glue/GatedAdvertisementController.h"
+#include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/SubscriptionOfferPopupArgs.h"
 #include "game/meta/profile/TimeController.h"
@@ -59,7 +62,8 @@ protected:
         const std::filesystem::path activated = DataFolder() / device::LocalRemoteConfig::ActivatedFile;
         std::filesystem::create_directories(activated.parent_path());
         ASSERT_TRUE(engine::Files::WriteAllText(
-            activated, R"({"secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0,
+            activated,
+            R"({"secondsBeforeFirstInterstitialFirstSession": 0, "secondsBeforeFirstInterstitial": 0,
                            "secondsNeededForNextInterstitial": 0, "interstitialAfterLevel": 0,
                            "interstitialAdFrequency": -1, "skipAfterRewarded": false})"));
         if (framework) {
@@ -110,7 +114,8 @@ protected:
     }
     // The parameter `key` of the app events of that name after `from` calls of the social SDK's
     // record.
-    std::vector<std::string> AppEvents(const std::string& name, const std::string& key, std::size_t from) const {
+    std::vector<std::string> AppEvents(const std::string& name, const std::string& key,
+                                       std::size_t from) const {
         std::vector<std::string> values;
         const auto calls = Social().Record().Calls();
         for (std::size_t i = from; i < calls.size(); ++i) {
@@ -176,8 +181,8 @@ TEST_F(AdGatesTest, BannersAndInterstitialsPassOnlyPastLevelTenWithAdsAndNoMembe
         engine.StepFrames(5);
 
         EXPECT_EQ(MediationCalls("CreateBanner", mediationFrom).size() +
-                      MediationCalls("ShowBanner", mediationFrom).size() >
-                  0,
+                          MediationCalls("ShowBanner", mediationFrom).size() >
+                      0,
                   c.banner);
         EXPECT_EQ(MediationCalls("ShowInterstitial", mediationFrom).size(), c.interstitial ? 1U : 0U);
         std::vector<std::string> states;
@@ -228,9 +233,8 @@ TEST_F(AdGatesTest, RewardedVideosPassWithoutLevelOrAdRemovalAndOnlyTheExactEndG
     ads->OnRewardedAdRewarded.Add([&] { ++rewarded; });
     ads->OnRewardedAdClosed.Add([&] { ++closed; });
     const int today = ControllerManager::Instance()->TimeController->GetPassedDaysUntilNow();
-    for (const auto& [location, stamped] :
-         std::vector<std::pair<std::string, bool>>{{"endgame", false}, {"EndGame ", false}, {"Life", false},
-                                                   {"EndGame", true}}) {
+    for (const auto& [location, stamped] : std::vector<std::pair<std::string, bool>>{
+             {"endgame", false}, {"EndGame ", false}, {"Life", false}, {"EndGame", true}}) {
         SCOPED_TRACE(location);
         user->SetRewardedReviveLastWatch(0);
         rewarded = closed = 0;
@@ -248,6 +252,32 @@ TEST_F(AdGatesTest, RewardedVideosPassWithoutLevelOrAdRemovalAndOnlyTheExactEndG
         EXPECT_EQ(AppEvents("rewardedVideo", "rewardedVideoShowLocation", socialFrom),
                   std::vector<std::string>{location});
     }
+}
+
+TEST_F(AdGatesTest, TheNoMovesVideoOfferContinuesTheLevelThroughTheGatesAndTheStandInsWatchedVideo) {
+    ASSERT_NO_FATAL_FAILURE(Boot(true));
+    user->SetUserLevel(1);
+    user->SetGold(0);
+    user->SetRewardedReviveLastWatch(0);
+    int continued = 0;
+    int gaveUp = 0;
+    popups->ShowNoMovesPopup(std::make_shared<NoMovesPopupArgs>([&] { ++continued; }, [&] { ++gaveUp; }, 1));
+    engine.StepFrames(100);
+    const std::size_t from = Mediation().Record().Calls().size();
+    engine::UiSystem ui{engine};
+    ASSERT_NE(popups->GetCurrentActivePopup(), nullptr);
+    EXPECT_EQ(ui.Click(engine::WidgetTree::PathOf(popups->GetCurrentActivePopup()->GetGameObject()) +
+                       "/Body/MidVideoButton"),
+              engine::InputResult::Handled);
+    ASSERT_TRUE(norvo::testing::StepUntil(engine, [&] { return continued + gaveUp > 0; }));
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(gaveUp, 0);
+    const auto shows = MediationCalls("ShowRewardedAd", from);
+    ASSERT_EQ(shows.size(), 1U);
+    EXPECT_EQ(shows[0]["userAction"], "watch");
+    // The offer is used for today.
+    EXPECT_EQ(user->GetRewardedReviveLastWatch(),
+              ControllerManager::Instance()->TimeController->GetPassedDaysUntilNow());
 }
 
 TEST_F(AdGatesTest, TheAdModulesNoticesAreRelayedTheInterstitialLoadOneFrameLater) {

@@ -36,8 +36,8 @@ std::string RevenueText(double revenue) {
 
 std::string DisplayedLine(const std::string& handler, const std::string& adUnitId, double revenue,
                           const std::string& network, const std::string& placement) {
-    return handler + " -> " + adUnitId + ", Revenue -> " + RevenueText(revenue) + ", AdNetwork -> " + network +
-           ", PlacementId -> " + placement;
+    return handler + " -> " + adUnitId + ", Revenue -> " + RevenueText(revenue) + ", AdNetwork -> " +
+           network + ", PlacementId -> " + placement;
 }
 
 std::string FailedLine(const std::string& handler, const std::string& adUnitId, const std::string& reason) {
@@ -94,7 +94,8 @@ bool GatedAdvertisementController::IsAdsRemoved() const {
 
 bool GatedAdvertisementController::IsBannerShowAvailable() const {
     const UserController* user = _userController.Get();
-    return StartedAds() != nullptr && !IsAdsRemoved() && user != nullptr && user->GetUserLevel() > BannerMinLevel;
+    return StartedAds() != nullptr && !IsAdsRemoved() && user != nullptr &&
+           user->GetUserLevel() > BannerMinLevel;
 }
 
 bool GatedAdvertisementController::IsInterstitialShowAvailable() const {
@@ -196,18 +197,18 @@ void GatedAdvertisementController::Listen(norvo::IAdManager& ads,
 
 void GatedAdvertisementController::Subscribe(norvo::IAdManager& ads) {
     using Hub = norvo::IAdEventHub;
-    Listen(ads, &Hub::SubscribeBannerAdLoaded, &Hub::UnsubscribeBannerAdLoaded, [this](const std::string& unit) {
-        _logController.Log("NorvoOnBannerLoadedEvent -> " + unit);
-    });
+    Listen(ads, &Hub::SubscribeBannerAdLoaded, &Hub::UnsubscribeBannerAdLoaded,
+           [this](const std::string& unit) { _logController.Log("NorvoOnBannerLoadedEvent -> " + unit); });
     Listen(ads, &Hub::SubscribeBannerAdFailed, &Hub::UnsubscribeBannerAdFailed,
            [this](const std::string& unit, const std::string& reason) {
                _logController.Log(FailedLine("MAXOnBannerFailedEvent", unit, reason));
            });
-    Listen(ads, &Hub::SubscribeBannerImpression, &Hub::UnsubscribeBannerImpression,
-           [this](const std::string& network, const std::string& placement, double revenue,
-                  const std::string& unit, int) {
-               _logController.Log(DisplayedLine("MAXOnBannerDisplayedEvent", unit, revenue, network, placement));
-           });
+    Listen(
+        ads, &Hub::SubscribeBannerImpression, &Hub::UnsubscribeBannerImpression,
+        [this](const std::string& network, const std::string& placement, double revenue,
+               const std::string& unit, int) {
+            _logController.Log(DisplayedLine("MAXOnBannerDisplayedEvent", unit, revenue, network, placement));
+        });
     Listen(ads, &Hub::SubscribeBannerVisibilityChanged, &Hub::UnsubscribeBannerVisibilityChanged,
            [this](bool visible) { OnBannerVisibilityChanged(visible); });
     Listen(ads, &Hub::SubscribeInterstitialAdLoaded, &Hub::UnsubscribeInterstitialAdLoaded,
@@ -220,23 +221,24 @@ void GatedAdvertisementController::Subscribe(norvo::IAdManager& ads) {
                _logController.Log(FailedLine("MAXOnInterstitialFailedEvent", unit, reason));
            });
     Listen(ads, &Hub::SubscribeInterstitialAdImpression, &Hub::UnsubscribeInterstitialAdImpression,
-           [this](const std::string&, const std::string& network, const std::string& placement, double revenue,
-                  const std::string& unit, int) {
+           [this](const std::string&, const std::string& network, const std::string& placement,
+                  double revenue, const std::string& unit, int) {
                _logController.Log(
                    DisplayedLine("MAXOnInterstitialDisplayedEvent", unit, revenue, network, placement));
                omnara::OmnaraEvent::OnAdStarted();
            });
     Listen(ads, &Hub::SubscribeInterstitialAdDismissed, &Hub::UnsubscribeInterstitialAdDismissed,
            [this](const std::string&, const std::string&) { OnInterstitialDismissed(); });
-    Listen(ads, &Hub::SubscribeRewardedAdLoaded, &Hub::UnsubscribeRewardedAdLoaded,
-           [this](const std::string& unit) { _logController.Log("MAXOnRewardedVideoLoadedEvent -> " + unit); });
+    Listen(
+        ads, &Hub::SubscribeRewardedAdLoaded, &Hub::UnsubscribeRewardedAdLoaded,
+        [this](const std::string& unit) { _logController.Log("MAXOnRewardedVideoLoadedEvent -> " + unit); });
     Listen(ads, &Hub::SubscribeRewardedAdFailed, &Hub::UnsubscribeRewardedAdFailed,
            [this](const std::string& unit, const std::string& reason) {
                _logController.Log(FailedLine("MAXOnRewardedVideoFailedEvent", unit, reason));
            });
     Listen(ads, &Hub::SubscribeRewardedAdImpression, &Hub::UnsubscribeRewardedAdImpression,
-           [this](const std::string&, const std::string& network, const std::string& placement, double revenue,
-                  const std::string& unit, int) {
+           [this](const std::string&, const std::string& network, const std::string& placement,
+                  double revenue, const std::string& unit, int) {
                _logController.Log(
                    DisplayedLine("MAXOnRewardedVideoDisplayedEvent", unit, revenue, network, placement));
                omnara::OmnaraEvent::OnAdStarted();
@@ -256,7 +258,8 @@ engine::Routine GatedAdvertisementController::RaiseInterstitialLoadedNextFrame()
 }
 
 void GatedAdvertisementController::OnBannerVisibilityChanged(bool visible) {
-    _logController.Log(std::string("MAXOnBannerVisibilityChanged, BannerVisibility -> ") + norvo::BoolText(visible));
+    _logController.Log(std::string("MAXOnBannerVisibilityChanged, BannerVisibility -> ") +
+                       norvo::BoolText(visible));
     if (visible) {
         omnara::OmnaraWidget::AdjustHeightForBanner(GetBannerHeight());
     } else {

@@ -10,6 +10,7 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/files/Files.h"
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/Preferences.h"
@@ -35,7 +36,9 @@
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/store/SubscriptionBaseOfferPopup.h"
+#include "plugins/VeltoLogController.h"
 #include "tests/harness/GameHarness.h"
+#include "web3/OvoPlatformController.h"
 
 namespace quendle {
 namespace {
@@ -301,11 +304,46 @@ TEST_F(AdGatesTest, TheAdModulesNoticesAreRelayedTheInterstitialLoadOneFrameLate
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(rewarded, 1);
 
+    // The web3 SDK has no platform login in this run: it holds the widgets' move for its start.
+    ASSERT_FALSE(omnara::OvoPlatformController::LoggedIn());
+    module.CallbackBannerVisibilityChanged(true);
+    EXPECT_TRUE(log.Contains("holding AdjustHeightForBanner"));
+    EXPECT_FALSE(log.Contains("holding ResetOmnaraUI"));
+    module.CallbackBannerVisibilityChanged(false);
+    EXPECT_TRUE(log.Contains("holding ResetOmnaraUI"));
+
     engine::Preferences::Current().DeleteKey(GatedAdvertisementController::LastAdWatchTimeKey);
     module.CallbackInterstitialAdDismissed("Default", "unit");
     EXPECT_EQ(engine::Preferences::Current().GetInt(GatedAdvertisementController::LastAdWatchTimeKey, -1),
               ControllerManager::Instance()->TimeController->GetClientUTCTimestamp());
     EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(AdGatesTest, AfterARestartOnlyTheNewGatesHearTheAdModule) {
+    ASSERT_NO_FATAL_FAILURE(Boot(true));
+    const engine::ObjectRef<GatedAdvertisementController> first(ads);
+    bool restarted = false;
+    engine.AddFrameHook(engine::FramePhase::Update, [&] {
+        if (!restarted) {
+            restarted = true;
+            ControllerManager::Instance()->RestartGame();
+        }
+    });
+    engine.Step();
+    engine.Step();
+    ASSERT_EQ(first.Get(), nullptr);
+    ASSERT_GT(FramesUntilScene(MenuSceneName), 0);
+    auto* second = dynamic_cast<GatedAdvertisementController*>(
+        ControllerManager::Instance()->AdvertisementController.Get());
+    ASSERT_NE(second, nullptr);
+    int rewarded = 0;
+    second->OnRewardedAdRewarded.Add([&] { ++rewarded; });
+    // The studio logger on: each listening controller writes its line.
+    velto::VeltoLogController::IsLoggingEnabled = true;
+    host->AdManager()->CallbackRewardedAdRewarded("Life", "restart-unit");
+    velto::VeltoLogController::IsLoggingEnabled = false;
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(log.Count("MAXOnRewardedVideoReceivedRewardEvent -> AdUnitId: restart-unit"), 1);
 }
 
 TEST_F(AdGatesTest, TheMenuAsksForOneInterstitialInALaterSessionAndNoneOnceItHasClosed) {

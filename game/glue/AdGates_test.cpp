@@ -20,6 +20,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/core/FrameworkTestSupport.h"
@@ -29,12 +30,16 @@
 #include "framework/core/StepServices.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/debug/DebugOptions.h"
 #include "game/glue/GatedAdvertisementController.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/SubscriptionOfferPopupArgs.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/quests/QuestReward.h"
+#include "game/meta/quests/RewardController.h"
+#include "game/meta/quests/RewardedVideoLimitUI.h"
 #include "game/store/SubscriptionBaseOfferPopup.h"
 #include "plugins/VeltoLogController.h"
 #include "tests/harness/GameHarness.h"
@@ -390,15 +395,47 @@ TEST_F(AdGatesTest, TheBannerHeightStepsAtFourHundredAndSevenHundredTwentyPixels
     }
 }
 
+TEST_F(AdGatesTest, AnAdRemovingGrantHidesTheBannerOnScreenAndNoneShowsAgain) {
+    ASSERT_NO_FATAL_FAILURE(Boot(true));
+    user->SetUserLevel(30);
+    for (const bool membership : {false, true}) {
+        SCOPED_TRACE(membership ? "membership" : "bought");
+        user->SetAdsRemoved(false);
+        user->SetAdsRemovedSubscription(false);
+        ads->ShowBanner();
+        const std::size_t from = Mediation().Record().Calls().size();
+        PurchaseReward reward;
+        reward.IsRemoveAds = !membership;
+        reward.IsRemoveAdsSubscription = membership;
+        ControllerManager::Instance()->RewardController->ClaimPurchaseReward(reward);
+        engine.StepFrames(5);
+        EXPECT_EQ(MediationCalls("HideBanner", from).size(), 1U);
+        ads->ShowBanner();
+        engine.StepFrames(5);
+        EXPECT_TRUE(MediationCalls("ShowBanner", from).empty());
+    }
+}
+
 TEST_F(AdGatesTest, TheDailyCountIsLoweredToZeroAtMostAndRefilledOnceADay) {
     ASSERT_NO_FATAL_FAILURE(Boot(false));
     int changes = 0;
     ads->OnRewardedVideoLimitChanged.Add([&] { ++changes; });
-    user->SetRewardedVideoRemainingLimit(1);
+    // The remaining-count widget redraws on each change the debug option makes.
+    engine::GameObject& widget = engine.GetWorld().CreateObject("RewardedVideoLimit");
+    widget.AddComponent<engine::RectTransform>();
+    RewardedVideoLimitUI& limitUi = widget.AddComponent<RewardedVideoLimitUI>();
+    limitUi._remainingRewardedVideoLimitText =
+        engine.GetWorld().CreateObject("Count", &widget).AddComponent<engine::Text>();
+    user->SetRewardedVideoRemainingLimit(2);
+    engine.Step();
+    EXPECT_EQ(limitUi._remainingRewardedVideoLimitText->GetText(), "2");
+    DebugOptions::DecreaseAdLimit();
+    EXPECT_EQ(limitUi._remainingRewardedVideoLimitText->GetText(), "1");
     ads->DecreaseRewardedVideoLimit();
     ads->DecreaseRewardedVideoLimit();
     EXPECT_EQ(user->GetRewardedVideoRemainingLimit(), 0);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(limitUi._remainingRewardedVideoLimitText->GetText(), "0");
+    EXPECT_EQ(changes, 3);
 
     const int today = ControllerManager::Instance()->TimeController->GetPassedDaysUntilNow();
     user->SetRewardedVideoRemainingLimitCheckDay(today);

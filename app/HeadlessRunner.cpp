@@ -149,6 +149,7 @@ int HeadlessRunner::Run() {
     auto engine = std::make_unique<engine::Engine>(engineOptions);
     engine->GetScreen().width = _options.screenWidth;
     engine->GetScreen().height = _options.screenHeight;
+    engine->GetScreen().dpi = _options.screenDpi;
     auto services = std::make_unique<engine::EngineServices>(
         *engine, _options.headless ? engine::AudioOutput::Recording : engine::AudioOutput::Device);
     if (_installer) {

@@ -107,6 +107,15 @@ RunnerOptionsResult ParseRunnerOptions(const std::vector<std::string>& arguments
              return true;
          }},
         {"--screen", [&o](const std::string& v) { return ParseScreen(v, o.screenWidth, o.screenHeight); }},
+        {"--dpi",
+         [&o](const std::string& v) {
+             double dpi = 0;
+             if (!ParseDouble(v, dpi) || dpi <= 0 || dpi > 2000) {
+                 return false;
+             }
+             o.screenDpi = static_cast<float>(dpi);
+             return true;
+         }},
         {"--levels",
          [&o](const std::string& v) {
              std::int64_t levels = 0;
@@ -181,6 +190,7 @@ Options:
   --device-time UNIX_MS  start the device calendar at this UTC instant (milliseconds); it then
                          moves with the run's real time. Default: the system clock
   --screen WxH           the screen size in pixels (default 1080x1920)
+  --dpi DPI              the screen density in dots per inch (default 160)
   --dump-prefs FILE      at exit, write the preferences as one JSON object
   --dump-ml FILE         at exit, write the player-modelling features, probabilities and model
                          results as one JSON object

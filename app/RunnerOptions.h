@@ -36,6 +36,7 @@ struct RunnerOptions final {
     std::optional<std::int64_t> deviceTimeMs;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    float screenDpi = 160.0f;
 
     bool HasRunLength() const { return frames || gameSeconds || realSeconds; }
 };

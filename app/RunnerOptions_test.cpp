@@ -32,6 +32,8 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
                                                            "1700000000000",
                                                            "--screen",
                                                            "720x1280",
+                                                           "--dpi",
+                                                           "320",
                                                            "--autoplay",
                                                            "--wall-clock",
                                                            "--levels=2"});
@@ -53,6 +55,7 @@ TEST(RunnerOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.deviceTimeMs, 1700000000000);
     EXPECT_EQ(o.screenWidth, 720);
     EXPECT_EQ(o.screenHeight, 1280);
+    EXPECT_EQ(o.screenDpi, 320.0f);
     EXPECT_TRUE(o.autoplay);
     EXPECT_TRUE(o.wallClock);
     EXPECT_EQ(o.autoplayLevels, 2);
@@ -73,6 +76,7 @@ TEST(RunnerOptions, RefusesWhatItCannotRead) {
         {{"--frame-time", "-1"}, "bad value '-1' for --frame-time"},
         {{"--game-seconds", "nan"}, "bad value 'nan' for --game-seconds"},
         {{"--screen", "1080"}, "bad value '1080' for --screen"},
+        {{"--dpi", "0"}, "bad value '0' for --dpi"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--data-dir="}, "bad value '' for --data-dir"},
     };
@@ -87,7 +91,7 @@ TEST(RunnerOptions, HelpDocumentsEveryOption) {
     const std::string help = HelpText();
     for (const char* option :
          {"--headless", "--data-dir", "--settings", "--scene", "--frame-time", "--frames", "--game-seconds",
-          "--real-seconds", "--script", "--device-time", "--screen", "--dump-prefs", "--dump-ml",
+          "--real-seconds", "--script", "--device-time", "--screen", "--dpi", "--dump-prefs", "--dump-ml",
           "--dump-log", "--dump-ui", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }

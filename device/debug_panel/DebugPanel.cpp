@@ -52,15 +52,25 @@ bool ParseInt(const std::string& text, int& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// The row's left or right half: the field and its button side by side, so a tap reaches either.
+void HalfOfRow(engine::RectTransform& rect, bool left) {
+    rect.StretchToParent();
+    rect.SetAnchorMin({left ? 0.0f : 0.5f, 0.0f});
+    rect.SetAnchorMax({left ? 0.5f : 1.0f, 1.0f});
+}
+
 void AddIntRow(engine::World& world, engine::GameObject& row, const DebugPanelEntry& entry) {
     auto& fieldObject = world.CreateObject("Field", &row);
-    fieldObject.AddComponent<engine::RectTransform>().StretchToParent();
+    HalfOfRow(fieldObject.AddComponent<engine::RectTransform>(), true);
     fieldObject.AddComponent<engine::Image>();
     auto& field = fieldObject.AddComponent<engine::InputField>();
-    auto& shown = world.CreateObject("Text", &fieldObject).AddComponent<engine::Text>();
+    auto& textObject = world.CreateObject("Text", &fieldObject);
+    textObject.AddComponent<engine::RectTransform>().StretchToParent();
+    auto& shown = textObject.AddComponent<engine::Text>();
+    shown.SetRaycastTarget(false);
     field.SetTextComponent(&shown);
     auto& set = world.CreateObject("Set", &row);
-    set.AddComponent<engine::RectTransform>().StretchToParent();
+    HalfOfRow(set.AddComponent<engine::RectTransform>(), false);
     set.AddComponent<engine::Image>();
     Caption(world, set, entry.name);
     const engine::ObjectRef<engine::InputField> target(field);

@@ -36,6 +36,9 @@ int Display::Width() {
 int Display::Height() {
     return CurrentScreen().height;
 }
+float Display::Dpi() {
+    return CurrentScreen().dpi;
+}
 bool Display::FullScreen() {
     return State().fullScreen;
 }

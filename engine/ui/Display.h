@@ -8,9 +8,10 @@
 
 namespace engine {
 
-// Game-side reads and settings of the screen the game draws to. The size is the running
-// engine's screen (the window or the runner's --screen option sets it); without an engine, a
-// 1080 x 1920 portrait screen. The frame rate target is Time's.
+// Game-side reads and settings of the screen the game draws to. The size and density are the
+// running engine's screen (the window or the runner's --screen and --dpi options set them);
+// without an engine, a 1080 x 1920 portrait screen at 160 dots per inch. The frame rate target is
+// Time's.
 class Display final {
 public:
     static constexpr int NeverSleep = -1;
@@ -18,6 +19,8 @@ public:
 
     static int Width();
     static int Height();
+    // Dots per inch; 160 is the density at which one point is one pixel.
+    static float Dpi();
     static bool FullScreen();
     // The part of the screen clear of notches and rounded corners: all of it on this machine.
     static Rect SafeArea();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "game/debug/DebugOptions.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/meta/lives/LifeController.h"
@@ -97,6 +98,20 @@ TEST_F(DebugOptionsTest, EachOptionChangesTheValueItsControllerOwns) {
         }
         Click(c.option);
         EXPECT_EQ(c.read(), c.expected) << c.option;
+    }
+}
+
+TEST_F(DebugOptionsTest, ATapReachesEveryNumberFieldAndItsButton) {
+    engine::Settings::SetCurrent(device::DebugPanelSettings{true});
+    ASSERT_NE(device::DebugPanel::Build(engine.GetWorld(), DebugOptions::Entries()), nullptr);
+    engine::UiSystem ui{engine};
+    for (const device::DebugPanelEntry& entry : DebugOptions::Entries()) {
+        if (entry.kind != device::DebugPanelEntry::Kind::Int) {
+            continue;
+        }
+        const std::string row = std::string(device::DebugPanel::RootName) + "/" + entry.name;
+        EXPECT_EQ(ui.Click(row + "/Field"), engine::InputResult::Handled) << entry.name;
+        EXPECT_EQ(ui.Click(row + "/Set"), engine::InputResult::Handled) << entry.name;
     }
 }
 

@@ -29,6 +29,7 @@
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/records/GameConstants.h"
 #include "game/records/PowerUpTypes.h"
+#include "game/store/AdvertisementController.h"
 #include "game/store/AnalyticsController.h"
 #include "web3/OmnaraWidgetBase.h"
 
@@ -48,6 +49,7 @@ void GamePlaySceneController::Awake() {
         _powerUpController = locator->PowerUpController;
         _laserRushController = locator->LaserRushController;
         _analyticsController = locator->AnalyticsController;
+        _advertisementController = locator->AdvertisementController;
     }
     // Decided once: winning level 1200 moves the profile on to the endless mode while this scene
     // still plays the campaign level.
@@ -133,7 +135,11 @@ void GamePlaySceneController::SceneStart() {
     if (OmnaraTopSideWidget) {
         OmnaraTopSideWidget->Close();
     }
-    SkipPendingCall(Caller, "the banner");
+    if (AdvertisementController* ads = _advertisementController.Get()) {
+        ads->ShowBanner();
+    } else {
+        SkipPendingCall(Caller, "the banner");
+    }
 }
 
 void GamePlaySceneController::TakeLife() {

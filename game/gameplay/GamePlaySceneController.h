@@ -21,6 +21,7 @@ class OmnaraTopSideWidget;
 
 namespace quendle {
 
+class AdvertisementController;
 class AnalyticsController;
 class BallVolley;
 class GameplayProgressBar;
@@ -108,6 +109,7 @@ private:
     engine::ObjectRef<SceneLoadingController> _sceneLoadingController;
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<AnalyticsController> _analyticsController;
+    engine::ObjectRef<AdvertisementController> _advertisementController;
     engine::ObjectRef<LifeController> _lifeController;
     engine::ObjectRef<LaserRushController> _laserRushController;
     engine::ObjectRef<SessionDataController> _sessionDataController;

@@ -40,6 +40,7 @@
 #include "game/debug/DebugOptions.h"
 #include "game/gameplay/InLevelPopupContent.h"
 #include "game/glue/FanOutAnalyticsController.h"
+#include "game/glue/GatedAdvertisementController.h"
 #include "game/glue/SdkFacebookController.h"
 #include "game/laser_rush/LaserRushContent.h"
 #include "game/laser_rush/LaserRushController.h"
@@ -168,12 +169,14 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.ChatController = AddController<ChatController>(world, root, "ChatController");
 }
 
-// The social network's app events and the analytics fan-out over the phone's services and the
-// framework's tracking.
+// The social network's app events, the analytics fan-out over the phone's services and the
+// framework's tracking, and the ad gates over the framework's ad module.
 void BuildGlueControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
     locator.FacebookController = AddController<SdkFacebookController>(world, root, "FacebookController");
     locator.AnalyticsController =
         AddController<FanOutAnalyticsController>(world, root, "AnalyticsController");
+    locator.AdvertisementController =
+        AddController<GatedAdvertisementController>(world, root, "AdvertisementController");
 }
 
 // The local reminders and the push registration; the push service's ids are settings.

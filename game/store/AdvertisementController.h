@@ -7,9 +7,9 @@
 
 namespace quendle {
 
-// The game's ad gates over the framework's ad module, not written yet: nothing places this
-// component, so its callers find none. The operations they use are here, each overridable and
-// doing nothing (no ad is loaded or shown), for the gates to fill in and for tests to script.
+// The game's ad gates as their callers see them: every screen asks here, never the framework's
+// ad module. The working gates of the starter scene override these; on their own they show
+// nothing and no ad is ever loaded, so tests can script them.
 class AdvertisementController : public engine::Component {
 public:
     // Raised when the rewarded ad on screen grants its reward, and when it has closed.
@@ -24,6 +24,7 @@ public:
     // Callers go on at once, whether or not an ad is shown.
     virtual void ShowInterstitial() {}
     virtual bool IsFirstInterstitialShown() const { return false; }
+    virtual void ShowBanner() {}
     virtual void HideBanner() {}
     virtual bool IsRewardedVideoLoaded() const { return false; }
     // One rewarded video less for today; without ads there is no allowance to take from.

@@ -27,7 +27,6 @@ constexpr const char* signedPaths[] = {
     "/app/verifySubscriptionRewards",
     "/app/claimSubscriptionRewards",
     "/app/claimFreeGold",
-    "/fbConnect",
     "/getFriends",
 };
 
@@ -99,6 +98,9 @@ BackendPeer::BackendPeer(std::string requestHashPrefix) : _prefix(std::move(requ
         _server.Handle(path,
                        [this, fields = GuildFields(path)](const RecordedRequest&) { return Signed(fields); });
     }
+    // A social login belongs to the sender's account or to the one scripted (BackendPeerSocial.cpp).
+    _server.Handle("/fbConnect",
+                   [this](const RecordedRequest& request) { return AnswerSocialLogin(request); });
     // The store's operations answer a signed-in player too; scripted by --codes.
     for (const char* path :
          {"/app/purchaseProduct", "/app/verifySubscriptionRewards", "/app/claimSubscriptionRewards"}) {

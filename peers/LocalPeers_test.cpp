@@ -23,6 +23,7 @@
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
+#include "game/records/FbConnectResponseDTO.h"
 #include "game/records/GuildDTO.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatSettings.h"
@@ -211,6 +212,36 @@ TEST_F(LocalPeersTest, TheStoreOperationsAnswerTheirScriptedCodesInTurnThenTheLa
         ASSERT_TRUE(Pump([&] { return codes.size() == sent; }));
     }
     EXPECT_EQ(codes, (std::vector<int>{-5, 113, 113}));
+}
+
+TEST_F(LocalPeersTest, ASocialLoginBelongsToThePlayersOwnAccountOrTheScriptedOne) {
+    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace"));
+    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount(":Ace:3"));
+    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace:many"));
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    const auto connect = [&] {
+        std::optional<quendle::FbConnectResponseDTO> answer;
+        network.FbConnectRequest("fb-1", "token",
+                                 [&](const quendle::FbConnectResponseDTO& reply) { answer = reply; });
+        EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+        return answer.value_or(quendle::FbConnectResponseDTO{});
+    };
+    // Signed for the sender, here a player not yet signed in: the account is that player's own.
+    const auto own = connect();
+    EXPECT_TRUE(own.success);
+    EXPECT_EQ(own.userId, "");
+    ASSERT_TRUE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace:900"));
+    const auto other = connect();
+    EXPECT_TRUE(other.success);
+    EXPECT_EQ(other.userId, "uid-x");
+    EXPECT_EQ(other.nickname, "Ace");
+    EXPECT_EQ(other.trophy, 900);
+    EXPECT_FALSE(other.password.empty());
+    for (const std::string& line : localPeers.NewActivity()) {
+        EXPECT_EQ(line.find(other.password), std::string::npos) << line;
+        EXPECT_EQ(line.find("token"), std::string::npos) << line;
+    }
 }
 
 TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {

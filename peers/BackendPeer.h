@@ -13,10 +13,11 @@
 namespace peers {
 
 // The game's own backend on a loopback HTTPS server: every game operation answers with a
-// success reply signed as the backend signs it (a social login naming the account it belongs to) (the "hash"
-// header over the request-hash prefix, the reply's salt and the body), the guild operations with one local
-// guild, the country lookup answers "DE", the support ticket and the level upload are taken. Replies are
-// signed for the empty user id, the one a player has before signing in.
+// success reply signed as the backend signs it (a social login naming the account it belongs to, the friends'
+// game accounts for their social ids) (the "hash" header over the request-hash prefix, the reply's salt and
+// the body), the guild operations with one local guild, the country lookup answers "DE", the support ticket
+// and the level upload are taken. Replies are signed for the empty user id, the one a player has before
+// signing in.
 class BackendPeer final {
 public:
     // The path of the country lookup on this server.
@@ -57,6 +58,8 @@ private:
     // caller; none when no known one matches (BackendPeerCodes.cpp).
     std::optional<std::string> SenderOf(const RecordedRequest& request) const;
     ScriptedReply AnswerSocialLogin(const RecordedRequest& request);
+    // A player for each social id the request lists, in its order.
+    ScriptedReply AnswerFriends(const RecordedRequest& request);
 
     std::string _prefix;
     std::atomic<long> _salt{1000};

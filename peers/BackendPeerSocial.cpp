@@ -1,6 +1,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/json/Json.h"
 #include "engine/json/JsonValue.h"
 #include "peers/BackendPeer.h"
 
@@ -51,6 +52,36 @@ ScriptedReply BackendPeer::AnswerSocialLogin(const RecordedRequest& request) {
                                       {"trophy", account.trophy}};
     const std::string text = fields.dump();
     // The members without the object's braces, as Signed lays them into the envelope.
+    return Signed(text.substr(1, text.size() - 2), 0, *sender);
+}
+
+ScriptedReply BackendPeer::AnswerFriends(const RecordedRequest& request) {
+    const std::optional<std::string> sender = SenderOf(request);
+    if (!sender) {
+        return ScriptedReply{.status = 403};
+    }
+    static constexpr const char* Nicknames[] = {"Ada", "Bo", "Cy", "Dee", "Eli"};
+    const auto body = engine::Json::Parse(request.body);
+    const engine::JsonValue ids = body && body->is_object()
+                                      ? body->value("friendFbIds", engine::JsonValue::array())
+                                      : engine::JsonValue::array();
+    engine::JsonValue friends = engine::JsonValue::array();
+    std::size_t order = 0;
+    for (const engine::JsonValue& id : ids.is_array() ? ids : engine::JsonValue::array()) {
+        if (!id.is_string()) {
+            continue;
+        }
+        // Every social id has a player here, with trophies that differ from one to the next.
+        engine::JsonValue row = engine::JsonValue::object();
+        row["userId"] = "peer-friend-" + std::to_string(order + 1);
+        row["fbId"] = id;
+        row["nickname"] = Nicknames[order % std::size(Nicknames)];
+        row["trophy"] = static_cast<int>(150 * ((order * 3) % 7 + 1));
+        friends.push_back(std::move(row));
+        ++order;
+    }
+    const engine::JsonValue fields = {{"success", true}, {"friends", std::move(friends)}};
+    const std::string text = fields.dump();
     return Signed(text.substr(1, text.size() - 2), 0, *sender);
 }
 

@@ -11,88 +11,21 @@
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "game/glue/SdkFacebookController.h"
+#include "game/glue/SocialLoginFixture.h"
 #include "game/meta/popups/FacebookAlertPopupArgs.h"
 #include "game/social/FacebookAlertContent.h"
 #include "game/social/FacebookAlertPopup.h"
 #include "game/social/FriendsController.h"
-#include "game/social/SocialScreensFixture.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {
 namespace {
 
-constexpr const char* Me = testing::SocialScreensFixture::Me;
-constexpr const char* AccessToken = "EAAB-access-token-7Qz";
-constexpr const char* OtherPassword = "pw-of-the-other-9Kx";
-
-std::string Connect(bool success, const std::string& userId, const std::string& password = "",
-                    const std::string& nickname = "", int trophy = 0) {
-    return R"({"salt":"41","serverReturnCode":0,"serverTimestamp":1000,"success":)" +
-           std::string(success ? "true" : "false") + R"(,"userId":")" + userId + R"(","password":")" +
-           password + R"(","nickname":")" + nickname + R"(","trophy":)" + std::to_string(trophy) + "}";
-}
-
-// The profile's controllers against the loopback backend, the social SDK stand-in (started,
-// signing in "fb-me" with the access token) and the working social controller, with the
-// studio logger on so that every line the flow can write is written.
-class SocialLoginTest : public testing::SocialScreensFixture {
-protected:
-    SocialLoginTest() {
-        velto::VeltoLogController::IsLoggingEnabled = true;
-        device::SocialSdkSettings settings;
-        settings.userId = "fb-me";
-        settings.accessToken = AccessToken;
-        settings.friendIds = {"fb-a"};
-        sdk = std::make_shared<device::LocalSocialSdk>(settings);
-        sdk->Init({});
-        engine::GameObject& root = user->GetGameObject();
-        facebook = &root.AddComponent<SdkFacebookController>();
-        facebook->SocialSdk = sdk;
-        locator->FacebookController = *facebook;
-        friends = &root.AddComponent<FriendsController>();
-        locator->FriendsController = *friends;
-        FacebookAlertContent::Register(*popups);
-        engine.Step();
-        engine.Step();
-    }
-    ~SocialLoginTest() override {
-        velto::VeltoLogController::IsLoggingEnabled = false;
-        // The client's open connection would hold the server's stop for its idle time-out;
-        // after an account switch the controllers have gone already.
-        if (ControllerManager::Instance() != nullptr) {
-            DestroyControllers();
-        }
-    }
-
-    struct Outcome {
-        bool success = false;
-        std::optional<FbConnectResponseDTO> answer;
-    };
-
-    std::optional<Outcome> SignIn() {
-        std::optional<Outcome> outcome;
-        facebook->SigninToFacebook([&](bool success, const std::optional<FbConnectResponseDTO>& answer) {
-            outcome = Outcome{success, answer};
-        });
-        StepUntil([&] { return outcome.has_value(); });
-        return outcome;
-    }
-
-    std::vector<std::string> Requests(const std::string& path) const {
-        std::vector<std::string> bodies;
-        for (const auto& request : server.Requests()) {
-            if (request.path == path) {
-                bodies.push_back(request.body);
-            }
-        }
-        return bodies;
-    }
-
-    engine::LogCapture log;
-    std::shared_ptr<device::LocalSocialSdk> sdk;
-    SdkFacebookController* facebook = nullptr;
-    FriendsController* friends = nullptr;
-};
+using testing::AccessToken;
+using testing::Connect;
+using testing::OtherPassword;
+constexpr const char* Me = testing::SocialLoginFixture::Me;
+using SocialLoginTest = testing::SocialLoginFixture;
 
 TEST_F(SocialLoginTest, SigninSendsTheConnectFormAndLinksWhicheverAccountTheAnswerNames) {
     for (const std::string& owner : {std::string(Me), std::string("uid-other")}) {
@@ -112,7 +45,8 @@ TEST_F(SocialLoginTest, SigninSendsTheConnectFormAndLinksWhicheverAccountTheAnsw
         ASSERT_EQ(requests.size(), before + 1);
         const auto& request = requests.back();
         EXPECT_EQ(request.path, "/fbConnect");
-        EXPECT_EQ(request.Header("Cookie"), "");
+        EXPECT_TRUE(request.cookies.empty());
+        EXPECT_FALSE(request.HasHeader("Cookie"));
         const std::string salt = SaltOf(request.body);
         EXPECT_EQ(request.Header("hash"), Digest(salt + Me, request.body));
         EXPECT_EQ(request.body, R"({"salt":")" + salt + R"(","jwt":"","fbId":"fb-me","accessToken":")" +
@@ -211,7 +145,7 @@ TEST_F(SocialLoginTest, TheGraphRequestsAskTheirPaths) {
                                                "id/picture?height=100"}));
 }
 
-class SocialAlertTest : public SocialLoginTest {
+class SocialAlertTest : public testing::SocialLoginFixture {
 protected:
     SocialAlertTest() {
         engine.Scenes().Register("StarterScene", [this](engine::World&) { ++starterBuilds; });

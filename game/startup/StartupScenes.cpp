@@ -71,6 +71,7 @@
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
 #include "game/social/RankingController.h"
+#include "game/social/SocialContent.h"
 #include "game/social/TournamentContent.h"
 #include "game/social/TournamentController.h"
 #include "game/social/chat/ChatController.h"
@@ -230,6 +231,7 @@ void BuildSocialControllers(engine::World& world, engine::GameObject& root, Cont
     TournamentContent::Register(*locator.PopupController);
     locator.FriendsController = AddController<FriendsController>(world, root, "FriendsController");
     FacebookAlertContent::Register(*locator.PopupController);
+    SocialContent::Register(*locator.PopupController);
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

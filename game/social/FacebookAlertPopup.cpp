@@ -21,7 +21,6 @@ void FacebookAlertPopup::ArrangePopup(PopupArgs& popupArgs) {
     if (args == nullptr) {
         return;
     }
-    _accessToken = args->AccessToken;
     _userId = args->UserId;
     _password = args->Password;
     _nickname = args->Nickname;

@@ -34,8 +34,8 @@ private:
     engine::ObjectRef<PopupController> _popupController;
     engine::ObjectRef<UserController> _userController;
     engine::ObjectRef<FacebookController> _facebookController;
-    // Held in memory only, never logged or shown.
-    std::string _accessToken;
+    // Held in memory only, never logged or shown; the access token is not needed here, so it is
+    // not kept.
     std::string _userId;
     std::string _password;
     std::string _nickname;

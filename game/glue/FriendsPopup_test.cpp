@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/glue/SocialLoginFixture.h"
 #include "game/social/FacebookAlertPopup.h"
@@ -254,6 +256,34 @@ TEST_F(FriendsPopupTest, ThePlayersRowStandsAmongTheFriendsByTrophiesFirstOnEqua
                   "1." + std::string(c.rows.front().find(":me") != std::string::npos ? ":me" : ""));
         popup->OnCloseButtonClicked();
         StepUntil([this] { return Find<SocialPopup>() == nullptr; });
+    }
+}
+
+TEST_F(FriendsPopupTest, TheRowsShowTheFriendsPicturesAndThePlayersOwnFetchedByThePopup) {
+    UseSdk({"fb-a"});
+    Link();
+    server.Script("/getFriends", Signed(Friends({{"fb-a", 5}}), Me));
+    ASSERT_NE(Open(), nullptr);
+    std::vector<FriendListItem*> rows;
+    const auto pictured = [&] {
+        rows.clear();
+        for (FriendListItem* item : TopDown<FriendListItem>()) {
+            if (item->ShowsRow() && item->ProfileImage->GetSprite() != nullptr) {
+                rows.push_back(item);
+            }
+        }
+        return rows.size() == 2;
+    };
+    ASSERT_TRUE(StepUntil(pictured));
+    ASSERT_TRUE(user->ProfilePicture);
+    for (FriendListItem* row : rows) {
+        SCOPED_TRACE(row->Order);
+        const auto& sprite = row->ProfileImage->GetSprite();
+        EXPECT_EQ(sprite->GetTexture(),
+                  row->IsMe ? user->ProfilePicture : friends->FriendsList[0]->ProfilePicture);
+        EXPECT_EQ(sprite->Pivot().x, 0.5f);
+        EXPECT_EQ(sprite->Pivot().y, 0.5f);
+        EXPECT_EQ(sprite->PixelsPerUnit(), 100.0f);
     }
 }
 

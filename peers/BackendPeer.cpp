@@ -27,8 +27,6 @@ constexpr const char* signedPaths[] = {
     "/app/verifySubscriptionRewards",
     "/app/claimSubscriptionRewards",
     "/app/claimFreeGold",
-    "/fbConnect",
-    "/getFriends",
 };
 
 // One guild row as the backend sends it, its one member the local player.
@@ -99,6 +97,11 @@ BackendPeer::BackendPeer(std::string requestHashPrefix) : _prefix(std::move(requ
         _server.Handle(path,
                        [this, fields = GuildFields(path)](const RecordedRequest&) { return Signed(fields); });
     }
+    // A social login belongs to the sender's account or to the one scripted, and every social id
+    // has a friend who plays (BackendPeerSocial.cpp).
+    _server.Handle("/fbConnect",
+                   [this](const RecordedRequest& request) { return AnswerSocialLogin(request); });
+    _server.Handle("/getFriends", [this](const RecordedRequest& request) { return AnswerFriends(request); });
     // The store's operations answer a signed-in player too; scripted by --codes.
     for (const char* path :
          {"/app/purchaseProduct", "/app/verifySubscriptionRewards", "/app/claimSubscriptionRewards"}) {

@@ -13,10 +13,11 @@
 namespace peers {
 
 // The game's own backend on a loopback HTTPS server: every game operation answers with a
-// success reply signed as the backend signs it (the "hash" header over the request-hash prefix,
-// the reply's salt and the body), the guild operations with one local guild, the country lookup
-// answers "DE", the support ticket and the level upload are taken. Replies are signed for the empty user id,
-// the one a player has before signing in.
+// success reply signed as the backend signs it (a social login naming the account it belongs to, the friends'
+// game accounts for their social ids) (the "hash" header over the request-hash prefix, the reply's salt and
+// the body), the guild operations with one local guild, the country lookup answers "DE", the support ticket
+// and the level upload are taken. Replies are signed for the empty user id, the one a player has before
+// signing in.
 class BackendPeer final {
 public:
     // The path of the country lookup on this server.
@@ -36,12 +37,34 @@ public:
     // "PATH=CODE,CODE,..." with "none" for no answer, as the command line gives it.
     bool ScriptCodes(std::string_view scripted);
 
+    // The game account "/fbConnect" says a social login belongs to, with the password that signs
+    // the game in to it.
+    struct SocialAccount {
+        std::string userId;
+        std::string password;
+        std::string nickname;
+        int trophy = 0;
+    };
+    // Later social logins belong to this account; none (as at the start): to the sender's own,
+    // so the login only links the profile.
+    void ScriptSocialAccount(std::optional<SocialAccount> account);
+    // "USERID:NICKNAME:TROPHIES", as the command line gives it; the password is made from the id.
+    bool ScriptSocialAccount(std::string_view scripted);
+
 private:
     // Signed for the user id, as the backend signs a signed-in caller's reply.
     ScriptedReply Signed(const std::string& fields, int code = 0, const std::string& userId = "");
+    // The user id whose digest the request's "hash" header carries, as the backend checks a
+    // caller; none when no known one matches (BackendPeerCodes.cpp).
+    std::optional<std::string> SenderOf(const RecordedRequest& request) const;
+    ScriptedReply AnswerSocialLogin(const RecordedRequest& request);
+    // A player for each social id the request lists, in its order.
+    ScriptedReply AnswerFriends(const RecordedRequest& request);
 
     std::string _prefix;
     std::atomic<long> _salt{1000};
+    std::mutex _socialMutex;
+    std::optional<SocialAccount> _socialAccount;
     HttpsServer _server;
 };
 

@@ -34,22 +34,20 @@ std::optional<BackendPeer::Codes> ParseCodes(std::string_view list) {
 // The user ids the local sign-in peer hands out ("user-1", ...), and none before sign-in.
 constexpr int KnownUsers = 32;
 
-// The user id whose digest the request's "hash" header carries, as the backend checks a caller;
-// none when no known one matches.
-std::optional<std::string> SenderOf(const std::string& prefix, const RecordedRequest& request) {
+}  // namespace
+
+std::optional<std::string> BackendPeer::SenderOf(const RecordedRequest& request) const {
     const auto body = engine::Json::Parse(request.body);
     const std::string salt = body ? engine::Json::Get<std::string>(*body, "salt", "") : std::string();
     const std::string hash = request.Header("hash");
     for (int user = 0; user <= KnownUsers; ++user) {
         const std::string id = user == 0 ? std::string() : "user-" + std::to_string(user);
-        if (engine::Sha256::HashHex(prefix + salt + id + request.body) == hash) {
+        if (engine::Sha256::HashHex(_prefix + salt + id + request.body) == hash) {
             return id;
         }
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
     struct Turns {
@@ -69,7 +67,7 @@ void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
         if (!code) {
             return ScriptedReply{.noAnswer = true};
         }
-        const std::optional<std::string> sender = SenderOf(_prefix, request);
+        const std::optional<std::string> sender = SenderOf(request);
         if (!sender) {
             return ScriptedReply{.status = 403};
         }

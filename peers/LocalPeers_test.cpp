@@ -24,6 +24,8 @@
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
+#include "game/records/FbConnectResponseDTO.h"
+#include "game/records/GetFriendsResponseDTO.h"
 #include "game/records/GuildDTO.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatSettings.h"
@@ -236,6 +238,46 @@ TEST_F(LocalPeersTest, TheStoreOperationsAnswerTheirScriptedCodesInTurnThenTheLa
         ASSERT_TRUE(Pump([&] { return codes.size() == sent; }));
     }
     EXPECT_EQ(codes, (std::vector<int>{-5, 113, 113}));
+}
+
+TEST_F(LocalPeersTest, ASocialLoginBelongsToThePlayersOwnAccountOrTheScriptedOneAndEveryIdHasAFriend) {
+    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace"));
+    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount(":Ace:3"));
+    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace:many"));
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    const auto connect = [&] {
+        std::optional<quendle::FbConnectResponseDTO> answer;
+        network.FbConnectRequest("fb-1", "token",
+                                 [&](const quendle::FbConnectResponseDTO& reply) { answer = reply; });
+        EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+        return answer.value_or(quendle::FbConnectResponseDTO{});
+    };
+    // Signed for the sender, here a player not yet signed in: the account is that player's own.
+    const auto own = connect();
+    EXPECT_TRUE(own.success);
+    EXPECT_EQ(own.userId, "");
+    ASSERT_TRUE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace:900"));
+    const auto other = connect();
+    EXPECT_TRUE(other.success);
+    EXPECT_EQ(other.userId, "uid-x");
+    EXPECT_EQ(other.nickname, "Ace");
+    EXPECT_EQ(other.trophy, 900);
+    EXPECT_FALSE(other.password.empty());
+    // The friends who play are the ones asked for, in that order.
+    std::optional<quendle::GetFriendsResponseDTO> friends;
+    network.GetFriendsRequest({"fb-2", "fb-3"},
+                              [&](const quendle::GetFriendsResponseDTO& reply) { friends = reply; });
+    ASSERT_TRUE(Pump([&] { return friends.has_value(); }));
+    EXPECT_TRUE(friends->success);
+    ASSERT_EQ(friends->friends.size(), 2u);
+    EXPECT_EQ(friends->friends[0].fbId, "fb-2");
+    EXPECT_EQ(friends->friends[1].fbId, "fb-3");
+    EXPECT_NE(friends->friends[0].userId, friends->friends[1].userId);
+    for (const std::string& line : localPeers.NewActivity()) {
+        EXPECT_EQ(line.find(other.password), std::string::npos) << line;
+        EXPECT_EQ(line.find("token"), std::string::npos) << line;
+    }
 }
 
 TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {

@@ -22,11 +22,13 @@
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: quendle-peers [--settings-out FILE] [--codes PATH=CODE,...]...\n"
+    "Usage: quendle-peers [--settings-out FILE] [--codes PATH=CODE,...]... [--social-account ...]\n"
     "Serves the game's network peers on 127.0.0.1 with a test CA made for this run, prints the\n"
     "settings file that points the game at them (and writes it to FILE), then one line per\n"
     "request until interrupted. --codes makes a backend operation answer these return codes in\n"
-    "turn (\"none\": no answer), the last one again after, e.g. --codes /app/purchaseProduct=-1,0.\n";
+    "turn (\"none\": no answer), the last one again after, e.g. --codes /app/purchaseProduct=-1,0.\n"
+    "--social-account USERID:NICKNAME:TROPHIES makes a social login belong to that other account\n"
+    "(by default it belongs to the player's own).\n";
 
 // The backend signs its replies with the prefix the game's own settings asset names.
 std::string RequestHashPrefix() {
@@ -45,12 +47,15 @@ quendle::ChatSettings ShippedChat() {
 int main(int argc, char** argv) {
     std::filesystem::path settingsOut;
     std::vector<std::string_view> codes;
+    std::string_view socialAccount;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--settings-out" && i + 1 < argc) {
             settingsOut = argv[++i];
         } else if (argument == "--codes" && i + 1 < argc) {
             codes.emplace_back(argv[++i]);
+        } else if (argument == "--social-account" && i + 1 < argc) {
+            socialAccount = argv[++i];
         } else {
             std::fputs(usage.data(), argument == "--help" ? stdout : stderr);
             return argument == "--help" ? 0 : 2;
@@ -82,6 +87,11 @@ int main(int argc, char** argv) {
                          static_cast<int>(scripted.size()), scripted.data());
             return 2;
         }
+    }
+    if (!socialAccount.empty() && !localPeers.Backend().ScriptSocialAccount(socialAccount)) {
+        std::fprintf(stderr, "quendle-peers: --social-account %.*s is not USERID:NICKNAME:TROPHIES\n",
+                     static_cast<int>(socialAccount.size()), socialAccount.data());
+        return 2;
     }
     const std::string settings = localPeers.SettingsText();
     if (!settingsOut.empty()) {

@@ -65,11 +65,14 @@
 #include "game/meta/shared_popups/SharedPopupsContent.h"
 #include "game/purchases/StorePurchaseController.h"
 #include "game/purchases/StoreSubscriptionController.h"
+#include "game/social/FacebookAlertContent.h"
+#include "game/social/FriendsController.h"
 #include "game/social/LeaderboardContent.h"
 #include "game/social/RankController.h"
 #include "game/social/RankInfoPopup.h"
 #include "game/social/RankUiContent.h"
 #include "game/social/RankingController.h"
+#include "game/social/SocialContent.h"
 #include "game/social/TournamentContent.h"
 #include "game/social/TournamentController.h"
 #include "game/social/chat/ChatController.h"
@@ -211,8 +214,8 @@ std::vector<std::shared_ptr<const engine::Sprite>> FlagSprites() {
     return sprites;
 }
 
-// Leaderboards, tournaments, arena ranks and flags; their rewards go through the meta game's
-// reward controller.
+// Leaderboards, tournaments, arena ranks and flags, friends and the social login's account alert;
+// their rewards go through the meta game's reward controller.
 void BuildSocialControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
     locator.RankingController = AddController<RankingController>(world, root, "RankingController");
     locator.TournamentController = AddController<TournamentController>(world, root, "TournamentController");
@@ -231,6 +234,9 @@ void BuildSocialControllers(engine::World& world, engine::GameObject& root, Cont
     GuildPopupContent::Register(*locator.PopupController);
     LeaderboardContent::Register(*locator.PopupController);
     TournamentContent::Register(*locator.PopupController);
+    locator.FriendsController = AddController<FriendsController>(world, root, "FriendsController");
+    FacebookAlertContent::Register(*locator.PopupController);
+    SocialContent::Register(*locator.PopupController);
 }
 
 engine::RectTransform& Widget(engine::World& world, std::string name, engine::GameObject& parent) {

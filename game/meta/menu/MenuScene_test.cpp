@@ -27,6 +27,7 @@
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/meta/shared_popups/SettingsPopup.h"
+#include "game/social/SocialPopup.h"
 #include "game/social/TournamentController.h"
 #include "game/social/guilds/GuildController.h"
 #include "game/store/AdvertisementController.h"
@@ -375,14 +376,15 @@ TEST_F(MenuSceneTest, TheRateButtonOpensTheStorePageAndPopupsStillToComeAreDropp
     ASSERT_FALSE(engine::Display::OpenedUrls().empty());
     EXPECT_EQ(engine::Display::OpenedUrls().back(), "market://details?id=com.velto.quendle");
     for (int press = 0; press < 2; ++press) {
-        EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/SocialButton"),
-                  engine::InputResult::Handled);
         EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/ShopButton"),
                   engine::InputResult::Handled);
     }
-    EXPECT_EQ(log.Count("no template for SocialPopup"), 1);
     EXPECT_EQ(log.Count("no template for StorePage"), 1);
     EXPECT_FALSE(locator->PopupController->IsPopupActive());
+    EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/SocialButton"), engine::InputResult::Handled);
+    engine.StepFrames(40);
+    EXPECT_EQ(engine.GetWorld().FindObjectsOfType<SocialPopup>().size(), 1u);
+    locator->PopupController->CloseActivePopupImmediate(nullptr);
     // The web3 collapsed widget shows while the settings dialog is open.
     const auto collapsed =
         omnara::Extensions::GetAllInstancesOfMono<omnara::OmnaraCollapsedWidget>(engine.GetWorld());

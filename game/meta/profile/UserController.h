@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/event/Event.h"
 #include "engine/result/Result.h"
 #include "engine/routine/Routine.h"
+#include "engine/sprite/Texture.h"
 #include "game/records/CountryCodeResponseDTO.h"
 #include "game/records/DestroyBricksQuestDTO.h"
 #include "game/records/GuildDataDTO.h"
@@ -64,6 +66,10 @@ public:
     engine::Event<int> OnGoldUpdated;
     engine::Event<> OnSelectedCarUpdated;
     engine::Event<> OnCarInventoryUpdated;
+
+    // The player's social-network picture, once fetched; kept for the run only, cleared on a
+    // social logout.
+    std::shared_ptr<const engine::Texture> ProfilePicture;
 
     UserController();
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "plugins/IVeltoScrollPoolItem.h"
@@ -115,13 +116,15 @@ void VeltoVerticalScrollRectPoolController::SetupItem(engine::RectTransform& ite
 engine::Vector2 VeltoVerticalScrollRectPoolController::ItemPosition(const engine::RectTransform& item,
                                                                     int group, int position) const {
     const float y = _itemSize.y * 0.5f + _itemSpacing.y + GetTotalItemHeight() * static_cast<float>(group);
+    return {ItemX(item, position), y};
+}
+
+float VeltoVerticalScrollRectPoolController::ItemX(const engine::RectTransform& item, int position) const {
     const bool cornerAnchored =
         item.AnchorMin() == engine::Vector2{0.0f, 0.0f} && item.AnchorMax() == engine::Vector2{0.0f, 0.0f};
     const auto k = static_cast<float>(position);
-    const float x = cornerAnchored
-                        ? _leftPadding + _itemSize.x * 0.5f + GetTotalItemWidth() * k
-                        : GetTotalItemWidth() * (k - static_cast<float>(_itemSizePerColumn - 1) * 0.5f);
-    return {x, y};
+    return cornerAnchored ? _leftPadding + _itemSize.x * 0.5f + GetTotalItemWidth() * k
+                          : GetTotalItemWidth() * (k - static_cast<float>(_itemSizePerColumn - 1) * 0.5f);
 }
 
 void VeltoVerticalScrollRectPoolController::AssignGroups() {
@@ -144,12 +147,148 @@ void VeltoVerticalScrollRectPoolController::Clear() {
             engine::Object::Destroy(&rect->GetGameObject());
         }
     }
+    for (const auto& item : _releasedRowItems) {
+        if (engine::RectTransform* rect = item.Get()) {
+            engine::Object::Destroy(&rect->GetGameObject());
+        }
+    }
     _instantiatedPoolItemList.clear();
     _instantiatedPoolItemBottomGroupList.clear();
     _instantiatedPoolItemTopGroupList.clear();
+    _ownHeights = false;
+    _rowTops.clear();
+    _rowBottoms.clear();
+    _rowItems.clear();
+    _releasedRowItems.clear();
+}
+
+bool VeltoVerticalScrollRectPoolController::HasRowParts(const char* call) const {
+    if (_scrollContainer.Get() != nullptr && _scrollRect.Get() != nullptr) {
+        return true;
+    }
+    engine::Log::Error(std::string(Tag) + call + " needs a scroll view and its content; no row is shown");
+    return false;
+}
+
+void VeltoVerticalScrollRectPoolController::SetupRows(std::vector<float> rowHeights) {
+    Clear();
+    if (!HasRowParts("SetupRows")) {
+        return;
+    }
+    _ownHeights = true;
+    for (const float height : rowHeights) {
+        AppendRow(height);
+    }
+    SizeRowContent();
+    ShowRowsInView();
+}
+
+void VeltoVerticalScrollRectPoolController::AddRow(float height) {
+    if (!_ownHeights) {
+        engine::Log::Error(std::string(Tag) +
+                           "AddRow needs rows of their own heights (SetupRows); no row is added");
+        return;
+    }
+    AppendRow(height);
+    SizeRowContent();
+    ShowRowsInView();
+}
+
+void VeltoVerticalScrollRectPoolController::AppendRow(float height) {
+    const float top = _rowBottoms.empty() ? _topPadding : _rowBottoms.back() + _itemSpacing.y;
+    _rowTops.push_back(top);
+    _rowBottoms.push_back(top + std::max(height, 0.0f));
+}
+
+void VeltoVerticalScrollRectPoolController::SizeRowContent() {
+    if (engine::RectTransform* content = _scrollContainer.Get()) {
+        const float rows = _rowBottoms.empty() ? _topPadding : _rowBottoms.back();
+        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, rows + _bottomPadding);
+    }
+}
+
+engine::RectTransform* VeltoVerticalScrollRectPoolController::TakeRowItem() {
+    while (!_releasedRowItems.empty()) {
+        engine::RectTransform* item = _releasedRowItems.back().Get();
+        _releasedRowItems.pop_back();
+        if (item != nullptr) {
+            return item;
+        }
+    }
+    engine::RectTransform* content = _scrollContainer.Get();
+    engine::GameObject* object = GetWorld().Instantiate(_scrollItemPrefab, &content->GetTransform());
+    engine::RectTransform* item = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (item == nullptr) {
+        engine::Log::Error(std::string(Tag) + "the template \"" + _scrollItemPrefab +
+                           "\" gave no widget; the row is left empty");
+        if (object != nullptr) {
+            GetWorld().DestroyImmediate(*object);
+        }
+    }
+    return item;
+}
+
+void VeltoVerticalScrollRectPoolController::ShowRowsInView() {
+    const engine::ScrollRect* scroll = _scrollRect.Get();
+    const engine::RectTransform* content = _scrollContainer.Get();
+    const engine::RectTransform* viewport = scroll != nullptr ? scroll->Viewport() : nullptr;
+    if (content == nullptr || viewport == nullptr) {
+        return;
+    }
+    // The view's span below the content's top, in the content's units.
+    const engine::Rect area = content->WorldBounds();
+    const engine::Rect view = viewport->WorldBounds();
+    const float scale =
+        content->Height() > 0.0f && area.height > 0.0f ? area.height / content->Height() : 1.0f;
+    const float from = (area.yMax() - view.yMax()) / scale;
+    const float to = from + view.height / scale;
+    const auto rows = static_cast<int>(_rowTops.size());
+    const int firstInView = static_cast<int>(std::upper_bound(_rowBottoms.begin(), _rowBottoms.end(), from) -
+                                             _rowBottoms.begin());
+    const int lastInView =
+        static_cast<int>(std::lower_bound(_rowTops.begin(), _rowTops.end(), to) - _rowTops.begin()) - 1;
+    const int first = std::max(0, firstInView - _groupBufferSize);
+    const int last = std::min(rows - 1, lastInView + _groupBufferSize);
+
+    for (auto row = _rowItems.begin(); row != _rowItems.end();) {
+        if (row->first >= first && row->first <= last) {
+            ++row;
+            continue;
+        }
+        if (engine::RectTransform* item = row->second.Get()) {
+            item->GetGameObject().SetActive(false);
+            _releasedRowItems.push_back(row->second);
+        }
+        row = _rowItems.erase(row);
+    }
+    for (int index = first; index <= last; ++index) {
+        if (_rowItems.contains(index)) {
+            continue;
+        }
+        engine::RectTransform* item = TakeRowItem();
+        if (item == nullptr) {
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(index);
+        const float height = _rowBottoms[at] - _rowTops[at];
+        item->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
+        SetupItem(*item, index);
+        // The item's anchors are at the content's top: its pivot sits that far below the row's top.
+        item->SetAnchoredPosition({ItemX(*item, 0), -(_rowTops[at] + (1.0f - item->Pivot().y) * height)});
+        item->GetGameObject().SetActive(true);
+        _rowItems.emplace(index, item);
+    }
+    _instantiatedPoolItemList.clear();
+    for (const auto& row : _rowItems) {
+        _instantiatedPoolItemList.push_back(row.second);
+    }
 }
 
 void VeltoVerticalScrollRectPoolController::OnScrollValueChanged(engine::Vector2) {
+    if (_ownHeights) {
+        ShowRowsInView();
+        return;
+    }
     const engine::ScrollRect* scroll = _scrollRect.Get();
     const engine::RectTransform* topMarker = _scrollTopCheckTransform.Get();
     const engine::RectTransform* bottomMarker = _scrollBottomCheckTransform.Get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -160,6 +161,7 @@ void VeltoVerticalScrollRectPoolController::Clear() {
     _rowBottoms.clear();
     _rowItems.clear();
     _releasedRowItems.clear();
+    _shownSpan.reset();
 }
 
 bool VeltoVerticalScrollRectPoolController::HasRowParts(const char* call) const {
@@ -228,20 +230,43 @@ engine::RectTransform* VeltoVerticalScrollRectPoolController::TakeRowItem() {
     return item;
 }
 
-void VeltoVerticalScrollRectPoolController::ShowRowsInView() {
+std::optional<VeltoVerticalScrollRectPoolController::Span> VeltoVerticalScrollRectPoolController::ViewSpan()
+    const {
     const engine::ScrollRect* scroll = _scrollRect.Get();
     const engine::RectTransform* content = _scrollContainer.Get();
     const engine::RectTransform* viewport = scroll != nullptr ? scroll->Viewport() : nullptr;
     if (content == nullptr || viewport == nullptr) {
-        return;
+        return std::nullopt;
     }
-    // The view's span below the content's top, in the content's units.
     const engine::Rect area = content->WorldBounds();
     const engine::Rect view = viewport->WorldBounds();
     const float scale =
         content->Height() > 0.0f && area.height > 0.0f ? area.height / content->Height() : 1.0f;
     const float from = (area.yMax() - view.yMax()) / scale;
-    const float to = from + view.height / scale;
+    return Span{from, from + view.height / scale};
+}
+
+void VeltoVerticalScrollRectPoolController::LateUpdate() {
+    // The scroll view reports no move in the frame it is enabled, nor a resize of its view: rows of
+    // their own heights also follow a view that moved without a report.
+    if (!_ownHeights) {
+        return;
+    }
+    const std::optional<Span> span = ViewSpan();
+    if (span && (!_shownSpan || std::fabs(span->from - _shownSpan->from) > 0.01f ||
+                 std::fabs(span->to - _shownSpan->to) > 0.01f)) {
+        ShowRowsInView();
+    }
+}
+
+void VeltoVerticalScrollRectPoolController::ShowRowsInView() {
+    const std::optional<Span> span = ViewSpan();
+    if (!span) {
+        return;
+    }
+    _shownSpan = span;
+    const float from = span->from;
+    const float to = span->to;
     const auto rows = static_cast<int>(_rowTops.size());
     const int firstInView = static_cast<int>(std::upper_bound(_rowBottoms.begin(), _rowBottoms.end(), from) -
                                              _rowBottoms.begin());

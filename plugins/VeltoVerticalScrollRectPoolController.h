@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     float _rightPadding = 0.0f;
 
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Builds the list with the start item's row near the bottom of the view.
@@ -87,6 +89,12 @@ private:
     engine::Vector2 ItemPosition(const engine::RectTransform& item, int group, int position) const;
     float ItemX(const engine::RectTransform& item, int position) const;
     // Rows of their own heights: the content's height for the rows, and the rows the view needs.
+    // The view's span below the content's top, in the content's units.
+    struct Span {
+        float from = 0.0f;
+        float to = 0.0f;
+    };
+    std::optional<Span> ViewSpan() const;
     bool HasRowParts(const char* call) const;
     void AppendRow(float height);
     void SizeRowContent();
@@ -113,6 +121,8 @@ private:
     std::vector<float> _rowBottoms;
     std::map<int, engine::ObjectRef<engine::RectTransform>> _rowItems;
     std::vector<engine::ObjectRef<engine::RectTransform>> _releasedRowItems;
+    // The span the rows on show were made for.
+    std::optional<Span> _shownSpan;
 };
 
 }  // namespace velto

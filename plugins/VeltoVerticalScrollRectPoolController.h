@@ -88,8 +88,8 @@ private:
     // The anchored position of position k of group g.
     engine::Vector2 ItemPosition(const engine::RectTransform& item, int group, int position) const;
     float ItemX(const engine::RectTransform& item, int position) const;
-    // Rows of their own heights: the content's height for the rows, and the rows the view needs.
-    // The view's span below the content's top, in the content's units.
+    // Rows of their own heights (VeltoVerticalScrollRectPoolRows.cpp). The view's span below the
+    // content's top, in the content's units.
     struct Span {
         float from = 0.0f;
         float to = 0.0f;

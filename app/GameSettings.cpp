@@ -3,6 +3,7 @@
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/debug_panel/DebugPanelSettings.h"
 #include "device/evm_gateway/JsonRpcEvmGateway.h"
+#include "device/install_attribution/LocalInstallAttribution.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
@@ -11,6 +12,7 @@
 #include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
 #include "framework/economy_ui/older_economics/GameEconomicsData.h"
 #include "game/core/VersionProvider.h"
+#include "game/glue/TenjinSettings.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
@@ -46,6 +48,8 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<NorvoExternals::NorvoGameEconomics::GameEconomicsData>();
     catalog.Add<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>();
     catalog.Add<device::EvmGatewaySettings>();
+    catalog.Add<device::InstallAttributionSettings>();
+    catalog.Add<quendle::TenjinSettings>();
     norvo::AddNorvoSettingsRecords(catalog);
     omnara::OmnaraConfigs::AddSettingsRecords(catalog);
     return catalog;

@@ -15,6 +15,7 @@
 #include "device/debug_panel/DebugPanelSettings.h"
 #include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/install_attribution/LocalInstallAttribution.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/platform_info/AppFacts.h"
@@ -51,6 +52,7 @@
 #include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
 #include "framework/economy_ui/older_economics/GameEconomicsData.h"
 #include "game/core/VersionProvider.h"
+#include "game/glue/TenjinSettings.h"
 #include "game/meta/powerups/PowerUpConfig.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
@@ -192,6 +194,9 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
          &Current<omnara::OmnaraContractSettings>},
         {"EvmGateway", R"({"timeoutSeconds": 2.5})", &Current<device::EvmGatewaySettings>},
         {"OmnaraDownloads", R"({"maxPictureBytes": 1024})", &Current<omnara::OmnaraDownloadSettings>},
+        {"InstallAttribution", R"({"deferredDeeplink": {"failFirst": 1}})",
+         &Current<device::InstallAttributionSettings>},
+        {"Tenjin", R"({"apiKey": "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"})", &Current<quendle::TenjinSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();
@@ -260,6 +265,8 @@ TEST_F(GameSettingsTest, ABadSettingsFileEndsQuendleWithStatus2AndSaysWhereBefor
         {R"({"PlatformClient": {}})", source + ": PlatformClient: no settings record of that name"},
         {R"({"Notifications": {"launchNotification": {"id": "7"}}})",
          source + ": Notifications.launchNotification.id: expected an integer, found string"},
+        {R"({"Tenjin": {"apiKey": "abcdefghijklmnopqrstuvwxyz012345"}})",
+         source + ": Tenjin.apiKey: expected 32 upper-case letters and digits"},
         {R"({"GameBackend": )", source + " is not valid JSON"},
     };
     for (const Case& c : cases) {

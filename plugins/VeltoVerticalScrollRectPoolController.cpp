@@ -115,13 +115,15 @@ void VeltoVerticalScrollRectPoolController::SetupItem(engine::RectTransform& ite
 engine::Vector2 VeltoVerticalScrollRectPoolController::ItemPosition(const engine::RectTransform& item,
                                                                     int group, int position) const {
     const float y = _itemSize.y * 0.5f + _itemSpacing.y + GetTotalItemHeight() * static_cast<float>(group);
+    return {ItemX(item, position), y};
+}
+
+float VeltoVerticalScrollRectPoolController::ItemX(const engine::RectTransform& item, int position) const {
     const bool cornerAnchored =
         item.AnchorMin() == engine::Vector2{0.0f, 0.0f} && item.AnchorMax() == engine::Vector2{0.0f, 0.0f};
     const auto k = static_cast<float>(position);
-    const float x = cornerAnchored
-                        ? _leftPadding + _itemSize.x * 0.5f + GetTotalItemWidth() * k
-                        : GetTotalItemWidth() * (k - static_cast<float>(_itemSizePerColumn - 1) * 0.5f);
-    return {x, y};
+    return cornerAnchored ? _leftPadding + _itemSize.x * 0.5f + GetTotalItemWidth() * k
+                          : GetTotalItemWidth() * (k - static_cast<float>(_itemSizePerColumn - 1) * 0.5f);
 }
 
 void VeltoVerticalScrollRectPoolController::AssignGroups() {
@@ -144,12 +146,27 @@ void VeltoVerticalScrollRectPoolController::Clear() {
             engine::Object::Destroy(&rect->GetGameObject());
         }
     }
+    for (const auto& item : _releasedRowItems) {
+        if (engine::RectTransform* rect = item.Get()) {
+            engine::Object::Destroy(&rect->GetGameObject());
+        }
+    }
     _instantiatedPoolItemList.clear();
     _instantiatedPoolItemBottomGroupList.clear();
     _instantiatedPoolItemTopGroupList.clear();
+    _ownHeights = false;
+    _rowTops.clear();
+    _rowBottoms.clear();
+    _rowItems.clear();
+    _releasedRowItems.clear();
+    _shownSpan.reset();
 }
 
 void VeltoVerticalScrollRectPoolController::OnScrollValueChanged(engine::Vector2) {
+    if (_ownHeights) {
+        ShowRowsInView();
+        return;
+    }
     const engine::ScrollRect* scroll = _scrollRect.Get();
     const engine::RectTransform* topMarker = _scrollTopCheckTransform.Get();
     const engine::RectTransform* bottomMarker = _scrollBottomCheckTransform.Get();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,14 @@ class ScrollRect;
 
 namespace velto {
 
-// A long vertical list inside a scroll view that creates only the rows near the view. Items come
-// in row groups of `_itemSizePerColumn`; group 0 is at the bottom of the content and the groups
-// grow upward. While the player scrolls, the group that leaves the view at one end moves to the
-// other end and is filled for its new place, at most one group per scroll change. The items are
-// known only through their IVeltoScrollPoolItem component.
+// A long vertical list inside a scroll view that creates only the rows near the view, in one of
+// two forms. Rows of one height (Setup): items come in row groups of `_itemSizePerColumn`; group 0
+// is at the bottom of the content and the groups grow upward. While the player scrolls, the group
+// that leaves the view at one end moves to the other end and is filled for its new place, at most
+// one group per scroll change. Rows of their own heights (SetupRows): one item a row, stacked down
+// from the content's top in index order; the rows overlapping the view and `_groupBufferSize` rows
+// beyond each end exist, and as the view moves the rows that leave it are filled again for those
+// that come. The items are known only through their IVeltoScrollPoolItem component.
 class VeltoVerticalScrollRectPoolController final : public engine::Component {
 public:
     // Scene values.
@@ -43,10 +48,19 @@ public:
     float _rightPadding = 0.0f;
 
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Builds the list with the start item's row near the bottom of the view.
     void Setup(int startIndex, int totalCount);
+    // Rows of their own heights, as measured for each item: the content is anchored and pivoted at
+    // its top, and so are the items' anchors; each row's item is given the row's height.
+    void SetupRows(std::vector<float> rowHeights);
+    // A row after the last (rows of their own heights), made when it comes into the view.
+    void AddRow(float height);
+    int RowCount() const { return static_cast<int>(_rowTops.size()); }
+    // The distance from the content's top to the row's top.
+    float RowTop(int index) const { return _rowTops[static_cast<std::size_t>(index)]; }
     // Destroys every created item and empties the list.
     void Clear();
     float GetTotalItemHeight() const { return _itemSize.y + _itemSpacing.y; }
@@ -59,12 +73,13 @@ public:
     int VisibleGroupSize() const { return _visibleGroupSize; }
     int BottomGroupIndex() const { return _bottomGroupIndex; }
     int TopGroupIndex() const { return _topGroupIndex; }
-    // Bottom group first.
+    // The items on show: bottom group first, or, for rows of their own heights, top row first.
     const std::vector<engine::ObjectRef<engine::RectTransform>>& Items() const {
         return _instantiatedPoolItemList;
     }
 
-    // Moves at most one row group, by the content's direction of movement.
+    // Moves at most one row group, by the content's direction of movement; rows of their own
+    // heights follow the view wherever it went.
     void OnScrollValueChanged(engine::Vector2 position);
 
 private:
@@ -72,6 +87,20 @@ private:
     void SetupItem(engine::RectTransform& item, int index) const;
     // The anchored position of position k of group g.
     engine::Vector2 ItemPosition(const engine::RectTransform& item, int group, int position) const;
+    float ItemX(const engine::RectTransform& item, int position) const;
+    // Rows of their own heights (VeltoVerticalScrollRectPoolRows.cpp). The view's span below the
+    // content's top, in the content's units.
+    struct Span {
+        float from = 0.0f;
+        float to = 0.0f;
+    };
+    std::optional<Span> ViewSpan() const;
+    bool HasRowParts(const char* call) const;
+    void AppendRow(float height);
+    void SizeRowContent();
+    void ShowRowsInView();
+    // An item for the row: a released one, or one made from the template; null when none can be made.
+    engine::RectTransform* TakeRowItem();
     void AssignGroups();
     void MoveBottomGroupToTop();
     void MoveTopGroupToBottom();
@@ -85,6 +114,15 @@ private:
     std::vector<engine::ObjectRef<engine::RectTransform>> _instantiatedPoolItemTopGroupList;
     engine::EventToken _scrollToken;
     bool _subscribed = false;
+    // Rows of their own heights: each row's top and bottom from the content's top, the rows on show
+    // by index, and the items released for later rows (inactive).
+    bool _ownHeights = false;
+    std::vector<float> _rowTops;
+    std::vector<float> _rowBottoms;
+    std::map<int, engine::ObjectRef<engine::RectTransform>> _rowItems;
+    std::vector<engine::ObjectRef<engine::RectTransform>> _releasedRowItems;
+    // The span the rows on show were made for.
+    std::optional<Span> _shownSpan;
 };
 
 }  // namespace velto

@@ -225,5 +225,140 @@ TEST_F(RecyclingListTest, ScrollingPastEitherEndMovesNothingAndClearDestroysTheI
     EXPECT_EQ(ItemObjects(), 0);
 }
 
+// Rows of their own heights: the content hangs from the view's top and the rows from the
+// content's top, 60, 140 or 220 high in turn with 10 between them.
+class RowsOfTheirOwnHeightsTest : public RecyclingListTest {
+protected:
+    static constexpr float Spacing = 10.0f;
+
+    RowsOfTheirOwnHeightsTest() {
+        scene.world.Templates().Register("RowItem", [](engine::GameObject& root) {
+            RectTransform& rect = root.AddComponent<RectTransform>();
+            rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+            rect.SetPivot({0.5f, 1.0f});
+            rect.SetSizeDelta({RowHeight, 1.0f});
+            root.AddComponent<IndexItem>();
+        });
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetAnchoredPosition({0, 0});
+        list->_scrollItemPrefab = "RowItem";
+        list->_itemSpacing = {0, Spacing};
+        scene.engine.Step();
+    }
+
+    static std::vector<float> Heights(int rows) {
+        std::vector<float> heights;
+        for (int row = 0; row < rows; ++row) {
+            heights.push_back(60.0f + 80.0f * static_cast<float>(row % 3));
+        }
+        return heights;
+    }
+
+    // The rows the view overlaps now, and the two beyond each end: what must be on show.
+    std::vector<int> RowsNearTheView() const {
+        const float viewTop = ViewBottom + ViewHeight;
+        const float contentTop = content->WorldBounds().yMax();
+        int first = -1;
+        int last = -1;
+        for (int row = 0; row < list->RowCount(); ++row) {
+            const float top = contentTop - list->RowTop(row);
+            const float bottom = top - heights[static_cast<std::size_t>(row)];
+            if (bottom < viewTop && top > ViewBottom) {
+                first = first < 0 ? row : first;
+                last = row;
+            }
+        }
+        std::vector<int> rows;
+        for (int row = std::max(0, first - 2); first >= 0 && row <= std::min(list->RowCount() - 1, last + 2);
+             ++row) {
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // Each item on show sits at its row, as high as the row.
+    void ExpectTheItemsAtTheirRows() const {
+        const float contentTop = content->WorldBounds().yMax();
+        for (const auto& item : list->Items()) {
+            const int row = item->GetComponent<IndexItem>()->Index;
+            SCOPED_TRACE(row);
+            EXPECT_NEAR(item->WorldBounds().yMax(), contentTop - list->RowTop(row), 1e-2f);
+            EXPECT_FLOAT_EQ(item->Height(), heights[static_cast<std::size_t>(row)]);
+        }
+    }
+
+    std::vector<float> heights = Heights(300);
+};
+
+TEST_F(RowsOfTheirOwnHeightsTest, TheRowsStackDownFromTheTopAndOnlyThoseNearTheViewAreMade) {
+    list->SetupRows(heights);
+    scene.engine.Step();
+    EXPECT_EQ(list->RowCount(), 300);
+    // 100 of each height, and 299 gaps.
+    EXPECT_FLOAT_EQ(content->Height(), 100 * (60 + 140 + 220) + 299 * Spacing);
+    EXPECT_FLOAT_EQ(list->RowTop(3), 60 + 140 + 220 + 3 * Spacing);
+    // 60, 140 and 220 reach 440 of the view's 500; the fourth row shows, then two beyond.
+    EXPECT_EQ(Indices(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Indices(), RowsNearTheView());
+    EXPECT_EQ(ItemObjects(), 6);
+    ExpectTheItemsAtTheirRows();
+}
+
+TEST_F(RowsOfTheirOwnHeightsTest, ScrollingFillsTheRowsThatLeaveForThoseThatComeEvenAfterAJump) {
+    list->SetupRows(heights);
+    scene.engine.Step();
+    int mostItems = 0;
+    IndexItem::SetupCalls = 0;
+    Drag(2000.0f, 40, [&] {
+        EXPECT_EQ(Indices(), RowsNearTheView());
+        mostItems = std::max(mostItems, ItemObjects());
+    });
+    ExpectTheItemsAtTheirRows();
+    const std::vector<int> shown = Indices();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(shown.front(), 10);
+    // Only the rows that came were filled, each once, and items are reused for them.
+    EXPECT_EQ(IndexItem::SetupCalls, shown.back() - 5);
+    EXPECT_LE(mostItems, 10);
+
+    // A jump to the bottom in one frame: the last rows are there at once.
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    scene.engine.Step();
+    EXPECT_EQ(Indices(), RowsNearTheView());
+    EXPECT_EQ(Indices().back(), 299);
+    ExpectTheItemsAtTheirRows();
+    EXPECT_LE(ItemObjects(), 10);
+}
+
+TEST_F(RowsOfTheirOwnHeightsTest, ARowAddedBelowMovesNothingOnShowAndIsMadeOnceInView) {
+    heights = Heights(3);
+    list->SetupRows(heights);
+    scene.engine.Step();
+    EXPECT_EQ(Indices(), (std::vector<int>{0, 1, 2}));
+    const std::vector<float> more = Heights(40);
+    for (std::size_t row = 3; row < more.size(); ++row) {
+        list->AddRow(heights.emplace_back(more[row]));
+    }
+    EXPECT_EQ(list->RowCount(), 40);
+    EXPECT_EQ(Indices(), (std::vector<int>{0, 1, 2, 3, 4, 5}))
+        << "the rows below are made only near the view";
+    scene.engine.Step();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f) << "the view stays where it was";
+    ExpectTheItemsAtTheirRows();
+
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    scene.engine.Step();
+    EXPECT_EQ(Indices().back(), 39);
+    list->AddRow(heights.emplace_back(220.0f));
+    EXPECT_EQ(Indices().back(), 40) << "within the two rows beyond the view";
+    EXPECT_EQ(Indices(), RowsNearTheView());
+
+    list->Clear();
+    scene.engine.Step();
+    EXPECT_EQ(ItemObjects(), 0);
+    EXPECT_EQ(list->RowCount(), 0);
+}
+
 }  // namespace
 }  // namespace velto

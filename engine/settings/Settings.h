@@ -106,6 +106,11 @@ public:
             }
             return JsonStatus::Failure(std::string(source) + ": " + state.Error());
         }
+        for (const auto& check : SettingsChecksOf<T>()) {
+            if (value.contains(check.name) && !check.accepts(copy.*check.member)) {
+                return Failure(source, Join(path, check.name), "expected " + std::string(check.form));
+            }
+        }
         record = std::move(copy);
         return JsonStatus::Success();
     }

@@ -22,7 +22,7 @@ public:
     template <SettingsRecord T>
     SettingsCatalog& Add() {
         Entry entry{std::string(T::SettingsName), &Prepare<T>, {}};
-        std::apply([&](const auto&... field) { (entry.members.push_back(Describe(field)), ...); },
+        std::apply([&](const auto&... field) { (entry.members.push_back(Describe<T>(field)), ...); },
                    JsonAccess::Fields<T>());
         for (const auto& secret : SettingsSecretsOf<T>()) {
             entry.members.push_back(std::string(secret.name) + " (text, only from the environment variable " +
@@ -61,9 +61,16 @@ private:
         return JsonResult<Commit>::Success([value = std::move(*record)] { Settings::SetCurrent<T>(value); });
     }
 
-    template <class Owner, class Member>
+    // "name (kind)", with the form of a checked member: "name (kind, form)".
+    template <SettingsRecord T, class Owner, class Member>
     static std::string Describe(const JsonField<Owner, Member>& field) {
-        return std::string(field.name) + " (" + SettingsShape<Member>::Name() + ")";
+        std::string kind = SettingsShape<Member>::Name();
+        for (const auto& check : SettingsChecksOf<T>()) {
+            if (check.name == field.name) {
+                kind += ", " + std::string(check.form);
+            }
+        }
+        return std::string(field.name) + " (" + kind + ")";
     }
 
     JsonResult<std::vector<Commit>> PrepareAll(const SettingsFile& file) const;

@@ -62,7 +62,7 @@ TEST_F(SettingsTest, TheCatalogDescribesEachRecordsMembersAndWhereItsSecretsCome
     }
     ASSERT_GE(read.size(), 3U);
     EXPECT_EQ(read.front().rfind("  Service: host (text), port (integer),", 0), 0U) << text;
-    EXPECT_EQ(read.back(), "  Counter: count (integer)");
+    EXPECT_EQ(read.back(), "  Counter: count (integer), code (text, four digits)");
     for (const char* part : {"verbose (true or false),", "main (object),", "tiers (list of object),",
                              "apiKey (text, only from the environment variable QUENDLE_TEST_SERVICE_KEY)"}) {
         std::string flat = text;

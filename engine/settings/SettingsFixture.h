@@ -41,11 +41,19 @@ struct ServiceSettings {
     }
 };
 
-// A record without an asset.
+// A record without an asset; its code, when a source gives one, is four digits.
 struct CounterSettings {
     static constexpr std::string_view SettingsName = "Counter";
     int count = 7;
-    QUENDLE_JSON_FIELDS(CounterSettings, count)
+    std::string code;
+    QUENDLE_JSON_FIELDS(CounterSettings, count, code)
+    static bool IsCode(std::string_view text) {
+        return text.size() == 4 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    static constexpr auto SettingsChecks() {
+        return std::array{
+            SettingsCheck<CounterSettings>{"code", &CounterSettings::code, &IsCode, "four digits"}};
+    }
 };
 
 // An assets folder of its own with the Service asset, and no settings loaded or secret set.

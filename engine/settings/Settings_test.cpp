@@ -95,6 +95,19 @@ TEST_F(SettingsTest, ARecordWithoutAnAssetStartsFromItsDefaults) {
     EXPECT_EQ(Settings::Load<CounterSettings>(File(R"({"Counter": {"count": 8}})"))->count, 8);
 }
 
+TEST_F(SettingsTest, ACheckedMemberOutsideItsFormIsRefusedByNameWithoutItsValue) {
+    EXPECT_EQ(Settings::Load<CounterSettings>(File(R"({"Counter": {"code": "0420"}})"))->code, "0420");
+    EXPECT_EQ(Settings::Load<CounterSettings>(File(R"({"Counter": {"count": 9}})"))->count, 9)
+        << "a source that does not name the member leaves it unchecked";
+    for (const char* code : {"04a0", "042", ""}) {
+        SCOPED_TRACE(code);
+        const auto loaded = Settings::Load<CounterSettings>(
+            File(std::string(R"({"Counter": {"count": 9, "code": ")") + code + "\"}}"));
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.Error(), "Settings file test.json: Counter.code: expected four digits");
+    }
+}
+
 TEST_F(SettingsTest, TheSettingsFileIsAnObjectOfValidJsonAndItsErrorsQuoteNothing) {
     struct Case {
         const char* text;

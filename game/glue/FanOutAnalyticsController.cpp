@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "device/app_analytics/AppAnalytics.h"
 #include "device/game_analytics/GameAnalytics.h"
+#include "device/install_attribution/InstallAttribution.h"
 #include "engine/crash_log/CrashLog.h"
 #include "framework/core/BoolText.h"
 #include "framework/core/IGameEventManager.h"
@@ -15,12 +17,14 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/StepServices.h"
 #include "game/core/ControllerManager.h"
+#include "game/glue/StoreReceipt.h"
 #include "game/meta/lives/LifeController.h"
 #include "game/meta/profile/NetworkController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/store/FacebookController.h"
 #include "game/store/PurchaseController.h"
 #include "game/store/StoreCatalogue.h"
+#include "game/store/TenjinController.h"
 #include "plugins/VeltoCoroutineController.h"
 #include "web3/OmnaraEvent.h"
 
@@ -49,6 +53,7 @@ void FanOutAnalyticsController::Start() {
     _networkController = locator->NetworkController;
     _purchaseController = locator->PurchaseController;
     _lifeController = locator->LifeController;
+    _tenjinController = locator->TenjinController;
     if (PurchaseController* purchases = _purchaseController.Get()) {
         purchases->OnPurchaseItemSucceed.Add(this, &FanOutAnalyticsController::OnPurchaseItemSucceed);
     }
@@ -318,10 +323,40 @@ void FanOutAnalyticsController::OnPurchaseItemSucceed(ProductTypes productType, 
                                 {"amount", static_cast<double>(static_cast<float>(amount))},
                                 {"ab_group", std::int64_t{user->GetSubscriptionPopupABStatus()}}});
     }
+    // Each scope reports its own failure, so a receipt the attribution service cannot take still
+    // leaves the framework's and game analytics' reports to go out.
+    try {
+        ReportAttributionTransaction(productId, receipt, currency, amount);
+    } catch (const std::exception& failure) {
+        engine::CrashLog::Current().RecordException("the attribution transaction", failure.what());
+    }
     try {
         ReportPurchaseToFramework(productId, receipt, currency, amount);
     } catch (const std::exception& failure) {
         engine::CrashLog::Current().RecordException("the purchase report", failure.what());
+    }
+}
+
+void FanOutAnalyticsController::ReportAttributionTransaction(const std::string& productId,
+                                                             const std::string& receipt,
+                                                             const std::string& currency, double amount) {
+    const TenjinController* attribution = _tenjinController.Get();
+    device::InstallAttributionInstance* instance =
+        attribution != nullptr ? attribution->GetTenjinInstance() : nullptr;
+    if (instance == nullptr) {
+        return;
+    }
+    const ReceiptPurchase purchase = ReceiptPurchase::Read(receipt);
+    switch (purchase.reading) {
+        case ReceiptPurchase::Reading::NotJson:
+            return;
+        case ReceiptPurchase::Reading::Faulty:
+            // The fault names what is missing, never the receipt.
+            throw std::invalid_argument(purchase.fault);
+        case ReceiptPurchase::Reading::Read:
+            instance->Transaction(productId, currency, 1, amount, std::nullopt, purchase.purchaseData,
+                                  purchase.signature);
+            return;
     }
 }
 

@@ -23,11 +23,13 @@ class FacebookController;
 class LifeController;
 class NetworkController;
 class PurchaseController;
+class TenjinController;
 class UserController;
 
 // The game's analytics fan-out: each fact the game reports once goes to every sink that wants it,
 // in that sink's names: the social network's app events, the app-analytics service (only while
-// the profile says it is available), the game-analytics service (purchases), the publisher
+// the profile says it is available), the game-analytics service and the install-attribution
+// service (purchases), the publisher
 // framework's tracking API, whose game events its own analytics module passes on, and the web3
 // SDK (levels). A sink that is not ready drops the fact; the web3 SDK queues its own.
 class FanOutAnalyticsController final : public AnalyticsController {
@@ -79,6 +81,10 @@ private:
     // The pending report of that id, once: at its delay or at the quit, whichever comes first.
     void ReportPendingLevelEnd(std::uint64_t id);
     void ReportLevelEnd(const LevelEnd& end);
+    // The purchase as a transaction of the install-attribution service, with the store's purchase
+    // data and signature from the receipt.
+    void ReportAttributionTransaction(const std::string& productId, const std::string& receipt,
+                                      const std::string& currency, double amount);
     void ReportPurchaseToFramework(const std::string& productId, const std::string& receipt,
                                    const std::string& currency, double amount);
     // The app-analytics service while the profile says it is available; null otherwise.
@@ -92,6 +98,7 @@ private:
     engine::ObjectRef<NetworkController> _networkController;
     engine::ObjectRef<PurchaseController> _purchaseController;
     engine::ObjectRef<LifeController> _lifeController;
+    engine::ObjectRef<TenjinController> _tenjinController;
     std::vector<PendingLevelEnd> _pendingLevelEnds;
     std::uint64_t _nextLevelEndId = 0;
 };

@@ -9,8 +9,10 @@
 
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
+#include "device/install_attribution/LocalInstallAttribution.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/crash_log/CrashLog.h"
+#include "engine/json/Json.h"
 #include "engine/json/JsonValue.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
@@ -262,25 +264,52 @@ TEST_F(FanOutAnalyticsTest, ALevelEndStillWaitingAtTheQuitIsReportedThenAndOnlyO
     reported();
 }
 
+// A store receipt whose "Payload" is `payload` as JSON text.
+std::string Receipt(const engine::JsonValue& payload) {
+    return engine::Json::Dump(
+        {{"Store", "GooglePlay"}, {"TransactionID", "GPA.77"}, {"Payload", engine::Json::Dump(payload)}});
+}
+
 TEST_F(FanOutAnalyticsTest, AVerifiedPurchaseReachesEverySinkAndAnAlreadyGrantedOneNone) {
     user->SetFirebaseAvailable(true);
+    const std::string purchaseData = R"({"orderId":"GPA.77","purchaseToken":"token-77"})";
+    const std::string good = Receipt({{"json", purchaseData}, {"signature", "secret-signature"}});
+    // What the attribution service is given: a transaction, nothing, or a report to the crash log.
+    enum class Attribution { Transaction, Skipped, Reported };
     struct Case {
         const char* name;
         const char* productId;
+        std::string receipt;
         bool alreadyPurchased;
         bool reachesTheFramework;
+        Attribution attribution;
     };
-    for (const Case& c : {Case{"verified", "quendle.gold5", false, true},
-                          Case{"already granted", "quendle.gold5", true, false},
-                          Case{"not in the catalogue", "quendle.unknown", false, false}}) {
+    const std::vector<Case> cases{
+        {"verified", "quendle.gold5", good, false, true, Attribution::Transaction},
+        {"already granted", "quendle.gold5", good, true, false, Attribution::Skipped},
+        {"not in the catalogue", "quendle.unknown", good, false, false, Attribution::Transaction},
+        {"a receipt that is no JSON", "quendle.gold5", "receipt-text", false, true, Attribution::Skipped},
+        {"no Payload", "quendle.gold5", R"({"Store":"GooglePlay","TransactionID":"GPA.77"})", false, true,
+         Attribution::Reported},
+        {"a Payload that is no JSON", "quendle.gold5", R"({"Payload":"secret-signature{"})", false, true,
+         Attribution::Reported},
+        {"a Payload without json", "quendle.gold5", Receipt({{"signature", "secret-signature"}}), false, true,
+         Attribution::Reported},
+        {"a Payload without signature", "quendle.gold5", Receipt({{"json", purchaseData}}), false, true,
+         Attribution::Reported},
+    };
+    auto& attribution =
+        dynamic_cast<device::LocalInstallAttribution&>(*device::InstallAttribution::Current());
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         heard.clear();
         engine::CrashLog::Current().Clear();
         const std::size_t socialFrom = Social().Record().Calls().size();
         const std::size_t appFrom = App().Record().Calls().size();
         const std::size_t gameFrom = Game().Record().Calls().size();
-        purchases->OnPurchaseItemSucceed.Invoke(ProductTypes::Gold5, c.productId, "t-1", "receipt-text",
-                                                "EUR", 1.99, c.alreadyPurchased);
+        const std::size_t attributionFrom = attribution.Record().Calls().size();
+        purchases->OnPurchaseItemSucceed.Invoke(ProductTypes::Gold5, c.productId, "t-1", c.receipt, "EUR",
+                                                1.99, c.alreadyPurchased);
 
         const auto social = Calls(Social().Record(), "LogPurchase", socialFrom);
         const auto app = Calls(App().Record(), "LogEvent", appFrom, "name", "purchase");
@@ -293,18 +322,35 @@ TEST_F(FanOutAnalyticsTest, AVerifiedPurchaseReachesEverySinkAndAnAlreadyGranted
             EXPECT_EQ(app[0]["parameters"][1]["name"], "productId");
             EXPECT_EQ(app[0]["parameters"][1]["value"], c.productId);
         }
+        const auto transactions = Calls(attribution.Record(), "Transaction", attributionFrom);
+        ASSERT_EQ(transactions.size(), c.attribution == Attribution::Transaction ? 1U : 0U);
+        if (c.attribution == Attribution::Transaction) {
+            EXPECT_FALSE(transactions[0].contains("refused"));
+            EXPECT_EQ(transactions[0]["productId"], c.productId);
+            EXPECT_EQ(transactions[0]["currency"], "EUR");
+            EXPECT_EQ(transactions[0]["quantity"], 1);
+            EXPECT_DOUBLE_EQ(transactions[0]["unitPrice"].get<double>(), 1.99);
+            EXPECT_EQ(transactions[0]["transactionIdGiven"], false);
+            EXPECT_EQ(transactions[0]["purchaseDataBytes"], purchaseData.size());
+            EXPECT_EQ(transactions[0]["signatureBytes"], std::string("secret-signature").size());
+        }
         const auto framework = Heard(norvo::GameEventType::OnIAPResponse);
         const auto design =
             Calls(Game().Record(), "AddDesignEvent", gameFrom, "eventId", "IAP:quendle.gold5:EUR");
         ASSERT_EQ(framework.size(), c.reachesTheFramework ? 1U : 0U);
         ASSERT_EQ(design.size(), c.reachesTheFramework ? 1U : 0U);
         const std::vector<std::string> crashLines = engine::CrashLog::Current().Lines();
-        const bool reported = std::any_of(crashLines.begin(), crashLines.end(), [](const std::string& line) {
-            return line.starts_with("caught exception in the purchase report");
-        });
-        EXPECT_EQ(reported, std::string(c.productId) == "quendle.unknown");
+        const auto reported = [&](const std::string& scope) {
+            return std::count_if(crashLines.begin(), crashLines.end(), [&](const std::string& line) {
+                return line.starts_with("caught exception in " + scope);
+            });
+        };
+        EXPECT_EQ(reported("the purchase report"), std::string(c.productId) == "quendle.unknown" ? 1 : 0);
+        EXPECT_EQ(reported("the attribution transaction"), c.attribution == Attribution::Reported ? 1 : 0);
         for (const std::string& line : crashLines) {
-            EXPECT_EQ(line.find("receipt-text"), std::string::npos);
+            for (const char* part : {"receipt-text", "secret-signature", "token-77", "GPA.77"}) {
+                EXPECT_EQ(line.find(part), std::string::npos) << line;
+            }
         }
     }
 }

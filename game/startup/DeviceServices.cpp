@@ -5,6 +5,7 @@
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 #include "device/auth/LocalAnonymousAuth.h"
 #include "device/evm_gateway/JsonRpcEvmGateway.h"
+#include "device/install_attribution/LocalInstallAttribution.h"
 #include "device/installed_apps/LocalInstalledApps.h"
 #include "device/mail/LocalMailComposer.h"
 #include "device/notifications/LocalNotifications.h"
@@ -57,6 +58,9 @@ void DeviceServices::Install(engine::World& world) {
     services._evmGateway = std::make_unique<device::JsonRpcEvmGateway>(
         running->MainThread(), engine::Settings::Current<device::EvmGatewaySettings>());
     device::EvmGateway::SetCurrent(services._evmGateway.get());
+    services._installAttribution = std::make_unique<device::LocalInstallAttribution>(
+        engine::Settings::Current<device::InstallAttributionSettings>());
+    device::InstallAttribution::SetCurrent(services._installAttribution.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -92,6 +96,10 @@ void DeviceServices::OnDestroy() {
         device::EvmGateway::SetCurrent(nullptr);
     }
     _evmGateway.reset();
+    if (device::InstallAttribution::Current() == _installAttribution.get()) {
+        device::InstallAttribution::SetCurrent(nullptr);
+    }
+    _installAttribution.reset();
 }
 
 }  // namespace quendle

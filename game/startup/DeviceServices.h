@@ -7,6 +7,7 @@
 namespace device {
 class AdvertisingIdentifier;
 class AnonymousAuth;
+class LocalInstallAttribution;
 class JsonRpcEvmGateway;
 class LocalInstalledApps;
 class LocalMailComposer;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<device::LocalInstalledApps> _installedApps;
     std::unique_ptr<device::LocalPlatformStore> _store;
     std::unique_ptr<device::JsonRpcEvmGateway> _evmGateway;
+    std::unique_ptr<device::LocalInstallAttribution> _installAttribution;
 };
 
 }  // namespace quendle

@@ -39,9 +39,11 @@
 #include "game/core/SceneNames.h"
 #include "game/debug/DebugOptions.h"
 #include "game/gameplay/InLevelPopupContent.h"
+#include "game/glue/DynamicLinksController.h"
 #include "game/glue/FanOutAnalyticsController.h"
 #include "game/glue/GatedAdvertisementController.h"
 #include "game/glue/SdkFacebookController.h"
+#include "game/glue/SdkTenjinController.h"
 #include "game/laser_rush/LaserRushContent.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/match/MatchMakingController.h"
@@ -172,10 +174,12 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.ChatController = AddController<ChatController>(world, root, "ChatController");
 }
 
-// The social network's app events, the analytics fan-out over the phone's services and the
-// framework's tracking, and the ad gates over the framework's ad module.
+// The social network's app events, the install-attribution start-up, the analytics fan-out over
+// the phone's services and the framework's tracking, and the ad gates over the framework's ad module.
 void BuildGlueControllers(engine::World& world, engine::GameObject& root, ControllerManager& locator) {
     locator.FacebookController = AddController<SdkFacebookController>(world, root, "FacebookController");
+    locator.TenjinController = AddController<SdkTenjinController>(world, root, "TenjinController");
+    AddController<DynamicLinksController>(world, root, "DynamicLinksController");
     locator.AnalyticsController =
         AddController<FanOutAnalyticsController>(world, root, "AnalyticsController");
     locator.AdvertisementController =

@@ -13,11 +13,11 @@
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/ScratchFolder.h"
+#include "tests/fuzz/ScriptEngine.h"
 
 namespace {
 
@@ -30,16 +30,6 @@ constexpr const char* AppToken = "quendlefuzz1";
 constexpr int Frames = 20;
 constexpr double CameBy = 1.5;
 constexpr double NotYetAfter = 2.1;
-
-engine::Engine& Engine() {
-    static engine::EngineOptions options = [] {
-        engine::EngineOptions made;
-        made.frameTime = std::chrono::milliseconds(100);
-        return made;
-    }();
-    static engine::Engine engine(options);
-    return engine;
-}
 
 const engine::JsonValue& Shipped() {
     static const engine::JsonValue value = [] {
@@ -56,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzz::ScratchFolder folder("attribution_script");
     engine::Log::SetStderrEnabled(false);
     engine::Files::SetDataFolder(folder.Path());
-    (void)Engine();
+    (void)fuzz::ScriptEngine();
     (void)Shipped();
     return 0;
 }
@@ -89,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int attributions = 0;
     int conversions = 0;
     device::LocalAttributionService service(settings);
-    Engine().StepFrames(3);
+    fuzz::ScriptEngine().StepFrames(3);
     FUZZ_CHECK(service.Record().Calls().empty(), "the stand-in reported before its start");
     device::AttributionConfig config;
     config.appToken = AppToken;
     config.callbacks.attributionChanged = [&](const device::AttributionRecord&) { ++attributions; };
     config.callbacks.conversionValueUpdated = [&](int) { ++conversions; };
     service.Start(config);
-    Engine().StepFrames(Frames);
+    fuzz::ScriptEngine().StepFrames(Frames);
     FUZZ_CHECK(attributions <= 1, "more than one attribution");
     FUZZ_CHECK(!attributedInTime || attributions == 1, "the attribution did not come at its time");
     FUZZ_CHECK(conversions >= due && conversions <= later,

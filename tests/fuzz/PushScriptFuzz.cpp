@@ -13,11 +13,11 @@
 #include "engine/files/Files.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/ScratchFolder.h"
+#include "tests/fuzz/ScriptEngine.h"
 
 namespace {
 
@@ -28,16 +28,6 @@ constexpr const char* Source = "Settings file fuzz.json";
 constexpr int Frames = 20;
 constexpr double PlayedBy = 1.9;
 constexpr double NotYetAfter = 2.1;
-
-engine::Engine& Engine() {
-    static engine::EngineOptions options = [] {
-        engine::EngineOptions made;
-        made.frameTime = std::chrono::milliseconds(100);
-        return made;
-    }();
-    static engine::Engine engine(options);
-    return engine;
-}
 
 const engine::JsonValue& Shipped() {
     static const engine::JsonValue value = [] {
@@ -66,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzz::ScratchFolder folder("push_script");
     engine::Log::SetStderrEnabled(false);
     engine::Files::SetDataFolder(folder.Path());
-    (void)Engine();
+    (void)fuzz::ScriptEngine();
     (void)Shipped();
     return 0;
 }
@@ -96,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(engine::Files::DataFolder() / "device" / "push.jsonl");
     device::LocalPushService push(settings);
     push.Start("app", "sender");
-    Engine().StepFrames(3);
+    fuzz::ScriptEngine().StepFrames(3);
     FUZZ_CHECK(Played(push.Record()) == 0, "the script played before the start-up ended");
     push.EndStart();
-    Engine().StepFrames(Frames);
+    fuzz::ScriptEngine().StepFrames(Frames);
     const int played = Played(push.Record());
     FUZZ_CHECK(played >= due && played <= later,
                "the steps did not play at their times: " + std::to_string(played));

@@ -11,24 +11,14 @@
 #include "device/store/LocalPlatformStore.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Engine.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/ScratchFolder.h"
+#include "tests/fuzz/ScriptEngine.h"
 #include "tests/fuzz/SettingsSection.h"
 
 namespace {
 
 using device::StoreSettings;
-
-engine::Engine& Engine() {
-    static engine::EngineOptions options = [] {
-        engine::EngineOptions made;
-        made.frameTime = std::chrono::milliseconds(100);
-        return made;
-    }();
-    static engine::Engine engine(options);
-    return engine;
-}
 
 struct Heard final : device::StoreListener {
     int initialized = 0;
@@ -51,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static fuzz::ScratchFolder folder("store_script");
     engine::Log::SetStderrEnabled(false);
     engine::Files::SetDataFolder(folder.Path());
-    (void)Engine();
+    (void)fuzz::ScriptEngine();
     return 0;
 }
 
@@ -72,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         device::LocalPlatformStore store(settings);
         store.Initialize({{"quendle.gold5", device::StoreProductKind::Consumable}}, heard);
-        Engine().StepFrames(15);
+        fuzz::ScriptEngine().StepFrames(15);
         FUZZ_CHECK(heard.initialized <= 1, "the initialisation answered twice");
         store.InitiatePurchase("quendle.gold5");
-        Engine().StepFrames(15);
+        fuzz::ScriptEngine().StepFrames(15);
         FUZZ_CHECK(heard.answers <= 1, "a purchase answered twice");
         store.RemoveListener(heard);
     }

@@ -17,6 +17,7 @@
 #include "game/social/guild_screens/GuildPopup.h"
 #include "game/social/guild_screens/GuildRowList.h"
 #include "game/social/guild_screens/GuildScreenContent.h"
+#include "game/social/guild_screens/GuildUpdateChatItem.h"
 #include "game/social/guild_screens/PageGuildAlerts.h"
 #include "game/social/guild_screens/PageGuildInfoAdvanced.h"
 #include "game/social/guild_screens/PageGuildInfoBasic.h"
@@ -313,9 +314,21 @@ void BuildChat(engine::GameObject& tab, PanelGuild& panel) {
         WidgetBuilder::Widget(world, "MessagePart", root, Top, {960.0f, 1300.0f}, {0.0f, -140.0f});
     panel._chatMessagePart = messages.GetGameObject();
     engine::RectTransform* container = nullptr;
-    panel._chatScroll =
+    engine::ScrollRect& scroll =
         ScrollView(messages.GetGameObject(), "ChatScrollView", {960.0f, 1160.0f}, {}, container);
-    panel._chatContainer = *container;
+    panel._chatScroll = scroll;
+    // The history on the recycling list, each row as high as its line.
+    auto& pool = scroll.GetGameObject().AddComponent<velto::VeltoVerticalScrollRectPoolController>();
+    pool._scrollRect = scroll;
+    pool._scrollContainer = *container;
+    pool._scrollItemPrefab = GuildScreenContent::GuildChatRowTemplate;
+    pool._itemSize = {GuildScreenContent::RowWidth, GuildScreenContent::InfoChatItemHeight};
+    pool._itemSpacing = {};
+    auto& chatList = scroll.GetGameObject().AddComponent<GuildChatList>();
+    chatList._pool = pool;
+    chatList._bubbleBaseHeight = GuildUpdateChatItem::DefaultInitialSize;
+    chatList._noticeHeight = GuildScreenContent::InfoChatItemHeight;
+    panel._chatList = chatList;
     engine::InputField& input =
         Field(messages.GetGameObject(), "ChatInputField", {-120.0f, -1180.0f}, "message", 700.0f);
     OnEdit(input, panel, &PanelGuild::OnChatMessageInputFieldValueChanged);
@@ -454,8 +467,6 @@ void BuildPopup(engine::GameObject& root) {
     auto& panel = body.AddComponent<PanelGuild>();
     panel._guildPopup = popup;
     panel._canvasGroup = group;
-    panel._guildUpdateChatItemTemplate = GuildScreenContent::GuildUpdateChatItemTemplate;
-    panel._guildInfoChatItemTemplate = GuildScreenContent::GuildInfoChatItemTemplate;
     BuildTabs(body, panel);
 
     engine::GameObject& pages = Area(body, "PagesArea");

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/WidgetBuilder.h"
+#include "game/social/guild_screens/GuildChatList.h"
 #include "game/social/guild_screens/GuildInfoChatItem.h"
 #include "game/social/guild_screens/GuildInfoItem.h"
 #include "game/social/guild_screens/GuildItem.h"
@@ -125,7 +126,7 @@ void BuildMemberItem(engine::GameObject& root) {
 
 void BuildInfoChatItem(engine::GameObject& root) {
     engine::World& world = root.GetWorld();
-    Row(root, 80.0f);
+    Row(root, GuildScreenContent::InfoChatItemHeight);
     auto& item = root.AddComponent<GuildInfoChatItem>();
     engine::Image& highlight = WidgetBuilder::Panel(world, "Highlight", root, {0.5f, 0.5f},
                                                     {GuildScreenContent::RowWidth, 70.0f}, {}, MeColor);
@@ -162,6 +163,18 @@ void BuildUpdateChatItem(engine::GameObject& root) {
     item._messageText = text;
 }
 
+void BuildChatRow(engine::GameObject& root) {
+    engine::World& world = root.GetWorld();
+    Row(root, GuildScreenContent::InfoChatItemHeight);
+    auto& slot = root.AddComponent<GuildChatRowSlot>();
+    engine::GameObject& bubble = world.CreateObject("Bubble", &root);
+    BuildUpdateChatItem(bubble);
+    slot._bubble = bubble.GetComponent<GuildUpdateChatItem>();
+    engine::GameObject& notice = world.CreateObject("Notice", &root);
+    BuildInfoChatItem(notice);
+    slot._notice = notice.GetComponent<GuildInfoChatItem>();
+}
+
 }  // namespace
 
 void GuildScreenContent::RegisterTemplates(engine::TemplateRegistry& templates) {
@@ -170,6 +183,7 @@ void GuildScreenContent::RegisterTemplates(engine::TemplateRegistry& templates) 
     WidgetBuilder::RegisterTemplate(templates, GuildMemberItemTemplate, &BuildMemberItem);
     WidgetBuilder::RegisterTemplate(templates, GuildInfoChatItemTemplate, &BuildInfoChatItem);
     WidgetBuilder::RegisterTemplate(templates, GuildUpdateChatItemTemplate, &BuildUpdateChatItem);
+    WidgetBuilder::RegisterTemplate(templates, GuildChatRowTemplate, &BuildChatRow);
 }
 
 }  // namespace quendle

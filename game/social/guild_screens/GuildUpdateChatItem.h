@@ -22,8 +22,11 @@ public:
     engine::ObjectRef<engine::Text> _messageText;
     engine::ObjectRef<engine::GameObject> _highlight;
     engine::ObjectRef<engine::RectTransform> _rectTransform;
+    // The template's size over the measured text; the chat's rows are laid out by it.
+    static constexpr float DefaultInitialSize = 200.0f;
+
     float _guildChatMessageContentLayoutOffset = 260.0f;
-    float _initialGuildChatItemSize = 200.0f;
+    float _initialGuildChatItemSize = DefaultInitialSize;
 
     void Init(const std::string& senderName, const std::string& message, float messageHeight,
               bool isMyMessage);

@@ -360,7 +360,7 @@ void PanelGuild::OnJoinGuildButtonClicked(const std::string& guildId) {
 void PanelGuild::OnJoinGuild(bool isChangedGuild, const GetGuildResponseDTO& guild) {
     _guildJoinNew = true;
     if (isChangedGuild) {
-        DestroyChatItems();
+        ClearChat();
     }
     _appropriateJoinableGuilds.reset();
     _selfGuildInfo = guild;
@@ -369,7 +369,7 @@ void PanelGuild::OnJoinGuild(bool isChangedGuild, const GetGuildResponseDTO& gui
 
 void PanelGuild::OnLeaveGuild(const GuildList& suggested) {
     _guildJoinNew = false;
-    DestroyChatItems();
+    ClearChat();
     _selfGuildInfo.reset();
     _appropriateJoinableGuilds = suggested;
     SendLeaveNotice();

@@ -14,6 +14,7 @@
 #include "game/records/GetGuildResponseDTO.h"
 #include "game/records/GuildPages.h"
 #include "game/records/GuildTabs.h"
+#include "game/social/guild_screens/GuildChatList.h"
 
 namespace engine {
 class Button;
@@ -57,13 +58,11 @@ public:
     engine::ObjectRef<engine::GameObject> _warning;
     engine::ObjectRef<engine::GameObject> _noGuildsWarning;
     engine::ObjectRef<engine::GameObject> _backButton;
-    std::string _guildUpdateChatItemTemplate;
-    std::string _guildInfoChatItemTemplate;
     // Chat view.
     engine::ObjectRef<engine::GameObject> _chatContent;
     engine::ObjectRef<engine::GameObject> _chatHeader;
     engine::ObjectRef<engine::GameObject> _chatMessagePart;
-    engine::ObjectRef<engine::RectTransform> _chatContainer;
+    engine::ObjectRef<GuildChatList> _chatList;
     engine::ObjectRef<engine::ScrollRect> _chatScroll;
     engine::ObjectRef<engine::Text> _chatOnlineCountText;
     engine::ObjectRef<engine::Text> _chatGuildNameText;
@@ -125,7 +124,8 @@ public:
     GuildPages CurrentGuildPage() const { return _currentGuildPage; }
     int GuildChatOnlineUserCount() const { return _guildChatOnlineUserCount; }
     int GuildCreateMinLevelRequirement() const { return _guildCreateMinLevelRequirement; }
-    const std::vector<engine::ObjectRef<engine::GameObject>>& ChatItems() const { return _chatItems; }
+    // Every line of the chat, of which the chat list shows those near its view.
+    const std::vector<GuildChatEntry>& ChatEntries() const;
     bool IsClosed() const;
 
 private:
@@ -169,8 +169,8 @@ private:
     // Runs the kept end-of-chat action once.
     void RunChatDisconnectedAction();
     void AddChatMessage(ChatMessageTypes type, const BaseChatMessageDTO& message);
-    void AddChatItem(const std::string& templateName, const std::function<void(engine::GameObject&)>& fill);
-    void DestroyChatItems();
+    GuildChatEntry Bubble(const BaseChatMessageDTO& message, const std::string& escapedText);
+    void ClearChat();
     void WriteOnlineCount();
     float MeasureMessage(const std::string& message);
     void ScrollChatToBottom();
@@ -196,8 +196,6 @@ private:
     int _guildCreateAvatar = 1;
     int _guildCreateMinLevelRequirement = 0;
     std::function<void()> _onChatDisconnected;
-    std::vector<engine::ObjectRef<engine::GameObject>> _chatItems;
-    float _chatContentHeight = 0.0f;
     bool _chatAttached = false;
 };
 

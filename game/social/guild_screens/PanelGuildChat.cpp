@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,9 +15,7 @@
 #include "game/meta/profile/UserController.h"
 #include "game/records/GuildDTO.h"
 #include "game/social/chat/ChatController.h"
-#include "game/social/guild_screens/GuildInfoChatItem.h"
 #include "game/social/guild_screens/GuildItemFill.h"
-#include "game/social/guild_screens/GuildUpdateChatItem.h"
 #include "game/social/guild_screens/PanelGuild.h"
 #include "game/social/guilds/GuildController.h"
 
@@ -167,6 +167,15 @@ void PanelGuild::OnChatConnected() {
     SetShown(_chatMessagePart, true);
 }
 
+GuildChatEntry PanelGuild::Bubble(const BaseChatMessageDTO& message, const std::string& escapedText) {
+    GuildChatEntry bubble;
+    bubble.senderName = message.senderName;
+    bubble.text = engine::UrlEscape::Unescape(escapedText);
+    bubble.textHeight = MeasureMessage(bubble.text);
+    bubble.highlighted = message.senderId == UserId();
+    return bubble;
+}
+
 void PanelGuild::OnChatHistoryReceived(const std::vector<ChatMessageDTO>& history, int onlineUserCount) {
     if (IsClosed()) {
         return;
@@ -174,23 +183,16 @@ void PanelGuild::OnChatHistoryReceived(const std::vector<ChatMessageDTO>& histor
     SetPreloader(false);
     _guildChatOnlineUserCount = onlineUserCount;
     WriteOnlineCount();
-    DestroyChatItems();
-    const std::string me = UserId();
+    std::vector<GuildChatEntry> lines;
+    lines.reserve(history.size());
     for (const ChatMessageDTO& entry : history) {
-        if (entry.messageDto == nullptr) {
-            continue;
+        if (entry.messageDto != nullptr) {
+            const std::string* escaped = MessageOf(*entry.messageDto);
+            lines.push_back(Bubble(*entry.messageDto, escaped != nullptr ? *escaped : std::string()));
         }
-        const BaseChatMessageDTO& record = *entry.messageDto;
-        const std::string* escaped = MessageOf(record);
-        const std::string message =
-            escaped != nullptr ? engine::UrlEscape::Unescape(*escaped) : std::string();
-        const float height = MeasureMessage(message);
-        const bool mine = record.senderId == me;
-        AddChatItem(_guildUpdateChatItemTemplate, [&](engine::GameObject& object) {
-            if (auto* bubble = object.GetComponent<GuildUpdateChatItem>()) {
-                bubble->Init(record.senderName, message, height, mine);
-            }
-        });
+    }
+    if (GuildChatList* list = _chatList.Get()) {
+        list->Show(std::move(lines));
     }
     ScrollChatToBottom();
 }
@@ -239,26 +241,20 @@ void PanelGuild::AddChatMessage(ChatMessageTypes type, const BaseChatMessageDTO&
             break;
         case ChatMessageTypes::UpdateChat: {
             const std::string* escaped = MessageOf(message);
-            const std::string text =
-                escaped != nullptr ? engine::UrlEscape::Unescape(*escaped) : std::string();
-            const float height = MeasureMessage(text);
-            const bool mine = message.senderId == UserId();
-            AddChatItem(_guildUpdateChatItemTemplate, [&](engine::GameObject& object) {
-                if (auto* bubble = object.GetComponent<GuildUpdateChatItem>()) {
-                    bubble->Init(message.senderName, text, height, mine);
-                }
-            });
+            if (GuildChatList* list = _chatList.Get()) {
+                list->Add(Bubble(message, escaped != nullptr ? *escaped : std::string()));
+            }
             break;
         }
         case ChatMessageTypes::JoinGuild:
         case ChatMessageTypes::LeaveGuild: {
-            const bool joined = type == ChatMessageTypes::JoinGuild;
-            const std::string line = message.senderName + (joined ? " joined team" : " leaved team");
-            AddChatItem(_guildInfoChatItemTemplate, [&](engine::GameObject& object) {
-                if (auto* notice = object.GetComponent<GuildInfoChatItem>()) {
-                    notice->Init(line, joined);
-                }
-            });
+            GuildChatEntry notice;
+            notice.kind = GuildChatEntry::Kind::Notice;
+            notice.highlighted = type == ChatMessageTypes::JoinGuild;
+            notice.text = message.senderName + (notice.highlighted ? " joined team" : " leaved team");
+            if (GuildChatList* list = _chatList.Get()) {
+                list->Add(std::move(notice));
+            }
             QuietRefresh();
             break;
         }
@@ -270,37 +266,15 @@ void PanelGuild::AddChatMessage(ChatMessageTypes type, const BaseChatMessageDTO&
     }
 }
 
-void PanelGuild::AddChatItem(const std::string& templateName,
-                             const std::function<void(engine::GameObject&)>& fill) {
-    engine::RectTransform* container = _chatContainer.Get();
-    if (container == nullptr) {
-        return;
-    }
-    engine::GameObject* object = GetWorld().Instantiate(templateName, &container->GetTransform());
-    if (object == nullptr) {
-        return;
-    }
-    fill(*object);
-    object->SetActive(true);
-    // Items stack downward from the container's top in arrival order.
-    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition({0.0f, -_chatContentHeight});
-        _chatContentHeight += rect->SizeDelta().y;
-        container->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _chatContentHeight);
-    }
-    _chatItems.emplace_back(object);
+const std::vector<GuildChatEntry>& PanelGuild::ChatEntries() const {
+    static const std::vector<GuildChatEntry> none;
+    const GuildChatList* list = _chatList.Get();
+    return list != nullptr ? list->Entries() : none;
 }
 
-void PanelGuild::DestroyChatItems() {
-    for (const auto& item : _chatItems) {
-        if (engine::GameObject* object = item.Get()) {
-            engine::Object::Destroy(object);
-        }
-    }
-    _chatItems.clear();
-    _chatContentHeight = 0.0f;
-    if (engine::RectTransform* container = _chatContainer.Get()) {
-        container->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 0.0f);
+void PanelGuild::ClearChat() {
+    if (GuildChatList* list = _chatList.Get()) {
+        list->Clear();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
+#include "engine/net/UrlEscape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -22,6 +24,7 @@
 #include "game/records/GuildDTO.h"
 #include "game/social/chat/ChatController.h"
 #include "game/social/chat/ChatSettings.h"
+#include "game/social/guild_screens/GuildChatList.h"
 #include "game/social/guild_screens/GuildInfoItem.h"
 #include "game/social/guild_screens/GuildItem.h"
 #include "game/social/guild_screens/GuildPopup.h"
@@ -142,14 +145,25 @@ protected:
         }
         return names;
     }
+    // The chat's rows on show, top first, and their bubbles' texts.
+    const std::vector<engine::ObjectRef<engine::RectTransform>>& ChatRows() const {
+        return panel->_chatList->_pool->Items();
+    }
+    static const GuildUpdateChatItem* BubbleOf(const engine::RectTransform& row) {
+        const GuildUpdateChatItem* bubble = row.GetComponent<GuildChatRowSlot>()->_bubble.Get();
+        return bubble->GetGameObject().ActiveSelf() ? bubble : nullptr;
+    }
     std::vector<std::string> Bubbles() const {
         std::vector<std::string> texts;
-        for (const auto& item : panel->ChatItems()) {
-            if (const auto* bubble = item->GetComponent<GuildUpdateChatItem>()) {
+        for (const auto& row : ChatRows()) {
+            if (const GuildUpdateChatItem* bubble = BubbleOf(*row)) {
                 texts.push_back(bubble->_messageText->GetText());
             }
         }
         return texts;
+    }
+    int ChatRowObjects() {
+        return static_cast<int>(engine.GetWorld().FindObjectsOfType<GuildChatRowSlot>().size());
     }
     void Type(engine::InputField& field, const std::string& text) { field.SetText(text); }
 
@@ -253,9 +267,11 @@ TEST_F(PanelGuildTest, TheChatShowsKeptHistoryCountsMembersAndSendsTheTextAsType
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"hello there", "mine"}));
     EXPECT_EQ(panel->_chatOnlineCountText->GetText(), "1/3");
     EXPECT_EQ(room.Connections().back().roomId, "g-9");
-    // Each bubble is as high as its measured text over the template's initial size.
-    const auto* first = panel->ChatItems().front()->GetComponent<GuildUpdateChatItem>();
+    // Each bubble is as high as its measured text over the template's initial size, and so is its row.
+    const GuildUpdateChatItem* first = BubbleOf(*ChatRows().front());
+    ASSERT_NE(first, nullptr);
     EXPECT_GT(first->_rectTransform->SizeDelta().y, first->_initialGuildChatItemSize);
+    EXPECT_FLOAT_EQ(ChatRows().front()->Height(), first->_rectTransform->SizeDelta().y);
 
     room.SendWrapper("g-9", Wrapper(ChatMessageTypes::JoinChat, JoinChatMessageDTO("m-1", "Bo", "Bo")));
     ASSERT_TRUE(Pump([&] { return panel->GuildChatOnlineUserCount() == 2; }));
@@ -277,7 +293,10 @@ TEST_F(PanelGuildTest, TheChatShowsKeptHistoryCountsMembersAndSendsTheTextAsType
               (std::vector<std::string>{
                   Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO(Me, "Ann", "+hi+there+"))}));
     EXPECT_EQ(Bubbles().back(), " hi there ");
-    EXPECT_TRUE(panel->ChatItems().back()->GetComponent<GuildUpdateChatItem>()->_highlight->ActiveSelf());
+    engine.Step();
+    const GuildUpdateChatItem* mine = BubbleOf(*ChatRows().back());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_TRUE(mine->_highlight->ActiveSelf());
     // Scrolled up, a new message leaves the view where it is; at the bottom it follows.
     for (int i = 0; i < 12; ++i) {
         Type(input, "line " + std::to_string(i));
@@ -287,13 +306,13 @@ TEST_F(PanelGuildTest, TheChatShowsKeptHistoryCountsMembersAndSendsTheTextAsType
     engine::ScrollRect& scroll = *panel->_chatScroll;
     EXPECT_LE(scroll.VerticalNormalizedPosition(), 0.05f);
     scroll.SetVerticalNormalizedPosition(0.5f);
-    const std::size_t shown = panel->ChatItems().size();
+    const std::size_t shown = panel->ChatEntries().size();
     room.SendWrapper("g-9", Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO("m-1", "Bo", "up")));
-    ASSERT_TRUE(Pump([&] { return panel->ChatItems().size() == shown + 1; }));
+    ASSERT_TRUE(Pump([&] { return panel->ChatEntries().size() == shown + 1; }));
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.5f, 0.1f);
     scroll.SetVerticalNormalizedPosition(0.02f);
     room.SendWrapper("g-9", Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO("m-1", "Bo", "down")));
-    ASSERT_TRUE(Pump([&] { return panel->ChatItems().size() == shown + 2; }));
+    ASSERT_TRUE(Pump([&] { return panel->ChatEntries().size() == shown + 2; }));
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f);
     for (const char* secret : {"hi+there", " hi there ", "hello", Me}) {
         EXPECT_FALSE(capture.Contains(secret)) << secret;
@@ -304,6 +323,64 @@ TEST_F(PanelGuildTest, TheChatShowsKeptHistoryCountsMembersAndSendsTheTextAsType
     engine.GetWorld().Destroy(*popup);
     engine.Step();
     EXPECT_FALSE(chat->IsConnectedToChatServer());
+}
+
+TEST_F(PanelGuildTest, ALongHistoryMakesOnlyTheBubblesNearTheViewAndTheViewStillFollowsTheNewest) {
+    // One to four lines of text by turn, so the bubbles differ in height.
+    std::vector<std::string> history;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 300; ++i) {
+        std::string text = "message " + std::to_string(i);
+        for (int line = 0; line < i % 4; ++line) {
+            text += " and some more words that wrap onto a line of their own";
+        }
+        texts.push_back(text);
+        history.push_back(
+            Wrapper(ChatMessageTypes::UpdateChat,
+                    UpdateChatMessageDTO(i % 5 == 0 ? Me : "m-1", "Bo", engine::UrlEscape::Escape(text))));
+    }
+    room.SetHistory("g-9", history);
+    OpenInGuild();
+    ASSERT_TRUE(Pump([&] { return panel->ChatEntries().size() == 300; }));
+    engine.Step();
+    // At the bottom: the newest bubbles, in order, each row as high as its measured text.
+    const std::vector<std::string> shown = Bubbles();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), texts.back());
+    EXPECT_EQ(shown,
+              std::vector<std::string>(texts.end() - static_cast<std::ptrdiff_t>(shown.size()), texts.end()));
+    EXPECT_LE(ChatRowObjects(), 12)
+        << "a 1160-high view of bubbles at least 200 high, and two beyond each end";
+    std::set<float> heights;
+    for (const auto& row : ChatRows()) {
+        const GuildUpdateChatItem* bubble = BubbleOf(*row);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_FLOAT_EQ(row->Height(), bubble->_rectTransform->SizeDelta().y);
+        heights.insert(row->Height());
+    }
+    EXPECT_GE(heights.size(), 3U);
+
+    // A new message follows at the bottom, on a row made for it while the count stays bounded.
+    room.SendWrapper("g-9",
+                     Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO("m-1", "Bo", "newest")));
+    ASSERT_TRUE(Pump([&] { return panel->ChatEntries().size() == 301; }));
+    engine.Step();
+    engine::ScrollRect& scroll = *panel->_chatScroll;
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f);
+    EXPECT_EQ(Bubbles().back(), "newest");
+    EXPECT_LE(ChatRowObjects(), 12);
+
+    // Scrolled to the top, the oldest are on show and stay there when another message comes.
+    scroll.SetVerticalNormalizedPosition(1.0f);
+    engine.Step();
+    EXPECT_EQ(Bubbles().front(), texts.front());
+    room.SendWrapper("g-9",
+                     Wrapper(ChatMessageTypes::UpdateChat, UpdateChatMessageDTO("m-1", "Bo", "later")));
+    ASSERT_TRUE(Pump([&] { return panel->ChatEntries().size() == 302; }));
+    engine.Step();
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1.0f);
+    EXPECT_EQ(Bubbles().front(), texts.front());
+    EXPECT_LE(ChatRowObjects(), 12);
 }
 
 TEST_F(PanelGuildTest, LeavingShowsTheLeaveAnswersListOnceTheRoomHasClosed) {

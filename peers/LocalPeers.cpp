@@ -1,6 +1,7 @@
 #include "peers/LocalPeers.h"
 
 #include "engine/json/Json.h"
+#include "peers/BridgeRelayEntries.h"
 #include "peers/ContractPeerEntries.h"
 #include "peers/PlatformPeers.h"
 #include "tests/peers/TestCertificates.h"
@@ -64,6 +65,7 @@ std::string LocalPeers::SettingsText() const {
         {"caFile", caFile},
     };
     AddContractSettings(settings, _contract, caFile);
+    AddBridgeSettings(settings, _bridge, caFile);
     return engine::Json::DumpIndented(settings) + "\n";
 }
 
@@ -96,6 +98,7 @@ std::vector<std::string> LocalPeers::NewActivity() {
         return "guild chat: frame of " + std::to_string(frame.plainText.size()) + " deciphered bytes";
     });
     AppendContractActivity(_contract, _contractCallsSeen, lines);
+    AppendBridgeActivity(_bridge, _bridgeConnectionsSeen, _bridgeFramesSeen, lines);
     return lines;
 }
 

@@ -6,6 +6,7 @@
 
 #include "peers/BackendPeer.h"
 #include "tests/peers/AuthPeer.h"
+#include "tests/peers/BridgeRelayPeer.h"
 #include "tests/peers/ChatRoomPeer.h"
 #include "tests/peers/ContractPeer.h"
 #include "tests/peers/HttpsServer.h"
@@ -17,9 +18,9 @@ namespace peers {
 // Every peer the game talks to, on loopback with the test certificates, answering as the tests
 // script them: the game backend (with the country lookup and the guild operations), the
 // anonymous sign-in, the remote-configuration document, the publisher and web3 services' Thrift
-// endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, and a TLS WebSocket
-// server that echoes every frame. Each later
-// backend adds its default answers here, so its flow shows in a run against these peers.
+// endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, the wallet bridge, and a TLS
+// WebSocket server that echoes every frame. Each later backend adds its default answers here, so its flow
+// shows in a run against these peers.
 class LocalPeers final {
 public:
     // The chat room deciphers with the key and IV the game's own settings asset names.
@@ -28,8 +29,8 @@ public:
     static constexpr const char* RemoteConfigPath = "/remoteConfig";
 
     // The settings file that points the game at these peers and makes it trust their CA: the
-    // "GameBackend", "Auth", "RemoteConfig", "PlatformClients", "GuildChat", "OmnaraContract" and
-    // "EvmGateway" records' members, as
+    // "GameBackend", "Auth", "RemoteConfig", "PlatformClients", "GuildChat", "OmnaraContract",
+    // "EvmGateway", "OmnaraWallet" and "WalletApp" records' members, as
     // a settings file overrides them. It holds no key: the chat's stays the asset's.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
@@ -44,6 +45,7 @@ public:
     WebSocketServer& WebSocket() { return _webSocket; }
     ChatRoomPeer& Chat() { return _chat; }
     ContractPeer& Contract() { return _contract; }
+    BridgeRelayPeer& Bridge() { return _bridge; }
 
 private:
     BackendPeer _backend;
@@ -56,6 +58,7 @@ private:
     WebSocketServer _webSocket;
     ChatRoomPeer _chat;
     ContractPeer _contract;
+    BridgeRelayPeer _bridge;
 
     std::size_t _backendSeen = 0;
     std::size_t _authSeen = 0;
@@ -67,6 +70,8 @@ private:
     std::size_t _chatConnectionsSeen = 0;
     std::size_t _chatFramesSeen = 0;
     std::size_t _contractCallsSeen = 0;
+    std::size_t _bridgeConnectionsSeen = 0;
+    std::size_t _bridgeFramesSeen = 0;
 };
 
 }  // namespace peers

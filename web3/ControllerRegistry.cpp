@@ -1,5 +1,6 @@
 #include "web3/ControllerRegistry.h"
 
+#include "web3/OmnaraAnalyticsController.h"
 #include "web3/OmnaraAnalyticsWaitController.h"
 #include "web3/OmnaraNorvoBridgeController.h"
 #include "web3/OmnaraRemoteController.h"
@@ -16,9 +17,10 @@ std::shared_ptr<IController> Make() {
 }  // namespace
 
 const std::vector<ControllerRegistry::Entry>& ControllerRegistry::Entries() {
-    // The bridge before the analytics wait, the wait before the gate, the gate before the
-    // wallet-app check.
+    // Analytics first, the bridge before the analytics wait, the wait before the gate, the gate
+    // before the wallet-app check.
     static const std::vector<Entry> entries{
+        {typeid(OmnaraAnalyticsController), &Make<OmnaraAnalyticsController>},
         {typeid(OmnaraNorvoBridgeController), &Make<OmnaraNorvoBridgeController>},
         {typeid(OmnaraAnalyticsWaitController), &Make<OmnaraAnalyticsWaitController>},
         {typeid(OmnaraRemoteController), &Make<OmnaraRemoteController>},

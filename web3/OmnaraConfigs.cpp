@@ -10,6 +10,7 @@
 #include "engine/settings/SettingsCatalog.h"
 #include "platform_clients/core/TimeText.h"
 #include "web3/OmnaraContractSettings.h"
+#include "web3/OmnaraWalletSettings.h"
 #include "web3/OvoLogger.h"
 #include "web3/OvoPlatformController.h"
 
@@ -99,7 +100,8 @@ void OmnaraConfigs::AddSettingsRecords(engine::SettingsCatalog& catalog) {
     catalog.Add<OvoBaseConfig>()
         .Add<OvoAndroidAppConfig>()
         .Add<OvoIosAppConfig>()
-        .Add<OmnaraContractSettings>();
+        .Add<OmnaraContractSettings>()
+        .Add<OmnaraWalletSettings>();
 }
 
 }  // namespace omnara

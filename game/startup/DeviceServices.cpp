@@ -10,6 +10,7 @@
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "device/store/LocalPlatformStore.h"
+#include "device/wallet_app/LocalWalletApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
@@ -57,6 +58,8 @@ void DeviceServices::Install(engine::World& world) {
     services._evmGateway = std::make_unique<device::JsonRpcEvmGateway>(
         running->MainThread(), engine::Settings::Current<device::EvmGatewaySettings>());
     device::EvmGateway::SetCurrent(services._evmGateway.get());
+    services._walletApp = std::make_unique<device::LocalWalletApp>();
+    device::WalletApp::SetCurrent(services._walletApp.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -92,6 +95,10 @@ void DeviceServices::OnDestroy() {
         device::EvmGateway::SetCurrent(nullptr);
     }
     _evmGateway.reset();
+    if (device::WalletApp::Current() == _walletApp.get()) {
+        device::WalletApp::SetCurrent(nullptr);
+    }
+    _walletApp.reset();
 }
 
 }  // namespace quendle

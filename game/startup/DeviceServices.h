@@ -12,6 +12,7 @@ class LocalInstalledApps;
 class LocalMailComposer;
 class LocalNotifications;
 class LocalPushService;
+class LocalWalletApp;
 class LocalPlatformStore;
 }  // namespace device
 
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<device::LocalPushService> _push;
     std::unique_ptr<device::LocalMailComposer> _mail;
     std::unique_ptr<device::LocalInstalledApps> _installedApps;
+    std::unique_ptr<device::LocalWalletApp> _walletApp;
     std::unique_ptr<device::LocalPlatformStore> _store;
     std::unique_ptr<device::JsonRpcEvmGateway> _evmGateway;
 };

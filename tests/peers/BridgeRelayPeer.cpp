@@ -94,7 +94,8 @@ private:
         const auto frame = nlohmann::json::parse(text, nullptr, false);
         const bool readable = frame.is_object() && frame.contains("topic") && frame["topic"].is_string() &&
                               frame.contains("type") && frame["type"].is_string();
-        Received received{.unreadable = !readable};
+        Received received;
+        received.unreadable = !readable;
         if (readable) {
             const std::string topic = frame["topic"].get<std::string>();
             received.type = frame["type"].get<std::string>();

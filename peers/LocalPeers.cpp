@@ -32,6 +32,9 @@ LocalPeers::LocalPeers(std::string requestHashPrefix, std::string chatKey, std::
     ScriptPublisherService(_publisher);
     ScriptWeb3Service(_web3);
     _webSocket.EchoFrames(true);
+    _contract.NameDocumentsAt(_nftDocuments.BaseUrl());
+    _nftDocuments.AddToken(7);
+    _nftDocuments.AddToken(12);
     // Values of the A/B module's keys that differ from the shipped defaults, so a run shows them.
     _remoteConfigServer.Script(RemoteConfigPath, {.body = R"({"interstitialAdFrequency": 3,
         "secondsBeforeFirstInterstitial": 45, "useMLConfigs": false, "notificationActive": true,
@@ -66,6 +69,7 @@ std::string LocalPeers::SettingsText() const {
     };
     AddContractSettings(settings, _contract, caFile);
     AddBridgeSettings(settings, _bridge, caFile);
+    settings["OmnaraDownloads"] = {{"caFile", caFile}};
     return engine::Json::DumpIndented(settings) + "\n";
 }
 
@@ -99,6 +103,9 @@ std::vector<std::string> LocalPeers::NewActivity() {
     });
     AppendContractActivity(_contract, _contractCallsSeen, lines);
     AppendBridgeActivity(_bridge, _bridgeConnectionsSeen, _bridgeFramesSeen, lines);
+    Append(_nftDocuments.Requests(), _nftDocumentsSeen, lines, [](const RecordedRequest& request) {
+        return "NFT documents: " + request.method + " " + request.path;
+    });
     return lines;
 }
 

@@ -10,6 +10,7 @@
 #include "tests/peers/ChatRoomPeer.h"
 #include "tests/peers/ContractPeer.h"
 #include "tests/peers/HttpsServer.h"
+#include "tests/peers/NftDocumentsPeer.h"
 #include "tests/peers/ThriftEndpoint.h"
 #include "tests/peers/WebSocketServer.h"
 
@@ -18,8 +19,9 @@ namespace peers {
 // Every peer the game talks to, on loopback with the test certificates, answering as the tests
 // script them: the game backend (with the country lookup and the guild operations), the
 // anonymous sign-in, the remote-configuration document, the publisher and web3 services' Thrift
-// endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, the wallet bridge, and a TLS
-// WebSocket server that echoes every frame. Each later backend adds its default answers here, so its flow
+// endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, the wallet bridge, a TLS
+// WebSocket server that echoes every frame, and the NFTs' metadata documents and pictures that
+// the contract's token URIs name. Each later backend adds its default answers here, so its flow
 // shows in a run against these peers.
 class LocalPeers final {
 public:
@@ -30,7 +32,7 @@ public:
 
     // The settings file that points the game at these peers and makes it trust their CA: the
     // "GameBackend", "Auth", "RemoteConfig", "PlatformClients", "GuildChat", "OmnaraContract",
-    // "EvmGateway", "OmnaraWallet" and "WalletApp" records' members, as
+    // "EvmGateway", "OmnaraDownloads", "OmnaraWallet" and "WalletApp" records' members, as
     // a settings file overrides them. It holds no key: the chat's stays the asset's.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
@@ -46,6 +48,7 @@ public:
     ChatRoomPeer& Chat() { return _chat; }
     ContractPeer& Contract() { return _contract; }
     BridgeRelayPeer& Bridge() { return _bridge; }
+    NftDocumentsPeer& NftDocuments() { return _nftDocuments; }
 
 private:
     BackendPeer _backend;
@@ -59,6 +62,7 @@ private:
     ChatRoomPeer _chat;
     ContractPeer _contract;
     BridgeRelayPeer _bridge;
+    NftDocumentsPeer _nftDocuments;
 
     std::size_t _backendSeen = 0;
     std::size_t _authSeen = 0;
@@ -72,6 +76,7 @@ private:
     std::size_t _contractCallsSeen = 0;
     std::size_t _bridgeConnectionsSeen = 0;
     std::size_t _bridgeFramesSeen = 0;
+    std::size_t _nftDocumentsSeen = 0;
 };
 
 }  // namespace peers

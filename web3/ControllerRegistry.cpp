@@ -2,6 +2,8 @@
 
 #include "web3/OmnaraAnalyticsController.h"
 #include "web3/OmnaraAnalyticsWaitController.h"
+#include "web3/OmnaraCallsController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OmnaraNorvoBridgeController.h"
 #include "web3/OmnaraRemoteController.h"
 #include "web3/OmnaraWalletCheckController.h"
@@ -17,11 +19,13 @@ std::shared_ptr<IController> Make() {
 }  // namespace
 
 const std::vector<ControllerRegistry::Entry>& ControllerRegistry::Entries() {
-    // Analytics first, the bridge before the analytics wait, the wait before the gate, the gate
-    // before the wallet-app check.
+    // Analytics first, then the NFT refresh, the bridge, the data store, the analytics wait, the
+    // gate, the wallet-app check.
     static const std::vector<Entry> entries{
         {typeid(OmnaraAnalyticsController), &Make<OmnaraAnalyticsController>},
+        {typeid(OmnaraCallsController), &Make<OmnaraCallsController>},
         {typeid(OmnaraNorvoBridgeController), &Make<OmnaraNorvoBridgeController>},
+        {typeid(OmnaraDataController), &Make<OmnaraDataController>},
         {typeid(OmnaraAnalyticsWaitController), &Make<OmnaraAnalyticsWaitController>},
         {typeid(OmnaraRemoteController), &Make<OmnaraRemoteController>},
         {typeid(OmnaraWalletCheckController), &Make<OmnaraWalletCheckController>},

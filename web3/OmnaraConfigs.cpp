@@ -10,6 +10,7 @@
 #include "engine/settings/SettingsCatalog.h"
 #include "platform_clients/core/TimeText.h"
 #include "web3/OmnaraContractSettings.h"
+#include "web3/OmnaraDownloadSettings.h"
 #include "web3/OmnaraWalletSettings.h"
 #include "web3/OvoLogger.h"
 #include "web3/OvoPlatformController.h"
@@ -101,7 +102,8 @@ void OmnaraConfigs::AddSettingsRecords(engine::SettingsCatalog& catalog) {
         .Add<OvoAndroidAppConfig>()
         .Add<OvoIosAppConfig>()
         .Add<OmnaraContractSettings>()
-        .Add<OmnaraWalletSettings>();
+        .Add<OmnaraWalletSettings>()
+        .Add<OmnaraDownloadSettings>();
 }
 
 }  // namespace omnara

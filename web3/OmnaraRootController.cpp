@@ -4,7 +4,6 @@
 #include "device/wallet_connect/WalletConnectClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Input.h"
@@ -12,7 +11,9 @@
 #include "web3/ControllerRegistry.h"
 #include "web3/Extensions.h"
 #include "web3/MainThreadDispatcher.h"
+#include "web3/OmnaraCallsController.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraDataController.h"
 #include "web3/OmnaraRemoteController.h"
 #include "web3/OmnaraWalletCheckController.h"
 #include "web3/OvoLogger.h"
@@ -61,6 +62,8 @@ void OmnaraController::Subscribe() {
         device::WalletConnectClient::WalletPrepared.Add(this, &OmnaraController::OnWalletPrepared),
         OmnaraWalletCheckController::AnySupportedWalletInstalled.Add(
             this, &OmnaraController::OnAnySupportedWalletInstalled),
+        OmnaraDataController::SelectedNftGone.Add(this, &OmnaraController::DisconnectWallet),
+        OmnaraCallsController::Error.Add(this, &OmnaraController::OnError),
         OmnaraRemoteController::RemoteValuesActivated.Add(this, &OmnaraController::OnRemoteValuesActivated),
     };
 }
@@ -68,21 +71,22 @@ void OmnaraController::Subscribe() {
 void OmnaraController::Unsubscribe() {
     device::WalletConnectClient::WalletPrepared.Remove(_subscriptions[0]);
     OmnaraWalletCheckController::AnySupportedWalletInstalled.Remove(_subscriptions[1]);
-    OmnaraRemoteController::RemoteValuesActivated.Remove(_subscriptions[2]);
+    OmnaraDataController::SelectedNftGone.Remove(_subscriptions[2]);
+    OmnaraCallsController::Error.Remove(_subscriptions[3]);
+    OmnaraRemoteController::RemoteValuesActivated.Remove(_subscriptions[4]);
     _subscriptions.clear();
 }
 
 void OmnaraController::HandleSavedWalletData() {
-    const engine::Preferences& store = engine::Preferences::Current();
-    if (!store.HasKey("key-omnara-wallet-address")) {
+    if (!OmnaraDataController::HasWalletAddress()) {
         return;
     }
     ::omnara::WalletData& wallet = WalletData();
-    wallet.WalletAddress = store.GetString("key-omnara-wallet-address");
-    if (store.HasKey("key-omnara-selected-nft-id")) {
+    wallet.WalletAddress = OmnaraDataController::GetWalletAddress();
+    if (OmnaraDataController::HasSelectedNft()) {
         NftData& selected = *wallet.SelectedNftData();
-        selected.NftId = store.GetString("key-omnara-selected-nft-id");
-        selected.OwnerAddress = store.GetString("key-omnara-owner-address");
+        selected.NftId = OmnaraDataController::GetSelectedNftId();
+        selected.OwnerAddress = OmnaraDataController::GetOwnerAddress();
         OvoLogger::Log("WalletData", "Saved Nft Id:" + selected.NftId);
     }
     _connectedFromSavedData = true;

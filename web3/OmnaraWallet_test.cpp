@@ -117,7 +117,6 @@ protected:
         OmnaraController::WalletDisconnected.Remove(disconnected);
         device::WalletApp::SetCurrent(nullptr);
         device::AdvertisingIdentifier::SetCurrent(nullptr);
-        OvoPlatformController::Dispose();
     }
 
     void UseWallet(device::WalletAppSettings settings) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,22 @@ protected:
         run.Shutdown();
     }
     void InitControllers() {
-        controllers = ControllerRegistry::CreateInstancesOfType<IController>();
+        // Without the analytics controller: a test that reads the analytics makes its own.
+        controllers =
+            ControllerRegistry::CreateInstancesOfType<IController>({typeid(OmnaraAnalyticsController)});
         for (const auto& controller : controllers) {
             controller->Init();
         }
     }
     static norvo::NorvoGameManager& Host() { return *norvo::NorvoGameManager::Instance(); }
+    IController& Gate() const {
+        for (const auto& controller : controllers) {
+            if (dynamic_cast<OmnaraRemoteController*>(controller.get()) != nullptr) {
+                return *controller;
+            }
+        }
+        throw std::logic_error("no gate among the controllers");
+    }
 
     engine::Preferences store;
     norvo::testing::PublisherPeer publisher;
@@ -164,9 +175,9 @@ TEST_F(RemoteGateTest, WithAnalyticsSwitchedOffTheGateNeverOpens) {
         InitControllers();
         run.StepFrames(300);
         EXPECT_TRUE(heard.empty());
-        EXPECT_FALSE(controllers[2]->IsInitialized());
+        EXPECT_FALSE(Gate().IsInitialized());
         // Disposed, the gate stays shut: a later subscriber is only kept, never called.
-        controllers[2]->Dispose();
+        Gate().Dispose();
         EXPECT_TRUE(OmnaraRemoteController::IsDisposed());
         bool called = false;
         const int before = OmnaraRemoteController::Initialized.Count();
@@ -249,7 +260,7 @@ TEST_F(RemoteGateTest, WidgetsGoWhenTheSdkIsSwitchedOffOrTheGateIsDisposed) {
         const auto inactive = widget("Inactive");
         device::RemoteConfig::SetCurrent(shipped);
 
-        controllers[2]->Dispose();
+        Gate().Dispose();
         ASSERT_TRUE(OmnaraRemoteController::IsDisposed());
         const auto disposed = widget("Disposed");
         run.StepFrames(2);
@@ -280,7 +291,7 @@ TEST_F(RemoteGateTest, TheWalletAppCheckAnswersAfterInitialisationAndAtEachResum
         OmnaraController::CompleteInitialization();
         EXPECT_EQ(answers, (std::vector<bool>{false}));
 
-        auto checks = ControllerRegistry::CreateInstancesOfType<IMono>();
+        auto checks = ControllerRegistry::CreateInstancesOfType<IMono>({typeid(OmnaraAnalyticsController)});
         ASSERT_EQ(checks.size(), 1u);
         engine::Settings::SetCurrent(
             device::InstalledAppsSettings{{"io.metamask", "com.wallet.crypto.trustapp"}});

@@ -123,6 +123,24 @@ void ContractPeer::SetToken(Token token) {
     _tokens[token.id] = std::move(token);
 }
 
+void ContractPeer::NameDocumentsAt(std::string baseUrl) {
+    std::lock_guard lock(_mutex);
+    _documentsBase = std::move(baseUrl);
+}
+
+void ContractPeer::SetTokenUri(std::uint64_t tokenId, std::string uri) {
+    std::lock_guard lock(_mutex);
+    _tokenUris[tokenId] = std::move(uri);
+}
+
+std::string ContractPeer::TokenUri(std::uint64_t tokenId) const {
+    if (const auto set = _tokenUris.find(tokenId); set != _tokenUris.end()) {
+        return set->second;
+    }
+    return _documentsBase.empty() ? MetadataUrl(tokenId)
+                                  : _documentsBase + "/nft/" + std::to_string(tokenId) + ".json";
+}
+
 void ContractPeer::SetGameplayLock(std::uint32_t seconds) {
     std::lock_guard lock(_mutex);
     _gameplayLock = seconds;
@@ -213,7 +231,7 @@ bool ContractPeer::Evaluate(const std::string& selector, const std::string& argu
         }
         const Token& found = *token();
         if (selector == "c87b56dd") {
-            hex = StringWords(MetadataUrl(found.id));
+            hex = StringWords(TokenUri(found.id));
         } else if (selector == "6352211e") {
             hex = AddressWord(found.owner);
         } else {

@@ -53,6 +53,10 @@ public:
     // Adds or replaces the token and serves its metadata document.
     void SetToken(Token token);
     void SetGameplayLock(std::uint32_t seconds);
+    // Token URIs name "<baseUrl>/nft/<id>.json" from then on (the NFT documents' server) instead
+    // of this server's documents; one token's URI may be set outright.
+    void NameDocumentsAt(std::string baseUrl);
+    void SetTokenUri(std::uint64_t tokenId, std::string uri);
     // Every later request to the endpoint gets this reply, until Answer sets it back.
     void Script(int endpoint, ScriptedReply reply);
     void Answer(int endpoint);
@@ -64,12 +68,16 @@ private:
     // The call's ABI hex, or the revert reason.
     bool Evaluate(const std::string& selector, const std::string& arguments, std::string& hex,
                   std::string& reason) const;
+    // Under the lock.
+    std::string TokenUri(std::uint64_t tokenId) const;
 
     HttpsServer _server;
     mutable std::mutex _mutex;
     std::map<std::string, std::vector<std::uint64_t>> _associations;
     std::map<std::uint64_t, Token> _tokens;
     std::uint32_t _gameplayLock = 3600;
+    std::string _documentsBase;
+    std::map<std::uint64_t, std::string> _tokenUris;
     std::vector<Call> _calls;
 };
 

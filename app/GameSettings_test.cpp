@@ -16,6 +16,7 @@
 #include "device/evm_gateway/JsonRpcEvmGateway.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/installed_apps/LocalInstalledApps.h"
+#include "device/wallet_app/LocalWalletApp.h"
 #include "device/notifications/LocalNotifications.h"
 #include "device/platform_info/AppFacts.h"
 #include "device/platform_info/DevicePlatform.h"
@@ -61,6 +62,8 @@
 #include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 #include "web3/OmnaraContractSettings.h"
+#include "web3/OmnaraDownloadSettings.h"
+#include "web3/OmnaraWalletSettings.h"
 #include "web3/OvoConfigs.h"
 
 namespace app {
@@ -190,6 +193,10 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"OmnaraContract", R"({"RPCS": ["https://127.0.0.1:1/rpc"]})",
          &Current<omnara::OmnaraContractSettings>},
         {"EvmGateway", R"({"timeoutSeconds": 2.5})", &Current<device::EvmGatewaySettings>},
+        {"OmnaraDownloads", R"({"documentTimeoutSeconds": 2.5})", &Current<omnara::OmnaraDownloadSettings>},
+        {"OmnaraWallet", R"({"bridgeUrl": "https://127.0.0.1:1"})", &Current<omnara::OmnaraWalletSettings>},
+        {"WalletApp", R"({"approve": false, "sessionRequests": {"neverAnswer": true}})",
+         &Current<device::WalletAppSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

@@ -7,19 +7,23 @@
 #include "engine/event/ConcurrentEvent.h"
 #include "engine/event/EventToken.h"
 #include "engine/ui/Button.h"
+#include "web3/ListeningBehaviour.h"
 
 namespace omnara {
 
 // A button of the SDK panel that reports its clicks as one process-wide event, so the panel and
 // the data store react without holding the button. It takes the button on its own object when
 // it wakes and lets go of it when destroyed.
-class ClickEventBehaviour : public engine::Component {
+class ClickEventBehaviour : public ListeningBehaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
 
 protected:
     explicit ClickEventBehaviour(engine::ConcurrentEvent<>& clicked) : _clicked(clicked) {}
+    // Raises the click event; buttons with a rule of their own add to it.
+    virtual void OnClicked() { _clicked.Invoke(); }
+    void SetInteractable(bool interactable) const;
 
 private:
     engine::ConcurrentEvent<>& _clicked;
@@ -57,16 +61,26 @@ public:
     DisconnectWalletBehaviour() : ClickEventBehaviour(DisconnectWalletClicked) {}
 };
 
+// Usable only while the wallet session is prepared and a supported wallet app is installed; a
+// click disables it until the next session is prepared, so one request opens one wallet trip.
 class ConnectWalletBehaviour final : public ClickEventBehaviour {
 public:
     static inline engine::ConcurrentEvent<> ConnectWalletCLicked;
     ConnectWalletBehaviour() : ClickEventBehaviour(ConnectWalletCLicked) {}
+
+    void Awake() override;
+
+protected:
+    void OnClicked() override;
 };
 
+// Usable while a wallet is connected, then exactly while the wallet's last count had an NFT.
 class NftSelectionPanelBehaviour final : public ClickEventBehaviour {
 public:
     static inline engine::ConcurrentEvent<> NftSelectionPanelClicked;
     NftSelectionPanelBehaviour() : ClickEventBehaviour(NftSelectionPanelClicked) {}
+
+    void Awake() override;
 };
 
 }  // namespace omnara

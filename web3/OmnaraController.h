@@ -20,6 +20,10 @@ class WalletConnectSession;
 }  // namespace device
 
 namespace omnara {
+class OmnaraViewController;
+}  // namespace omnara
+
+namespace omnara {
 
 enum class ErrorReason { None = 0, NoWallet = 1, Other = 2 };
 
@@ -67,6 +71,9 @@ public:
     static void SetConnectedWalletAddress(std::string address);
     static void SetConnectedChainId(int chainId);
     static bool IsConnectedToPolygon();
+    // The root's record of its wallet-connect client being prepared and of the wallet-app check.
+    static void SetSocketConnected(bool connected) { _isSocketConnected = connected; }
+    static void SetAnySupportedWalletInstalled(bool installed) { _anySupportedWalletInstalled = installed; }
 
     void Start() override;
     void Update() override;
@@ -85,13 +92,16 @@ public:
 
     // The live client; null before the initialisation.
     device::WalletConnectClient* WalletConnectInstance() const { return _walletConnectInstance.Get(); }
-    const std::vector<std::shared_ptr<IController>>& Controllers() const { return _controllers; }
+    // The SDK's controllers in their order, the panel's view controller last.
+    std::vector<IController*> Controllers() const;
 
 private:
     void HandleWalletConnectInit();
     void HandleSavedWalletData();
     void Subscribe();
     void Unsubscribe();
+    template <class Event, class... Args>
+    void Listen(Event& event, void (OmnaraController::*method)(Args...));
     void OnWalletPrepared();
     void OnSessionConnect(const device::WalletConnectClient& sender,
                           const device::WalletConnectSession& session);
@@ -101,9 +111,10 @@ private:
     void OnError();
 
     engine::ObjectRef<device::WalletConnectClient> _walletConnectInstance;
+    engine::ObjectRef<OmnaraViewController> _viewController;
     std::vector<std::shared_ptr<IController>> _controllers;
     std::vector<std::shared_ptr<IMono>> _monos;
-    std::vector<engine::EventToken> _subscriptions;
+    std::vector<std::function<void()>> _unsubscribe;
     std::vector<engine::EventToken> _sessionListeners;
     std::optional<engine::EventToken> _loginListener;
     bool _autoConnectAfterReset = false;

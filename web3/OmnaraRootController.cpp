@@ -1,6 +1,4 @@
 // The root instance of OmnaraController: the SDK's initialisation, its wallet session and its end.
-#include <typeindex>
-
 #include "device/wallet_connect/WalletConnectClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,10 +9,12 @@
 #include "web3/ControllerRegistry.h"
 #include "web3/Extensions.h"
 #include "web3/MainThreadDispatcher.h"
+#include "web3/NftImageBehaviour.h"
 #include "web3/OmnaraCallsController.h"
 #include "web3/OmnaraController.h"
 #include "web3/OmnaraDataController.h"
 #include "web3/OmnaraRemoteController.h"
+#include "web3/OmnaraViewController.h"
 #include "web3/OmnaraWalletCheckController.h"
 #include "web3/OvoLogger.h"
 #include "web3/OvoPlatformController.h"
@@ -47,34 +47,51 @@ void OmnaraController::Init() {
     ClearSelectedNftData();
     HandleWalletConnectInit();
     Subscribe();
+    _viewController = GetGameObject().GetComponentInChildren<OmnaraViewController>(true);
     _controllers = ControllerRegistry::CreateInstancesOfType<IController>();
     _monos = ControllerRegistry::CreateInstancesOfType<IMono>();
     HandleSavedWalletData();
-    for (const auto& controller : _controllers) {
+    for (IController* controller : Controllers()) {
         controller->Init();
     }
     CompleteInitialization();
     OvoLogger::Log("OmnaraSelfQA", "Omnara SDK Initialized");
 }
 
+template <class Event, class... Args>
+void OmnaraController::Listen(Event& event, void (OmnaraController::*method)(Args...)) {
+    const engine::EventToken token = event.Add(this, method);
+    _unsubscribe.push_back([&event, token] { event.Remove(token); });
+}
+
 void OmnaraController::Subscribe() {
-    _subscriptions = {
-        device::WalletConnectClient::WalletPrepared.Add(this, &OmnaraController::OnWalletPrepared),
-        OmnaraWalletCheckController::AnySupportedWalletInstalled.Add(
-            this, &OmnaraController::OnAnySupportedWalletInstalled),
-        OmnaraDataController::SelectedNftGone.Add(this, &OmnaraController::DisconnectWallet),
-        OmnaraCallsController::Error.Add(this, &OmnaraController::OnError),
-        OmnaraRemoteController::RemoteValuesActivated.Add(this, &OmnaraController::OnRemoteValuesActivated),
-    };
+    Listen(device::WalletConnectClient::WalletPrepared, &OmnaraController::OnWalletPrepared);
+    Listen(OmnaraWalletCheckController::AnySupportedWalletInstalled,
+           &OmnaraController::OnAnySupportedWalletInstalled);
+    Listen(OmnaraDataController::SelectedNftGone, &OmnaraController::DisconnectWallet);
+    Listen(OmnaraCallsController::Error, &OmnaraController::OnError);
+    Listen(OmnaraRemoteController::RemoteValuesActivated, &OmnaraController::OnRemoteValuesActivated);
+    Listen(OmnaraViewController::ConnectClicked, &OmnaraController::OpenDeepLink);
+    Listen(OmnaraViewController::DisconnectClicked, &OmnaraController::DisconnectWallet);
+    Listen(NftImageBehaviour::NftSelected, &OmnaraController::OnNftSelected);
 }
 
 void OmnaraController::Unsubscribe() {
-    device::WalletConnectClient::WalletPrepared.Remove(_subscriptions[0]);
-    OmnaraWalletCheckController::AnySupportedWalletInstalled.Remove(_subscriptions[1]);
-    OmnaraDataController::SelectedNftGone.Remove(_subscriptions[2]);
-    OmnaraCallsController::Error.Remove(_subscriptions[3]);
-    OmnaraRemoteController::RemoteValuesActivated.Remove(_subscriptions[4]);
-    _subscriptions.clear();
+    for (const auto& remove : _unsubscribe) {
+        remove();
+    }
+    _unsubscribe.clear();
+}
+
+std::vector<IController*> OmnaraController::Controllers() const {
+    std::vector<IController*> all;
+    for (const auto& controller : _controllers) {
+        all.push_back(controller.get());
+    }
+    if (OmnaraViewController* view = _viewController.Get()) {
+        all.push_back(view);
+    }
+    return all;
 }
 
 void OmnaraController::HandleSavedWalletData() {
@@ -271,7 +288,7 @@ void OmnaraController::Update() {
 void OmnaraController::Dispose() {
     if (_isInitialized) {
         Unsubscribe();
-        for (const auto& controller : _controllers) {
+        for (IController* controller : Controllers()) {
             controller->Dispose();
         }
         _isInitialized = false;

@@ -12,6 +12,7 @@
 #include "web3/MainThreadDispatcher.h"
 #include "web3/OmnaraConfigs.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraPanelTemplates.h"
 #include "web3/OmnaraWalletSettings.h"
 #include "web3/OvoLogger.h"
 #include "web3/OvoPlatformController.h"
@@ -43,10 +44,13 @@ void BuildWalletConnect(engine::GameObject& client) {
 }  // namespace
 
 void OmnaraStartup::Install(engine::Engine& engine) {
-    engine.GetWorld().Templates().Register(RootTemplate, [](engine::GameObject& root) {
+    OmnaraPanelTemplates::Register(engine.GetWorld().Templates());
+    engine.GetWorld().Templates().Register(RootTemplate, [&engine](engine::GameObject& root) {
         root.AddComponent<DontDestroyOnLoad>();
         root.AddComponent<MainThreadDispatcher>();
         root.AddComponent<OmnaraController>();
+        // The panel goes with the root: switched off, the SDK's screens leave with it.
+        engine.GetWorld().Instantiate(OmnaraPanelTemplates::Panel, &root.GetTransform());
     });
     engine.GetWorld().Templates().Register(OmnaraController::WalletConnectTemplate, &BuildWalletConnect);
     engine.AddBeforeFirstSceneLoad([&engine] {

@@ -33,9 +33,14 @@
 #include "tests/peers/TestCertificates.h"
 #include "web3/Extensions.h"
 #include "web3/OmnaraAnalyticsController.h"
+#include "web3/OmnaraAnalyticsWaitController.h"
+#include "web3/OmnaraCallsController.h"
 #include "web3/OmnaraController.h"
+#include "web3/OmnaraDataController.h"
+#include "web3/OmnaraNorvoBridgeController.h"
 #include "web3/OmnaraRemoteController.h"
 #include "web3/OmnaraStartup.h"
+#include "web3/OmnaraViewController.h"
 #include "web3/OmnaraWalletCheckController.h"
 #include "web3/OmnaraWalletSettings.h"
 #include "web3/OvoConfigs.h"
@@ -198,11 +203,14 @@ TEST_F(OmnaraWalletTest, AfterTheLoginTheControllersStartInOrderAndTheWalletConn
     EXPECT_TRUE(log.Contains("[OmnaraSDK] Waiting to login"));
     EXPECT_TRUE(log.Contains("[OmnaraSDK]|[OmnaraSelfQA] Omnara SDK Initialized"));
     std::vector<std::string> order;
-    for (const auto& controller : root.Controllers()) {
+    for (IController* controller : root.Controllers()) {
         order.push_back(typeid(*controller).name());
     }
-    EXPECT_EQ(order.front(), typeid(OmnaraAnalyticsController).name());
-    EXPECT_EQ(order.back(), typeid(OmnaraWalletCheckController).name());
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         typeid(OmnaraAnalyticsController).name(), typeid(OmnaraCallsController).name(),
+                         typeid(OmnaraNorvoBridgeController).name(), typeid(OmnaraDataController).name(),
+                         typeid(OmnaraAnalyticsWaitController).name(), typeid(OmnaraRemoteController).name(),
+                         typeid(OmnaraWalletCheckController).name(), typeid(OmnaraViewController).name()}));
     ASSERT_NE(root.WalletConnectInstance(), nullptr);
     EXPECT_EQ(&root.WalletConnectInstance()->GetTransform().Parent()->GetGameObject(), &root.GetGameObject());
     EXPECT_TRUE(OmnaraController::IsSocketConnected());

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class TemplateRegistry;
+}
+
+namespace omnara {
+
+// The SDK panel's templates built in code: the panel on its own canvas (the toggle button, the
+// top-side widget and the collapsible panel with its six screens, card list and popups), one NFT
+// card and one reward toast. The panel's view controller is the OmnaraViewController under the
+// panel's root, on the child "Panel".
+struct OmnaraPanelTemplates {
+    static constexpr const char* Panel = "Omnara/OmnaraPanel";
+    static constexpr const char* NftCard = "Omnara/NftCard";
+    static constexpr const char* RewardToast = "Omnara/RewardToast";
+    static constexpr const char* DefaultProfilePicture = "omnara/default_profile.png";
+    static constexpr int SortingOrder = 150;
+    static constexpr engine::Vector2 CardSize{280.0f, 360.0f};
+    // Where the store buttons send a player without a wallet app or without an NFT.
+    static constexpr const char* WalletStoreAndroid = "https://play.google.com/store/search?q=wallet&c=apps";
+    static constexpr const char* WalletStoreIOS = "https://apps.apple.com/search?term=wallet";
+
+    static void Register(engine::TemplateRegistry& templates);
+};
+
+}  // namespace omnara

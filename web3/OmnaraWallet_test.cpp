@@ -124,9 +124,10 @@ protected:
         device::AdvertisingIdentifier::SetCurrent(nullptr);
     }
 
-    void UseWallet(device::WalletAppSettings settings) {
+    // The wallet app as scripted, approving with the contract peer's wallet unless told otherwise.
+    void UseWallet(device::WalletAppSettings settings, bool withAccount = true) {
         settings.caFile = peers::TestCertificates::Get().CaFile().string();
-        if (settings.accounts.empty() && settings.approve) {
+        if (withAccount) {
             settings.accounts = {Account};
         }
         wallet = std::make_unique<WatchedWalletApp>(std::move(settings));
@@ -250,6 +251,20 @@ TEST_F(OmnaraWalletTest, ARefusalStartsAFreshSession) {
     EXPECT_NE(root.WalletConnectInstance(), first);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"OpenDeepLink", "SessionRequest", "Rejected"}));
     ExpectNoSecretWritten();
+}
+
+TEST_F(OmnaraWalletTest, AnApprovalWithoutAnAccountCountsAsNoneAndStartsAFreshSession) {
+    UseWallet({}, false);
+    OmnaraController& root = Start();
+    root.OpenDeepLink();
+    ASSERT_TRUE(Pump([this] { return Count("prepared") == 2; }));
+    EXPECT_TRUE(log.Contains("[OmnaraSDK] Session Connected Event Received: accounts:0"));
+    EXPECT_TRUE(log.Contains("The wallet connected without an account"));
+    EXPECT_FALSE(OmnaraController::IsConnected());
+    EXPECT_TRUE(std::none_of(heard.begin(), heard.end(), [](const std::string& what) {
+        return what.starts_with("polygon") || what.starts_with("not polygon");
+    }));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"OpenDeepLink", "SessionRequest", "Approved"}));
 }
 
 TEST_F(OmnaraWalletTest, BackFromAWalletThatNeverAnsweredTheClientIsMadeAnewAfterTheWait) {

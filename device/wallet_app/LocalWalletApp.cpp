@@ -29,7 +29,7 @@ WalletAppPlan WalletAppPlan::For(const WalletAppSettings& settings, ScriptedCall
         return plan;
     }
     plan.delaySeconds = calls.Answers().delaySeconds;
-    plan.kind = refused || !settings.approve || settings.accounts.empty() ? Kind::Reject : Kind::Approve;
+    plan.kind = refused || !settings.approve ? Kind::Reject : Kind::Approve;
     if (plan.kind == Kind::Approve && settings.disconnectAfterSeconds > 0.0) {
         plan.disconnectAfterSeconds = settings.disconnectAfterSeconds;
     }

@@ -16,7 +16,8 @@ namespace device {
 // The settings record of the stand-in below: how the player answers a connect request in the
 // wallet app. `sessionRequests` times the answer (delaySeconds), refuses the first ones
 // (failFirst) or leaves every request unanswered (neverAnswer); `approve` false refuses all.
-// An approved session names `accounts` on `chainId`, and the wallet ends it by itself
+// An approved session names `accounts` (none, as a faulty wallet may) on `chainId`, and the wallet
+// ends it by itself
 // `disconnectAfterSeconds` later (0: never).
 struct WalletAppSettings {
     static constexpr std::string_view SettingsName = "WalletApp";

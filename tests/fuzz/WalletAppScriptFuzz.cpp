@@ -1,9 +1,9 @@
 // The settings file's `WalletApp` section read for device::LocalWalletApp, which scripts how the
 // player answers a connect request in the wallet app. A member the loader refuses changes nothing
 // of the record; a record that loads answers each request as scripted: none when it never
-// answers, a refusal for the first failFirst ones, when it does not approve or names no account,
-// else an approval after its delay, which the wallet ends later only when told to; and the
-// record of calls holds neither the link nor its key.
+// answers, a refusal for the first failFirst ones or when it does not approve, else an approval after its
+// delay, which the wallet ends later only when told to; and the record of calls holds neither the link nor
+// its key.
 #include <cstddef>
 #include <cstdint>
 #include <string>

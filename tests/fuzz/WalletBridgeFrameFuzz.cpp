@@ -1,7 +1,8 @@
 // The wallet-connect client's reader of bridge frames (device::WalletConnectClient::Receive), on
 // a client whose session request is out. The first byte picks what the rest is: a frame as it
 // arrives (even), or a message sealed with the session's key and published on the client's own
-// topic (odd), so that the reader gets past the HMAC. What must hold: a frame is dropped whole
+// topic (odd), so that the reader gets past the HMAC; there an "id" of 0 stands for the id of the
+// pending session request. What must hold: a frame is dropped whole
 // (the session as before, no event) or taken; a taken one raises at most one event and leaves a
 // session that is connected only with what an approval named; no drop line quotes the frame.
 #include <cstddef>
@@ -86,7 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string frame = rest;
     if (sealed) {
-        const auto message = engine::Json::Parse(rest);
+        auto message = engine::Json::Parse(rest);
+        if (message && message->is_object() && message->contains("id") && (*message)["id"] == 0) {
+            device::FrameDrop ignored = device::FrameDrop::None;
+            const auto request = device::WalletFrames::Unseal(
+                device::WalletFrames::Read(sent.frames[1])->payload, uri->key, ignored);
+            (*message)["id"] = (*request)["id"];
+        }
         if (!message) {
             world.Destroy(object);
             Engine().Step();

@@ -374,6 +374,9 @@ TEST_F(OmnaraWalletTest, TheRemoteSwitchOffTakesTheWholeSdkDown) {
     EXPECT_EQ(client.Get(), nullptr);
     EXPECT_FALSE(OmnaraController::IsInitialized());
     EXPECT_EQ(OvoPlatformController::Client(), nullptr);
+    EXPECT_TRUE(OmnaraRemoteController::IsDisposed());
+    // The quit reached the analytics once: its session ended as at the application's quit.
+    EXPECT_EQ(log.Count("Sending An Event With Name:SDKSession_End"), 1);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct OmnaraWalletSettings {
     std::string trustStoreAndroid =
         "https://play.google.com/store/apps/details?id=com.wallet.crypto.trustapp";
     std::string trustStoreIos = "https://apps.apple.com/app/trust-crypto-bitcoin-wallet/id1288339409";
-    // What SendToUrlBehaviour opens, on Android and elsewhere.
+    // Where the panel's get-an-NFT button sends the player, on Android and elsewhere (the
+    // get-a-wallet button opens the MetaMask store page).
     std::string sendToUrlAndroid = "https://quendle.local/omnara";
     std::string sendToUrlIos = "https://quendle.local/omnara";
 

@@ -8,6 +8,7 @@
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "device/store/LocalPlatformStore.h"
+#include "device/wallet_app/LocalWalletApp.h"
 #include "framework/core/NorvoSettingsRecords.h"
 #include "framework/economy_ui/auto_quality/NorvoAutoQualityInitializer.h"
 #include "framework/economy_ui/older_economics/GameEconomicsData.h"
@@ -45,6 +46,7 @@ engine::SettingsCatalog GameSettings() {
     catalog.Add<quendle::ChatSettings>();
     catalog.Add<quendle::PowerUpConfigList>();
     catalog.Add<device::InstalledAppsSettings>();
+    catalog.Add<device::WalletAppSettings>();
     catalog.Add<NorvoExternals::NorvoGameEconomics::GameEconomicsData>();
     catalog.Add<NorvoExternals::NorvoGameEconomics::EconomicsItemCatalog>();
     catalog.Add<device::EvmGatewaySettings>();

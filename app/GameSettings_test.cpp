@@ -24,6 +24,7 @@
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "device/store/LocalPlatformStore.h"
+#include "device/wallet_app/LocalWalletApp.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
@@ -64,6 +65,7 @@
 #include "platform_clients/core/PlatformClientsSettings.h"
 #include "web3/OmnaraContractSettings.h"
 #include "web3/OmnaraDownloadSettings.h"
+#include "web3/OmnaraWalletSettings.h"
 #include "web3/OvoConfigs.h"
 
 namespace app {
@@ -197,6 +199,9 @@ TEST_F(GameSettingsTest, EachRecordTakesAMemberOfTheSettingsFileOverItsAsset) {
         {"InstallAttribution", R"({"deferredDeeplink": {"failFirst": 1}})",
          &Current<device::InstallAttributionSettings>},
         {"Tenjin", R"({"apiKey": "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"})", &Current<quendle::TenjinSettings>},
+        {"OmnaraWallet", R"({"bridgeUrl": "https://127.0.0.1:1"})", &Current<omnara::OmnaraWalletSettings>},
+        {"WalletApp", R"({"approve": false, "sessionRequests": {"neverAnswer": true}})",
+         &Current<device::WalletAppSettings>},
     };
     std::vector<std::string> named;
     engine::JsonValue file = engine::JsonValue::object();

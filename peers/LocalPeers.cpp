@@ -1,6 +1,7 @@
 #include "peers/LocalPeers.h"
 
 #include "engine/json/Json.h"
+#include "peers/BridgeRelayEntries.h"
 #include "peers/ContractPeerEntries.h"
 #include "peers/PlatformPeers.h"
 #include "tests/peers/TestCertificates.h"
@@ -67,6 +68,7 @@ std::string LocalPeers::SettingsText() const {
         {"caFile", caFile},
     };
     AddContractSettings(settings, _contract, caFile);
+    AddBridgeSettings(settings, _bridge, caFile);
     settings["OmnaraDownloads"] = {{"caFile", caFile}};
     return engine::Json::DumpIndented(settings) + "\n";
 }
@@ -100,6 +102,7 @@ std::vector<std::string> LocalPeers::NewActivity() {
         return "guild chat: frame of " + std::to_string(frame.plainText.size()) + " deciphered bytes";
     });
     AppendContractActivity(_contract, _contractCallsSeen, lines);
+    AppendBridgeActivity(_bridge, _bridgeConnectionsSeen, _bridgeFramesSeen, lines);
     Append(_nftDocuments.Requests(), _nftDocumentsSeen, lines, [](const RecordedRequest& request) {
         return "NFT documents: " + request.method + " " + request.path;
     });

@@ -6,6 +6,7 @@
 
 #include "peers/BackendPeer.h"
 #include "tests/peers/AuthPeer.h"
+#include "tests/peers/BridgeRelayPeer.h"
 #include "tests/peers/ChatRoomPeer.h"
 #include "tests/peers/ContractPeer.h"
 #include "tests/peers/HttpsServer.h"
@@ -18,10 +19,10 @@ namespace peers {
 // Every peer the game talks to, on loopback with the test certificates, answering as the tests
 // script them: the game backend (with the country lookup and the guild operations), the
 // anonymous sign-in, the remote-configuration document, the publisher and web3 services' Thrift
-// endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, and a TLS WebSocket
-// server that echoes every frame, and the NFTs' metadata documents and pictures that the
-// contract's token URIs name. Each later
-// backend adds its default answers here, so its flow shows in a run against these peers.
+// endpoints, the guild chat's rooms, the NFT contract's JSON-RPC endpoints, the wallet bridge, a TLS
+// WebSocket server that echoes every frame, and the NFTs' metadata documents and pictures that
+// the contract's token URIs name. Each later backend adds its default answers here, so its flow
+// shows in a run against these peers.
 class LocalPeers final {
 public:
     // The chat room deciphers with the key and IV the game's own settings asset names.
@@ -31,7 +32,7 @@ public:
 
     // The settings file that points the game at these peers and makes it trust their CA: the
     // "GameBackend", "Auth", "RemoteConfig", "PlatformClients", "GuildChat", "OmnaraContract",
-    // "EvmGateway" and "OmnaraDownloads" records' members, as
+    // "EvmGateway", "OmnaraDownloads", "OmnaraWallet" and "WalletApp" records' members, as
     // a settings file overrides them. It holds no key: the chat's stays the asset's.
     std::string SettingsText() const;
     std::string WebSocketUrl() const { return _webSocket.Url("/"); }
@@ -46,6 +47,7 @@ public:
     WebSocketServer& WebSocket() { return _webSocket; }
     ChatRoomPeer& Chat() { return _chat; }
     ContractPeer& Contract() { return _contract; }
+    BridgeRelayPeer& Bridge() { return _bridge; }
     NftDocumentsPeer& NftDocuments() { return _nftDocuments; }
 
 private:
@@ -59,6 +61,7 @@ private:
     WebSocketServer _webSocket;
     ChatRoomPeer _chat;
     ContractPeer _contract;
+    BridgeRelayPeer _bridge;
     NftDocumentsPeer _nftDocuments;
 
     std::size_t _backendSeen = 0;
@@ -71,6 +74,8 @@ private:
     std::size_t _chatConnectionsSeen = 0;
     std::size_t _chatFramesSeen = 0;
     std::size_t _contractCallsSeen = 0;
+    std::size_t _bridgeConnectionsSeen = 0;
+    std::size_t _bridgeFramesSeen = 0;
     std::size_t _nftDocumentsSeen = 0;
 };
 

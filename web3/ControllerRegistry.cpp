@@ -1,5 +1,6 @@
 #include "web3/ControllerRegistry.h"
 
+#include "web3/OmnaraAnalyticsController.h"
 #include "web3/OmnaraAnalyticsWaitController.h"
 #include "web3/OmnaraCallsController.h"
 #include "web3/OmnaraDataController.h"
@@ -18,9 +19,10 @@ std::shared_ptr<IController> Make() {
 }  // namespace
 
 const std::vector<ControllerRegistry::Entry>& ControllerRegistry::Entries() {
-    // The NFT refresh, the bridge, the data store, the analytics wait, the gate, the wallet-app
-    // check.
+    // Analytics first, then the NFT refresh, the bridge, the data store, the analytics wait, the
+    // gate, the wallet-app check.
     static const std::vector<Entry> entries{
+        {typeid(OmnaraAnalyticsController), &Make<OmnaraAnalyticsController>},
         {typeid(OmnaraCallsController), &Make<OmnaraCallsController>},
         {typeid(OmnaraNorvoBridgeController), &Make<OmnaraNorvoBridgeController>},
         {typeid(OmnaraDataController), &Make<OmnaraDataController>},

@@ -11,6 +11,7 @@
 #include "platform_clients/core/TimeText.h"
 #include "web3/OmnaraContractSettings.h"
 #include "web3/OmnaraDownloadSettings.h"
+#include "web3/OmnaraWalletSettings.h"
 #include "web3/OvoLogger.h"
 #include "web3/OvoPlatformController.h"
 
@@ -101,6 +102,7 @@ void OmnaraConfigs::AddSettingsRecords(engine::SettingsCatalog& catalog) {
         .Add<OvoAndroidAppConfig>()
         .Add<OvoIosAppConfig>()
         .Add<OmnaraContractSettings>()
+        .Add<OmnaraWalletSettings>()
         .Add<OmnaraDownloadSettings>();
 }
 

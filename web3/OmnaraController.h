@@ -4,11 +4,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/event/ConcurrentEvent.h"
 #include "engine/event/EventToken.h"
+#include "web3/IController.h"
 #include "web3/NftData.h"
 #include "web3/WalletData.h"
+
+namespace device {
+class WalletConnectClient;
+class WalletConnectSession;
+}  // namespace device
+
+namespace omnara {
+class OmnaraViewController;
+}  // namespace omnara
 
 namespace omnara {
 
@@ -19,9 +32,18 @@ enum class ErrorReason { None = 0, NoWallet = 1, Other = 2 };
 // listeners may be added and removed from any thread, and each removal takes one registration.
 // Connected and Disconnected raise their events one dispatcher pass later, with the address
 // (and chain) that WalletData holds at delivery.
-class OmnaraController final {
+//
+// The instance is the SDK root's component: after the web3 login it makes the wallet-connect
+// client under the root, restores a saved wallet, makes and initialises the SDK's controllers
+// in their fixed order and raises Initialized; it turns the client's session into the wallet
+// events, sends the player to the wallet app, re-creates the client when the player comes back
+// without an answer, forwards pause and quit, and takes the whole SDK down when the remote
+// switch is off. Main thread.
+class OmnaraController final : public engine::Component {
 public:
     static constexpr int POLYGON_CHAIN_ID = 137;
+    // The wallet-connect client's template, made under the root.
+    static constexpr const char* WalletConnectTemplate = "Omnara/WalletConnect";
 
     static inline engine::ConcurrentEvent<> Initialized;
     static inline engine::ConcurrentEvent<> WalletPrepared;
@@ -53,7 +75,54 @@ public:
     static void SetSocketConnected(bool connected) { _isSocketConnected = connected; }
     static void SetAnySupportedWalletInstalled(bool installed) { _anySupportedWalletInstalled = installed; }
 
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    // Listener of the web3 login: the SDK's initialisation, once.
+    void Init();
+    void Dispose();
+    void OpenDeepLink();
+    void DisconnectWallet();
+    // Re-creates the wallet-connect client; for binding to a control, nothing here calls it.
+    void ResetWalletConnection() { HandleWalletConnectInit(); }
+    void OnNftSelected(const std::shared_ptr<NftData>& nft);
+
+    // The live client; null before the initialisation.
+    device::WalletConnectClient* WalletConnectInstance() const { return _walletConnectInstance.Get(); }
+    // The SDK's controllers in their order, the panel's view controller last.
+    std::vector<IController*> Controllers() const;
+
 private:
+    void HandleWalletConnectInit();
+    void HandleSavedWalletData();
+    void Subscribe();
+    void Unsubscribe();
+    template <class Event, class... Args>
+    void Listen(Event& event, void (OmnaraController::*method)(Args...));
+    void OnWalletPrepared();
+    void OnSessionConnect(const device::WalletConnectClient& sender,
+                          const device::WalletConnectSession& session);
+    void OnSessionDisconnect(const device::WalletConnectClient& sender);
+    void OnAnySupportedWalletInstalled(bool installed);
+    void OnRemoteValuesActivated();
+    void OnError();
+
+    engine::ObjectRef<device::WalletConnectClient> _walletConnectInstance;
+    engine::ObjectRef<OmnaraViewController> _viewController;
+    std::vector<std::shared_ptr<IController>> _controllers;
+    std::vector<std::shared_ptr<IMono>> _monos;
+    std::vector<std::function<void()>> _unsubscribe;
+    std::vector<engine::EventToken> _sessionListeners;
+    std::optional<engine::EventToken> _loginListener;
+    bool _autoConnectAfterReset = false;
+    bool _connectedFromSavedData = false;
+    bool _wentToWallet = false;
+    bool _walletResponseReceived = false;
+    bool _debugKeys = false;
+
     static inline bool _isConnected = false;
     static inline bool _isSocketConnected = false;
     static inline bool _anySupportedWalletInstalled = false;

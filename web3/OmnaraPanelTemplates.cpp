@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/World.h"
+#include "engine/settings/Settings.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +29,7 @@
 #include "web3/NftImageBehaviour.h"
 #include "web3/NftImagesView.h"
 #include "web3/OmnaraViewController.h"
+#include "web3/OmnaraWalletSettings.h"
 #include "web3/PopupBehaviours.h"
 #include "web3/RewardBehaviour.h"
 #include "web3/SendToUrlBehaviour.h"
@@ -144,8 +146,9 @@ Popups BuildPopups(engine::GameObject& panel) {
         container, "OpenYourBrowserPopup", "Get a wallet app from your store, then come back to connect.");
     auto& store = Button(browser.GetGameObject(), "OpenStoreButton", Bottom, {0.0f, 60.0f}, "Open store")
                       .AddComponent<SendToUrlBehaviour>();
-    store._urlToSendAndroid = OmnaraPanelTemplates::WalletStoreAndroid;
-    store._urlToSendIOS = OmnaraPanelTemplates::WalletStoreIOS;
+    const OmnaraWalletSettings& links = engine::Settings::Current<OmnaraWalletSettings>();
+    store._urlToSendAndroid = links.metamaskStoreAndroid;
+    store._urlToSendIOS = links.metamaskStoreIos;
     container.SetActive(false);
     return {&container, &disconnect, &browser};
 }
@@ -193,8 +196,9 @@ void BuildHasNoNft(engine::GameObject& screen) {
           "This wallet holds no NFT of the game.", 48.0f);
     auto& shop = Button(screen, "GetNftButton", Centre, {0.0f, -60.0f}, "Get an NFT")
                      .AddComponent<SendToUrlBehaviour>();
-    shop._urlToSendAndroid = OmnaraPanelTemplates::WalletStoreAndroid;
-    shop._urlToSendIOS = OmnaraPanelTemplates::WalletStoreIOS;
+    const OmnaraWalletSettings& links = engine::Settings::Current<OmnaraWalletSettings>();
+    shop._urlToSendAndroid = links.sendToUrlAndroid;
+    shop._urlToSendIOS = links.sendToUrlIos;
 }
 
 void BuildNftSelected(engine::GameObject& screen, std::shared_ptr<const engine::Sprite> defaultPicture) {

@@ -19,9 +19,6 @@ struct OmnaraPanelTemplates {
     static constexpr const char* DefaultProfilePicture = "omnara/default_profile.png";
     static constexpr int SortingOrder = 150;
     static constexpr engine::Vector2 CardSize{280.0f, 360.0f};
-    // Where the store buttons send a player without a wallet app or without an NFT.
-    static constexpr const char* WalletStoreAndroid = "https://play.google.com/store/search?q=wallet&c=apps";
-    static constexpr const char* WalletStoreIOS = "https://apps.apple.com/search?term=wallet";
 
     static void Register(engine::TemplateRegistry& templates);
 };

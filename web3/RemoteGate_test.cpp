@@ -91,19 +91,21 @@ protected:
         run.Shutdown();
     }
     void InitControllers() {
-        controllers = ControllerRegistry::CreateInstancesOfType<IController>();
+        // Without the analytics controller: a test that reads the analytics makes its own.
+        controllers =
+            ControllerRegistry::CreateInstancesOfType<IController>({typeid(OmnaraAnalyticsController)});
         for (const auto& controller : controllers) {
             controller->Init();
         }
     }
     static norvo::NorvoGameManager& Host() { return *norvo::NorvoGameManager::Instance(); }
-    IController& Gate() {
+    IController& Gate() const {
         for (const auto& controller : controllers) {
             if (dynamic_cast<OmnaraRemoteController*>(controller.get()) != nullptr) {
                 return *controller;
             }
         }
-        throw std::logic_error("no remote gate among the controllers");
+        throw std::logic_error("no gate among the controllers");
     }
 
     engine::Preferences store;
@@ -289,7 +291,7 @@ TEST_F(RemoteGateTest, TheWalletAppCheckAnswersAfterInitialisationAndAtEachResum
         OmnaraController::CompleteInitialization();
         EXPECT_EQ(answers, (std::vector<bool>{false}));
 
-        auto checks = ControllerRegistry::CreateInstancesOfType<IMono>();
+        auto checks = ControllerRegistry::CreateInstancesOfType<IMono>({typeid(OmnaraAnalyticsController)});
         ASSERT_EQ(checks.size(), 1u);
         engine::Settings::SetCurrent(
             device::InstalledAppsSettings{{"io.metamask", "com.wallet.crypto.trustapp"}});

@@ -11,6 +11,7 @@
 #include "device/notifications/LocalNotifications.h"
 #include "device/push/LocalPushService.h"
 #include "device/store/LocalPlatformStore.h"
+#include "device/wallet_app/LocalWalletApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
@@ -61,6 +62,8 @@ void DeviceServices::Install(engine::World& world) {
     services._installAttribution = std::make_unique<device::LocalInstallAttribution>(
         engine::Settings::Current<device::InstallAttributionSettings>());
     device::InstallAttribution::SetCurrent(services._installAttribution.get());
+    services._walletApp = std::make_unique<device::LocalWalletApp>();
+    device::WalletApp::SetCurrent(services._walletApp.get());
 }
 
 void DeviceServices::OnDestroy() {
@@ -100,6 +103,10 @@ void DeviceServices::OnDestroy() {
         device::InstallAttribution::SetCurrent(nullptr);
     }
     _installAttribution.reset();
+    if (device::WalletApp::Current() == _walletApp.get()) {
+        device::WalletApp::SetCurrent(nullptr);
+    }
+    _walletApp.reset();
 }
 
 }  // namespace quendle

@@ -13,6 +13,7 @@ class LocalInstalledApps;
 class LocalMailComposer;
 class LocalNotifications;
 class LocalPushService;
+class LocalWalletApp;
 class LocalPlatformStore;
 }  // namespace device
 
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<device::LocalPushService> _push;
     std::unique_ptr<device::LocalMailComposer> _mail;
     std::unique_ptr<device::LocalInstalledApps> _installedApps;
+    std::unique_ptr<device::LocalWalletApp> _walletApp;
     std::unique_ptr<device::LocalPlatformStore> _store;
     std::unique_ptr<device::JsonRpcEvmGateway> _evmGateway;
     std::unique_ptr<device::LocalInstallAttribution> _installAttribution;

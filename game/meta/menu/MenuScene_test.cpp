@@ -377,11 +377,14 @@ TEST_F(MenuSceneTest, TheRateButtonOpensTheStorePageAndPopupsStillToComeAreDropp
     for (int press = 0; press < 2; ++press) {
         EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/SocialButton"),
                   engine::InputResult::Handled);
-        EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/ShopButton"),
-                  engine::InputResult::Handled);
     }
     EXPECT_EQ(log.Count("no template for SocialPopup"), 1);
-    EXPECT_EQ(log.Count("no template for StorePage"), 1);
+    EXPECT_FALSE(locator->PopupController->IsPopupActive());
+    EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/ShopButton"), engine::InputResult::Handled);
+    engine.StepFrames(30);
+    EXPECT_EQ(ui.Click("ControllerManager/PopupCanvas/SafeArea/StorePage/Body/CloseButton"),
+              engine::InputResult::Handled);
+    engine.StepFrames(30);
     EXPECT_FALSE(locator->PopupController->IsPopupActive());
     // The web3 collapsed widget shows while the settings dialog is open.
     const auto collapsed =

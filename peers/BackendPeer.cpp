@@ -26,7 +26,6 @@ constexpr const char* signedPaths[] = {
     "/app/purchaseProduct",
     "/app/verifySubscriptionRewards",
     "/app/claimSubscriptionRewards",
-    "/app/claimFreeGold",
     "/fbConnect",
     "/getFriends",
 };
@@ -99,6 +98,7 @@ BackendPeer::BackendPeer(std::string requestHashPrefix) : _prefix(std::move(requ
         _server.Handle(path,
                        [this, fields = GuildFields(path)](const RecordedRequest&) { return Signed(fields); });
     }
+    HandleFreeGold();
     // The store's operations answer a signed-in player too; scripted by --codes.
     for (const char* path :
          {"/app/purchaseProduct", "/app/verifySubscriptionRewards", "/app/claimSubscriptionRewards"}) {

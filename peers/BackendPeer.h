@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,8 +16,9 @@ namespace peers {
 // The game's own backend on a loopback HTTPS server: every game operation answers with a
 // success reply signed as the backend signs it (the "hash" header over the request-hash prefix,
 // the reply's salt and the body), the guild operations with one local guild, the country lookup
-// answers "DE", the support ticket and the level upload are taken. Replies are signed for the empty user id,
-// the one a player has before signing in.
+// answers "DE", the support ticket and the level upload are taken; free gold is granted to each
+// sender once every six hours, answered as already claimed, with the seconds left, in between. Replies are
+// signed for the empty user id, the one a player has before signing in.
 class BackendPeer final {
 public:
     // The path of the country lookup on this server.
@@ -36,12 +38,18 @@ public:
     // "PATH=CODE,CODE,..." with "none" for no answer, as the command line gives it.
     bool ScriptCodes(std::string_view scripted);
 
+    static constexpr long long FreeGoldIntervalSeconds = 6 * 3600;
+
 private:
+    void HandleFreeGold();
     // Signed for the user id, as the backend signs a signed-in caller's reply.
     ScriptedReply Signed(const std::string& fields, int code = 0, const std::string& userId = "");
 
     std::string _prefix;
     std::atomic<long> _salt{1000};
+    // Per sender, when its next free gold is due (Unix seconds).
+    std::mutex _freeGoldMutex;
+    std::map<std::string, long long> _freeGoldDue;
     HttpsServer _server;
 };
 

@@ -81,11 +81,16 @@ protected:
         return nullptr;
     }
     StorePage* Page() const { return Active<StorePage>(); }
-    // Menu locations show free gold and, to a player without a membership, the membership entry.
-    void ExpectMenuSlots(bool menu) {
+    // The page is up with the slots of its location (menu locations show free gold and, to a
+    // player without a membership, the membership entry); its close button closes it.
+    void ExpectThePageThenCloseIt(bool menu) {
+        Seconds(0.5);
+        ASSERT_NE(Page(), nullptr);
         EXPECT_EQ(PageShows("Body/ScrollView/Content/FreeGoldItem"), menu);
         EXPECT_EQ(PageShows("Body/ScrollView/Content/SubscriptionItem"), menu);
         EXPECT_TRUE(PageShows("Body/ScrollView/Content/GoldPacks/Gold150"));
+        EXPECT_EQ(ClickOnPage("Body/CloseButton"), engine::InputResult::Handled);
+        Seconds(0.5);
     }
     void ShowNoMovesOffer() {
         Popups().ShowNoMovesPopup(
@@ -116,11 +121,7 @@ TEST_F(StoreOpenersTest, TheMenusShopButtonAndGoldBarOpenThePageAndItsCloseButto
          {"MenuCanvas/BottomPanel/ButtonsContainer/ShopButton", "MenuCanvas/GoldBarUI/GoldAddButton"}) {
         SCOPED_TRACE(opener);
         EXPECT_EQ(ui.Click(opener), engine::InputResult::Handled);
-        Seconds(0.5);
-        ASSERT_NE(Page(), nullptr);
-        ExpectMenuSlots(true);
-        EXPECT_EQ(ClickOnPage("Body/CloseButton"), engine::InputResult::Handled);
-        Seconds(0.5);
+        ExpectThePageThenCloseIt(true);
         EXPECT_FALSE(Popups().IsPopupActive());
     }
     EXPECT_FALSE(log.Contains("no template for StorePage"));
@@ -136,11 +137,7 @@ TEST_F(StoreOpenersTest, TheLifePopupsGoldOptionGoesThroughThePageAndBack) {
     ASSERT_NE(Active<LifePopup>(), nullptr);
     EXPECT_EQ(ui.Click(std::string(SafeArea) + "LifePopup/Body/GetWithGold/GoldButton"),
               engine::InputResult::Handled);
-    Seconds(0.5);
-    ASSERT_NE(Page(), nullptr);
-    ExpectMenuSlots(true);
-    EXPECT_EQ(ClickOnPage("Body/CloseButton"), engine::InputResult::Handled);
-    Seconds(0.5);
+    ExpectThePageThenCloseIt(true);
     EXPECT_NE(Active<LifePopup>(), nullptr);
 }
 
@@ -149,11 +146,7 @@ TEST_F(StoreOpenersTest, APowerUpShortOfGoldGoesThroughThePageBackToItsPurchase)
     User().SetGold(0);
     User().SetPowerUpAmount(PowerUpTypes::DoubleBalls, 0);
     powerUps.BuyPowerUp(PowerUpTypes::DoubleBalls);
-    Seconds(0.5);
-    ASSERT_NE(Page(), nullptr);
-    ExpectMenuSlots(false);
-    EXPECT_EQ(ClickOnPage("Body/CloseButton"), engine::InputResult::Handled);
-    Seconds(0.5);
+    ExpectThePageThenCloseIt(false);
     EXPECT_NE(Active<BuyPowerUpPopup>(), nullptr);
 }
 
@@ -162,11 +155,7 @@ TEST_F(StoreOpenersTest, TheNoMovesGoldOfferGoesThroughThePageAndComesBackWithIt
     ShowNoMovesOffer();
     ASSERT_NE(Active<RewardedPopup>(), nullptr);
     EXPECT_EQ(ClickInPopup("MidGoldButton"), engine::InputResult::Handled);
-    Seconds(0.5);
-    ASSERT_NE(Page(), nullptr);
-    ExpectMenuSlots(false);
-    EXPECT_EQ(ClickOnPage("Body/CloseButton"), engine::InputResult::Handled);
-    Seconds(0.5);
+    ExpectThePageThenCloseIt(false);
     ExpectTheOfferBack();
 
     // A page handed the offer itself brings it back on its own close.
@@ -177,11 +166,7 @@ TEST_F(StoreOpenersTest, TheNoMovesGoldOfferGoesThroughThePageAndComesBackWithIt
     Popups().CloseActivePopup(false, [popups, offer] {
         popups->ShowStorePage(std::make_shared<StorePopupArgs>(ShowStoreLocations::MainMenu, offer));
     });
-    Seconds(0.5);
-    ASSERT_NE(Page(), nullptr);
-    ExpectMenuSlots(false);
-    EXPECT_EQ(ClickOnPage("Body/CloseButton"), engine::InputResult::Handled);
-    Seconds(0.5);
+    ExpectThePageThenCloseIt(false);
     ExpectTheOfferBack();
 }
 
@@ -192,11 +177,7 @@ TEST_F(StoreOpenersTest, TheLaserRushContinueGoesThroughThePageAndBack) {
     Seconds(0.5);
     ASSERT_NE(Active<LaserRushLevelEndPopup>(), nullptr);
     EXPECT_EQ(ClickInPopup("ContinueWithGoldMiddle"), engine::InputResult::Handled);
-    Seconds(0.5);
-    ASSERT_NE(Page(), nullptr);
-    ExpectMenuSlots(false);
-    EXPECT_EQ(ClickOnPage("Body/CloseButton"), engine::InputResult::Handled);
-    Seconds(0.5);
+    ExpectThePageThenCloseIt(false);
     EXPECT_NE(Active<LaserRushLevelEndPopup>(), nullptr);
 }
 

@@ -45,7 +45,11 @@ void StorePage::ArrangeSlots(bool hideMembership, bool hideFreeGold) {
     if (user != nullptr && user->IsBeginnerBundlePurchased() && _beginnerBundleItem) {
         _beginnerBundleItem->SetActive(false);
     }
-    engine::Canvas::ForceUpdateCanvases(GetWorld());
+    LayOut();
+}
+
+void StorePage::LayOut() {
+    StoreScreen::LayOut();
     if (engine::ScrollRect* scroll = _scrollRect.Get()) {
         scroll->SetVerticalNormalizedPosition(1.0f);
     }

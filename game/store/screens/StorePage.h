@@ -47,6 +47,7 @@ protected:
     void ArrangeSlots(bool hideMembership, bool hideFreeGold) override;
     GoldLook Look() const override { return {50.0f, {0.52f, 0.35f}, 150.0f}; }
     void OnPurchaseSucceeded(ProductTypes product) override;
+    void LayOut() override;
 };
 
 }  // namespace quendle

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -43,20 +44,28 @@ bool IsMenuLocation(ShowStoreLocations location) {
 }  // namespace
 
 void StoreScreen::ArrangePopup(PopupArgs& popupArgs) {
+    // Laid out at once, so that its buttons are where they are drawn from the first frame on.
+    LayOut();
+    _onClose = popupArgs.OnPopupClose;
     auto* args = dynamic_cast<StorePopupArgs*>(&popupArgs);
     if (args == nullptr) {
-        _onClose = popupArgs.OnPopupClose;
         return;
     }
     _showStoreLocation = args->ShowStoreLocation;
-    _onClose = args->OnPopupClose;
     if (const RewardedPopup* offer = args->RewardedPopup.Get()) {
         _rewardedPopup = NoMovesOffer{offer->OnGetMoreMoves(), offer->OnNotGetMoreMoves(),
                                       offer->ConsecutiveFailAmountInLevel()};
     }
 }
 
-void StoreScreen::Start() {
+void StoreScreen::LayOut() {
+    engine::Canvas::ForceUpdateCanvases(GetWorld());
+}
+
+void StoreScreen::Awake() {
+    // Popups are made long after the controllers, so the peers are there already; a click in
+    // the frame the page appears, before its start, finds them and its outcome finds the page
+    // listening.
     if (ControllerManager* locator = ControllerManager::Instance()) {
         _userController = locator->UserController;
         _popupController = locator->PopupController;
@@ -68,20 +77,6 @@ void StoreScreen::Start() {
         _syncController = locator->SyncController;
         _sessionDataController = locator->SessionDataController;
         _freeGoldController = locator->FreeGoldController;
-    }
-    const UserController* user = _userController.Get();
-    const bool handedOver = _rewardedPopup.has_value();
-    const bool menu = IsMenuLocation(_showStoreLocation);
-    const bool member = user != nullptr && user->GetSubscriptionType() != SubscriptionTypes::None;
-    ArrangeSlots(handedOver || member || !menu, handedOver || !menu);
-
-    _goldAmount = user != nullptr ? user->GetGold() : 0;
-    if (_goldText) {
-        _goldText->SetText(std::to_string(_goldAmount));
-    }
-    RefreshPrices();
-    if (_freeGoldItem && _freeGoldItem->ActiveSelf()) {
-        SetUpFreeGold();
     }
     if (UserController* profile = _userController.Get()) {
         _goldToken = profile->OnGoldUpdated.Add(this, &StoreScreen::OnGoldUpdated);
@@ -95,6 +90,23 @@ void StoreScreen::Start() {
             OnPurchaseSucceeded(product);
         });
         _failedToken = purchases->OnPurchaseItemFailed.Add([this](StoreFailureReason) { SetSpinner(false); });
+    }
+}
+
+void StoreScreen::Start() {
+    const UserController* user = _userController.Get();
+    const bool handedOver = _rewardedPopup.has_value();
+    const bool menu = IsMenuLocation(_showStoreLocation);
+    const bool member = user != nullptr && user->GetSubscriptionType() != SubscriptionTypes::None;
+    ArrangeSlots(handedOver || member || !menu, handedOver || !menu);
+
+    _goldAmount = user != nullptr ? user->GetGold() : 0;
+    if (_goldText) {
+        _goldText->SetText(std::to_string(_goldAmount));
+    }
+    RefreshPrices();
+    if (_freeGoldItem && _freeGoldItem->ActiveSelf()) {
+        SetUpFreeGold();
     }
 }
 

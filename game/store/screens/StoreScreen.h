@@ -61,6 +61,7 @@ public:
     engine::ObjectRef<engine::RectTransform> _coinParent;
     engine::ObjectRef<engine::GameObject> _preloader;
 
+    void Awake() override;
     void ArrangePopup(PopupArgs& popupArgs) override;
     void Start() override;
     void OnDestroy() override;
@@ -85,6 +86,8 @@ protected:
     // Hides the slots the location leaves out and lays the rest out.
     virtual void ArrangeSlots(bool hideMembership, bool hideFreeGold) = 0;
     virtual GoldLook Look() const = 0;
+    // Lays the popup out now (a list also goes back to its top).
+    virtual void LayOut();
     virtual void OnPurchaseSucceeded(ProductTypes product) { (void)product; }
 
     // Click sound, spinner, and the purchase through the store.

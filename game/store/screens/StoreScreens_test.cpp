@@ -106,14 +106,16 @@ TEST_F(StorePageTest, ABuyHoldsThePageBehindTheSpinnerUntilItsOutcomeAndTheCoins
     EXPECT_EQ(Page()->ShownGold(), 8040);
 }
 
-TEST_F(StorePageTest, AFailedPurchaseOnlyHidesTheSpinner) {
+TEST_F(StorePageTest, AFailedPurchaseOnlyHidesTheSpinnerAlsoForAClickInTheFrameThePageAppears) {
     device::StoreSettings cancelling = testing::PricedStore();
     cancelling.purchaseOutcome = "UserCancelled";
     LaunchScreens(cancelling);
     SignIn();
     const int gold = user->GetGold();
-    ASSERT_NE(OpenPage(ShowStoreLocations::PowerUp), nullptr);
+    popups->ShowStorePage(std::make_shared<StorePopupArgs>(ShowStoreLocations::PowerUp, nullptr));
+    ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Press("Body/ScrollView/Content/Bundles/MegaBundle"), engine::InputResult::Handled);
+    EXPECT_TRUE(Page()->IsSpinnerShown());
     ASSERT_TRUE(FramesUntil([&] { return !failures.empty(); }));
     EXPECT_FALSE(Page()->IsSpinnerShown());
     EXPECT_EQ(user->GetGold(), gold);

@@ -106,6 +106,15 @@ TEST_F(StorePageTest, ABuyHoldsThePageBehindTheSpinnerUntilItsOutcomeAndTheCoins
     EXPECT_EQ(Page()->ShownGold(), 8040);
 }
 
+TEST_F(StorePageTest, GoldSpentWhileThePageIsOpenCountsTheCounterDown) {
+    LaunchScreens();
+    user->SetGold(1000);
+    ASSERT_NE(OpenPage(ShowStoreLocations::EndPage), nullptr);
+    user->ConsumeGold(500);
+    EXPECT_EQ(TextOf("Body/CollectAmount"), "-500");
+    EXPECT_EQ(CounterWhile(25), (std::vector<std::string>{"1000", "900", "800", "700", "600", "500"}));
+}
+
 TEST_F(StorePageTest, AFailedPurchaseOnlyHidesTheSpinnerAlsoForAClickInTheFrameThePageAppears) {
     device::StoreSettings cancelling = testing::PricedStore();
     cancelling.purchaseOutcome = "UserCancelled";

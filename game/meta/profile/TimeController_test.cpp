@@ -33,7 +33,7 @@ TEST(TimeControllerText, DurationTexts) {
     }
 }
 
-TEST(TimeControllerText, NumbersGroupThousandsWithCommasWhateverTheDeviceLocale) {
+TEST(TimeControllerText, NumbersGroupThousandsWithCommas) {
     for (const auto& [value, text] : std::initializer_list<std::pair<int, const char*>>{
              {0, "0"},
              {999, "999"},

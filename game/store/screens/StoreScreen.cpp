@@ -1,7 +1,6 @@
 #include "game/store/screens/StoreScreen.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -29,7 +28,6 @@
 #include "game/meta/profile/UserController.h"
 #include "game/store/AdvertisementController.h"
 #include "game/store/FreeGoldController.h"
-#include "game/store/SubscriptionController.h"
 
 namespace quendle {
 namespace {
@@ -70,10 +68,8 @@ void StoreScreen::Awake() {
         _userController = locator->UserController;
         _popupController = locator->PopupController;
         _purchaseController = locator->PurchaseController;
-        _subscriptionController = locator->SubscriptionController;
         _advertisementController = locator->AdvertisementController;
         _networkController = locator->NetworkController;
-        _timeController = locator->TimeController;
         _syncController = locator->SyncController;
         _sessionDataController = locator->SessionDataController;
         _freeGoldController = locator->FreeGoldController;

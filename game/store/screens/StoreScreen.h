@@ -32,9 +32,7 @@ class FreeGoldController;
 class NetworkController;
 class PopupController;
 class SessionDataController;
-class SubscriptionController;
 class SyncController;
-class TimeController;
 class UserController;
 
 // What the two store popups share: the prices of their products from the store, a buy behind a
@@ -127,9 +125,7 @@ private:
 
     engine::ObjectRef<PopupController> _popupController;
     engine::ObjectRef<PurchaseController> _purchaseController;
-    engine::ObjectRef<SubscriptionController> _subscriptionController;
     engine::ObjectRef<NetworkController> _networkController;
-    engine::ObjectRef<TimeController> _timeController;
     engine::ObjectRef<SyncController> _syncController;
     engine::ObjectRef<SessionDataController> _sessionDataController;
     engine::ObjectRef<FreeGoldController> _freeGoldController;

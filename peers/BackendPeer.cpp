@@ -26,7 +26,6 @@ constexpr const char* signedPaths[] = {
     "/app/purchaseProduct",
     "/app/verifySubscriptionRewards",
     "/app/claimSubscriptionRewards",
-    "/app/claimFreeGold",
 };
 
 // One guild row as the backend sends it, its one member the local player.
@@ -102,6 +101,7 @@ BackendPeer::BackendPeer(std::string requestHashPrefix) : _prefix(std::move(requ
     _server.Handle("/fbConnect",
                    [this](const RecordedRequest& request) { return AnswerSocialLogin(request); });
     _server.Handle("/getFriends", [this](const RecordedRequest& request) { return AnswerFriends(request); });
+    HandleFreeGold();
     // The store's operations answer a signed-in player too; scripted by --codes.
     for (const char* path :
          {"/app/purchaseProduct", "/app/verifySubscriptionRewards", "/app/claimSubscriptionRewards"}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,8 +17,9 @@ namespace peers {
 // success reply signed as the backend signs it (a social login naming the account it belongs to, the friends'
 // game accounts for their social ids) (the "hash" header over the request-hash prefix, the reply's salt and
 // the body), the guild operations with one local guild, the country lookup answers "DE", the support ticket
-// and the level upload are taken. Replies are signed for the empty user id, the one a player has before
-// signing in.
+// and the level upload are taken; free gold is granted to each sender once every six hours, answered as
+// already claimed, with the seconds left, in between. Replies are signed for the empty user id, the one a
+// player has before signing in.
 class BackendPeer final {
 public:
     // The path of the country lookup on this server.
@@ -50,8 +52,10 @@ public:
     void ScriptSocialAccount(std::optional<SocialAccount> account);
     // "USERID:NICKNAME:TROPHIES", as the command line gives it; the password is made from the id.
     bool ScriptSocialAccount(std::string_view scripted);
+    static constexpr long long FreeGoldIntervalSeconds = 6 * 3600;
 
 private:
+    void HandleFreeGold();
     // Signed for the user id, as the backend signs a signed-in caller's reply.
     ScriptedReply Signed(const std::string& fields, int code = 0, const std::string& userId = "");
     // The user id whose digest the request's "hash" header carries, as the backend checks a
@@ -65,6 +69,9 @@ private:
     std::atomic<long> _salt{1000};
     std::mutex _socialMutex;
     std::optional<SocialAccount> _socialAccount;
+    // Per sender, when its next free gold is due (Unix seconds).
+    std::mutex _freeGoldMutex;
+    std::map<std::string, long long> _freeGoldDue;
     HttpsServer _server;
 };
 

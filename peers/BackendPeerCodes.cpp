@@ -1,4 +1,5 @@
 #include <charconv>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -72,6 +73,32 @@ void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
             return ScriptedReply{.status = 403};
         }
         return Signed(R"("success":true)", *code, *sender);
+    });
+}
+
+void BackendPeer::HandleFreeGold() {
+    _server.Handle("/app/claimFreeGold", [this](const RecordedRequest& request) {
+        const std::optional<std::string> sender = SenderOf(_prefix, request);
+        if (!sender) {
+            return ScriptedReply{.status = 403};
+        }
+        const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+        long long due = 0;
+        bool granted = false;
+        {
+            const std::lock_guard lock(_freeGoldMutex);
+            long long& next = _freeGoldDue[*sender];
+            granted = next <= now;
+            if (granted) {
+                next = now + FreeGoldIntervalSeconds;
+            }
+            due = next;
+        }
+        return Signed(R"("freeGoldNextClaimTimestamp":)" + std::to_string(due) +
+                          R"(,"freeGoldRemainingClaimTimestamp":)" + std::to_string(due - now),
+                      granted ? 0 : 5, *sender);
     });
 }
 

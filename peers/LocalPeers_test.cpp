@@ -280,6 +280,23 @@ TEST_F(LocalPeersTest, ASocialLoginBelongsToThePlayersOwnAccountOrTheScriptedOne
     }
 }
 
+TEST_F(LocalPeersTest, FreeGoldIsGrantedOnceAndThenAnsweredAsClaimedWithTheSecondsLeft) {
+    auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
+    network.Init();
+    std::vector<quendle::ClaimFreeGoldResponseDTO> replies;
+    for (std::size_t sent = 1; sent <= 2; ++sent) {
+        network.ClaimFreeGoldRequest(
+            [&](const quendle::ClaimFreeGoldResponseDTO& reply) { replies.push_back(reply); });
+        ASSERT_TRUE(Pump([&] { return replies.size() == sent; }));
+    }
+    EXPECT_EQ(replies[0].serverReturnCode, 0);
+    EXPECT_EQ(replies[0].freeGoldRemainingClaimTimestamp, BackendPeer::FreeGoldIntervalSeconds);
+    EXPECT_EQ(replies[1].serverReturnCode, 5);
+    EXPECT_GE(replies[1].freeGoldRemainingClaimTimestamp, BackendPeer::FreeGoldIntervalSeconds - 2);
+    EXPECT_LE(replies[1].freeGoldRemainingClaimTimestamp, BackendPeer::FreeGoldIntervalSeconds);
+    EXPECT_EQ(replies[1].freeGoldNextClaimTimestamp, replies[0].freeGoldNextClaimTimestamp);
+}
+
 TEST_F(LocalPeersTest, AClientThatDoesNotTrustTheTestCaIsRefused) {
     engine::HttpClient http(engine.MainThread());
     std::optional<engine::HttpError> error;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -71,6 +72,9 @@ public:
         levelEnds.push_back({level, success, playTime, moreMoves});
     }
 };
+
+constexpr std::string_view StorePageClose =
+    "ControllerManager/PopupCanvas/SafeArea/StorePage/Body/CloseButton";
 
 // The booted game with its own in-level popups, scripted ads and analytics, and stand-ins for
 // the store page, the life popup and the leaderboard.
@@ -203,15 +207,17 @@ TEST_F(InLevelPopupsTest, TheGoldContinueTakesThePriceOrGoesThroughTheStoreAndBa
     EXPECT_EQ(gaveUp, 0);
 }
 
-TEST_F(InLevelPopupsTest, WithoutAStoreTheGoldOfferStaysAndStillExpires) {
+TEST_F(InLevelPopupsTest, WithoutAStorePageTheGoldOfferComesBackAndStillExpires) {
     Popups().StorePage.clear();
     User().SetGold(10);
     Offer();
     EXPECT_EQ(Press("Body/MidGoldButton"), engine::InputResult::Handled);
     Seconds(0.5);
-    EXPECT_NE(Active<RewardedPopup>(), nullptr);
+    RewardedPopup* again = Active<RewardedPopup>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ConsecutiveFailAmountInLevel(), 1);
     EXPECT_EQ(User().GetGold(), 10);
-    Seconds(5.2);
+    Seconds(5.7);
     EXPECT_EQ(gaveUp, 1);
 }
 
@@ -285,9 +291,9 @@ TEST_F(InLevelPopupsTest, ALostLevelGetsTheOfferGivesUpByItselfAndShowsTheFailed
     EXPECT_TRUE(analytics->levelEnds[0].moreMoves);
 }
 
-TEST_F(InLevelPopupsTest, ALostLastLifeWithTooLittleGoldAndNoStoreAlwaysLeavesAWayOn) {
-    // The game as shipped: the real life popup, and no store page yet.
-    Popups().StorePage.clear();
+TEST_F(InLevelPopupsTest, ALostLastLifeWithTooLittleGoldAlwaysLeavesAWayOnThroughTheStore) {
+    // The game as shipped: the real life popup and the real store page.
+    Popups().StorePage = "StorePage";
     Popups().LifePopup = LifePopup::TemplateName;
     User().SetUserLevel(4);
     User().SetGold(10);
@@ -300,6 +306,11 @@ TEST_F(InLevelPopupsTest, ALostLastLifeWithTooLittleGoldAndNoStoreAlwaysLeavesAW
     Seconds(0.3);
     ASSERT_NE(Active<RewardedPopup>(), nullptr);
     EXPECT_EQ(Press("Body/MidGoldButton"), engine::InputResult::Handled);
+    Seconds(0.5);
+    EXPECT_EQ(Popups().GetCurrentActivePopup()->GetGameObject().Name(), "StorePage");
+    EXPECT_EQ(ui.Click(std::string(StorePageClose)), engine::InputResult::Handled);
+    Seconds(0.5);
+    ASSERT_NE(Active<RewardedPopup>(), nullptr);
     Seconds(5.6);
     LevelEndPopup* failed = Active<LevelEndPopup>();
     ASSERT_NE(failed, nullptr);
@@ -308,8 +319,11 @@ TEST_F(InLevelPopupsTest, ALostLastLifeWithTooLittleGoldAndNoStoreAlwaysLeavesAW
     Seconds(0.5);
     ASSERT_NE(Active<LifePopup>(), nullptr);
 
-    // The gold refill asks for the store, which cannot open: the life popup comes back.
+    // The gold refill goes through the store; its close brings the life popup back.
     EXPECT_EQ(Press("Body/GetWithGold/GoldButton"), engine::InputResult::Handled);
+    Seconds(0.5);
+    EXPECT_EQ(Popups().GetCurrentActivePopup()->GetGameObject().Name(), "StorePage");
+    EXPECT_EQ(ui.Click(std::string(StorePageClose)), engine::InputResult::Handled);
     Seconds(0.5);
     ASSERT_NE(Active<LifePopup>(), nullptr);
     EXPECT_EQ(User().GetGold(), 10);

@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
-#include "game/core/PendingCalls.h"
 #include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/StorePopupArgs.h"
@@ -174,14 +173,6 @@ void RewardedPopup::HandleOffer(bool video) {
     if (_rewardedClicked || _finished) {
         return;
     }
-    const UserController* buyer = _userController.Get();
-    const bool toStore = !video && (buyer == nullptr || buyer->GetGold() < _goldPrice);
-    if (toStore && !HasStorePage()) {
-        // Without a store the offer stays as it is, expiry included.
-        PlayClickButtonAudio();
-        SkipPendingCall("RewardedPopup", "the store page");
-        return;
-    }
     _rewardedClicked = true;
     PlayClickButtonAudio();
     if (_timer.IsValid()) {
@@ -255,11 +246,6 @@ void RewardedPopup::OnRewaredClosed() {
 void RewardedPopup::OnCloseButtonClicked() {
     PlayClickButtonAudio();
     GiveUp();
-}
-
-bool RewardedPopup::HasStorePage() const {
-    const PopupController* popups = _popupController.Get();
-    return popups != nullptr && GetWorld().Templates().Contains(popups->StorePage);
 }
 
 int RewardedPopup::GetAppropriateLevel() const {

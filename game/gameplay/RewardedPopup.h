@@ -78,7 +78,6 @@ private:
     bool ChooseVideoOffer() const;
     void HandleOffer(bool video);
     void GiveUp();
-    bool HasStorePage() const;
     void Unsubscribe();
 
     std::function<void()> _onGetMoreMoves;

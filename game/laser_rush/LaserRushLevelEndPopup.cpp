@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
-#include "game/core/PendingCalls.h"
 #include "game/laser_rush/LaserRushController.h"
 #include "game/meta/popups/LaserRushLevelEndPopupArgs.h"
 #include "game/meta/popups/LevelResultPopupArgs.h"
@@ -145,12 +144,6 @@ void LaserRushLevelEndPopup::ContinueWithGold() {
         ClosePopup(true, _onGetMoreMoves);
         return;
     }
-    if (!HasStorePage()) {
-        // Without a store the offer stays as it is.
-        SkipPendingCall("LaserRushLevelEndPopup", "the store page");
-        _continueButtonClicked = false;
-        return;
-    }
     // Off to the store; its close brings this offer back with the same actions.
     _finished = true;
     const engine::ObjectRef<PopupController> popups = _popupController;
@@ -197,11 +190,6 @@ void LaserRushLevelEndPopup::OnCloseButtonClicked() {
                 std::make_shared<LevelResultPopupArgs>(0, LevelEndPopupType::LevelFail));
         }
     });
-}
-
-bool LaserRushLevelEndPopup::HasStorePage() const {
-    const PopupController* popups = _popupController.Get();
-    return popups != nullptr && GetWorld().Templates().Contains(popups->StorePage);
 }
 
 void LaserRushLevelEndPopup::Subscribe() {

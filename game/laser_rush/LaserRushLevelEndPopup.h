@@ -63,7 +63,6 @@ private:
     void Subscribe();
     void Unsubscribe();
     bool IsVideoReady() const;
-    bool HasStorePage() const;
 
     engine::ObjectRef<AdvertisementController> _advertisementController;
     engine::ObjectRef<NetworkController> _networkController;

@@ -211,7 +211,7 @@ TEST_F(LaserRushScreensTest, GoldContinuesWithThePriceOrGoesThroughTheStoreBackT
     EXPECT_EQ(continued, 2);
     EXPECT_EQ(User().GetGold(), 0);
 
-    // Without a store the offer stays and can still be taken once the gold is there.
+    // Without a store page the offer comes back and can still be taken once the gold is there.
     Popups().StorePage.clear();
     ASSERT_NE(Offer(), nullptr);
     EXPECT_EQ(Press("Body/ContinueWithGoldMiddle"), engine::InputResult::Handled);

@@ -92,6 +92,8 @@
 #include "game/store/PushSettings.h"
 #include "game/store/RemoteNotificationController.h"
 #include "game/store/membership/SubscriptionContent.h"
+#include "game/store/screens/BackendFreeGoldController.h"
+#include "game/store/screens/StoreScreensContent.h"
 
 namespace quendle {
 namespace {
@@ -160,6 +162,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     InLevelPopupContent::AddTemplates(*locator.PopupController);
     QuestUiContent::AddTemplates(*locator.PopupController);
     SharedPopupsContent::Register(*locator.PopupController);
+    StoreScreensContent::AddTemplates(*locator.PopupController);
     locator.SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, root);
     locator.PowerUpController = AddController<PowerUpController>(world, root, "PowerUpController");
     locator.QuestController = AddController<QuestController>(world, root, "QuestController");
@@ -167,6 +170,7 @@ void BuildMetaControllers(engine::World& world, engine::GameObject& root, Contro
     locator.SubscriptionController =
         AddController<StoreSubscriptionController>(world, root, "SubscriptionController");
     locator.PurchaseController = AddController<StorePurchaseController>(world, root, "PurchaseController");
+    locator.FreeGoldController = AddController<BackendFreeGoldController>(world, root, "FreeGoldController");
     locator.MatchMakingController =
         AddController<MatchMakingController>(world, root, "MatchMakingController");
     locator.TutorialController = AddController<TutorialController>(world, root, "TutorialController");

@@ -375,11 +375,11 @@ TEST_F(MenuSceneTest, TheRateButtonOpensTheStorePageAndPopupsStillToComeAreDropp
     EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/RateUsButton"), engine::InputResult::Handled);
     ASSERT_FALSE(engine::Display::OpenedUrls().empty());
     EXPECT_EQ(engine::Display::OpenedUrls().back(), "market://details?id=com.velto.quendle");
-    for (int press = 0; press < 2; ++press) {
-        EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/ShopButton"),
-                  engine::InputResult::Handled);
-    }
-    EXPECT_EQ(log.Count("no template for StorePage"), 1);
+    EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/ShopButton"), engine::InputResult::Handled);
+    engine.StepFrames(30);
+    EXPECT_EQ(ui.Click("ControllerManager/PopupCanvas/SafeArea/StorePage/Body/CloseButton"),
+              engine::InputResult::Handled);
+    engine.StepFrames(30);
     EXPECT_FALSE(locator->PopupController->IsPopupActive());
     EXPECT_EQ(ui.Click("MenuCanvas/BottomPanel/ButtonsContainer/SocialButton"), engine::InputResult::Handled);
     engine.StepFrames(40);

@@ -133,4 +133,16 @@ std::string TimeController::GetPrettyTimeTextAlternate(int seconds, bool withSec
     return withSec ? TwoDigits(minutes) + ":" + TwoDigits(secs) : TwoDigits(minutes);
 }
 
+std::string TimeController::GetNumberText(int value) {
+    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
 }  // namespace quendle

@@ -37,6 +37,8 @@ public:
     static int AddMinutesToGivenTimestamp(int stamp, int minutes);
     static std::string GetPrettyTimeText(int seconds, bool withSec);
     static std::string GetPrettyTimeTextAlternate(int seconds, bool withSec);
+    // A whole number with "," between each group of three digits ("12,345", "-1,000").
+    static std::string GetNumberText(int value);
 
     int ServerOffset() const { return _serverOffset; }
     // Server time becomes device time until the next server answer.

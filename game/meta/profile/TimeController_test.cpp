@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -28,6 +30,20 @@ TEST(TimeControllerText, DurationTexts) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(TimeController::GetPrettyTimeText(c.seconds, c.withSec), c.pretty);
         EXPECT_EQ(TimeController::GetPrettyTimeTextAlternate(c.seconds, c.withSec), c.alternate);
+    }
+}
+
+TEST(TimeControllerText, NumbersGroupThousandsWithCommas) {
+    for (const auto& [value, text] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "0"},
+             {999, "999"},
+             {1000, "1,000"},
+             {12345, "12,345"},
+             {1000000, "1,000,000"},
+             {-1000, "-1,000"},
+             {std::numeric_limits<int>::max(), "2,147,483,647"},
+             {std::numeric_limits<int>::min(), "-2,147,483,648"}}) {
+        EXPECT_EQ(TimeController::GetNumberText(value), text);
     }
 }
 

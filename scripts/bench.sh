@@ -31,6 +31,7 @@ targets = {
     r"BM_BothLogisticModels": 1.0,
     r"BM_RecycledListScreenFrame/10000": 0.2,
     r"BM_RecycledChatListFrame/10000": 0.2,
+    r"BM_ProfileSaveOnTheMainThread": 0.1,
 }
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 

@@ -6,7 +6,7 @@
 # quest-chest claim, and checks what the next start finds:
 # the stored profile loads with a valid hash, the whole profile it loads (by the digest of its
 # stored text, which each save line names) is the last one a run logged as saved or the one a
-# killed save was writing, the save number and level never go back, the framework's records and pending events read, and no file in
+# killed save may have been writing, the save number and level never go back, the framework's records and pending events read, and no file in
 # any folder is left half written. Prints the trials run, the level ends played, where the kills
 # landed and every loss with its instant; fails on any loss. The data folder and the last run's
 # log stay in build/ci/kill-trials/.

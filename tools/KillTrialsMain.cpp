@@ -1,17 +1,16 @@
 // Kill trials of the whole game: runs `quendle --headless --autoplay --autoplay-errands` on one
 // data folder, kills it with SIGKILL, and before the next start checks what that start will find:
 // the stored profile loads with a valid hash; the whole profile it loads (the digest of its stored
-// text, which each save line names) is the last one a run logged as saved, or the later one a
-// killed save was writing; the save number and the level never go back; and no file in any folder
-// is left half written. A kill inside a file write leaves that write's temporary file (the file it
-// was to replace stays whole): it counts as half written only when the next start has not taken it
-// away. Each run starts a day after the one before on the device clock, so its lives are full and
-// it plays; it also claims quest chests and buys power-ups with gold (taken from the debug panel,
-// which its settings turn on), so that kills land inside those paired changes too. Every other trial is
-// killed at a random instant; the others just after a logged event (a save begun or done, a level end, a
-// purchase or a chest claim begun, the n-th of its kind), so that kills land inside and right after them.
-// Prints the trials run, where the kills landed and every loss with the instant it happened; fails on any
-// loss.
+// text, which each save line names) is the last one a run logged as saved, or one begun after it
+// that the writer may have been writing at the kill; the save number and the level never go back; and no file
+// in any folder is left half written. A kill inside a file write leaves that write's temporary file (the file
+// it was to replace stays whole): it counts as half written only when the next start has not taken it away.
+// Each run starts a day after the one before on the device clock, so its lives are full and it plays; it also
+// claims quest chests and buys power-ups with gold (taken from the debug panel, which its settings turn on),
+// so that kills land inside those paired changes too. Every other trial is killed at a random instant; the
+// others just after a logged event (a save begun or done, a level end, a purchase or a chest claim begun, the
+// n-th of its kind), so that kills land inside and right after them. Prints the trials run, where the kills
+// landed and every loss with the instant it happened; fails on any loss.
 //
 //   quendle_kill_trials --game PATH --work DIR [--trials N] [--seed S] [--longest-run-ms MS]
 #include <fcntl.h>
@@ -231,7 +230,7 @@ int main(int argc, char** argv) {
         insidePurchase += CountLines(log, Events[3].marker) > bought ? 1 : 0;
         insideClaim += CountLines(log, Events[4].marker) > claimed ? 1 : 0;
         const RunSaves saves = RunSaves::Read(log);
-        if (saves.unfinished) {
+        if (!saves.unfinished.empty()) {
             ++insideSave;
         }
         const StoredProfileCheck::Findings found = check.Check(data);
@@ -264,12 +263,11 @@ int main(int argc, char** argv) {
             ++losses;
             std::printf("%s: the stored profile's hash does not match its text\n", at.c_str());
         }
-        const bool kept =
-            !promised || found.loaded == *promised || (saves.unfinished && found.loaded == *saves.unfinished);
+        const bool kept = !promised || found.loaded == *promised || saves.Unfinished(found.loaded);
         if (!kept) {
             ++losses;
             std::printf("%s%s: LOST: saved %s; the next start loads %s\n", at.c_str(),
-                        saves.unfinished ? " (inside a save)" : "", promised->Text().c_str(),
+                        saves.unfinished.empty() ? "" : " (inside a save)", promised->Text().c_str(),
                         found.loaded.Text().c_str());
         }
         if (previous && (found.loaded.save < previous->save || found.loaded.level < previous->level)) {

@@ -40,9 +40,12 @@ protected:
             engine::Engine engine;
             auto& user = engine.GetWorld().CreateObject("Controllers").AddComponent<UserController>();
             user.GetUserFromLocalData();
+            // Each save on disk before the next: the writer would take only the latter.
             user.SetGold(10);
+            user.FlushSaves();
             _first = Stored(user);
             user.SetGold(25);
+            user.FlushSaves();
             _last = Stored(user);
             engine::Preferences::SetCurrent(nullptr);
         }
@@ -76,7 +79,7 @@ TEST_F(KillTrialsTest, ReadsTheSavesTheGameLogsAndFindsTheLastOneStored) {
     EXPECT_EQ(_last.gold, 25);
     EXPECT_FALSE(_last.digest.empty());
     EXPECT_GT(_last.save, _first.save);
-    EXPECT_FALSE(saves.unfinished.has_value());
+    EXPECT_TRUE(saves.unfinished.empty());
 
     const StoredProfileCheck::Findings found = Check();
     EXPECT_FALSE(found.empty);
@@ -104,8 +107,7 @@ TEST_F(KillTrialsTest, ALogEndingInsideASaveNamesItUnfinished) {
     }
 
     const RunSaves saves = RunSaves::Read(Log());
-    ASSERT_TRUE(saves.unfinished.has_value());
-    EXPECT_EQ(*saves.unfinished, _last);
+    EXPECT_EQ(saves.unfinished, std::vector<SavedProgress>{_last});
     ASSERT_TRUE(saves.lastSaved.has_value());
     EXPECT_EQ(*saves.lastSaved, _first);
 }
@@ -191,6 +193,32 @@ TEST_F(KillTrialsTest, AStoredProfileThatDiffersAnywhereIsNotTheSavedOne) {
     EXPECT_EQ(found.loaded.level, _last.level);
     EXPECT_NE(found.loaded.digest, _last.digest);
     EXPECT_NE(found.loaded, _last);
+}
+
+TEST_F(KillTrialsTest, ASaveFinishedSettlesTheSavesBegunBeforeItAndLeavesTheLaterOnesOpen) {
+    const User user("1.0");
+    auto digest = [](std::int64_t save) { return "d" + std::to_string(save); };
+    auto progress = [&](std::int64_t save) { return SavedProgress::Of(user, save, digest(save)); };
+    {
+        std::ofstream out(Log(), std::ios::trunc);
+        auto line = [&](std::string_view kind, std::int64_t save) {
+            out << "[Log] UserController: " << kind << UserController::SavedProgress(user, save, digest(save))
+                << '\n';
+        };
+        // 1 and 2 were handed over while the writer was busy; it took 3, passing them over.
+        for (const std::int64_t save : {1, 2, 3}) {
+            line("saving the profile: ", save);
+        }
+        line("the profile is saved: ", 3);
+        line("saving the profile: ", 4);
+        line("saving the profile: ", 5);
+    }
+    const RunSaves saves = RunSaves::Read(Log());
+    ASSERT_TRUE(saves.lastSaved.has_value());
+    EXPECT_EQ(*saves.lastSaved, progress(3));
+    EXPECT_EQ(saves.unfinished, (std::vector<SavedProgress>{progress(4), progress(5)}));
+    EXPECT_TRUE(saves.Unfinished(progress(4)));
+    EXPECT_FALSE(saves.Unfinished(progress(2)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -97,22 +98,39 @@ std::uint64_t Preferences::Resets() const {
 }
 
 bool Preferences::Save() {
-    std::lock_guard lock(_mutex);
-    if (_database == nullptr) {
-        return true;
+    // One write at a time; the values stay free to read and change while it runs, so a writer
+    // thread's save never holds up the main thread's reads.
+    std::lock_guard writing(_writeMutex);
+    bool cleared = false;
+    PreferencesDatabase::Changes changes;
+    {
+        std::lock_guard lock(_mutex);
+        if (_database == nullptr) {
+            return true;
+        }
+        if (!_persistent) {
+            return false;
+        }
+        if (!_cleared && _changes.empty()) {
+            return true;
+        }
+        cleared = std::exchange(_cleared, false);
+        changes = std::exchange(_changes, {});
     }
-    if (!_persistent) {
-        return false;
+    const bool written = _database->Write(cleared, changes, [this] {
+        std::lock_guard lock(_mutex);
+        return _values;
+    });
+    if (!written) {
+        std::lock_guard lock(_mutex);
+        // Pending again for the next Save, under what changed meanwhile; a clear made meanwhile
+        // supersedes them.
+        if (!_cleared) {
+            _changes.merge(changes);
+            _cleared = cleared;
+        }
     }
-    if (!_cleared && _changes.empty()) {
-        return true;
-    }
-    if (!_database->Write(_cleared, _changes, _values)) {
-        return false;
-    }
-    _changes.clear();
-    _cleared = false;
-    return true;
+    return written;
 }
 
 JsonValue Preferences::ToJson() const {

@@ -67,6 +67,8 @@ private:
     void Set(std::string_view key, PreferenceValue value);
 
     mutable std::mutex _mutex;
+    // Held by Save for the whole write; _mutex only while values are taken or given back.
+    std::mutex _writeMutex;
     std::unique_ptr<PreferencesDatabase> _database;
     bool _persistent = false;
     PreferenceMap _values;

@@ -246,7 +246,8 @@ bool PreferencesDatabase::MoveAside(const std::string& reason) {
     return true;
 }
 
-bool PreferencesDatabase::Write(bool clearAll, const Changes& changes, const PreferenceMap& everything) {
+bool PreferencesDatabase::Write(bool clearAll, const Changes& changes,
+                                const std::function<PreferenceMap()>& everything) {
     if (_db == nullptr) {
         return false;
     }
@@ -256,7 +257,7 @@ bool PreferencesDatabase::Write(bool clearAll, const Changes& changes, const Pre
         PreferenceMap ignored;
         if (MoveAside(_lastError) && TryOpen(ignored) == Outcome::Ok) {
             Changes all;
-            for (const auto& [key, value] : everything) {
+            for (const auto& [key, value] : everything()) {
                 all.emplace(key, value);
             }
             outcome = TryWrite(true, all);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,10 +32,11 @@ public:
     bool IsOpen() const { return _db != nullptr; }
 
     // One transaction: deletes every row first when clearAll is set, then applies the changes.
-    // When the file turns out to be corrupt it is moved aside and `everything` is written to a
-    // fresh one instead. A lock another connection holds is waited for only briefly (opening
-    // waits longer); while it stays held the write fails and nothing of it is applied.
-    bool Write(bool clearAll, const Changes& changes, const PreferenceMap& everything);
+    // When the file turns out to be corrupt it is moved aside and what `everything` gives (every
+    // value, asked for only then) is written to a fresh one instead. A lock another connection holds is
+    // waited for only briefly (opening waits longer); while it stays held the write fails and nothing of it
+    // is applied.
+    bool Write(bool clearAll, const Changes& changes, const std::function<PreferenceMap()>& everything);
 
     const std::filesystem::path& Path() const { return _path; }
 

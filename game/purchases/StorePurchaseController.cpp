@@ -305,8 +305,13 @@ void StorePurchaseController::OnVerifyPaymentRequestFinished(const PurchaseRespo
         _waitingVerificationProductsQueue.pop_front();
         ConfirmPendingPurchase(current);
         ClaimPurchasedProducts(row->ProductType);
-        if (UserController* user = _userController.Get(); user != nullptr && _timeController) {
-            user->SetLastPurchaseTimestamp(_timeController->GetClientUTCTimestamp());
+        if (UserController* user = _userController.Get(); user != nullptr) {
+            if (_timeController) {
+                user->SetLastPurchaseTimestamp(_timeController->GetClientUTCTimestamp());
+            }
+            // The store has been told the purchase is done: its grant must be on disk before the
+            // run goes on, as no store delivers it again.
+            user->FlushSaves();
         }
         _isVerifying = false;
         _currentProduct.reset();

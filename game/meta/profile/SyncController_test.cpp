@@ -96,6 +96,7 @@ TEST_F(SyncControllerTest, DefaultsBeforeInitAreNotFlaggedAndNothingGoesUpWithou
     user->AddGold(5);
     EXPECT_EQ(user->GetSyncFlagEnumList(), std::vector<SyncFlagEnum>{SyncFlagEnum::Gold});
     // Gold forces the write, so a store opened afresh on the file holds the flag once as well.
+    user->FlushSaves();
     const engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
     auto stored = engine::RecordJson::FromText<User>(reopened.GetString("current_user"));
     ASSERT_TRUE(stored);

@@ -370,10 +370,34 @@ void UserController::SaveCurrentUser(bool forceSave) {
     engine::Preferences& preferences = engine::Preferences::Current();
     preferences.SetString(CurrentUserKey, json);
     preferences.SetString(CurrentUserHashKey, digest);
-    const bool stored = forceSave && preferences.Save();
-    if (WriteMirror(json) || stored) {
-        engine::Log::Info("UserController: the profile is saved: " + progress);
+    if (!_writer) {
+        _writer =
+            std::make_unique<ProfileWriter>([this](const ProfileWriter::Save& save) { WriteSave(save); });
     }
+    _writer->Hand({_saveSequence, json, progress, forceSave, GetCurrentUserPath(), &preferences});
+}
+
+void UserController::WriteSave(const ProfileWriter::Save& save) const {
+    const bool stored = save.forced && save.preferences->Save();
+    if (WriteMirror(save.mirror, save.text) || stored) {
+        engine::Log::Info("UserController: the profile is saved: " + save.progress);
+    }
+}
+
+void UserController::FlushSaves() {
+    if (_writer) {
+        _writer->Flush();
+    }
+}
+
+void UserController::OnApplicationPause(bool paused) {
+    if (paused) {
+        FlushSaves();
+    }
+}
+
+void UserController::OnDestroy() {
+    FlushSaves();
 }
 
 std::string UserController::SavedProgress(const User& user, std::int64_t saveSequence,
@@ -391,6 +415,7 @@ std::optional<User> UserController::LoadCurrentUserFromLocal() {
 }
 
 std::optional<UserController::StoredCopy> UserController::ReadMirror() {
+    FlushSaves();
     const std::filesystem::path path = GetCurrentUserPath();
     if (!engine::Files::Exists(path)) {
         _logger.Log(velto::VeltoLogLevels::Warning, "There is no progress data in local!");
@@ -411,13 +436,18 @@ std::optional<UserController::StoredCopy> UserController::ReadMirror() {
 }
 
 void UserController::SaveCurrentUserToLocal(const User& user) {
+    // After the writer's saves, which would otherwise overwrite this one.
+    FlushSaves();
     WriteMirror(StoredText(user, _saveSequence));
 }
 
 bool UserController::WriteMirror(std::string_view text) {
+    return WriteMirror(GetCurrentUserPath(), text);
+}
+
+bool UserController::WriteMirror(const std::filesystem::path& path, std::string_view text) const {
     // Written whole through a temporary file and owner-only: a crash never leaves half a profile.
-    const auto status =
-        engine::Files::WriteAllText(GetCurrentUserPath(), text, engine::FileAccess::OwnerOnly);
+    const auto status = engine::Files::WriteAllText(path, text, engine::FileAccess::OwnerOnly);
     if (!status) {
         _logger.Log(velto::VeltoLogLevels::Warning, "Save current user local error -> " + status.Error());
         return false;
@@ -426,6 +456,7 @@ bool UserController::WriteMirror(std::string_view text) {
 }
 
 void UserController::DeleteCurrentUserFromLocal() {
+    FlushSaves();
     const auto status = engine::Files::Delete(GetCurrentUserPath());
     if (!status) {
         _logger.Log(velto::VeltoLogLevels::Warning,

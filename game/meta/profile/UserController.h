@@ -16,6 +16,7 @@
 #include "engine/result/Result.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Texture.h"
+#include "game/meta/profile/ProfileWriter.h"
 #include "game/records/CountryCodeResponseDTO.h"
 #include "game/records/DestroyBricksQuestDTO.h"
 #include "game/records/GuildDataDTO.h"
@@ -50,7 +51,9 @@ class TimeController;
 //
 // Every save is numbered: the stored text ends with the member "SaveSequence". The mirror is
 // written at every save, the store's file only when it is flushed, so after a crash the two may
-// differ; the load takes the copy with the higher number, the preferences' on a tie.
+// differ; the load takes the copy with the higher number, the preferences' on a tie. A save
+// updates the preferences at once and leaves the disk to a writer thread (ProfileWriter): saves
+// made before it got to them are written as the latest one; pausing and quitting wait for it.
 class UserController final : public engine::Component {
 public:
     static constexpr std::string_view CurrentUserKey = "current_user";
@@ -78,10 +81,15 @@ public:
 
     // Loads or creates the profile, fills its defaults and calls back before it returns.
     void InitUser(std::function<void()> onReady);
+    // A paused application may be ended without notice; a destroyed controller makes no more saves.
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     // Storage.
     void GetUserFromLocalData();
     void SaveCurrentUser(bool forceSave);
+    // Waits until every save made so far is on disk.
+    void FlushSaves();
     // Applies changes that belong together (a price and what it buys, a reward and the quest it
     // closes) in one save, so that a crash keeps all of them or none; forced when any of them is.
     void InOneSave(const std::function<void()>& changes);
@@ -296,6 +304,9 @@ private:
     std::optional<StoredCopy> ReadMirror();
     // False (after logging why) when the file could not be written.
     bool WriteMirror(std::string_view text);
+    bool WriteMirror(const std::filesystem::path& path, std::string_view text) const;
+    // A save's disk work, on the writer's thread: the store's file when forced, then the mirror.
+    void WriteSave(const ProfileWriter::Save& save) const;
     // Keeps the backend's password in memory and out of the stored profile.
     void TakePassword(User& user);
     PowerUpDTO& FindOrAddPowerUp(std::vector<PowerUpDTO>& list, PowerUpTypes type);
@@ -321,6 +332,8 @@ private:
     engine::ObjectRef<ConfigController> _configController;
     engine::ObjectRef<TimeController> _timeController;
     velto::VeltoLogController _logger;
+    // Last, so that it has written every save and stopped before the members it reads go.
+    std::unique_ptr<ProfileWriter> _writer;
 };
 
 }  // namespace quendle

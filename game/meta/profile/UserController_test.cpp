@@ -33,6 +33,8 @@ protected:
 
     // Starts from a stored profile (matching hash, the same text in the mirror), as a later run would.
     void StartWith(const User& profile) {
+        // The run before has written its last save, as a later run would find.
+        user->FlushSaves();
         const std::string text = engine::RecordJson::ToText(profile);
         store->SetString("current_user", text);
         store->SetString("current_user_hash", UserController::ProfileHash(text));
@@ -299,8 +301,11 @@ TEST_F(UserControllerTest, EachSetterRaisesItsPartsFlagAndSavesOrForcesAsItsData
         SCOPED_TRACE(c.name);
         user->SetSyncFlagEnumList({});
         user->SaveCurrentUser(true);
+        // On disk before the change: a change handed over while a forced save waits rides on it.
+        user->FlushSaves();
         const std::string before = withoutFlags(user->CurrentUser());
         c.change(*user);
+        user->FlushSaves();
         ASSERT_NE(withoutFlags(user->CurrentUser()), before);  // the row must change something
         const std::string after = engine::RecordJson::ToText(user->CurrentUser());
 
@@ -345,20 +350,24 @@ TEST_F(UserControllerTest, ALevelCountChangedSinceTheLastStartResetsTheEndlessBe
     }
 }
 
-TEST_F(UserControllerTest, GoldChangesAreFlushedBeforeTheirEventAndFlaggedBeforeTheSave) {
+TEST_F(UserControllerTest, GoldChangesAreSavedBeforeTheirEventFlaggedBeforeTheSaveAndForced) {
     user->InitUser({});
     sync->Init();
     user->SetGold(100);
     std::vector<int> deltas;
-    std::string onDisk;
+    std::string saved;
     auto token = user->OnGoldUpdated.Add([&](int delta) {
         deltas.push_back(delta);
-        onDisk = engine::Preferences(DataFolder() / engine::Preferences::kFileName).GetString("current_user");
+        saved = store->GetString("current_user");
     });
     user->AddGold(50);
     user->ConsumeGold(30);
     user->OnGoldUpdated.Remove(token);
     EXPECT_EQ(deltas, (std::vector<int>{50, -30}));
+    user->FlushSaves();
+    const std::string onDisk =
+        engine::Preferences(DataFolder() / engine::Preferences::kFileName).GetString("current_user");
+    EXPECT_EQ(ProfileOf(onDisk), ProfileOf(saved));
     auto flushed = engine::RecordJson::FromText<User>(onDisk);
     ASSERT_TRUE(flushed);
     EXPECT_EQ(flushed->Gold, 120);
@@ -386,6 +395,7 @@ TEST_F(UserControllerTest, TheAccountSwitchKeepsOnlyWhatItCarriesOver) {
     EXPECT_EQ(profile.FirstOpenVersion, firstOpen);
     EXPECT_EQ(profile.Gold, 0);
     EXPECT_EQ(profile.Level, 1);
+    user->FlushSaves();
     engine::Preferences reopened(DataFolder() / engine::Preferences::kFileName);
     EXPECT_NE(reopened.GetString("current_user").find("\"acc-2\""), std::string::npos);
 }

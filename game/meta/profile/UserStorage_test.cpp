@@ -50,7 +50,10 @@ protected:
 
     // A crash and the next start: the store's unflushed changes are gone (a fresh store over its
     // file, nothing shut down), and new controllers load what is on disk.
+    // A kill once the writer has written what it was handed (kills before that are the kill
+    // trials' part).
     void RestartAfterAKill() {
+        user->FlushSaves();
         OpenPreferences();
         DestroyControllers();
         BuildControllers();
@@ -142,6 +145,7 @@ TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
 TEST_F(UserStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSameText) {
     user->InitUser({});
     user->SetGold(12);
+    user->FlushSaves();
     const std::string stored = store->GetString("current_user");
     EXPECT_EQ(store->GetString("current_user_hash"),
               engine::Sha256::HashHex(std::string(Prefix) + ProfileSalt + stored));
@@ -161,10 +165,12 @@ TEST_F(UserStorageTest, AFailedMirrorWriteReachesTheEngineLogOfAShippedRun) {
     // The locator's wake turned the studio logger off, as in a shipped run.
     ASSERT_FALSE(velto::VeltoLogController::IsLoggingEnabled);
     // A folder where the mirror file belongs: the rename over it fails.
+    user->FlushSaves();
     ASSERT_TRUE(engine::Files::Delete(user->GetCurrentUserPath()));
     std::filesystem::create_directories(user->GetCurrentUserPath() / "in the way");
     log.Clear();
     user->SetGold(12);
+    user->FlushSaves();
     EXPECT_EQ(log.Count("[UserController] -> Save current user local error -> Cannot "), 1);
     // The preferences copy stands.
     EXPECT_EQ(ProfileOf(store->GetString("current_user")), engine::RecordJson::ToText(user->CurrentUser()));
@@ -178,6 +184,7 @@ TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
     store->SetString("current_user", text);
     store->SetString("current_user_hash", UserController::ProfileHash(text));
     user->InitUser({});
+    user->FlushSaves();
     const std::string expected = store->GetString("current_user");
     EXPECT_EQ(ProfileOf(expected), engine::RecordJson::ToText(user->CurrentUser()));
     auto mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
@@ -187,6 +194,7 @@ TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
     EXPECT_EQ(reopened.GetString("current_user"), expected);
     // Later changes save at once again.
     user->SetUserLevel(7);
+    user->FlushSaves();
     mirror = engine::Files::ReadAllText(user->GetCurrentUserPath());
     ASSERT_TRUE(mirror);
     EXPECT_EQ(ProfileOf(*mirror), engine::RecordJson::ToText(user->CurrentUser()));
@@ -201,6 +209,7 @@ TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
     EXPECT_EQ(stored.find("s3cret"), std::string::npos);
     EXPECT_FALSE(log.Contains("s3cret"));
     // A profile stored by an older build with a password: kept in memory, written back empty.
+    user->FlushSaves();
     User old("1.0");
     old.NickName = "Old";
     old.Password = "legacy-pass";
@@ -257,6 +266,8 @@ TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
         for (int gold = 2;; ++gold) {
             user->SetGold(gold);  // forced: preferences and mirror written at every step
             if (gold == 20) {
+                // Reported once it is on disk: the writer may still hold it.
+                user->FlushSaves();
                 const char byte = 1;
                 (void)!::write(ready, &byte, 1);
             }

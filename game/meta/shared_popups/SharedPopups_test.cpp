@@ -172,6 +172,7 @@ TEST_F(SharedPopupsTest, MuteIsStoredInTheSettingsAndTheSupportButtonAddressesTh
 TEST_F(SharedPopupsTest, AResetDeletesPreferencesAndMirrorSoTheNextStartBuildsANewProfile) {
     user->SetNickname("Keeper");
     user->SetUserLevel(9);
+    user->FlushSaves();
     ASSERT_TRUE(engine::Files::Exists(user->GetCurrentUserPath()));
     popups->ShowSettingsPopup();
     Shown<SettingsPopup>().OnResetButtonClicked();

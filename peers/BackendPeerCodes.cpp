@@ -78,7 +78,7 @@ void BackendPeer::ScriptCodes(const std::string& path, Codes codes) {
 
 void BackendPeer::HandleFreeGold() {
     _server.Handle("/app/claimFreeGold", [this](const RecordedRequest& request) {
-        const std::optional<std::string> sender = SenderOf(_prefix, request);
+        const std::optional<std::string> sender = SenderOf(request);
         if (!sender) {
             return ScriptedReply{.status = 403};
         }

@@ -17,7 +17,9 @@ struct OmnaraPanelTemplates {
     static constexpr const char* NftCard = "Omnara/NftCard";
     static constexpr const char* RewardToast = "Omnara/RewardToast";
     static constexpr const char* DefaultProfilePicture = "omnara/default_profile.png";
-    static constexpr int SortingOrder = 150;
+    // Over the game's scene canvases and under its popup canvas (100): a game popup is modal, and
+    // the panel's toggle must not cover its buttons.
+    static constexpr int SortingOrder = 90;
     static constexpr engine::Vector2 CardSize{280.0f, 360.0f};
 
     static void Register(engine::TemplateRegistry& templates);

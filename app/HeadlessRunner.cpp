@@ -63,7 +63,7 @@ std::string Seconds(double value) {
 }
 
 bool WriteDump(const std::filesystem::path& path, const std::string& text, const char* what) {
-    const engine::FileStatus status = Files::WriteAllText(path, text);
+    const engine::Status status = Files::WriteAllText(path, text);
     if (!status) {
         Log::Error(std::string("Could not write the ") + what + " dump: " + status.Error());
         return false;

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
+#include "engine/services/testing/EngineHarness.h"
+#include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/MatchOutcome.h"
 #include "game/match/TutorialController.h"
+#include "game/meta/popups/PopupController.h"
+#include "game/meta/profile/SyncController.h"
+#include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/scenes/MetaSceneContent.h"
+#include "game/meta/scenes/SceneLoadingController.h"
 #include "game/social/RankController.h"
-#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
@@ -30,22 +37,47 @@ public:
     }
 };
 
-// The game booted into its starter scene, whose builder put both controllers in the locator; the
-// menu it opens is an empty one.
-class MatchMakingTest : public ::testing::Test, public testing::GameHarness {
+// The match's peers on one locator object that outlives scene loads: the profile (user, time,
+// sync) in its first session, the configuration, the arenas above, the tutorial and the scene
+// loader with its transition scenes; the menu and the level scene are empty ones.
+class MatchMakingTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     MatchMakingTest() {
-        engine.Scenes().Register("MenuScene", [](engine::World&) {});
-        InstallGame();
-        engine.Boot("StarterScene");
-        // The controllers take their peers when they start, at the first frame.
-        locator = ControllerManager::Instance();
-        locator->RankController = locator->GetGameObject().AddComponent<ScriptedRanks>();
-        engine.StepFrames(2);
-        match = locator->MatchMakingController.Get();
-        user = locator->UserController.Get();
+        MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
+        for (const char* name : {"MenuScene", "GameplayScene"}) {
+            engine.Scenes().Register(name, [](engine::World&) {});
+        }
+        SyncController* sync = nullptr;
+        {
+            // The locator wakes once its fields are set, as the starter scene's builder has it.
+            engine::World& world = engine.GetWorld();
+            const engine::World::CreationBatch batch(world);
+            engine::GameObject& object = world.CreateObject("Controllers");
+            locator = &object.AddComponent<ControllerManager>();
+            locator->ConfigController = object.AddComponent<ConfigController>();
+            user = &object.AddComponent<UserController>();
+            locator->UserController = user;
+            locator->TimeController = object.AddComponent<TimeController>();
+            sync = &object.AddComponent<SyncController>();
+            locator->SyncController = sync;
+            locator->RankController = object.AddComponent<ScriptedRanks>();
+            locator->TutorialController = object.AddComponent<TutorialController>();
+            match = &object.AddComponent<MatchMakingController>();
+            locator->MatchMakingController = match;
+            locator->PopupController = MetaSceneContent::AddPopupController(world, object);
+            locator->SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, object);
+        }
+        engine.Step();
+        user->InitUser({});
+        sync->Init();
+        user->IncreaseSessionCount();
+        locator->SceneLoadingController->OpenScene("MenuScene");
         MatchOutcome::DeltaTrophy = 0;
         MatchOutcome::ShowRankUpCelebration = false;
+    }
+
+    int FramesUntilScene(std::string_view name, int limit = 500) {
+        return FramesUntil([this, name] { return engine.Scenes().ActiveScene().name == name; }, limit);
     }
 
     ControllerManager* locator = nullptr;

@@ -6,16 +6,12 @@
 
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
-#include "engine/services/testing/EngineHarness.h"
-#include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/match/MatchMakingController.h"
 #include "game/match/MatchOutcome.h"
 #include "game/match/TutorialController.h"
-#include "game/meta/popups/PopupController.h"
-#include "game/meta/profile/SyncController.h"
-#include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/scenes/LocatorFixture.h"
 #include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 #include "game/social/RankController.h"
@@ -37,40 +33,23 @@ public:
     }
 };
 
-// The match's peers on one locator object that outlives scene loads: the profile (user, time,
-// sync) in its first session, the configuration, the arenas above, the tutorial and the scene
+// The match's peers on the starter scene's locator: the arenas above, the tutorial and the scene
 // loader with its transition scenes; the menu and the level scene are empty ones.
-class MatchMakingTest : public ::testing::Test, public engine::EngineHarness {
+class MatchMakingTest : public testing::LocatorFixture {
 protected:
     MatchMakingTest() {
         MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
         for (const char* name : {"MenuScene", "GameplayScene"}) {
             engine.Scenes().Register(name, [](engine::World&) {});
         }
-        SyncController* sync = nullptr;
-        {
-            // The locator wakes once its fields are set, as the starter scene's builder has it.
-            engine::World& world = engine.GetWorld();
-            const engine::World::CreationBatch batch(world);
-            engine::GameObject& object = world.CreateObject("Controllers");
-            locator = &object.AddComponent<ControllerManager>();
-            locator->ConfigController = object.AddComponent<ConfigController>();
-            user = &object.AddComponent<UserController>();
-            locator->UserController = user;
-            locator->TimeController = object.AddComponent<TimeController>();
-            sync = &object.AddComponent<SyncController>();
-            locator->SyncController = sync;
-            locator->RankController = object.AddComponent<ScriptedRanks>();
-            locator->TutorialController = object.AddComponent<TutorialController>();
+        StartControllers([this](ControllerManager& controllers, engine::GameObject& object) {
+            controllers.RankController = object.AddComponent<ScriptedRanks>();
+            controllers.TutorialController = object.AddComponent<TutorialController>();
             match = &object.AddComponent<MatchMakingController>();
-            locator->MatchMakingController = match;
-            locator->PopupController = MetaSceneContent::AddPopupController(world, object);
-            locator->SceneLoadingController = MetaSceneContent::AddSceneLoadingController(world, object);
-        }
-        engine.Step();
-        user->InitUser({});
-        sync->Init();
-        user->IncreaseSessionCount();
+            controllers.MatchMakingController = match;
+            controllers.SceneLoadingController =
+                MetaSceneContent::AddSceneLoadingController(engine.GetWorld(), object);
+        });
         locator->SceneLoadingController->OpenScene("MenuScene");
         MatchOutcome::DeltaTrophy = 0;
         MatchOutcome::ShowRankUpCelebration = false;
@@ -80,9 +59,7 @@ protected:
         return FramesUntil([this, name] { return engine.Scenes().ActiveScene().name == name; }, limit);
     }
 
-    ControllerManager* locator = nullptr;
     MatchMakingController* match = nullptr;
-    UserController* user = nullptr;
 };
 
 TEST_F(MatchMakingTest, APendingCancelSwallowsOneStartAndTheNextStartsTheLevel) {

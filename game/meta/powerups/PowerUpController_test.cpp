@@ -10,29 +10,24 @@
 
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
-#include "engine/services/testing/EngineHarness.h"
 #include "engine/settings/Settings.h"
-#include "game/core/ConfigController.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/popups/BuyPowerUpPopupArgs.h"
 #include "game/meta/popups/MessagePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/StandInPopups.h"
 #include "game/meta/popups/StorePopupArgs.h"
-#include "game/meta/profile/SyncController.h"
-#include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
-#include "game/meta/scenes/MetaSceneContent.h"
+#include "game/meta/scenes/LocatorFixture.h"
 
 namespace quendle {
 namespace {
 
 using testing::StandInPopup;
 
-// The power-ups' peers on one locator, wired as the starter scene wires them: the profile (user,
-// time, sync) and the popup controller, with stand-ins for the purchase popup and the store page
-// that note the power-up and the store location they were opened with.
-class PowerUpControllerTest : public ::testing::Test, public engine::EngineHarness {
+// The power-up controller on the starter scene's locator, with stand-ins for the purchase popup
+// and the store page that note the power-up and the store location they were opened with.
+class PowerUpControllerTest : public testing::LocatorFixture {
 protected:
     PowerUpControllerTest() {
         StandInPopup::Opened = &opened;
@@ -43,24 +38,9 @@ protected:
                 opened.back() += ":" + std::to_string(static_cast<int>(store->ShowStoreLocation));
             }
         };
-        SyncController* sync = nullptr;
-        {
-            // The locator wakes once its fields are set, as the starter scene's builder has it.
-            engine::World& world = engine.GetWorld();
-            const engine::World::CreationBatch batch(world);
-            engine::GameObject& object = world.CreateObject("Controllers");
-            ControllerManager& locator = object.AddComponent<ControllerManager>();
-            locator.ConfigController = object.AddComponent<ConfigController>();
-            locator.UserController = object.AddComponent<UserController>();
-            locator.TimeController = object.AddComponent<TimeController>();
-            sync = &object.AddComponent<SyncController>();
-            locator.SyncController = sync;
-            locator.PopupController = MetaSceneContent::AddPopupController(world, object);
-            locator.PowerUpController = object.AddComponent<PowerUpController>();
-        }
-        engine.Step();
-        User().InitUser({});
-        sync->Init();
+        StartControllers([](ControllerManager& controllers, engine::GameObject& object) {
+            controllers.PowerUpController = object.AddComponent<PowerUpController>();
+        });
         engine.Step();
         PopupController& popups = Popups();
         testing::UseStandIn(engine.GetWorld().Templates(), popups.BuyPowerUpPopup, "BuyPowerUpPopup");

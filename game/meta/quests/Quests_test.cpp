@@ -13,8 +13,8 @@
 #include "game/meta/profile/UserController.h"
 #include "game/meta/quests/QuestController.h"
 #include "game/meta/quests/RewardController.h"
+#include "game/meta/scenes/LocatorFixture.h"
 #include "game/store/SubscriptionController.h"
-#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
@@ -25,17 +25,21 @@ public:
     void StartSubscription(ProductTypes product) override { started.push_back(product); }
 };
 
-// The booted game in its menu, with its own quest, reward, power-up and lives controllers.
-class QuestsTest : public ::testing::Test, public testing::GameHarness {
+// The quest, reward, power-up, lives and session controllers on the starter scene's locator,
+// with a membership controller that notes what it is asked to start.
+class QuestsTest : public testing::LocatorFixture {
 protected:
     QuestsTest() {
-        InstallGame();
-        engine.Boot("StarterScene");
-        EXPECT_GT(FramesUntilScene("MenuScene"), 0);
+        StartControllers([this](ControllerManager& controllers, engine::GameObject& object) {
+            controllers.SessionDataController = object.AddComponent<SessionDataController>();
+            controllers.LifeController = object.AddComponent<LifeController>();
+            controllers.PowerUpController = object.AddComponent<PowerUpController>();
+            controllers.QuestController = object.AddComponent<QuestController>();
+            controllers.RewardController = object.AddComponent<RewardController>();
+            subscriptions = &object.AddComponent<RecordingSubscriptions>();
+            controllers.SubscriptionController = subscriptions;
+        });
         engine.Step();
-        ControllerManager& locator = *ControllerManager::Instance();
-        subscriptions = &locator.GetGameObject().AddComponent<RecordingSubscriptions>();
-        locator.SubscriptionController = *subscriptions;
         PowerUps().PowerUpBought.Add([this](PowerUpTypes type) { ++bought[type]; });
     }
 

@@ -12,8 +12,8 @@
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/quests/QuestController.h"
+#include "game/meta/quests/QuestFixture.h"
 #include "game/meta/quests/RewardController.h"
-#include "game/meta/scenes/LocatorFixture.h"
 #include "game/store/SubscriptionController.h"
 
 namespace quendle {
@@ -27,15 +27,10 @@ public:
 
 // The quest, reward, power-up, lives and session controllers on the starter scene's locator,
 // with a membership controller that notes what it is asked to start.
-class QuestsTest : public testing::LocatorFixture {
+class QuestsTest : public testing::QuestFixture {
 protected:
     QuestsTest() {
-        StartControllers([this](ControllerManager& controllers, engine::GameObject& object) {
-            controllers.SessionDataController = object.AddComponent<SessionDataController>();
-            controllers.LifeController = object.AddComponent<LifeController>();
-            controllers.PowerUpController = object.AddComponent<PowerUpController>();
-            controllers.QuestController = object.AddComponent<QuestController>();
-            controllers.RewardController = object.AddComponent<RewardController>();
+        StartQuestControllers([this](ControllerManager& controllers, engine::GameObject& object) {
             subscriptions = &object.AddComponent<RecordingSubscriptions>();
             controllers.SubscriptionController = subscriptions;
         });

@@ -7,21 +7,25 @@
 
 #include "device/notifications/LocalNotifications.h"
 #include "engine/files/Files.h"
-#include "engine/files/ScratchDataFolder.h"
 #include "engine/runtime/Engine.h"
-#include "engine/time/DeviceClock.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace velto {
 namespace {
 
 using namespace std::chrono_literals;
 
-class VeltoLocalNotificationControllerTest : public ::testing::Test {
+class VeltoLocalNotificationControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    engine::ScratchDataFolder folder{
-        "local-notes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    static engine::EngineHarnessOptions Options() {
+        engine::EngineHarnessOptions options;
+        options.frameTime = engine::EngineOptions{}.frameTime;
+        options.start = {1798327800000};
+        options.utcOffset = 3h;
+        return options;
+    }
 
-    VeltoLocalNotificationControllerTest() {
+    VeltoLocalNotificationControllerTest() : EngineHarness(Options()) {
         _phone.emplace();
         device::Notifications::SetCurrent(&*_phone);
     }
@@ -31,10 +35,6 @@ protected:
         _phone.reset();
     }
     device::LocalNotifications& Phone() { return *_phone; }
-
-    engine::ManualDeviceClock clock{{1798327800000}, 3h};
-    engine::ScopedDeviceClock scopedClock{clock};
-    engine::Engine engine;
 
     std::optional<device::LocalNotifications> _phone;
 };

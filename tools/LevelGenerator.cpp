@@ -199,8 +199,7 @@ std::string LevelGenerator::FileName(int level) {
     return "Level-" + std::to_string(level) + ".json";
 }
 
-engine::FileStatus LevelGenerator::WriteAll(const std::filesystem::path& folder, int count,
-                                            std::uint32_t seed) {
+engine::Status LevelGenerator::WriteAll(const std::filesystem::path& folder, int count, std::uint32_t seed) {
     for (int level = 1; level <= count; ++level) {
         auto status =
             engine::Files::WriteAllText(folder / FileName(level), LevelRecords::Write(Generate(level, seed)));
@@ -208,7 +207,7 @@ engine::FileStatus LevelGenerator::WriteAll(const std::filesystem::path& folder,
             return status;
         }
     }
-    return engine::FileStatus::Success();
+    return engine::Status::Success();
 }
 
 }  // namespace quendle

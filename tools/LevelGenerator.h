@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/files/FileStatus.h"
+#include "engine/result/Status.h"
 #include "game/board/LevelDTO.h"
 
 namespace quendle {
@@ -19,8 +19,8 @@ public:
     static LevelDTO Generate(int level, std::uint32_t seed = DefaultSeed);
     static std::string FileName(int level);
     // Writes Level-1.json to Level-<count>.json into `folder`; stops at the first failure.
-    static engine::FileStatus WriteAll(const std::filesystem::path& folder, int count,
-                                       std::uint32_t seed = DefaultSeed);
+    static engine::Status WriteAll(const std::filesystem::path& folder, int count,
+                                   std::uint32_t seed = DefaultSeed);
 };
 
 }  // namespace quendle

@@ -1,7 +1,6 @@
 #include "device/advertising_id/LocalAdvertisingIdentifier.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -11,8 +10,7 @@
 #include "device/advertising_id/StoredAdvertisingId.h"
 #include "engine/crypto/Uuid.h"
 #include "engine/files/Files.h"
-#include "engine/log/LogCapture.h"
-#include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace device {
 namespace {
@@ -25,28 +23,9 @@ struct Answer {
     std::string errorMsg;
 };
 
-engine::EngineOptions TenMillisecondFrames() {
-    engine::EngineOptions options;
-    options.frameTime = std::chrono::milliseconds(10);
-    return options;
-}
-
 // A data folder of the test's own and an engine stepped by hand, as a run on the device has.
-class LocalAdvertisingIdentifierTest : public ::testing::Test {
+class LocalAdvertisingIdentifierTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    LocalAdvertisingIdentifierTest() {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("quendle-adid-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-        engine::Files::SetDataFolder(_folder);
-    }
-    ~LocalAdvertisingIdentifierTest() override {
-        engine::Files::SetDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
     // The answer to one request, stepping frames until it comes; nullopt after `frames`. A later
     // answer still lands in `answers`.
     std::optional<Answer> Ask(LocalAdvertisingIdentifier& service, int frames = 100) {
@@ -63,18 +42,13 @@ protected:
         return answers.size() > before ? std::optional<Answer>(answers[before]) : std::nullopt;
     }
 
-    std::filesystem::path StoredFile() const { return _folder / StoredAdvertisingId::FileName; }
+    std::filesystem::path StoredFile() const { return DataFolder() / StoredAdvertisingId::FileName; }
     std::string Stored() const {
         const auto text = engine::Files::ReadAllText(StoredFile());
         return text ? *text : "(none)";
     }
 
-    engine::LogCapture log;
-    engine::Engine engine{TenMillisecondFrames()};
     std::vector<Answer> answers;
-
-private:
-    std::filesystem::path _folder;
 };
 
 TEST_F(LocalAdvertisingIdentifierTest, OneIdentifierIsMadeKeptOwnerOnlyAndGivenInEveryRun) {

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "engine/files/Files.h"
-#include "engine/files/ScratchDataFolder.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/settings/Settings.h"
-#include "engine/time/DeviceClock.h"
 
 namespace device {
 namespace {
@@ -25,10 +24,16 @@ using namespace std::chrono_literals;
 constexpr std::int64_t StartUtcMs = 1798327800000;
 
 // The phone on a clock the test moves, in a data folder of its own, with the channel in place.
-class LocalNotificationsTest : public ::testing::Test {
+class LocalNotificationsTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    engine::ScratchDataFolder folder{
-        "notifications-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    static engine::EngineHarnessOptions Options() {
+        engine::EngineHarnessOptions options;
+        options.frameTime = engine::EngineOptions{}.frameTime;
+        options.start = {StartUtcMs};
+        return options;
+    }
+
+    LocalNotificationsTest() : EngineHarness(Options()) {}
 
     static NotificationChannel Channel() {
         return {"channel_id", "Default Channel", NotificationImportance::High, "Generic notifications"};
@@ -37,8 +42,6 @@ protected:
         return {"Quendle", "text", {clock.LocalNowMilliseconds().value + delay.count() * 1000}, "", "",
                 "",        repeat};
     }
-    engine::ManualDeviceClock clock{{StartUtcMs}, 2h};
-    engine::ScopedDeviceClock scopedClock{clock};
 };
 
 TEST_F(LocalNotificationsTest, WhatIsPendingOutlivesTheRunAndTheIdsKeepGrowing) {
@@ -65,7 +68,6 @@ TEST_F(LocalNotificationsTest, WhatIsPendingOutlivesTheRunAndTheIdsKeepGrowing) 
 }
 
 TEST_F(LocalNotificationsTest, ANotificationIsShownOnceTheClockPassesItsTimeAndARepeatingOneComesBack) {
-    engine::Engine engine;
     LocalNotifications phone;
     phone.RegisterChannel(Channel());
     const auto once = phone.Schedule("channel_id", In(60s));
@@ -105,7 +107,7 @@ TEST_F(LocalNotificationsTest, ANotificationIsShownOnceTheClockPassesItsTimeAndA
 // Each frame of the engine it was made in looks at the phone: one dropped while a second
 // engine is current leaves the first all the same.
 TEST_F(LocalNotificationsTest, APhoneDroppedBesideASecondEngineLeavesItsOwn) {
-    engine::Engine first;
+    engine::Engine& first = engine;
     auto phone = std::make_unique<LocalNotifications>();
     phone->RegisterChannel(Channel());
     ASSERT_TRUE(phone->Schedule("channel_id", In(1s)));
@@ -143,7 +145,7 @@ TEST_F(LocalNotificationsTest, AFileThatDoesNotReadIsSetAsideWithOneLineAndThePh
         SCOPED_TRACE(text);
         const auto path = LocalNotifications::PendingFile();
         ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-        engine::LogCapture log;
+        log.Clear();
         LocalNotifications phone;
         EXPECT_TRUE(phone.Pending().empty());
         EXPECT_EQ(log.Count("[NOTIFICATIONS]"), 1);
@@ -157,7 +159,6 @@ TEST_F(LocalNotificationsTest, AFileThatDoesNotReadIsSetAsideWithOneLineAndThePh
 }
 
 TEST_F(LocalNotificationsTest, InitialisesDismissesWhatIsShownKeepsTheRescheduleFlagAndTellsTheLaunch) {
-    engine::Engine engine;
     NotificationsSettings settings;
     settings.launchNotification = {4, "Quendle Awaits You", "one", "channel_id"};
     {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/files/Files.h"
-#include "engine/files/ScratchDataFolder.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace device {
 namespace {
@@ -18,10 +18,9 @@ namespace {
 constexpr const char* UserId = "user-7c1e";
 constexpr const char* Token = "token-92af";
 
-class LocalPushServiceTest : public ::testing::Test {
+class LocalPushServiceTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    engine::ScratchDataFolder folder{
-        "push-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    LocalPushServiceTest() : EngineHarness(engine::EngineOptions{}.frameTime) {}
 
     static void StartUp(LocalPushService& push, const std::string& appId = "app") {
         push.Start(appId, "sender");
@@ -44,10 +43,8 @@ protected:
         return answer;
     }
     std::string RecordText() const {
-        return engine::Files::ReadAllText(folder.Path() / "device" / "push.jsonl").Value();
+        return engine::Files::ReadAllText(DataFolder() / "device" / "push.jsonl").Value();
     }
-
-    engine::Engine engine;
 };
 
 TEST_F(LocalPushServiceTest, TheScriptPlaysAfterTheStartUpInItsOrderAndLeavesOutStepsThatCannotHappen) {
@@ -84,7 +81,7 @@ TEST_F(LocalPushServiceTest, TheScriptPlaysAfterTheStartUpInItsOrderAndLeavesOut
     });
     push.SetOpenedHandler(
         [&](const PushOpenResult& r) { seen.push_back("opened " + r.notification.body + " " + r.actionId); });
-    engine::LogCapture log;
+    log.Clear();
     push.Start("app", "sender");
     engine.StepFrames(20);
     EXPECT_TRUE(seen.empty()) << "the script plays before the start-up ends";
@@ -103,7 +100,7 @@ TEST_F(LocalPushServiceTest, WithoutAnAppIdTheServiceNeverStartsNorDeliversNorPo
     LocalPushService push;
     int received = 0;
     push.SetReceivedHandler([&](const PushNotification&) { ++received; });
-    engine::LogCapture log;
+    log.Clear();
     StartUp(push, "");
     EXPECT_FALSE(push.IsStarted());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "No app id"));

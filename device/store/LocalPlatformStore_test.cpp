@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/files/Files.h"
-#include "engine/files/ScratchDataFolder.h"
 #include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace device {
 namespace {
@@ -52,10 +52,9 @@ StoreSettings Listed() {
     return settings;
 }
 
-class LocalPlatformStoreTest : public ::testing::Test {
+class LocalPlatformStoreTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    engine::ScratchDataFolder folder{
-        "store-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    LocalPlatformStoreTest() : EngineHarness(engine::EngineOptions{}.frameTime) {}
 
     void Steps(int frames = 5) { engine.StepFrames(frames); }
     void Start(LocalPlatformStore& store) {
@@ -64,10 +63,9 @@ protected:
         Steps();
     }
     std::string RecordText() const {
-        return engine::Files::ReadAllText(folder.Path() / "device" / "store.jsonl").Value();
+        return engine::Files::ReadAllText(DataFolder() / "device" / "store.jsonl").Value();
     }
 
-    engine::Engine engine;
     Heard heard;
 };
 
@@ -215,7 +213,7 @@ TEST_F(LocalPlatformStoreTest, AnUnreadableLedgerIsSetAsideWithOneLineAndTheStor
     const std::string bad = R"({"pending":[{"productId":"quendle.gold5","kind":0,"transactionId":"",)"
                             R"("receipt":"r"}],"owned":[]})";
     ASSERT_TRUE(engine::Files::WriteAllText(LocalPlatformStore::LedgerFile(), bad));
-    engine::LogCapture log;
+    log.Clear();
     LocalPlatformStore store(Listed());
     EXPECT_TRUE(store.Ledger().pending.empty());
     EXPECT_EQ(log.Count("do not read"), 1);

@@ -157,13 +157,13 @@ FileResult<std::string> Files::ReadAllText(const std::filesystem::path& path) {
     return FileResult<std::string>::Success(std::move(text));
 }
 
-FileStatus Files::WriteAllText(const std::filesystem::path& path, std::string_view text, FileAccess access) {
+Status Files::WriteAllText(const std::filesystem::path& path, std::string_view text, FileAccess access) {
     static std::atomic<unsigned> counter{0};
     std::error_code folderError;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), folderError);
         if (folderError) {
-            return FileStatus::Failure("Cannot write " + path.string() + ": " + folderError.message());
+            return Status::Failure("Cannot write " + path.string() + ": " + folderError.message());
         }
     }
     std::filesystem::path temporary =
@@ -172,7 +172,7 @@ FileStatus Files::WriteAllText(const std::filesystem::path& path, std::string_vi
     mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
-        return FileStatus::Failure(Failed("write", path, errno));
+        return Status::Failure(Failed("write", path, errno));
     }
     // The umask can only narrow the mode; this makes 0600 exact whatever it is.
     bool ok = (access != FileAccess::OwnerOnly || ::fchmod(fd, 0600) == 0) && WriteFully(fd, text) &&
@@ -188,11 +188,11 @@ FileStatus Files::WriteAllText(const std::filesystem::path& path, std::string_vi
     }
     if (!ok) {
         ::unlink(temporary.c_str());
-        return FileStatus::Failure(Failed("write", path, error));
+        return Status::Failure(Failed("write", path, error));
     }
     RemoveLeftTemporariesOf(path);
     SyncFolder(path.parent_path());
-    return FileStatus::Success();
+    return Status::Success();
 }
 
 int Files::RemoveLeftTemporaries(const std::filesystem::path& folder) {
@@ -212,41 +212,41 @@ int Files::RemoveLeftTemporaries(const std::filesystem::path& folder) {
     return removed;
 }
 
-FileStatus Files::Delete(const std::filesystem::path& path) {
+Status Files::Delete(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        return FileStatus::Failure(Failed("delete", path, errno));
+        return Status::Failure(Failed("delete", path, errno));
     }
-    return FileStatus::Success();
+    return Status::Success();
 }
 
-FileStatus Files::CreateOwnerOnlyFolders(const std::filesystem::path& folder) {
+Status Files::CreateOwnerOnlyFolders(const std::filesystem::path& folder) {
     std::filesystem::path prefix;
     for (const std::filesystem::path& part : folder) {
         prefix /= part;
         if (::mkdir(prefix.c_str(), 0700) == 0) {
             // The umask can only narrow the mode; this makes 0700 exact whatever it is.
             if (::chmod(prefix.c_str(), 0700) != 0) {
-                return FileStatus::Failure(Failed("create the folder", prefix, errno));
+                return Status::Failure(Failed("create the folder", prefix, errno));
             }
         } else if (errno != EEXIST) {
-            return FileStatus::Failure(Failed("create the folder", prefix, errno));
+            return Status::Failure(Failed("create the folder", prefix, errno));
         }
     }
-    return FileStatus::Success();
+    return Status::Success();
 }
 
-FileStatus Files::MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
+Status Files::MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
     if (auto created = CreateOwnerOnlyFolders(folder); !created) {
         return created;
     }
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
-        return FileStatus::Failure(Failed("read the mode of", folder, errno));
+        return Status::Failure(Failed("read the mode of", folder, errno));
     }
     if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), info.st_mode & 07700) != 0) {
-        return FileStatus::Failure(Failed("make owner-only", folder, errno));
+        return Status::Failure(Failed("make owner-only", folder, errno));
     }
-    return FileStatus::Success();
+    return Status::Success();
 }
 
 }  // namespace engine

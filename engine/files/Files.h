@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/files/FileResult.h"
-#include "engine/files/FileStatus.h"
+#include "engine/result/Status.h"
 
 namespace engine {
 
@@ -32,21 +32,21 @@ public:
     // Replaces the file as a whole: the text goes to a temporary file beside it, which is flushed
     // to disk and renamed over the old one, so a crash leaves the old text or the new, never a
     // mix. Missing folders are created.
-    static FileStatus WriteAllText(const std::filesystem::path& path, std::string_view text,
-                                   FileAccess access = FileAccess::Shared);
+    static Status WriteAllText(const std::filesystem::path& path, std::string_view text,
+                               FileAccess access = FileAccess::Shared);
     // Takes away, anywhere below the folder, the temporary files of writes that were killed before
     // their rename (their process no longer runs), which the next write of the same file would
     // otherwise be the first to take. Returns how many it removed.
     static int RemoveLeftTemporaries(const std::filesystem::path& folder);
     // Deleting a file that is not there succeeds.
-    static FileStatus Delete(const std::filesystem::path& path);
+    static Status Delete(const std::filesystem::path& path);
 
     // Creates the folders of the path that are missing, each mode 0700 whatever the umask;
     // folders that exist are left as they are.
-    static FileStatus CreateOwnerOnlyFolders(const std::filesystem::path& folder);
+    static Status CreateOwnerOnlyFolders(const std::filesystem::path& folder);
     // As CreateOwnerOnlyFolders, and an existing folder loses group and other access: for the
     // data folder, whose files hold the player's tokens.
-    static FileStatus MakeOwnerOnlyFolder(const std::filesystem::path& folder);
+    static Status MakeOwnerOnlyFolder(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

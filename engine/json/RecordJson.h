@@ -6,7 +6,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonResult.h"
-#include "engine/json/JsonStatus.h"
+#include "engine/result/Status.h"
 
 namespace engine {
 
@@ -49,10 +49,10 @@ public:
 
     // On failure the record is left as it was.
     template <class T>
-    static JsonStatus Overwrite(std::string_view text, T& record) {
+    static Status Overwrite(std::string_view text, T& record) {
         auto parsed = Json::Parse(text);
         if (!parsed) {
-            return JsonStatus::Failure(parsed.Error());
+            return Status::Failure(parsed.Error());
         }
         T copy = record;
         JsonReadState state(JsonReadMode::Overwrite);
@@ -65,17 +65,17 @@ public:
 
 private:
     template <class T>
-    static JsonStatus ReadTop(const JsonValue& value, T& record, JsonReadState& state) {
+    static Status ReadTop(const JsonValue& value, T& record, JsonReadState& state) {
         // A whole record must be an object; "null" or "[]" is no record at all.
         if constexpr (JsonRecord<T>) {
             if (!value.is_object()) {
-                return JsonStatus::Failure(std::string("expected an object, found ") + value.type_name());
+                return Status::Failure(std::string("expected an object, found ") + value.type_name());
             }
         }
         if (!JsonCodec<T>::Read(value, record, state)) {
-            return JsonStatus::Failure(state.Error());
+            return Status::Failure(state.Error());
         }
-        return JsonStatus::Success();
+        return Status::Success();
     }
 };
 

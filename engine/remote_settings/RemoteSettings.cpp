@@ -7,14 +7,14 @@
 namespace engine {
 namespace {
 
-JsonStatus Rejected(std::string reason) {
+Status Rejected(std::string reason) {
     Log::Warning("Remote settings not updated: " + reason);
-    return JsonStatus::Failure(std::move(reason));
+    return Status::Failure(std::move(reason));
 }
 
 }  // namespace
 
-JsonStatus RemoteSettings::LoadFile(const std::filesystem::path& path) {
+Status RemoteSettings::LoadFile(const std::filesystem::path& path) {
     auto text = Files::ReadAllText(path);
     if (!text) {
         return Rejected(text.Error());
@@ -26,7 +26,7 @@ JsonStatus RemoteSettings::LoadFile(const std::filesystem::path& path) {
     return Update(*parsed);
 }
 
-JsonStatus RemoteSettings::LoadText(std::string_view text) {
+Status RemoteSettings::LoadText(std::string_view text) {
     auto parsed = Json::Parse(text);
     if (!parsed) {
         return Rejected(parsed.Error());
@@ -34,7 +34,7 @@ JsonStatus RemoteSettings::LoadText(std::string_view text) {
     return Update(*parsed);
 }
 
-JsonStatus RemoteSettings::Update(const JsonValue& settings) {
+Status RemoteSettings::Update(const JsonValue& settings) {
     if (!settings.is_object()) {
         return Rejected(std::string("expected an object, found ") + settings.type_name());
     }
@@ -43,7 +43,7 @@ JsonStatus RemoteSettings::Update(const JsonValue& settings) {
         _settings = settings;
     }
     Updated.Invoke();
-    return JsonStatus::Success();
+    return Status::Success();
 }
 
 template <class T>

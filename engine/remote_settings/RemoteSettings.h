@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/event/Event.h"
-#include "engine/json/JsonStatus.h"
 #include "engine/json/JsonValue.h"
+#include "engine/result/Status.h"
 
 namespace engine {
 
@@ -21,9 +21,9 @@ class RemoteSettings final {
 public:
     // Replace the settings with the members of a JSON object. On failure (logged as a warning and
     // returned) the settings stay as they were and Updated is not raised.
-    JsonStatus LoadFile(const std::filesystem::path& path);
-    JsonStatus LoadText(std::string_view text);
-    JsonStatus Update(const JsonValue& settings);
+    Status LoadFile(const std::filesystem::path& path);
+    Status LoadText(std::string_view text);
+    Status Update(const JsonValue& settings);
 
     bool HasKey(std::string_view key) const;
     // A setting of another type (a text for an int, a fraction for an int) reads as the fallback.

@@ -86,7 +86,7 @@ std::optional<std::string> Settings::Environment(std::string_view variable) {
     return std::string(value);
 }
 
-void Settings::Keep(const JsonStatus& status, std::vector<std::string>& errors) {
+void Settings::Keep(const Status& status, std::vector<std::string>& errors) {
     if (!status) {
         errors.push_back(status.Error());
     }
@@ -102,14 +102,14 @@ std::string Settings::Join(std::string_view path, std::string_view member) {
     return path.empty() ? std::string(member) : std::string(path) + "." + std::string(member);
 }
 
-JsonStatus Settings::Failure(std::string_view source, std::string_view path, std::string_view message) {
+Status Settings::Failure(std::string_view source, std::string_view path, std::string_view message) {
     std::string error(source);
     error += ": ";
     if (!path.empty()) {
         error += std::string(path) + ": ";
     }
     error += message;
-    return JsonStatus::Failure(std::move(error));
+    return Status::Failure(std::move(error));
 }
 
 }  // namespace engine

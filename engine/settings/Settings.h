@@ -10,8 +10,8 @@
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonReadState.h"
 #include "engine/json/JsonResult.h"
-#include "engine/json/JsonStatus.h"
 #include "engine/json/JsonValue.h"
+#include "engine/result/Status.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/settings/SettingsRecord.h"
 #include "engine/settings/SettingsShape.h"
@@ -83,8 +83,8 @@ public:
     // Reads the members of `value`, an object, over the record; `path` names the value in its
     // source (empty for a whole asset). On failure the record is left as it was.
     template <SettingsRecord T>
-    static JsonStatus Overwrite(T& record, const JsonValue& value, std::string_view source,
-                                std::string_view path) {
+    static Status Overwrite(T& record, const JsonValue& value, std::string_view source,
+                            std::string_view path) {
         if (!value.is_object()) {
             return Failure(source, path, std::string("expected an object, found ") + value.type_name());
         }
@@ -104,7 +104,7 @@ public:
             if (!path.empty()) {
                 state.PrependPath("." + std::string(path));
             }
-            return JsonStatus::Failure(std::string(source) + ": " + state.Error());
+            return Status::Failure(std::string(source) + ": " + state.Error());
         }
         for (const auto& check : SettingsChecksOf<T>()) {
             if (value.contains(check.name) && !check.accepts(copy.*check.member)) {
@@ -112,7 +112,7 @@ public:
             }
         }
         record = std::move(copy);
-        return JsonStatus::Success();
+        return Status::Success();
     }
 
 private:
@@ -139,10 +139,10 @@ private:
     // added).
     static std::optional<Asset> ReadAsset(std::string_view name, std::vector<std::string>& errors);
     static std::optional<std::string> Environment(std::string_view variable);
-    static void Keep(const JsonStatus& status, std::vector<std::string>& errors);
+    static void Keep(const Status& status, std::vector<std::string>& errors);
     static void Report(const std::vector<std::string>& errors);
     static std::string Join(std::string_view path, std::string_view member);
-    static JsonStatus Failure(std::string_view source, std::string_view path, std::string_view message);
+    static Status Failure(std::string_view source, std::string_view path, std::string_view message);
 };
 
 }  // namespace engine

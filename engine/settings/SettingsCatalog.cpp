@@ -31,21 +31,21 @@ JsonResult<std::vector<SettingsCatalog::Commit>> SettingsCatalog::PrepareAll(con
     return Prepared::Success(std::move(commits));
 }
 
-JsonStatus SettingsCatalog::Check(const SettingsFile& file) const {
+Status SettingsCatalog::Check(const SettingsFile& file) const {
     auto prepared = PrepareAll(file);
-    return prepared ? JsonStatus::Success() : JsonStatus::Failure(prepared.Error());
+    return prepared ? Status::Success() : Status::Failure(prepared.Error());
 }
 
-JsonStatus SettingsCatalog::Load(const SettingsFile& file) const {
+Status SettingsCatalog::Load(const SettingsFile& file) const {
     auto prepared = PrepareAll(file);
     if (!prepared) {
-        return JsonStatus::Failure(prepared.Error());
+        return Status::Failure(prepared.Error());
     }
     Settings::UseFile(file);
     for (const Commit& commit : *prepared) {
         commit();
     }
-    return JsonStatus::Success();
+    return Status::Success();
 }
 
 std::vector<std::string> SettingsCatalog::Names() const {

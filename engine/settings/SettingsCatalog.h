@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/json/JsonResult.h"
-#include "engine/json/JsonStatus.h"
+#include "engine/result/Status.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/settings/SettingsRecord.h"
@@ -34,10 +34,10 @@ public:
 
     // Every record read from its asset, the file and the environment, with nothing kept: the
     // first error, or a member of the file that names no record.
-    JsonStatus Check(const SettingsFile& file) const;
+    Status Check(const SettingsFile& file) const;
     // As Check, then the file and the records read become the run's (see Settings::UseFile).
     // On failure nothing changes.
-    JsonStatus Load(const SettingsFile& file) const;
+    Status Load(const SettingsFile& file) const;
 
     std::vector<std::string> Names() const;
     // Each record's name, then its members and their kinds, wrapped to `width` columns.

@@ -25,7 +25,7 @@ TEST_F(SettingsTest, TheCatalogLoadsEveryRecordOrNone) {
     for (const char* text : {R"({"Service": {"port": 3}, "Servce": {}})",
                              R"({"Service": {"port": 3}, "Counter": {"count": "x"}})"}) {
         SCOPED_TRACE(text);
-        const JsonStatus status = catalog.Load(File(text));
+        const Status status = catalog.Load(File(text));
         ASSERT_FALSE(status);
         EXPECT_EQ(status.Error().rfind("Settings file test.json: ", 0), 0U) << status.Error();
         EXPECT_EQ(Settings::Current<ServiceSettings>().host, "own.example");

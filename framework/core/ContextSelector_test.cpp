@@ -8,8 +8,7 @@
 #include "device/platform_info/DevicePlatform.h"
 #include "engine/core/World.h"
 #include "engine/di/DiContainer.h"
-#include "engine/log/LogCapture.h"
-#include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "framework/core/AdSettings.h"
 #include "framework/core/DataSettings.h"
 
@@ -23,7 +22,7 @@ struct Device {
     const char* model;
 };
 
-class ContextSelectorTest : public ::testing::Test {
+class ContextSelectorTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     ~ContextSelectorTest() override { device::DevicePlatform::SetCurrent({}); }
 
@@ -42,9 +41,6 @@ protected:
         selector.SetOptions({defaults, possible, debug});
         return selector;
     }
-
-    engine::LogCapture log;
-    engine::Engine engine;
 
 private:
     engine::GameObject* _object = nullptr;

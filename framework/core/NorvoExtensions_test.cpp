@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace norvo {
 namespace {
@@ -138,9 +139,9 @@ TEST(NorvoExtensionsTest, TextHelpers) {
 }
 
 TEST(NorvoExtensionsTest, SceneObjectHelpersWorkOnDirectChildrenOnly) {
-    engine::LogCapture log;
-    engine::Engine engine;
-    engine::World& world = engine.GetWorld();
+    engine::EngineHarness harness;
+    engine::World& world = harness.engine.GetWorld();
+    engine::LogCapture& log = harness.log;
     engine::GameObject& group = world.CreateObject("Group");
     engine::GameObject& a = world.CreateObject("A", &group);
     engine::GameObject& b = world.CreateObject("B", &group);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/log/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/sprite/SpriteRenderer.h"
 
 namespace quendle {
@@ -30,15 +30,11 @@ public:
     std::vector<engine::Vector2> seen;
 };
 
-engine::EngineOptions OneStepPerFrame() {
-    engine::EngineOptions options;
-    options.frameTime = std::chrono::milliseconds{20};
-    return options;
-}
+constexpr std::chrono::milliseconds OneStepPerFrame{20};
 
-class BallControllerTest : public ::testing::Test {
+class BallControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    BallControllerTest() {
+    BallControllerTest() : EngineHarness(OneStepPerFrame) {
         physics.SetGravity({0.0f, 0.0f});
         engine::Random::InitState(0);
     }
@@ -76,7 +72,6 @@ protected:
         Body(ball).SetVelocity(velocity);
     }
 
-    engine::Engine engine{OneStepPerFrame()};
     engine::PhysicsSystem physics{engine};
     engine::World& world = engine.GetWorld();
     VelocityProbe* probe = nullptr;
@@ -228,7 +223,6 @@ TEST_F(BallControllerTest, RecallOutOfTheSimulationReturnsLikeATouch) {
 }
 
 TEST_F(BallControllerTest, ABallSlowAtTwoStallChecksIsSentOffOnceWithALogLine) {
-    engine::LogCapture log;
     BallController& ball = Ball({0.0f, 0.0f});
     Fly(ball, {0.05f, 0.0f});
     // Checks come every 11 physics steps (more than 0.2 s apart); 16 steps hold the first.
@@ -245,7 +239,6 @@ TEST_F(BallControllerTest, ABallSlowAtTwoStallChecksIsSentOffOnceWithALogLine) {
 }
 
 TEST_F(BallControllerTest, ASlowBallStaysMarkedThroughAFastCheckAndIsFreedAtTheNextSlowOne) {
-    engine::LogCapture log;
     BallController& ball = Ball({0.0f, 0.0f});
     Fly(ball, {0.0f, 0.05f});
     engine.StepFrames(16);  // first check: slow, marked
@@ -261,7 +254,6 @@ TEST_F(BallControllerTest, ASlowBallStaysMarkedThroughAFastCheckAndIsFreedAtTheN
 }
 
 TEST_F(BallControllerTest, AResetBallIsNotCheckedAndARestingBallNeverStalls) {
-    engine::LogCapture log;
     BallController& ball = Ball({0.0f, 0.0f});
     engine.StepFrames(60);
     EXPECT_EQ(log.Count("Ball Stuck"), 0);

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/log/LogCapture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "game/board/BallController.h"
 #include "game/board/BlockBodyBuilder.h"
 #include "game/board/BlockTemplates.h"
@@ -35,20 +34,15 @@ public:
     std::vector<engine::Vector2> seen;
 };
 
-engine::EngineOptions OneStepPerFrame() {
-    engine::EngineOptions options;
-    options.frameTime = std::chrono::milliseconds{20};
-    return options;
-}
+constexpr std::chrono::milliseconds OneStepPerFrame{20};
 
 // Balls flying through a shipped level built from the shipped templates: every contact, with
 // walls and with bricks of every shape, leaves a ball at speed 13 and out of flat and steep flight.
 TEST(BallInFieldTest, BallsInAShippedLevelLeaveEveryContactFixed) {
-    engine::Engine engine{OneStepPerFrame()};
+    engine::EngineHarness harness{OneStepPerFrame};
+    engine::Engine& engine = harness.engine;
     engine::PhysicsSystem physics{engine};
     physics.SetGravity({0.0f, 0.0f});
-    engine::Preferences preferences;
-    engine::Preferences::SetCurrent(&preferences);
     engine::Random::InitState(7);
     engine::World& world = engine.GetWorld();
 
@@ -111,7 +105,6 @@ TEST(BallInFieldTest, BallsInAShippedLevelLeaveEveryContactFixed) {
     }
     EXPECT_GT(contacts, 40u);
     EXPECT_EQ(returned, 12);
-    engine::Preferences::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <map>
 
 #include "engine/core/World.h"
-#include "engine/log/LogCapture.h"
-#include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "game/board/BlockTemplates.h"
 #include "game/board/BlockTypes.h"
 
@@ -22,7 +21,7 @@ BlockTemplate Template(BlockType type, std::string tag = {}) {
     return block;
 }
 
-class BlockPrefabControllerTest : public ::testing::Test {
+class BlockPrefabControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     BlockPrefabController& Controller(std::vector<BlockTemplate> templates) {
         auto& controller =
@@ -31,9 +30,6 @@ protected:
         engine.StepFrames(1);
         return controller;
     }
-
-    engine::Engine engine{};
-    engine::LogCapture log;
 };
 
 TEST_F(BlockPrefabControllerTest, TemplatesAreFoundByKindAndAMissingKindIsLoggedOnce) {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/log/LogCapture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "game/board/BlockBodyBuilder.h"
 #include "game/board/BlockTypes.h"
 #include "game/board/BoardGrid.h"
@@ -18,7 +18,7 @@
 namespace quendle {
 namespace {
 
-class BlockGeometryTest : public ::testing::Test {
+class BlockGeometryTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     BlockGeometryTest() {
         physics.SetGravity({0.0f, 0.0f});
@@ -61,12 +61,11 @@ protected:
         }
     }
 
-    engine::Engine engine{};
     engine::PhysicsSystem physics{engine};
 };
 
 TEST_F(BlockGeometryTest, ShippedTemplatesGiveEveryKindOnceWithItsCategory) {
-    engine::LogCapture log;
+    log.Clear();
     const auto templates = BlockTemplates::LoadFromResources();
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
     ASSERT_EQ(templates.size(), 36u);
@@ -146,7 +145,7 @@ TEST_F(BlockGeometryTest, RandomizerAreaIsATriggerTaggedForBoostingBalls) {
 }
 
 TEST_F(BlockGeometryTest, UnsoundTemplatesAreSkippedWithTheirReason) {
-    engine::LogCapture log;
+    log.Clear();
     const auto templates = BlockTemplates::Load(
         R"({"templates":[)"
         R"({"type":0,"name":"Brick","category":"Brick","collider":{"shape":"Box","size":{"x":0.68,"y":0.68}}},)"

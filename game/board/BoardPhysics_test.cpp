@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -11,6 +9,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace quendle {
 namespace {
@@ -21,15 +20,9 @@ public:
     int contacts = 0;
 };
 
-class BoardPhysicsTest : public ::testing::Test {
+class BoardPhysicsTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     BoardPhysicsTest() { BoardPhysics::Configure(physics); }
-
-    static engine::EngineOptions TenMillisecondFrames() {
-        engine::EngineOptions options;
-        options.frameTime = std::chrono::milliseconds{10};
-        return options;
-    }
 
     ContactCounter& Ball(engine::Vector2 at, engine::Vector2 velocity) {
         engine::GameObject& ball = engine.GetWorld().CreateObject("Ball");
@@ -40,7 +33,6 @@ protected:
         return ball.AddComponent<ContactCounter>();
     }
 
-    engine::Engine engine{TenMillisecondFrames()};
     engine::PhysicsSystem physics{engine};
 };
 

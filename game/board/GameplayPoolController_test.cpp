@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/log/LogCapture.h"
 #include "engine/pool/ObjectPools.h"
 #include "engine/pool/Poolable.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenDriver.h"
 
@@ -37,13 +37,7 @@ private:
     std::vector<Taken>& _taken;
 };
 
-engine::EngineOptions TenMillisecondFrames() {
-    engine::EngineOptions options;
-    options.frameTime = std::chrono::milliseconds{10};
-    return options;
-}
-
-class GameplayPoolControllerTest : public ::testing::Test {
+class GameplayPoolControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     GameplayPoolControllerTest() {
         for (const char* name :
@@ -73,7 +67,6 @@ protected:
         return counts;
     }
 
-    engine::Engine engine{TenMillisecondFrames()};
     engine::TweenDriver tweens{engine};
     engine::World& world = engine.GetWorld();
     engine::ObjectPools pools{world};
@@ -144,7 +137,6 @@ TEST_F(GameplayPoolControllerTest, WarmUpTakesEachStageAfterTheRealTimeWaitsEven
 }
 
 TEST_F(GameplayPoolControllerTest, AMissingTemplateSkipsItsStageOnly) {
-    engine::LogCapture log;
     auto& controller = Scene();
     controller.LaserPrefab = "NoSuchLaser";
     engine.StepFrames(100);

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace quendle {
 namespace {
@@ -14,7 +15,8 @@ public:
 };
 
 TEST(GenericSingletonClass, TheFirstToWakeIsKeptAndLaterOnesRemoveThemselves) {
-    engine::Engine engine;
+    engine::EngineHarness harness;
+    engine::Engine& engine = harness.engine;
     engine::World& world = engine.GetWorld();
     Settings& first = world.CreateObject("A").AddComponent<Settings>();
     EXPECT_EQ(Settings::Instance(), &first);
@@ -28,7 +30,7 @@ TEST(GenericSingletonClass, TheFirstToWakeIsKeptAndLaterOnesRemoveThemselves) {
 }
 
 TEST(GenericSingletonClass, InstanceCreatesAnObjectNamedAfterTheType) {
-    engine::Engine engine;
+    const engine::EngineHarness harness;
     Settings* created = Settings::Instance();
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->GetGameObject().Name(), "Settings");

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -82,7 +83,8 @@ TEST(TextCurver, InvisibleCharactersAndTextsWithoutWidthStayAsTheyAre) {
 }
 
 TEST(TextCurver, TheComponentBendsItsTextEveryFrameWithoutCompounding) {
-    engine::Engine engine;
+    engine::EngineHarness harness;
+    engine::Engine& engine = harness.engine;
     engine::World& world = engine.GetWorld();
     engine::GameObject& canvas = world.CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPools.h"
-#include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/time/Time.h"
 #include "engine/ui/WorldText.h"
 #include "game/field/EffectTemplates.h"
@@ -17,15 +17,9 @@ namespace quendle {
 namespace {
 
 // 25 ms frames, so 1.5 s of game time is a whole number of frames at time scale 1 and at 2.
-class RotateCountTextTest : public ::testing::Test {
+class RotateCountTextTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    static engine::EngineOptions Frames25ms() {
-        engine::EngineOptions options;
-        options.frameTime = std::chrono::milliseconds{25};
-        return options;
-    }
-
-    RotateCountTextTest() {
+    RotateCountTextTest() : EngineHarness(std::chrono::milliseconds{25}) {
         EffectTemplates::Register(world.Templates());
         engine.StepFrames(1);
     }
@@ -40,7 +34,6 @@ protected:
         return pools.Pool("RotateCountText").IsSpawned(text.GetGameObject());
     }
 
-    engine::Engine engine{Frames25ms()};
     engine::World& world = engine.GetWorld();
     engine::ObjectPools pools{world};
 };

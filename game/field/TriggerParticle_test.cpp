@@ -13,15 +13,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace quendle {
 namespace {
 
 // An animated object whose state "Burst<n>" calls TriggerParticleSystem<n> 0.05 s in, with
 // each of the five systems on a child of its own (playing one must not play its siblings).
-class TriggerParticleTest : public ::testing::Test {
+class TriggerParticleTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    TriggerParticleTest() {
+    TriggerParticleTest() : EngineHarness(engine::EngineOptions{}.frameTime) {
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 0.0f));
         for (int n = 1; n <= 5; ++n) {
@@ -44,7 +45,6 @@ protected:
         engine.StepFrames(1);
     }
 
-    engine::Engine engine;
     engine::World& world = engine.GetWorld();
     engine::Animator* animator = nullptr;
     std::array<engine::ParticleSystem*, 5> systems{};

@@ -29,6 +29,8 @@
 #include "game/meta/popups/NoMovesPopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/StandInPopups.h"
+#include "game/meta/powerups/BuyPowerUpPopup.h"
+#include "game/meta/powerups/PowerUpController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
@@ -448,6 +450,30 @@ TEST_F(InLevelPopupsTest, TheEndlessEndPopupComesBackWithTheSameScoreAfterTheLea
     EXPECT_EQ(Press("Body/CloseButton"), engine::InputResult::Handled);
     EXPECT_GT(FramesUntilScene(EmptySceneName), 0);
     EXPECT_EQ(ads->interstitials, 1);
+}
+
+// The purchase popup the level's popup content builds, selling one power-up.
+TEST_F(InLevelPopupsTest, ThePurchasePopupSellsOneAndClosesOnceBought) {
+    PowerUpController& powerUps = *ControllerManager::Instance()->PowerUpController;
+    const auto stock = [&] {
+        return powerUps.GetAppropriatePowerUpDataFromType(PowerUpTypes::RandomLaser)->powerUpAmount;
+    };
+    User().SetPowerUpAmount(PowerUpTypes::RandomLaser, 0);
+    const PowerUpConfig config = *powerUps.GetAppropriatePowerUpConfigFromType(PowerUpTypes::RandomLaser);
+    User().SetGold(config.PowerUpRequiredGoldAmount + 5);
+    powerUps.PreparePowerUp(PowerUpTypes::RandomLaser);
+    Seconds(0.6);
+    auto* popup = Active<BuyPowerUpPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Type(), PowerUpTypes::RandomLaser);
+    EXPECT_EQ(popup->_powerUpNameText->GetText(), config.PowerUpName);
+    EXPECT_EQ(popup->_powerUpRequiredGoldAmountText->GetText(),
+              std::to_string(config.PowerUpRequiredGoldAmount));
+    EXPECT_EQ(Press("Body/BuyButton"), engine::InputResult::Handled);
+    Seconds(0.6);
+    EXPECT_FALSE(Popups().IsPopupActive());
+    EXPECT_EQ(stock(), 1);
+    EXPECT_EQ(User().GetGold(), 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -10,8 +11,10 @@
 #include "game/match/MatchOutcome.h"
 #include "game/match/TutorialController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/meta/scenes/LocatorFixture.h"
+#include "game/meta/scenes/MetaSceneContent.h"
+#include "game/meta/scenes/SceneLoadingController.h"
 #include "game/social/RankController.h"
-#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
@@ -30,27 +33,33 @@ public:
     }
 };
 
-// The game booted into its starter scene, whose builder put both controllers in the locator; the
-// menu it opens is an empty one.
-class MatchMakingTest : public ::testing::Test, public testing::GameHarness {
+// The match's peers on the starter scene's locator: the arenas above, the tutorial and the scene
+// loader with its transition scenes; the menu and the level scene are empty ones.
+class MatchMakingTest : public testing::LocatorFixture {
 protected:
     MatchMakingTest() {
-        engine.Scenes().Register("MenuScene", [](engine::World&) {});
-        InstallGame();
-        engine.Boot("StarterScene");
-        // The controllers take their peers when they start, at the first frame.
-        locator = ControllerManager::Instance();
-        locator->RankController = locator->GetGameObject().AddComponent<ScriptedRanks>();
-        engine.StepFrames(2);
-        match = locator->MatchMakingController.Get();
-        user = locator->UserController.Get();
+        MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
+        for (const char* name : {"MenuScene", "GameplayScene"}) {
+            engine.Scenes().Register(name, [](engine::World&) {});
+        }
+        StartControllers([this](ControllerManager& controllers, engine::GameObject& object) {
+            controllers.RankController = object.AddComponent<ScriptedRanks>();
+            controllers.TutorialController = object.AddComponent<TutorialController>();
+            match = &object.AddComponent<MatchMakingController>();
+            controllers.MatchMakingController = match;
+            controllers.SceneLoadingController =
+                MetaSceneContent::AddSceneLoadingController(engine.GetWorld(), object);
+        });
+        locator->SceneLoadingController->OpenScene("MenuScene");
         MatchOutcome::DeltaTrophy = 0;
         MatchOutcome::ShowRankUpCelebration = false;
     }
 
-    ControllerManager* locator = nullptr;
+    int FramesUntilScene(std::string_view name, int limit = 500) {
+        return FramesUntil([this, name] { return engine.Scenes().ActiveScene().name == name; }, limit);
+    }
+
     MatchMakingController* match = nullptr;
-    UserController* user = nullptr;
 };
 
 TEST_F(MatchMakingTest, APendingCancelSwallowsOneStartAndTheNextStartsTheLevel) {

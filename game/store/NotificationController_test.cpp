@@ -4,17 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "device/notifications/LocalNotifications.h"
 #include "engine/core/World.h"
-#include "engine/files/Files.h"
-#include "engine/files/ScratchDataFolder.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/runtime/Engine.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "plugins/VeltoLocalNotificationController.h"
@@ -28,24 +25,19 @@ constexpr std::int64_t StartUtcMs = 1798327800000;
 constexpr std::int64_t Day = 86400 * 1000LL;
 constexpr const char* GiftText = "🎁 Come and Claim Free Golds! 🎁";
 
-engine::EngineOptions TenthOfASecondFrames() {
-    engine::EngineOptions options;
+engine::EngineHarnessOptions TenthOfASecondFrames() {
+    engine::EngineHarnessOptions options;
     options.frameTime = 100ms;
+    options.start = {StartUtcMs};
     return options;
 }
 
 // A run of the game's reminders on the local phone, with a clock the test moves. `Launch` is a
 // new run: a new phone over the same data folder, and a new controller.
-class NotificationControllerTest : public ::testing::Test {
+class NotificationControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    engine::ScratchDataFolder folder{
-        "reminders-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
-
-    NotificationControllerTest() { engine::Preferences::SetCurrent(&preferences); }
-    ~NotificationControllerTest() override {
-        Quit();
-        engine::Preferences::SetCurrent(nullptr);
-    }
+    NotificationControllerTest() : EngineHarness(TenthOfASecondFrames()) {}
+    ~NotificationControllerTest() override { Quit(); }
 
     NotificationController& Launch(bool start = true) {
         Quit();
@@ -86,10 +78,6 @@ protected:
     }
     std::int64_t LocalNow() const { return clock.LocalNowMilliseconds().value; }
 
-    engine::Preferences preferences;
-    engine::ManualDeviceClock clock{{StartUtcMs}, std::chrono::hours(2)};
-    engine::ScopedDeviceClock scopedClock{clock};
-    engine::Engine engine{TenthOfASecondFrames()};
     std::optional<device::LocalNotifications> phone;
     NotificationController* controller = nullptr;
 };

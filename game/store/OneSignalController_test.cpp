@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <locale>
 #include <optional>
 #include <string>
@@ -13,12 +12,8 @@
 
 #include "device/push/LocalPushService.h"
 #include "engine/core/World.h"
-#include "engine/files/Files.h"
-#include "engine/files/ScratchDataFolder.h"
-#include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/runtime/Engine.h"
-#include "engine/time/DeviceClock.h"
+#include "engine/services/testing/EngineHarness.h"
 #include "game/store/RemoteNotificationController.h"
 #include "plugins/VeltoLogController.h"
 
@@ -30,13 +25,17 @@ constexpr const char* Token = "push-token-e81c";
 
 // The controller woken on the local push service, with the studio logger switched on so that
 // every line it could write is seen.
-class OneSignalControllerTest : public ::testing::Test {
+class OneSignalControllerTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    engine::ScratchDataFolder folder{
-        "push-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    static engine::EngineHarnessOptions Options() {
+        engine::EngineHarnessOptions options;
+        options.frameTime = engine::EngineOptions{}.frameTime;
+        options.start = {1798327800000};
+        options.utcOffset = std::chrono::hours(-5);
+        return options;
+    }
 
-    OneSignalControllerTest() {
-        engine::Preferences::SetCurrent(&preferences);
+    OneSignalControllerTest() : EngineHarness(Options()) {
         velto::VeltoLogController::IsLoggingEnabled = true;
     }
     ~OneSignalControllerTest() override {
@@ -46,7 +45,6 @@ protected:
         }
         device::PushService::SetCurrent(nullptr);
         velto::VeltoLogController::IsLoggingEnabled = false;
-        engine::Preferences::SetCurrent(nullptr);
     }
 
     OneSignalController& Wake(device::PushServiceSettings settings = {}) {
@@ -75,11 +73,6 @@ protected:
         return answer;
     }
 
-    engine::LogCapture log;
-    engine::Preferences preferences;
-    engine::ManualDeviceClock clock{{1798327800000}, std::chrono::hours(-5)};
-    engine::ScopedDeviceClock scopedClock{clock};
-    engine::Engine engine;
     std::optional<device::LocalPushService> push;
     OneSignalController* controller = nullptr;
 };

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(file.Error().starts_with(Source), "a refused file is not named: " + file.Error());
         return 0;
     }
-    const engine::JsonStatus checked = app::GameSettings().Check(*file);
+    const engine::Status checked = app::GameSettings().Check(*file);
     FUZZ_CHECK(checked || checked.Error().starts_with(Source),
                "a refused member is not named: " + checked.Error());
 

@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "device/social/LocalSocialSdk.h"
-#include "engine/files/Files.h"
 #include "engine/json/Json.h"
-#include "engine/log/LogCapture.h"
-#include "engine/runtime/Engine.h"
-#include "engine/testing/TempFolder.h"
+#include "engine/services/testing/EngineHarness.h"
 
 namespace norvo {
 namespace {
@@ -22,11 +19,8 @@ constexpr const char* Malformed =
 
 // The adaptor over the social SDK stand-in and a stepped engine; app events are read back from
 // the SDK's record as "name|sum=value|key=value|...".
-class FacebookAnalyticsAdaptorTest : public ::testing::Test {
+class FacebookAnalyticsAdaptorTest : public ::testing::Test, public engine::EngineHarness {
 protected:
-    FacebookAnalyticsAdaptorTest() { engine::Files::SetDataFolder(folder.Path()); }
-    ~FacebookAnalyticsAdaptorTest() override { engine::Files::SetDataFolder({}); }
-
     void InitialiseSdk() {
         sdk->Init({});
         engine.StepFrames(2);
@@ -50,11 +44,8 @@ protected:
         return lines;
     }
 
-    engine::TempFolder folder{"facebook-adaptor"};
-    engine::Engine engine;
     std::shared_ptr<device::LocalSocialSdk> sdk = std::make_shared<device::LocalSocialSdk>();
     FacebookAnalyticsAdaptor adaptor{"FacebookAnalyticsAdaptor", nullptr, sdk};
-    engine::LogCapture log;
 };
 
 TEST_F(FacebookAnalyticsAdaptorTest, TheThreeHooksSendTheirAppEventsAndNothingForWhatTheyCannotRead) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/files/Files.h"
-#include "engine/files/ScratchDataFolder.h"
 #include "engine/log/LogCapture.h"
+#include "engine/testing/TempFolder.h"
 
 namespace NorvoExternals::NorvoGameEconomics {
 namespace {
@@ -19,6 +19,9 @@ using R = ItemRarity;
 
 class NorvoShopSaverTest : public ::testing::Test {
 protected:
+    NorvoShopSaverTest() { engine::Files::SetDataFolder(folder.Path()); }
+    ~NorvoShopSaverTest() override { engine::Files::SetDataFolder({}); }
+
     static ShopSave Stored() {
         const auto text = engine::Files::ReadAllText(NorvoShopSaver::FilePath());
         EXPECT_TRUE(text.Ok());
@@ -32,7 +35,7 @@ protected:
         return aside;
     }
 
-    engine::ScratchDataFolder folder{"shop-saver"};
+    engine::TempFolder folder{"shop-saver"};
     engine::LogCapture log;
 };
 

@@ -29,22 +29,22 @@ struct ShopSaveFile {
 
 // Reads one list of entries into a map that already holds every rarity's default.
 template <class Entry, class Value, class Take>
-engine::JsonStatus ReadEntries(const std::vector<Entry>& entries, std::map<ItemRarity, Value>& map,
-                               std::string_view field, Take take) {
+engine::Status ReadEntries(const std::vector<Entry>& entries, std::map<ItemRarity, Value>& map,
+                           std::string_view field, Take take) {
     std::set<int> seen;
     for (const Entry& entry : entries) {
         const auto rarity = RarityOf(entry.Rarity);
         if (!rarity) {
-            return engine::JsonStatus::Failure(std::string(field) + ": unknown rarity " +
-                                               std::to_string(entry.Rarity));
+            return engine::Status::Failure(std::string(field) + ": unknown rarity " +
+                                           std::to_string(entry.Rarity));
         }
         if (!seen.insert(entry.Rarity).second) {
-            return engine::JsonStatus::Failure(std::string(field) + ": rarity " +
-                                               std::string(RarityName(*rarity)) + " listed twice");
+            return engine::Status::Failure(std::string(field) + ": rarity " +
+                                           std::string(RarityName(*rarity)) + " listed twice");
         }
         map[*rarity] = take(entry);
     }
-    return engine::JsonStatus::Success();
+    return engine::Status::Success();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/testing/EngineHarness.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/UISettings.h"
@@ -73,7 +74,8 @@ TEST(GlobalUIConfigurationsTest, LookupsAreBuiltOnceAndAReplacementTakesThePlace
 }
 
 TEST(UISettingsInstallerTest, BindsOnlyForItsContextKeys) {
-    engine::Engine engine;
+    engine::EngineHarness harness;
+    engine::Engine& engine = harness.engine;
     const auto wake = [&](const std::string& context) {
         const engine::World::CreationBatch batch(engine.GetWorld());
         engine.GetWorld().DestroyAll();

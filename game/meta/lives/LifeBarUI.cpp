@@ -217,11 +217,11 @@ engine::Routine LifeBarUI::FlyHearts(int lifeAmount) {
     co_await engine::WaitForSeconds(AfterLastIconSeconds);
 }
 
-void LifeBarUI::LaunchIcon(const std::string& prefab, engine::Vector3 localStart, bool infinite) {
+void LifeBarUI::LaunchIcon(const std::string& templateName, engine::Vector3 localStart, bool infinite) {
     engine::ObjectPools* pools = engine::ObjectPools::Current();
     engine::GameObject* container = _collectLifeItemContainer.Get();
     engine::GameObject* icon = pools != nullptr && container != nullptr
-                                   ? pools->SpawnLocal(prefab, &container->GetTransform(), localStart)
+                                   ? pools->SpawnLocal(templateName, &container->GetTransform(), localStart)
                                    : nullptr;
     const engine::RectTransform* heart = _lifeImageRectTransform.Get();
     if (icon == nullptr || heart == nullptr) {

@@ -60,7 +60,7 @@ private:
     engine::Routine LifeCheck();
     void ShowPlusText(const std::string& text);
     engine::Routine FlyHearts(int lifeAmount);
-    void LaunchIcon(const std::string& prefab, engine::Vector3 localStart, bool infinite);
+    void LaunchIcon(const std::string& templateName, engine::Vector3 localStart, bool infinite);
     void IconArrived(engine::GameObject& icon, bool infinite);
     void FinishFlyIn();
     void SetAmount(int amount);

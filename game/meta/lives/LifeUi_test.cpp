@@ -19,10 +19,12 @@
 #include "game/meta/lives/LifePopup.h"
 #include "game/meta/lives/LifeUiContent.h"
 #include "game/meta/popups/PopupController.h"
+#include "game/meta/popups/PopupFixture.h"
 #include "game/meta/popups/StorePopupArgs.h"
+#include "game/meta/profile/SyncController.h"
+#include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/store/AdvertisementController.h"
-#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
@@ -52,34 +54,44 @@ private:
     std::function<void()> _onClose;
 };
 
-// The game booted to a menu scene holding only the lives bar, with a scripted ad service and a
-// stand-in store page; the device clock moves with the frames unless a test moves it on.
-class LifeUiTest : public ::testing::Test, public testing::GameHarness {
+// A menu scene holding only the lives bar over the lives' peers on the popup fixture's locator:
+// the profile (user, time, sync), the lives, a scripted ad service and a stand-in store page; the
+// device clock moves with the frames unless a test moves it on.
+class LifeUiTest : public testing::PopupFixture {
 protected:
     static constexpr int Full = 1798327800;  // the harness clock's start, in seconds
 
     LifeUiTest() {
         StorePageStandIn::Opened.clear();
-        engine.GetWorld().Templates().Register("StorePage", [](engine::GameObject& root) {
+        engine::TemplateRegistry& templates = engine.GetWorld().Templates();
+        templates.Register("StorePage", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>().StretchToParent();
             root.AddComponent<engine::CanvasGroup>();
             root.AddComponent<StorePageStandIn>();
         });
+        controller->StorePage = "StorePage";
+        LifeUiContent::RegisterTemplates(templates);
+        controller->LifePopup = LifePopup::TemplateName;
         engine.Scenes().Register("MenuScene", [this](engine::World& world) {
             engine::GameObject& canvas = world.CreateObject("MenuCanvas");
             canvas.AddComponent<engine::RectTransform>();
             canvas.AddComponent<engine::Canvas>();
             bar = &LifeUiContent::BuildLifeBar(world, canvas, {20.0f, -20.0f});
         });
-        InstallGame();
-        engine.Boot("StarterScene");
+        engine::GameObject& object = locator->GetGameObject();
+        UserController& user = object.AddComponent<UserController>();
+        locator->UserController = user;
+        locator->TimeController = object.AddComponent<TimeController>();
+        SyncController& sync = object.AddComponent<SyncController>();
+        locator->SyncController = sync;
+        locator->LifeController = object.AddComponent<LifeController>();
+        ads = &object.AddComponent<ScriptedAds>();
+        locator->AdvertisementController = ads;
         engine.Step();
-        ControllerManager& locator = *ControllerManager::Instance();
-        ads = &locator.GetGameObject().AddComponent<ScriptedAds>();
-        locator.AdvertisementController = ads;
-        locator.PopupController->StorePage = "StorePage";
-        EXPECT_GT(FramesUntilScene("MenuScene"), 0);
-        engine.Step();
+        user.InitUser({});
+        sync.Init();
+        engine.Scenes().LoadScene("MenuScene");
+        engine.StepFrames(2);
     }
 
     UserController& User() const { return *ControllerManager::Instance()->UserController; }

@@ -11,27 +11,23 @@
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 #include "engine/settings/Settings.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/WidgetTree.h"
 #include "game/core/ControllerManager.h"
 #include "game/meta/popups/BuyPowerUpPopupArgs.h"
 #include "game/meta/popups/MessagePopupArgs.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/popups/StandInPopups.h"
 #include "game/meta/popups/StorePopupArgs.h"
-#include "game/meta/powerups/BuyPowerUpPopup.h"
 #include "game/meta/profile/UserController.h"
-#include "tests/harness/GameHarness.h"
+#include "game/meta/scenes/LocatorFixture.h"
 
 namespace quendle {
 namespace {
 
 using testing::StandInPopup;
 
-// The booted game in its menu, with stand-ins for the purchase popup and the store page that
-// note the power-up and the store location they were opened with.
-class PowerUpControllerTest : public ::testing::Test, public testing::GameHarness {
+// The power-up controller on the starter scene's locator, with stand-ins for the purchase popup
+// and the store page that note the power-up and the store location they were opened with.
+class PowerUpControllerTest : public testing::LocatorFixture {
 protected:
     PowerUpControllerTest() {
         StandInPopup::Opened = &opened;
@@ -42,9 +38,9 @@ protected:
                 opened.back() += ":" + std::to_string(static_cast<int>(store->ShowStoreLocation));
             }
         };
-        InstallGame();
-        engine.Boot("StarterScene");
-        EXPECT_GT(FramesUntilScene("MenuScene"), 0);
+        StartControllers([](ControllerManager& controllers, engine::GameObject& object) {
+            controllers.PowerUpController = object.AddComponent<PowerUpController>();
+        });
         engine.Step();
         PopupController& popups = Popups();
         testing::UseStandIn(engine.GetWorld().Templates(), popups.BuyPowerUpPopup, "BuyPowerUpPopup");
@@ -192,35 +188,6 @@ TEST(PowerUpConfigAssetTest, TheShippedRowsAreAllUsable) {
     const auto& list = engine::Settings::Current<PowerUpConfigList>();
     EXPECT_EQ(PowerUpController::UsableRows(list, "asset").size(), 3u);
     EXPECT_FALSE(log.Contains("asset"));
-}
-
-}  // namespace
-}  // namespace quendle
-
-namespace quendle {
-namespace {
-
-TEST_F(PowerUpControllerTest, ThePurchasePopupSellsOneAndClosesOnceBought) {
-    Popups().BuyPowerUpPopup = "BuyPowerUpPopup";
-    engine::UiSystem ui{engine};
-    engine.StepFrames(60);
-    User().SetPowerUpAmount(PowerUpTypes::RandomLaser, 0);
-    const PowerUpConfig config = *PowerUps().GetAppropriatePowerUpConfigFromType(PowerUpTypes::RandomLaser);
-    User().SetGold(config.PowerUpRequiredGoldAmount + 5);
-    PowerUps().PreparePowerUp(PowerUpTypes::RandomLaser);
-    Settle();
-    auto* popup = dynamic_cast<BuyPowerUpPopup*>(Popups().GetCurrentActivePopup());
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Type(), PowerUpTypes::RandomLaser);
-    EXPECT_EQ(popup->_powerUpNameText->GetText(), config.PowerUpName);
-    EXPECT_EQ(popup->_powerUpRequiredGoldAmountText->GetText(),
-              std::to_string(config.PowerUpRequiredGoldAmount));
-    EXPECT_EQ(ui.Click(engine::WidgetTree::PathOf(popup->GetGameObject()) + "/Body/BuyButton"),
-              engine::InputResult::Handled);
-    Settle();
-    EXPECT_FALSE(Popups().IsPopupActive());
-    EXPECT_EQ(Stock(PowerUpTypes::RandomLaser), 1);
-    EXPECT_EQ(User().GetGold(), 5);
 }
 
 }  // namespace

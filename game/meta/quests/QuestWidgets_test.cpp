@@ -6,33 +6,57 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetTree.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/SceneNames.h"
+#include "game/meta/lives/LifeBarUI.h"
 #include "game/meta/lives/LifeController.h"
+#include "game/meta/lives/LifeUiContent.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/quests/DestroyBricksQuestUI.h"
 #include "game/meta/quests/GoldBarUI.h"
 #include "game/meta/quests/QuestController.h"
+#include "game/meta/quests/QuestFixture.h"
 #include "game/meta/quests/QuestRewardPopup.h"
+#include "game/meta/quests/QuestUiContent.h"
 #include "game/meta/quests/ReachLevelQuestUI.h"
+#include "game/meta/scenes/MetaSceneContent.h"
 #include "game/meta/scenes/SceneLoadingController.h"
-#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
 
-// The booted game in its menu, with the menu's own gold bar and quest widgets.
-class QuestWidgetsTest : public ::testing::Test, public testing::GameHarness {
+// A menu scene holding the lives bar, the gold bar and the two quest widgets where the menu puts
+// them, over the quests' peers and the scene loader on the starter scene's locator.
+class QuestWidgetsTest : public testing::QuestFixture {
 protected:
     QuestWidgetsTest() {
-        InstallGame();
-        engine.Boot("StarterScene");
-        EXPECT_GT(FramesUntilScene(MenuSceneName), 0);
+        MetaSceneContent::RegisterTransitionScenes(engine.Scenes());
+        engine.Scenes().Register(std::string(MenuSceneName), [](engine::World& world) {
+            engine::GameObject& canvas = world.CreateObject("MenuCanvas");
+            canvas.AddComponent<engine::RectTransform>();
+            canvas.AddComponent<engine::Canvas>();
+            auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+            scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+            scaler.SetReferenceResolution(MetaSceneContent::ReferenceResolution);
+            LifeBarUI& lives = LifeUiContent::BuildLifeBar(world, canvas, {20.0f, -20.0f});
+            GoldBarUI& gold = QuestUiContent::BuildGoldBar(world, canvas, {-20.0f, -20.0f});
+            QuestUiContent::BuildReachLevelQuest(world, canvas, {20.0f, -140.0f}, gold, lives);
+            QuestUiContent::BuildDestroyBricksQuest(world, canvas, {-20.0f, -140.0f}, gold, lives);
+        });
+        StartQuestControllers([this](ControllerManager& controllers, engine::GameObject& object) {
+            controllers.SceneLoadingController =
+                MetaSceneContent::AddSceneLoadingController(engine.GetWorld(), object);
+        });
+        QuestUiContent::AddTemplates(*locator->PopupController);
+        ReopenMenu();
         Settle();
     }
 

@@ -12,9 +12,9 @@
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/quests/QuestController.h"
+#include "game/meta/quests/QuestFixture.h"
 #include "game/meta/quests/RewardController.h"
 #include "game/store/SubscriptionController.h"
-#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
@@ -25,17 +25,16 @@ public:
     void StartSubscription(ProductTypes product) override { started.push_back(product); }
 };
 
-// The booted game in its menu, with its own quest, reward, power-up and lives controllers.
-class QuestsTest : public ::testing::Test, public testing::GameHarness {
+// The quest, reward, power-up, lives and session controllers on the starter scene's locator,
+// with a membership controller that notes what it is asked to start.
+class QuestsTest : public testing::QuestFixture {
 protected:
     QuestsTest() {
-        InstallGame();
-        engine.Boot("StarterScene");
-        EXPECT_GT(FramesUntilScene("MenuScene"), 0);
+        StartQuestControllers([this](ControllerManager& controllers, engine::GameObject& object) {
+            subscriptions = &object.AddComponent<RecordingSubscriptions>();
+            controllers.SubscriptionController = subscriptions;
+        });
         engine.Step();
-        ControllerManager& locator = *ControllerManager::Instance();
-        subscriptions = &locator.GetGameObject().AddComponent<RecordingSubscriptions>();
-        locator.SubscriptionController = *subscriptions;
         PowerUps().PowerUpBought.Add([this](PowerUpTypes type) { ++bought[type]; });
     }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/services/testing/EngineHarness.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,21 +18,24 @@
 #include "game/social/guild_screens/GuildMemberItem.h"
 #include "game/social/guild_screens/GuildScreenContent.h"
 #include "game/social/guild_screens/GuildUpdateChatItem.h"
-#include "tests/harness/GameHarness.h"
 
 namespace quendle {
 namespace {
 
 // The rows and chat items made from their templates in the booted game, whose flag table is the
 // shipped one.
-class GuildItemsTest : public ::testing::Test, public testing::GameHarness {
+// The rows' templates with the one peer they look up: the flags on the locator, a known one
+// ("tr") and the unknown one.
+class GuildItemsTest : public ::testing::Test, public engine::EngineHarness {
 protected:
     GuildItemsTest() {
-        engine.Scenes().Register("MenuScene", [](engine::World&) {});
-        InstallGame();
-        engine.Boot("StarterScene");
-        EXPECT_GT(FramesUntilScene("MenuScene"), 0);
-        flags = ControllerManager::Instance()->CountryFlagController.Get();
+        engine::GameObject& object = engine.GetWorld().CreateObject("Controllers");
+        auto& locator = object.AddComponent<ControllerManager>();
+        flags = &object.AddComponent<CountryFlagController>();
+        flags->CountryFlagSprites = {engine::Sprite::FromAsset("flags/tr.png", 48, 32)};
+        flags->UnknownFlag = engine::Sprite::FromAsset("ui/unknown_flag.png", 48, 32);
+        locator.CountryFlagController = flags;
+        engine.Step();
         GuildScreenContent::RegisterTemplates(engine.GetWorld().Templates());
     }
 

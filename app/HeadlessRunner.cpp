@@ -84,7 +84,7 @@ struct HeadlessRunner::State {
     std::optional<engine::ScopedDeviceClock> deviceScope;
     std::optional<engine::Preferences> preferences;
     // A window paces its frames itself; a headless run only when asked.
-    const engine::SteadyRealClock wallClock;
+    const engine::SteadyRealClock wallClock{};
     nanoseconds wallStart{0};
     std::optional<engine::FramePacer> pacer;
     std::unique_ptr<engine::Engine> engine;

@@ -11,6 +11,7 @@
 #include "framework/ads/AdsFixture.h"
 #include "framework/ads/modelling/MLFeaturesMVP.h"
 #include "framework/ads/modelling/MachineLearningManager.h"
+#include "framework/ads/modelling/RecordDetails.h"
 #include "framework/core/IGameEventManager.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
@@ -221,6 +222,11 @@ TEST_F(PlayerModellingTest, AnEvaluationSharesTheFeaturesEachReadAloneGivesAndTh
         }
         clock.Advance(milliseconds(round % 8 == 0 ? 30 * 60'000 : 1'000));
     }
+    // A record repaired to an unknown end, and two put back to not started from outside the store.
+    const auto& levels = ML().LevelCollectionContainer().Entries();
+    ML().Levels().SanityFixFinishLevel(*levels[4]);
+    DetailOf<LevelDetail>(*levels[9]).SetLevelState(LevelState::NotStarted);
+    DetailOf<LevelDetail>(*levels[12]).SetLevelState(LevelState::NotStarted);
     ML().Levels().StartLevel(99);
     clock.Advance(milliseconds(7'000));
 
@@ -242,6 +248,8 @@ TEST_F(PlayerModellingTest, AnEvaluationSharesTheFeaturesEachReadAloneGivesAndTh
                   alone[static_cast<std::size_t>(K::LevelsAttemptedUpto)]);
     }
     EXPECT_GT(alone[static_cast<std::size_t>(K::LevelsReachedUpto)], 1.0f);
+    EXPECT_EQ(alone[static_cast<std::size_t>(K::LevelsUnknownUpto)], 1.0f);
+    EXPECT_EQ(alone[static_cast<std::size_t>(K::LevelsAttemptedUpto)], static_cast<float>(levels.size() - 2));
     EXPECT_GT(alone[static_cast<std::size_t>(K::PadChurnMax)], 0.0f);
 
     float sum = 0.0f;

@@ -1,5 +1,7 @@
 #include "framework/core/MachineLearningRecords.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "engine/crypto/Uuid.h"
@@ -118,6 +120,24 @@ CollectionEntry::CollectionEntry(std::string guid, std::vector<std::string> deta
 void CollectionEntry::Append(std::unique_ptr<MLDataDetail> detail) {
     detail->SetEntryGUID(_entryGUID);
     _detailTags.push_back(detail->DetailTag());
+    Keep(std::move(detail));
+}
+
+void CollectionEntry::Keep(std::unique_ptr<MLDataDetail> detail) {
+    const std::type_info& type = typeid(*detail);
+    int slot = -1;
+    if (type == typeid(IdentifierDetail)) {
+        slot = KnownSlot<IdentifierDetail>();
+    } else if (type == typeid(LevelDetail)) {
+        slot = KnownSlot<LevelDetail>();
+    } else if (type == typeid(AdvertisementDetail)) {
+        slot = KnownSlot<AdvertisementDetail>();
+    } else if (type == typeid(TimeDetail)) {
+        slot = KnownSlot<TimeDetail>();
+    }
+    if (slot >= 0 && _known[slot] == nullptr) {
+        _known[slot] = detail.get();
+    }
     _details.push_back(std::move(detail));
 }
 
@@ -129,6 +149,7 @@ void CollectionEntry::SaveDetails() const {
 
 std::size_t CollectionEntry::LoadDetails() {
     _details.clear();
+    std::fill(std::begin(_known), std::end(_known), nullptr);
     const engine::Preferences& preferences = engine::Preferences::Current();
     std::size_t size = 0;
     for (const std::string& tag : _detailTags) {
@@ -138,7 +159,7 @@ std::size_t CollectionEntry::LoadDetails() {
             value = preferences.GetString(key);
             size += key.size() + value->size();
         }
-        _details.push_back(MLDataDetail::Resolve(tag, _entryGUID, value ? &*value : nullptr));
+        Keep(MLDataDetail::Resolve(tag, _entryGUID, value ? &*value : nullptr));
     }
     return size;
 }

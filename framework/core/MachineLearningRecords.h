@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -143,25 +144,52 @@ public:
         return AddDetail(std::make_unique<TDetail>());
     }
 
-    // The first detail whose run-time type is exactly TDetail, or null.
+    // The first detail whose run-time type is exactly TDetail, or null. The store's own detail
+    // types are remembered as they are added, since the features read them for every record.
     template <class TDetail>
     TDetail* GetDetail() const {
-        for (const auto& detail : _details) {
-            if (typeid(*detail) == typeid(TDetail)) {
-                return static_cast<TDetail*>(detail.get());
+        if constexpr (constexpr int slot = KnownSlot<TDetail>(); slot >= 0) {
+            return static_cast<TDetail*>(_known[slot]);
+        } else {
+            for (const auto& detail : _details) {
+                if (typeid(*detail) == typeid(TDetail)) {
+                    return static_cast<TDetail*>(detail.get());
+                }
             }
+            return nullptr;
         }
-        return nullptr;
     }
 
     void SaveDetails() const;
     // Reads every detail from its own key; the figure is the sum of key and value lengths.
     std::size_t LoadDetails();
 
+    // The remembered details point into this record's own list.
+    CollectionEntry(const CollectionEntry&) = delete;
+    CollectionEntry& operator=(const CollectionEntry&) = delete;
+
 private:
+    static constexpr int KnownTypes = 4;
+    template <class TDetail>
+    static constexpr int KnownSlot() {
+        if constexpr (std::is_same_v<TDetail, IdentifierDetail>) {
+            return 0;
+        } else if constexpr (std::is_same_v<TDetail, LevelDetail>) {
+            return 1;
+        } else if constexpr (std::is_same_v<TDetail, AdvertisementDetail>) {
+            return 2;
+        } else if constexpr (std::is_same_v<TDetail, TimeDetail>) {
+            return 3;
+        } else {
+            return -1;
+        }
+    }
     void Append(std::unique_ptr<MLDataDetail> detail);
+    // Adds the detail to the list; the first of each known type is remembered.
+    void Keep(std::unique_ptr<MLDataDetail> detail);
 
     std::vector<std::unique_ptr<MLDataDetail>> _details;
+    MLDataDetail* _known[KnownTypes] = {};
     std::string _entryGUID;
     std::vector<std::string> _detailTags;
 };

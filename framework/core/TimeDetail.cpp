@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <string>
 
 #include "engine/json/RecordJson.h"
@@ -147,49 +146,58 @@ TimeDetail::SmallestTimeEntry TimeDetail::GetNextStep(std::int64_t pause, std::i
     return smallest;
 }
 
-std::int64_t TimeDetail::GetDuration(bool forOnlineStatus) const {
+TimeDetail::ActiveSplit TimeDetail::Sweep() const {
+    ActiveSplit split;
     if (GetTotalDuration() == 0) {
-        return 0;
+        return split;
     }
-    std::deque<std::int64_t> pauses(_pausedAt.begin(), _pausedAt.end());
-    std::deque<std::int64_t> continues(_continuedAt.begin(), _continuedAt.end());
-    std::deque<std::int64_t> onlines(_onlineAt.begin(), _onlineAt.end());
-    std::deque<std::int64_t> offlines(_offlineAt.begin(), _offlineAt.end());
+    if (_pausedAt.empty() && _continuedAt.empty() && _offlineAt.empty() && _onlineAt.size() < MaxSweepSteps) {
+        // Only online stamps: the sweep stays active and online from the start to the end, and a
+        // stamp at or after the end stops it there.
+        const std::int64_t end = _finishedAt != -1 ? _finishedAt : SessionTimeMilliseconds();
+        split.online = std::max<std::int64_t>(end - _startedAt, 0);
+        return split;
+    }
+    // Positions in the stamp lists stand for the stamps already passed: read only, no copies.
+    std::size_t pauses = 0;
+    std::size_t continues = 0;
+    std::size_t onlines = 0;
+    std::size_t offlines = 0;
     std::int64_t previous = _startedAt;
     const std::int64_t end = _finishedAt != -1 ? _finishedAt : SessionTimeMilliseconds();
     bool active = true;
     bool online = true;
-    std::int64_t result = 0;
-    const auto firstOr = [end](const std::deque<std::int64_t>& stamps) {
-        return stamps.empty() ? end : stamps.front();
+    const auto firstOr = [end](const std::vector<std::int64_t>& stamps, std::size_t at) {
+        return at < stamps.size() ? stamps[at] : end;
     };
-    const auto dropFirst = [](std::deque<std::int64_t>& stamps) {
-        if (!stamps.empty()) {
-            stamps.pop_front();
+    const auto dropFirst = [](const std::vector<std::int64_t>& stamps, std::size_t& at) {
+        if (at < stamps.size()) {
+            ++at;
         }
     };
     for (int step = 0; step < MaxSweepSteps; ++step) {
         const SmallestTimeEntry next =
-            GetNextStep(firstOr(pauses), firstOr(continues), firstOr(onlines), firstOr(offlines));
+            GetNextStep(firstOr(_pausedAt, pauses), firstOr(_continuedAt, continues),
+                        firstOr(_onlineAt, onlines), firstOr(_offlineAt, offlines));
         // A stamp before the one already passed (a device clock set back) adds nothing.
-        if (active && online == forOnlineStatus) {
-            result += std::max<std::int64_t>(next.result - previous, 0);
+        if (active) {
+            (online ? split.online : split.offline) += std::max<std::int64_t>(next.result - previous, 0);
         }
         switch (next.index) {
             case StepType::PAUSE:
-                dropFirst(pauses);
+                dropFirst(_pausedAt, pauses);
                 active = false;
                 break;
             case StepType::CONTINUE:
-                dropFirst(continues);
+                dropFirst(_continuedAt, continues);
                 active = true;
                 break;
             case StepType::TO_ONLINE:
-                dropFirst(onlines);
+                dropFirst(_onlineAt, onlines);
                 online = true;
                 break;
             case StepType::TO_OFFLINE:
-                dropFirst(offlines);
+                dropFirst(_offlineAt, offlines);
                 online = false;
                 break;
         }
@@ -198,11 +206,21 @@ std::int64_t TimeDetail::GetDuration(bool forOnlineStatus) const {
         }
         previous = std::max(previous, next.result);
     }
-    return result;
+    return split;
+}
+
+std::int64_t TimeDetail::GetDuration(bool forOnlineStatus) const {
+    const ActiveSplit split = Sweep();
+    return forOnlineStatus ? split.online : split.offline;
+}
+
+std::int64_t TimeDetail::GetActiveDuration() const {
+    const ActiveSplit split = Sweep();
+    return split.online + split.offline;
 }
 
 std::int64_t TimeDetail::GetInactiveDuration() const {
-    return std::max<std::int64_t>(GetTotalDuration() - GetOnlineDuration() - GetOfflineDuration(), 0);
+    return std::max<std::int64_t>(GetTotalDuration() - GetActiveDuration(), 0);
 }
 
 bool TimeDetail::ActiveIn(std::int64_t startFrom, std::int32_t duration) const {

@@ -61,7 +61,8 @@ public:
     std::int64_t GetDuration(bool forOnlineStatus) const;
     std::int64_t GetOnlineDuration() const { return GetDuration(true); }
     std::int64_t GetOfflineDuration() const { return GetDuration(false); }
-    std::int64_t GetActiveDuration() const { return GetOnlineDuration() + GetOfflineDuration(); }
+    // Online and offline together, from one sweep.
+    std::int64_t GetActiveDuration() const;
     std::int64_t GetInactiveDuration() const;
     // The smallest candidate, in the order pause, continue, online, offline; the first wins ties.
     static SmallestTimeEntry GetNextStep(std::int64_t pause, std::int64_t resume, std::int64_t online,
@@ -73,6 +74,13 @@ public:
     bool FromJsonText(std::string_view text) override;
 
 private:
+    struct ActiveSplit {
+        std::int64_t online = 0;
+        std::int64_t offline = 0;
+    };
+    // The sweep behind the durations: every step's active span goes to the status it was spent in.
+    ActiveSplit Sweep() const;
+
     std::int64_t _startedAt;
     std::int64_t _finishedAt;
     std::vector<std::int64_t> _pausedAt;

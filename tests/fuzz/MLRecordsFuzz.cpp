@@ -2,7 +2,9 @@
 // container value and one detail value of each known tag (and one of no known tag) for the one
 // record the container lists. Loading never fails: the container always holds a record after
 // it, every listed tag gives a detail of the record's GUID and that tag, and whatever was read
-// saves back to a value that reads to the same detail.
+// saves back to a value that reads to the same detail; the record finds a detail of each known
+// type exactly when it lists that type's tag.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -56,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     levels.Load();
     FUZZ_CHECK(levels.Collection().LastEntry() != nullptr, "a loaded container holds no record");
     for (const auto& entry : levels.Collection().Entries()) {
+        const auto listed = [&entry](std::string_view tag) {
+            const auto& tags = entry->DetailTags();
+            return std::find(tags.begin(), tags.end(), tag) != tags.end();
+        };
+        FUZZ_CHECK((entry->GetDetail<norvo::TimeDetail>() != nullptr) == listed(Tags[1]) &&
+                       (entry->GetDetail<norvo::LevelDetail>() != nullptr) == listed(Tags[2]) &&
+                       (entry->GetDetail<norvo::AdvertisementDetail>() != nullptr) == listed(Tags[3]) &&
+                       (entry->GetDetail<norvo::IdentifierDetail>() != nullptr) == listed(Tags[0]),
+                   "a record's details of the known types are not the ones its tags list");
         for (const std::string& tag : entry->DetailTags()) {
             const std::string key = norvo::MLDataDetail::StorageKey(entry->EntryGUID(), tag);
             const bool present = store.HasKey(key);

@@ -1,7 +1,12 @@
 #include "framework/ads/modelling/MLFeaturesMVP.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/time/DeviceClock.h"
 #include "framework/core/IDataManager.h"
@@ -21,6 +26,49 @@ constexpr std::int32_t Day = 86'400'000;
 constexpr std::int32_t TwoDays = 172'800'000;
 constexpr std::int64_t ReturnDelay = 2'000;
 constexpr std::int32_t ReturnWindow = 600'000;
+
+using Entries = std::vector<const CollectionEntry*>;
+
+// The results an open evaluation shares, each filled by its first read.
+struct SharedReads {
+    std::optional<HadrelClient::MLConfig> configuration;
+    std::optional<std::int64_t> installed;
+    std::optional<float> levelDuration;
+    std::optional<float> levelsReached;
+    // The levels in each state, by the state's number.
+    std::optional<std::array<int, 6>> levelsInState;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::optional<Entries>> windows;
+    std::optional<int> interstitialsTriggered;
+    std::optional<int> rewardedTriggered;
+    std::optional<Entries> interstitialsExited;
+    std::optional<Entries> rewardedExited;
+    std::optional<int> interstitialsReturned;
+    std::optional<int> rewardedReturned;
+};
+
+std::unique_ptr<SharedReads>& Shared() {
+    static std::unique_ptr<SharedReads> shared;
+    return shared;
+}
+
+// The open evaluation's slot of that result, or null outside one.
+template <class T>
+std::optional<T>* Slot(std::optional<T> SharedReads::*member) {
+    SharedReads* shared = Shared().get();
+    return shared != nullptr ? &(shared->*member) : nullptr;
+}
+
+// The computed value, or the one the slot's first read computed.
+template <class T, class Compute>
+T Remembered(std::optional<T>* memo, Compute compute) {
+    if (memo == nullptr) {
+        return compute();
+    }
+    if (!*memo) {
+        *memo = compute();
+    }
+    return **memo;
+}
 
 const MLDataCollection& NoRecords() {
     static const MLDataCollection none;
@@ -71,16 +119,31 @@ int CountLevels(bool (*counts)(LevelState)) {
 }
 
 int CountInState(LevelState state) {
-    int count = 0;
-    for (const auto& entry : Levels().Entries()) {
-        count += StateOf(*entry) == state ? 1 : 0;
+    if (Shared() == nullptr) {
+        int count = 0;
+        for (const auto& entry : Levels().Entries()) {
+            count += StateOf(*entry) == state ? 1 : 0;
+        }
+        return count;
     }
-    return count;
+    // One walk counts every state for the whole evaluation.
+    const auto counts = Remembered(Slot(&SharedReads::levelsInState), [] {
+        std::array<int, 6> inState{};
+        for (const auto& entry : Levels().Entries()) {
+            const auto index = static_cast<std::size_t>(StateOf(*entry));
+            if (index < inState.size()) {
+                ++inState[index];
+            }
+        }
+        return inState;
+    });
+    const auto index = static_cast<std::size_t>(state);
+    return index < counts.size() ? counts[index] : 0;
 }
 
 std::int64_t ActiveTime(const CollectionEntry& entry) {
     const TimeDetail* times = entry.GetDetail<TimeDetail>();
-    return times != nullptr ? times->GetOnlineDuration() + times->GetOfflineDuration() : 0;
+    return times != nullptr ? times->GetActiveDuration() : 0;
 }
 
 bool Triggered(const CollectionEntry& entry) {
@@ -96,8 +159,16 @@ int TriggeredCount(const MLDataCollection& records) {
     return count;
 }
 
-std::vector<const CollectionEntry*> Exited(const MLDataCollection& records) {
-    std::vector<const CollectionEntry*> exited;
+int InterstitialsTriggered() {
+    return Remembered(Slot(&SharedReads::interstitialsTriggered),
+                      [] { return TriggeredCount(Interstitials()); });
+}
+int RewardedTriggered() {
+    return Remembered(Slot(&SharedReads::rewardedTriggered), [] { return TriggeredCount(Rewarded()); });
+}
+
+Entries Exited(const MLDataCollection& records) {
+    Entries exited;
     for (const auto& entry : records.Entries()) {
         if (Triggered(*entry) && entry->GetDetail<AdvertisementDetail>()->DismissedAt() <= 0) {
             exited.push_back(entry.get());
@@ -106,7 +177,7 @@ std::vector<const CollectionEntry*> Exited(const MLDataCollection& records) {
     return exited;
 }
 
-int ReturnedCount(const std::vector<const CollectionEntry*>& exited) {
+int ReturnedCount(const Entries& exited) {
     if (exited.empty()) {
         return 0;
     }
@@ -127,6 +198,13 @@ int ReturnedCount(const std::vector<const CollectionEntry*>& exited) {
                 : 0;
     }
     return returned;
+}
+
+int InterstitialsReturned(const Entries& exited) {
+    return Remembered(Slot(&SharedReads::interstitialsReturned), [&exited] { return ReturnedCount(exited); });
+}
+int RewardedReturned(const Entries& exited) {
+    return Remembered(Slot(&SharedReads::rewardedReturned), [&exited] { return ReturnedCount(exited); });
 }
 
 float Ratio(int part, int whole) {
@@ -157,7 +235,23 @@ HadrelClient::MLConfig MLFeaturesMVP::DefaultConfiguration() {
     return config;
 }
 
+MLFeaturesMVP::Evaluation::Evaluation() : _outermost(Shared() == nullptr) {
+    if (_outermost) {
+        Shared() = std::make_unique<SharedReads>();
+    }
+}
+
+MLFeaturesMVP::Evaluation::~Evaluation() {
+    if (_outermost) {
+        Shared().reset();
+    }
+}
+
 HadrelClient::MLConfig MLFeaturesMVP::MLConfiguration() {
+    return Remembered(Slot(&SharedReads::configuration), [] { return ReadConfiguration(); });
+}
+
+HadrelClient::MLConfig MLFeaturesMVP::ReadConfiguration() {
     const NorvoGameManager* host = NorvoGameManager::Instance();
     const NorvoPlatformClient* client = host != nullptr ? host->PlatformClient() : nullptr;
     const auto login = client != nullptr ? client->LoginResponse() : nullptr;
@@ -177,31 +271,36 @@ HadrelClient::MLConfig MLFeaturesMVP::MLConfiguration() {
 }
 
 std::int64_t MLFeaturesMVP::GetInstallationTime() {
-    const auto& sessions = Sessions().Entries();
-    if (!sessions.empty()) {
-        const TimeDetail* times = sessions.front()->GetDetail<TimeDetail>();
-        if (times != nullptr && times->StartedAt() > 0) {
-            return times->StartedAt();
+    return Remembered(Slot(&SharedReads::installed), [] {
+        const auto& sessions = Sessions().Entries();
+        if (!sessions.empty()) {
+            const TimeDetail* times = sessions.front()->GetDetail<TimeDetail>();
+            if (times != nullptr && times->StartedAt() > 0) {
+                return times->StartedAt();
+            }
         }
-    }
-    return DeviceNow();
+        return DeviceNow();
+    });
 }
 
 std::vector<const CollectionEntry*> MLFeaturesMVP::LevelEntriesWithinTimeFrame(std::int32_t from,
                                                                                std::int32_t to) {
-    const std::int64_t installed = GetInstallationTime();
-    std::vector<const CollectionEntry*> within;
-    for (const auto& entry : Levels().Entries()) {
-        const TimeDetail* times = entry->GetDetail<TimeDetail>();
-        if (times == nullptr) {
-            continue;
+    SharedReads* shared = Shared().get();
+    return Remembered(shared != nullptr ? &shared->windows[{from, to}] : nullptr, [from, to] {
+        const std::int64_t installed = GetInstallationTime();
+        Entries within;
+        for (const auto& entry : Levels().Entries()) {
+            const TimeDetail* times = entry->GetDetail<TimeDetail>();
+            if (times == nullptr) {
+                continue;
+            }
+            const std::int64_t start = times->StartedAt();
+            if (start > 0 && start >= installed + from && start < installed + to) {
+                within.push_back(entry.get());
+            }
         }
-        const std::int64_t start = times->StartedAt();
-        if (start > 0 && start >= installed + from && start < installed + to) {
-            within.push_back(entry.get());
-        }
-    }
-    return within;
+        return within;
+    });
 }
 
 int MLFeaturesMVP::AttemptedLevelsWithin(std::int32_t from, std::int32_t to) {
@@ -245,6 +344,11 @@ float MLFeaturesMVP::ScoreUpto() {
 }
 
 float MLFeaturesMVP::LevelsAttemptedUpto() {
+    if (Shared() != nullptr) {
+        // Every level not in the not-started state, whatever its state's number.
+        const auto levels = static_cast<int>(Levels().Entries().size());
+        return static_cast<float>(levels - CountInState(LevelState::NotStarted));
+    }
     return static_cast<float>(CountLevels([](LevelState state) { return state != LevelState::NotStarted; }));
 }
 float MLFeaturesMVP::LevelsFailedUpto() {
@@ -261,26 +365,32 @@ float MLFeaturesMVP::LevelsChurnedUpto() {
 }
 
 float MLFeaturesMVP::LevelsReachedUpto() {
-    // The distinct level numbers: sorted once, which is cheaper than a tree of them.
-    std::vector<std::int32_t> reached;
-    for (const auto& entry : Levels().Entries()) {
-        const LevelState state = StateOf(*entry);
-        const IdentifierDetail* id = entry->GetDetail<IdentifierDetail>();
-        if (state != LevelState::NotStarted && state != LevelState::Unknown && id != nullptr) {
-            reached.push_back(static_cast<std::int32_t>(id->EntryID()));
+    return Remembered(Slot(&SharedReads::levelsReached), [] {
+        // The distinct level numbers: sorted once, which is cheaper than a tree of them; levels
+        // are mostly played in order, so they often come sorted already.
+        std::vector<std::int32_t> reached;
+        reached.reserve(Levels().Entries().size());
+        for (const auto& entry : Levels().Entries()) {
+            const LevelState state = StateOf(*entry);
+            const IdentifierDetail* id = entry->GetDetail<IdentifierDetail>();
+            if (state != LevelState::NotStarted && state != LevelState::Unknown && id != nullptr) {
+                reached.push_back(static_cast<std::int32_t>(id->EntryID()));
+            }
         }
-    }
-    std::sort(reached.begin(), reached.end());
-    const auto distinct =
-        static_cast<std::size_t>(std::unique(reached.begin(), reached.end()) - reached.begin());
-    return static_cast<float>(std::max<std::size_t>(1, distinct));
+        if (!std::is_sorted(reached.begin(), reached.end())) {
+            std::sort(reached.begin(), reached.end());
+        }
+        const auto distinct =
+            static_cast<std::size_t>(std::unique(reached.begin(), reached.end()) - reached.begin());
+        return static_cast<float>(std::max<std::size_t>(1, distinct));
+    });
 }
 
 float MLFeaturesMVP::InterstitialCountUpto() {
-    return static_cast<float>(TriggeredCount(Interstitials()));
+    return static_cast<float>(InterstitialsTriggered());
 }
 float MLFeaturesMVP::RewardedCountUpto() {
-    return static_cast<float>(TriggeredCount(Rewarded()));
+    return static_cast<float>(RewardedTriggered());
 }
 
 float MLFeaturesMVP::LevelTimeDifferenceUpto() {
@@ -293,11 +403,13 @@ float MLFeaturesMVP::LevelTimeDifferenceUpto() {
 }
 
 float MLFeaturesMVP::LevelDurationUpto() {
-    std::int64_t total = 0;
-    for (const auto& entry : Levels().Entries()) {
-        total += ActiveTime(*entry);
-    }
-    return static_cast<float>(total);
+    return Remembered(Slot(&SharedReads::levelDuration), [] {
+        std::int64_t total = 0;
+        for (const auto& entry : Levels().Entries()) {
+            total += ActiveTime(*entry);
+        }
+        return static_cast<float>(total);
+    });
 }
 
 float MLFeaturesMVP::AvgLevelDurationUpto() {
@@ -381,40 +493,40 @@ float MLFeaturesMVP::TotalRevenueUpto() {
 }
 
 std::vector<const CollectionEntry*> MLFeaturesMVP::InterstitialAdsUserExittedOn() {
-    return Exited(Interstitials());
+    return Remembered(Slot(&SharedReads::interstitialsExited), [] { return Exited(Interstitials()); });
 }
 std::vector<const CollectionEntry*> MLFeaturesMVP::RewardedAdsUserExittedOn() {
-    return Exited(Rewarded());
+    return Remembered(Slot(&SharedReads::rewardedExited), [] { return Exited(Rewarded()); });
 }
 
 float MLFeaturesMVP::ProbabilityOfInterstitialAdChurn() {
-    return Ratio(static_cast<int>(InterstitialAdsUserExittedOn().size()), TriggeredCount(Interstitials()));
+    return Ratio(static_cast<int>(InterstitialAdsUserExittedOn().size()), InterstitialsTriggered());
 }
 
 float MLFeaturesMVP::ProbabilityOfRewardedAdChurn() {
-    return Ratio(static_cast<int>(RewardedAdsUserExittedOn().size()), TriggeredCount(Rewarded()));
+    return Ratio(static_cast<int>(RewardedAdsUserExittedOn().size()), RewardedTriggered());
 }
 
 float MLFeaturesMVP::ProbabilityOfAdChurn() {
     const int exited =
         static_cast<int>(InterstitialAdsUserExittedOn().size() + RewardedAdsUserExittedOn().size());
-    return Ratio(exited, TriggeredCount(Interstitials()) + TriggeredCount(Rewarded()));
+    return Ratio(exited, InterstitialsTriggered() + RewardedTriggered());
 }
 
 float MLFeaturesMVP::ProbabilityOfNotComingBackAfterInterstitialAdChurn() {
     const auto exited = InterstitialAdsUserExittedOn();
-    return NoReturn(ReturnedCount(exited), static_cast<int>(exited.size()));
+    return NoReturn(InterstitialsReturned(exited), static_cast<int>(exited.size()));
 }
 
 float MLFeaturesMVP::ProbabilityOfNotComingBackAfterRewardedAdChurn() {
     const auto exited = RewardedAdsUserExittedOn();
-    return NoReturn(ReturnedCount(exited), static_cast<int>(exited.size()));
+    return NoReturn(RewardedReturned(exited), static_cast<int>(exited.size()));
 }
 
 float MLFeaturesMVP::ProbabilityOfNotComingBackAfterAdChurn() {
     const auto interstitials = InterstitialAdsUserExittedOn();
     const auto rewarded = RewardedAdsUserExittedOn();
-    return NoReturn(ReturnedCount(rewarded) + ReturnedCount(interstitials),
+    return NoReturn(RewardedReturned(rewarded) + InterstitialsReturned(interstitials),
                     static_cast<int>(rewarded.size() + interstitials.size()));
 }
 

@@ -10,12 +10,27 @@
 namespace norvo {
 
 // The behavioural features of the player-modelling records of the host's module, and the
-// backend's player-modelling configuration. Nothing is cached: every read walks the records and
+// backend's player-modelling configuration. Outside an evaluation every read walks the records and
 // reads the configuration again. Counts are 32-bit, durations are summed in 64-bit milliseconds,
 // and every feature is returned in single precision. Main thread.
 class MLFeaturesMVP final {
 public:
     static constexpr std::int64_t MILLISECONDS_IN_ONE_HOUR = 3'600'000;
+
+    // While one is open, the walks over the records and the configuration read are done once and
+    // their results shared by every feature read: a model reads its features at one moment, and
+    // nothing changes the records while it does. The total revenue's event is still sent on each
+    // read. Nested evaluations share the outermost one's results.
+    class Evaluation {
+    public:
+        Evaluation();
+        ~Evaluation();
+        Evaluation(const Evaluation&) = delete;
+        Evaluation& operator=(const Evaluation&) = delete;
+
+    private:
+        bool _outermost;
+    };
 
     // 0 for a value of no key. Reading the total revenue sends "Total_Revenue_Changed".
     static float GetFeatureValue(HardcodedFeatureKeys key);
@@ -72,6 +87,9 @@ public:
     // all-zero configuration without one.
     static HadrelClient::MLConfig MLConfiguration();
     static HadrelClient::MLConfig DefaultConfiguration();
+
+private:
+    static HadrelClient::MLConfig ReadConfiguration();
 };
 
 }  // namespace norvo

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/files/Files.h"
 #include "engine/prefs/Preferences.h"
@@ -126,18 +127,48 @@ YearOfPlay& Play() {
     return play;
 }
 
-// Every one of the 31 features once, as a full model input would read them.
+float Feature(int key) {
+    return norvo::MLFeaturesMVP::GetFeatureValue(static_cast<norvo::HardcodedFeatureKeys>(key));
+}
+
+// Every one of the 31 features once, as a model input reads them: in one evaluation, which shares
+// the walks over the records. The figures are first checked against each feature read alone.
 void BM_EveryFeatureOverAYearOfPlay(benchmark::State& state) {
     YearOfPlay& play = Play();
-    for (auto _ : state) {
+    std::vector<float> alone;
+    for (int key = 0; key < norvo::HardcodedFeatureCount; ++key) {
+        alone.push_back(Feature(key));
+    }
+    {
+        const norvo::MLFeaturesMVP::Evaluation evaluation;
         for (int key = 0; key < norvo::HardcodedFeatureCount; ++key) {
-            benchmark::DoNotOptimize(
-                norvo::MLFeaturesMVP::GetFeatureValue(static_cast<norvo::HardcodedFeatureKeys>(key)));
+            if (Feature(key) != alone[static_cast<std::size_t>(key)]) {
+                state.SkipWithError("a feature read in an evaluation differs from the feature read alone");
+                return;
+            }
+        }
+    }
+    for (auto _ : state) {
+        const norvo::MLFeaturesMVP::Evaluation evaluation;
+        for (int key = 0; key < norvo::HardcodedFeatureCount; ++key) {
+            benchmark::DoNotOptimize(Feature(key));
         }
     }
     state.counters["records"] = static_cast<double>(play.Records());
 }
 BENCHMARK(BM_EveryFeatureOverAYearOfPlay)->Unit(benchmark::kMillisecond);
+
+// The same features each read alone, every one walking the records itself.
+void BM_EveryFeatureReadAloneOverAYearOfPlay(benchmark::State& state) {
+    YearOfPlay& play = Play();
+    for (auto _ : state) {
+        for (int key = 0; key < norvo::HardcodedFeatureCount; ++key) {
+            benchmark::DoNotOptimize(Feature(key));
+        }
+    }
+    state.counters["records"] = static_cast<double>(play.Records());
+}
+BENCHMARK(BM_EveryFeatureReadAloneOverAYearOfPlay)->Unit(benchmark::kMillisecond);
 
 void BM_BothLogisticModels(benchmark::State& state) {
     YearOfPlay& play = Play();

@@ -11,6 +11,7 @@
 #include "framework/ads/AdsFixture.h"
 #include "framework/ads/modelling/MLFeaturesMVP.h"
 #include "framework/ads/modelling/MachineLearningManager.h"
+#include "framework/ads/modelling/RecordDetails.h"
 #include "framework/core/IGameEventManager.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
@@ -182,6 +183,85 @@ TEST_F(PlayerModellingTest, FeaturesAndModelsFollowTheRecordsAndTheConfiguration
     // Two and a half days on, the days round to the even 2.
     clock.Advance(milliseconds(60 * Hour - 35'000 - 5 * 60'000));
     EXPECT_FLOAT_EQ(MLFeaturesMVP::AvgDailyLevelsUpto(), 1.0f);
+}
+
+TEST_F(PlayerModellingTest, AnEvaluationSharesTheFeaturesEachReadAloneGivesAndTheModelsSumThem) {
+    wire::MLConfig config = Configuration(0.25, 0.5);
+    // Coefficients on the features that share the records' walks, so the sum reads them.
+    config.Hardcore.__set_ScoreUpto(0.3);
+    config.Hardcore.__set_LevelDurationUpto(0.0001);
+    config.Hardcore.__set_AvgLevelDurationUpto(0.0002);
+    config.Hardcore.__set_LevelsReachedUpto(0.01);
+    config.Hardcore.__set_H1_Playtime(0.00001);
+    config.Hardcore.__set_H1_CompletedLevels(0.02);
+    config.Hardcore.__set_RewardedCountUpto(0.05);
+    AnswerLoginsWith({{"only", config}});
+    Start();
+    Send(GameEventType::OnSessionStart, {"2.0.1", "1", std::to_string(T0)});
+    // Levels out of order, won, lost, retried, churned by a new start, paused and offline; ads left
+    // and watched; a level still running at the end.
+    for (int round = 0; round < 40; ++round) {
+        const int level = (round * 7) % 23;
+        ML().Levels().StartLevel(level);
+        if (round % 4 == 1) {
+            ML().Levels().PauseLevel(clock.UtcNowMilliseconds().value + 500);
+            ML().Levels().ContinueLevel(clock.UtcNowMilliseconds().value + 2500);
+        }
+        clock.Advance(milliseconds(4'000 + round * 1'000));
+        if (round % 5 != 3) {
+            ML().Levels().FinishLevel(level, round % 3 != 0);
+        }
+        if (round % 6 == 0) {
+            ML().InterstitialAds().AdRequested("inter");
+            ML().InterstitialAds().AdTriggered("Default");
+            if (round % 12 == 0) {
+                ML().InterstitialAds().AdDismissed();
+            }
+            ML().RewardedAds().AdRequested("rewarded");
+            ML().RewardedAds().AdTriggered("Default");
+        }
+        clock.Advance(milliseconds(round % 8 == 0 ? 30 * 60'000 : 1'000));
+    }
+    // A record repaired to an unknown end, and two put back to not started from outside the store.
+    const auto& levels = ML().LevelCollectionContainer().Entries();
+    ML().Levels().SanityFixFinishLevel(*levels[4]);
+    DetailOf<LevelDetail>(*levels[9]).SetLevelState(LevelState::NotStarted);
+    DetailOf<LevelDetail>(*levels[12]).SetLevelState(LevelState::NotStarted);
+    ML().Levels().StartLevel(99);
+    clock.Advance(milliseconds(7'000));
+
+    using K = HardcodedFeatureKeys;
+    std::vector<float> alone;
+    for (int key = 0; key < HardcodedFeatureCount; ++key) {
+        alone.push_back(MLFeaturesMVP::GetFeatureValue(static_cast<K>(key)));
+    }
+    {
+        const MLFeaturesMVP::Evaluation evaluation;
+        // Backwards, so a result is first read by another feature than the one read alone first.
+        for (int key = HardcodedFeatureCount - 1; key >= 0; --key) {
+            SCOPED_TRACE(std::string(ToString(static_cast<K>(key))));
+            EXPECT_EQ(MLFeaturesMVP::GetFeatureValue(static_cast<K>(key)),
+                      alone[static_cast<std::size_t>(key)]);
+        }
+        const MLFeaturesMVP::Evaluation nested;
+        EXPECT_EQ(MLFeaturesMVP::LevelsAttemptedUpto(),
+                  alone[static_cast<std::size_t>(K::LevelsAttemptedUpto)]);
+    }
+    EXPECT_GT(alone[static_cast<std::size_t>(K::LevelsReachedUpto)], 1.0f);
+    EXPECT_EQ(alone[static_cast<std::size_t>(K::LevelsUnknownUpto)], 1.0f);
+    EXPECT_EQ(alone[static_cast<std::size_t>(K::LevelsAttemptedUpto)], static_cast<float>(levels.size() - 2));
+    EXPECT_GT(alone[static_cast<std::size_t>(K::PadChurnMax)], 0.0f);
+
+    float sum = 0.0f;
+    for (const K key : ML().HardcoreUserModel()->Features()) {
+        sum += ModelCoefficient(config.Hardcore, key) * alone[static_cast<std::size_t>(key)];
+    }
+    EXPECT_EQ(ML().HardcoreUserModel()->Exponent(), -(0.25f + sum));
+
+    // After the evaluation the records are read afresh.
+    clock.Advance(milliseconds(3'000));
+    EXPECT_EQ(MLFeaturesMVP::LevelDurationUpto(),
+              alone[static_cast<std::size_t>(K::LevelDurationUpto)] + 3'000);
 }
 
 TEST_F(PlayerModellingTest, WithoutABackendConfigurationTheModelsSitAtTheirNeutralAnswers) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,98 @@ TEST_F(TimeDetailTest, TheSweepStopsAfter999StepsAndTiesGoPauseContinueOnlineOff
     EXPECT_EQ(TimeDetail::GetNextStep(6, 6, 5, 5).index, Step::TO_ONLINE);
     EXPECT_EQ(TimeDetail::GetNextStep(6, 6, 6, 5).index, Step::TO_OFFLINE);
     EXPECT_EQ(TimeDetail::GetNextStep(6, 6, 6, 5).result, 5);
+}
+
+// The sweep step by step as the rule gives it: each list a queue whose first stamp is dropped as
+// it is passed, the spans counted for one network status.
+std::int64_t StepwiseDuration(const TimeDetail& detail, bool forOnlineStatus, std::int64_t now) {
+    if (detail.GetTotalDuration() == 0) {
+        return 0;
+    }
+    std::deque<std::int64_t> queues[] = {{detail.PausedAt().begin(), detail.PausedAt().end()},
+                                         {detail.ContinuedAt().begin(), detail.ContinuedAt().end()},
+                                         {detail.OnlineAt().begin(), detail.OnlineAt().end()},
+                                         {detail.OfflineAt().begin(), detail.OfflineAt().end()}};
+    const std::int64_t end = detail.FinishedAt() != -1 ? detail.FinishedAt() : now;
+    const auto first = [end](const std::deque<std::int64_t>& queue) {
+        return queue.empty() ? end : queue.front();
+    };
+    std::int64_t previous = detail.StartedAt();
+    bool active = true;
+    bool online = true;
+    std::int64_t result = 0;
+    for (int step = 0; step < 999; ++step) {
+        const auto next =
+            TimeDetail::GetNextStep(first(queues[0]), first(queues[1]), first(queues[2]), first(queues[3]));
+        if (active && online == forOnlineStatus) {
+            result += std::max<std::int64_t>(next.result - previous, 0);
+        }
+        auto& passed = queues[static_cast<int>(next.index)];
+        if (!passed.empty()) {
+            passed.pop_front();
+        }
+        using Step = TimeDetail::StepType;
+        active = next.index == Step::PAUSE ? false : next.index == Step::CONTINUE ? true : active;
+        online = next.index == Step::TO_ONLINE ? true : next.index == Step::TO_OFFLINE ? false : online;
+        if (next.result >= end) {
+            break;
+        }
+        previous = std::max(previous, next.result);
+    }
+    return result;
+}
+
+TEST_F(TimeDetailTest, TheDurationsAreTheStepwiseSweepsOnRandomStampsAndLongStampLists) {
+    std::mt19937 random(41);
+    const auto stamp = [&random] {
+        return T0 + std::uniform_int_distribution<std::int64_t>(-2000, 12'000)(random);
+    };
+    const auto list = [&](int longest) {
+        Stamps stamps(std::uniform_int_distribution<int>(0, longest)(random));
+        for (std::int64_t& at : stamps) {
+            at = stamp();
+        }
+        return stamps;
+    };
+    const auto text = [](const Stamps& stamps) {
+        std::string joined;
+        for (const std::int64_t at : stamps) {
+            joined += (joined.empty() ? "" : ",") + std::to_string(at);
+        }
+        return "[" + joined + "]";
+    };
+    std::vector<std::string> records;
+    for (int i = 0; i < 3000; ++i) {
+        // Mostly only online stamps, as a level played on a steady network has; some unfinished.
+        const bool steady = i % 2 == 0;
+        const std::int64_t finished = i % 5 == 0 ? -1 : stamp();
+        records.push_back(R"("_startedAt":)" + std::to_string(i % 97 == 0 ? -1 : stamp()) +
+                          R"(,"_finishedAt":)" + std::to_string(finished) + R"(,"_pausedAt":)" +
+                          text(steady ? Stamps{} : list(4)) + R"(,"_continuedAt":)" +
+                          text(steady ? Stamps{} : list(4)) + R"(,"_onlineAt":)" + text(list(3)) +
+                          R"(,"_offlineAt":)" + text(steady ? Stamps{} : list(3)));
+    }
+    // Online stamps only, around the 999-step limit: every one before the finish.
+    for (const int count : {997, 998, 999, 1000}) {
+        Stamps onlines(static_cast<std::size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            onlines[static_cast<std::size_t>(k)] = T0 + k;
+        }
+        records.push_back(R"("_startedAt":)" + At(0) + R"(,"_finishedAt":)" + At(5000) + R"(,"_onlineAt":)" +
+                          text(onlines));
+    }
+    clock.Set(engine::UnixMilliseconds{T0 + 6000});
+    for (const std::string& members : records) {
+        const TimeDetail detail = Stored(members);
+        const std::int64_t online = StepwiseDuration(detail, true, T0 + 6000);
+        const std::int64_t offline = StepwiseDuration(detail, false, T0 + 6000);
+        ASSERT_EQ(detail.GetOnlineDuration(), online) << members;
+        ASSERT_EQ(detail.GetOfflineDuration(), offline) << members;
+        ASSERT_EQ(detail.GetActiveDuration(), online + offline) << members;
+        ASSERT_EQ(detail.GetInactiveDuration(),
+                  std::max<std::int64_t>(detail.GetTotalDuration() - online - offline, 0))
+            << members;
+    }
 }
 
 TEST_F(TimeDetailTest, ActiveInCountsOnlyFramesThatMeetTheWindowStrictly) {

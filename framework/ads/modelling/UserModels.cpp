@@ -83,6 +83,7 @@ std::array<HardcodedFeatureKeys, LogisticUserModel::FeatureCount> LogisticUserMo
 }
 
 float LogisticUserModel::Exponent() const {
+    const MLFeaturesMVP::Evaluation evaluation;
     // The configuration is read once: a copy of it for each coefficient cost more than the sums.
     const HadrelClient::MLConfig config = MLFeaturesMVP::MLConfiguration();
     const ModelConfig& model = config.*_model;
@@ -99,6 +100,7 @@ float LogisticUserModel::Probability() const {
 }
 
 std::vector<std::string> LogisticUserModel::EventParameters() const {
+    const MLFeaturesMVP::Evaluation evaluation;
     std::vector<std::string> parameters{Text(Probability())};
     for (const HardcodedFeatureKeys key : _features) {
         parameters.emplace_back(ToString(key));
@@ -108,6 +110,7 @@ std::vector<std::string> LogisticUserModel::EventParameters() const {
 }
 
 bool AdToleratorModel::IsAdTolerator() const {
+    const MLFeaturesMVP::Evaluation evaluation;
     const ModelConfig config = MLFeaturesMVP::MLConfiguration().AdTolerator;
     const auto maxThreshold = static_cast<float>(config.PadChurnMax);
     const auto noReturnThreshold = static_cast<float>(config.PadChurnNoReturnMin);
@@ -119,6 +122,7 @@ bool AdToleratorModel::IsAdTolerator() const {
 }
 
 std::vector<std::string> AdToleratorModel::EventParameters() const {
+    const MLFeaturesMVP::Evaluation evaluation;
     return {TrueFalse(IsAdTolerator()),
             "intersitial_count",
             Text(Feature(HardcodedFeatureKeys::InterstitialCountUpto)),
@@ -129,6 +133,7 @@ std::vector<std::string> AdToleratorModel::EventParameters() const {
 }
 
 bool SerialChurnerModel::IsSerialChurner() const {
+    const MLFeaturesMVP::Evaluation evaluation;
     const ModelConfig config = MLFeaturesMVP::MLConfiguration().SerialChurner;
     const auto minThreshold = static_cast<float>(config.PadChurnMin);
     const auto noReturnThreshold = static_cast<float>(config.PadChurnNoReturnMax);
@@ -140,6 +145,7 @@ bool SerialChurnerModel::IsSerialChurner() const {
 }
 
 std::vector<std::string> SerialChurnerModel::EventParameters() const {
+    const MLFeaturesMVP::Evaluation evaluation;
     return {TrueFalse(IsSerialChurner()),
             "intersitial_count",
             Text(Feature(HardcodedFeatureKeys::InterstitialCountUpto)),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/World.h"
 #include "engine/crypto/Sha256.h"
 #include "engine/files/Files.h"
@@ -64,8 +65,10 @@ protected:
         });
     }
 
-    // The store is destroyed before the harness's objects are, so it is taken out first.
+    // The store is destroyed before the harness's objects are, so it is taken out first, once the
+    // profile's writer has written what it holds for it.
     ~MetaFixture() override {
+        FlushSaves();
         engine::Preferences::SetCurrent(nullptr);
         InternetReachability::SetReporter({});
     }
@@ -80,9 +83,18 @@ protected:
 
     // A fresh store over the same database file, as after a restart.
     void OpenPreferences() {
+        FlushSaves();
         engine::Preferences::SetCurrent(nullptr);
         store = std::make_unique<engine::Preferences>(DataFolder() / engine::Preferences::kFileName);
         engine::Preferences::SetCurrent(store.get());
+    }
+
+    // Saves waiting for the profile's writer name the store they were made in: they are written
+    // before that store goes.
+    void FlushSaves() {
+        if (UserController* alive = _user.Get()) {
+            alive->FlushSaves();
+        }
     }
 
     // The controllers of the starter scene that this part of the game owns.
@@ -91,6 +103,7 @@ protected:
         locator = &object.AddComponent<ControllerManager>();
         config = &object.AddComponent<ConfigController>();
         user = &object.AddComponent<UserController>();
+        _user = *user;
         network = &object.AddComponent<NetworkController>();
         sync = &object.AddComponent<SyncController>();
         time = &object.AddComponent<TimeController>();
@@ -163,6 +176,8 @@ protected:
 
 private:
     engine::GameObject* _controllers = nullptr;
+    // The same controller as `user`, but it knows when the game (a restart) has destroyed it.
+    engine::ObjectRef<UserController> _user;
 };
 
 }  // namespace quendle::testing

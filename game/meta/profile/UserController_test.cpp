@@ -427,6 +427,7 @@ TEST(UserControllerNickname, DefaultFormsCountAsUnchanged) {
         preferences.SetString("current_user_hash", UserController::ProfileHash(text));
         controller.GetUserFromLocalData();
         EXPECT_EQ(controller.IsNicknameChanged(), c.changed);
+        controller.FlushSaves();
         engine::Preferences::SetCurrent(nullptr);
         engine::Files::SetDataFolder({});
     }

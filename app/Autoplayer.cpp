@@ -17,10 +17,10 @@
 #include "game/gameplay/BallVolley.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/PlayerController.h"
+#include "game/menu/MenuScene.h"
+#include "game/menu/MenuSceneController.h"
 #include "game/meta/levelend/LevelEndPopup.h"
 #include "game/meta/levelend/RateUsPopup.h"
-#include "game/meta/menu/MenuScene.h"
-#include "game/meta/menu/MenuSceneController.h"
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
 

@@ -18,10 +18,10 @@
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/shared_popups/PopupLinks.h"
+#include "game/notifications/PushSettings.h"
 #include "game/social/RankingSettings.h"
 #include "game/social/chat/ChatSettings.h"
 #include "game/startup/StoreLinks.h"
-#include "game/store/PushSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 #include "web3/OmnaraConfigs.h"
 

@@ -92,8 +92,8 @@ void ConfigController::SendSegment(int segment) {
     if (SegmentReport) {
         SegmentReport(segment);
     } else {
-        SkipPendingCall("ConfigController",
-                        "AnalyticsController.SendSegment(" + std::to_string(segment) + ")");
+        SkipAbsentControllerCall("ConfigController",
+                                 "AnalyticsController.SendSegment(" + std::to_string(segment) + ")");
     }
 }
 

@@ -19,11 +19,9 @@ std::set<std::string, std::less<>>& Logged() {
     return logged;
 }
 
-}  // namespace
-
-void SkipPendingCall(std::string_view caller, std::string_view call) {
+void LogSkippedOnce(std::string_view caller, std::string_view call, std::string_view why) {
     std::string line;
-    line.append(caller).append(": ").append(call).append(" skipped, not in this build");
+    line.append(caller).append(": ").append(call).append(" skipped, ").append(why);
     {
         const std::scoped_lock lock(LoggedMutex());
         if (!Logged().insert(line).second) {
@@ -31,6 +29,16 @@ void SkipPendingCall(std::string_view caller, std::string_view call) {
         }
     }
     engine::Log::Info(line);
+}
+
+}  // namespace
+
+void SkipPendingCall(std::string_view caller, std::string_view call) {
+    LogSkippedOnce(caller, call, "not built yet");
+}
+
+void SkipAbsentControllerCall(std::string_view caller, std::string_view call) {
+    LogSkippedOnce(caller, call, "controller absent");
 }
 
 void ForgetSkippedCalls() {

@@ -14,9 +14,11 @@ TEST(PendingCallsTest, EachKindIsLoggedOnceAtInformationLevelUntilForgotten) {
         SkipPendingCall("Caller", "Peer.Call");
         SkipPendingCall("Caller", "Peer.Other");
         SkipPendingCall("Another", "Peer.Call");
+        SkipAbsentControllerCall("Caller", "Peer.Call");
     }
-    ASSERT_EQ(log.Lines().size(), 3u);
-    EXPECT_EQ(log.Lines()[0].message, "Caller: Peer.Call skipped, not in this build");
+    ASSERT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(log.Lines()[0].message, "Caller: Peer.Call skipped, not built yet");
+    EXPECT_EQ(log.Lines()[3].message, "Caller: Peer.Call skipped, controller absent");
     for (const engine::LogCapture::Line& line : log.Lines()) {
         EXPECT_EQ(line.type, engine::LogType::Log) << line.message;
     }
@@ -24,7 +26,9 @@ TEST(PendingCallsTest, EachKindIsLoggedOnceAtInformationLevelUntilForgotten) {
 
     ForgetSkippedCalls();
     SkipPendingCall("Caller", "Peer.Call");
-    EXPECT_EQ(log.Count("Caller: Peer.Call skipped"), 2);
+    SkipAbsentControllerCall("Caller", "Peer.Call");
+    EXPECT_EQ(log.Count("Caller: Peer.Call skipped, not built yet"), 2);
+    EXPECT_EQ(log.Count("Caller: Peer.Call skipped, controller absent"), 2);
 }
 
 }  // namespace

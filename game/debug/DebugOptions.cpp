@@ -10,15 +10,15 @@
 #include "game/meta/profile/SessionDataController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/notifications/NotificationController.h"
+#include "game/notifications/RemoteNotificationController.h"
 #include "game/records/PowerUpTypes.h"
 #include "game/records/ProductTypes.h"
 #include "game/records/RankingTypes.h"
 #include "game/records/SubscriptionTypes.h"
 #include "game/social/RankingController.h"
 #include "game/store/AdvertisementController.h"
-#include "game/store/NotificationController.h"
 #include "game/store/PurchaseController.h"
-#include "game/store/RemoteNotificationController.h"
 
 namespace quendle {
 namespace {

@@ -423,13 +423,14 @@ void LevelController::IncreaseDestroyBricksAmount() {
     if (QuestController* quests = locator != nullptr ? locator->QuestController.Get() : nullptr) {
         quests->IncreaseDestroyBricksQuestDestroyAmount(_explodeBrickCount);
     } else {
-        SkipPendingCall("LevelController", "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
+        SkipAbsentControllerCall("LevelController",
+                                 "QuestController.IncreaseDestroyBricksQuestDestroyAmount");
     }
     if (TournamentController* tournaments =
             locator != nullptr ? locator->TournamentController.Get() : nullptr) {
         tournaments->UpdateTournamentProgress(_explodeBrickCount);
     } else {
-        SkipPendingCall("LevelController", "TournamentController.UpdateTournamentProgress");
+        SkipAbsentControllerCall("LevelController", "TournamentController.UpdateTournamentProgress");
     }
 }
 

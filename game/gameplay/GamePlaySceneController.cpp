@@ -88,7 +88,7 @@ void GamePlaySceneController::SceneStart() {
     if (_sessionDataController) {
         _sessionDataController->SetGamePlayAmount(_sessionDataController->GamePlayAmount() + 1);
     } else {
-        SkipPendingCall(Caller, "the session's play counter");
+        SkipAbsentControllerCall(Caller, "the session's play counter");
     }
     _levelStartTime = engine::Time::UnscaledTime();
     UserController* user = _userController.Get();
@@ -105,7 +105,7 @@ void GamePlaySceneController::SceneStart() {
     } else {
         if (user == nullptr) {
             // Without a profile the first campaign level is played.
-            SkipPendingCall(Caller, "the profile (level, try count, highest level)");
+            SkipAbsentControllerCall(Caller, "the profile (level, try count, highest level)");
         }
         const int level = user != nullptr ? user->GetUserLevel() : 1;
         if (!LoadCampaignLevel(level)) {
@@ -123,14 +123,14 @@ void GamePlaySceneController::SceneStart() {
         if (AnalyticsController* analytics = _analyticsController.Get()) {
             analytics->SendLevelStartEvent(level, GameConstants::LEVEL_VERSION);
         } else {
-            SkipPendingCall(Caller, "the level-start event");
+            SkipAbsentControllerCall(Caller, "the level-start event");
         }
     }
     if (PowerUpController* powerUps = _powerUpController.Get()) {
         _powerUpPreparedToken =
             powerUps->PowerUpPrepared.Add(this, &GamePlaySceneController::OnPowerUpPrepared);
     } else {
-        SkipPendingCall(Caller, "the power-up stock");
+        SkipAbsentControllerCall(Caller, "the power-up stock");
     }
     if (OmnaraTopSideWidget) {
         OmnaraTopSideWidget->Close();
@@ -138,7 +138,7 @@ void GamePlaySceneController::SceneStart() {
     if (AdvertisementController* ads = _advertisementController.Get()) {
         ads->ShowBanner();
     } else {
-        SkipPendingCall(Caller, "the banner");
+        SkipAbsentControllerCall(Caller, "the banner");
     }
 }
 
@@ -146,7 +146,7 @@ void GamePlaySceneController::TakeLife() {
     if (_lifeController) {
         _lifeController->LooseLife(1);
     } else {
-        SkipPendingCall(Caller, "taking a life");
+        SkipAbsentControllerCall(Caller, "taking a life");
     }
 }
 
@@ -234,7 +234,7 @@ void GamePlaySceneController::OpenScene(std::string_view sceneName) {
         _sceneLoadingController->OpenScene(std::string(sceneName));
         return;
     }
-    SkipPendingCall(Caller, "the scene loader (scenes change through the engine)");
+    SkipAbsentControllerCall(Caller, "the scene loader (scenes change through the engine)");
     engine::Time::SetTimeScale(1.0);
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         scenes->LoadScene(sceneName);

@@ -52,7 +52,7 @@ void LevelEndFlow::Awake() {
 
 void LevelEndFlow::SendLevelEndEvent(bool success) {
     if (!_analyticsController) {
-        SkipPendingCall(Caller, "the level-end event");
+        SkipAbsentControllerCall(Caller, "the level-end event");
         return;
     }
     _analyticsController->SendLevelEndEvent(
@@ -96,11 +96,11 @@ void LevelEndFlow::StoreWin() {
     if (_lifeController) {
         _lifeController->EarnLife(1);
     } else {
-        SkipPendingCall(Caller, "giving the life back");
+        SkipAbsentControllerCall(Caller, "giving the life back");
     }
     UserController* user = _userController.Get();
     if (user == nullptr) {
-        SkipPendingCall(Caller, "storing the won level in the profile");
+        SkipAbsentControllerCall(Caller, "storing the won level in the profile");
         return;
     }
     user->SetLastLevelTryCount(0);
@@ -137,7 +137,7 @@ engine::Routine LevelEndFlow::FinishLevelEnumerator() {
         if (_analyticsController) {
             _analyticsController->SendTutorialComplete();
         } else {
-            SkipPendingCall(Caller, "the tutorial-complete event");
+            SkipAbsentControllerCall(Caller, "the tutorial-complete event");
         }
     }
 }

@@ -31,7 +31,7 @@ void PauseGamePopup::ReportLevelEnd() {
         _analyticsController = locator->AnalyticsController;
     }
     if (!_analyticsController || !_pausePopupArgs) {
-        SkipPendingCall("PauseGamePopup", "the level-end event");
+        SkipAbsentControllerCall("PauseGamePopup", "the level-end event");
         return;
     }
     _analyticsController->SendLevelEndEvent(_pausePopupArgs->Level, GameConstants::LEVEL_VERSION, false,

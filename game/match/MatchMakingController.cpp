@@ -55,7 +55,7 @@ void MatchMakingController::OpenGameplayScene() {
         loader->OpenScene(std::string(GameplaySceneName));
         return;
     }
-    SkipPendingCall(Caller, "SceneLoadingController.OpenScene(\"GameplayScene\")");
+    SkipAbsentControllerCall(Caller, "SceneLoadingController.OpenScene(\"GameplayScene\")");
 }
 
 void MatchMakingController::LoadTutorialLevel() {
@@ -128,7 +128,7 @@ void MatchMakingController::OnMatchEnded(int myOrder, bool isVideoWatched, const
 
     const RankController* ranks = _rankController.Get();
     if (ranks == nullptr) {
-        SkipPendingCall(Caller, "RankController.GetRankConfig");
+        SkipAbsentControllerCall(Caller, "RankController.GetRankConfig");
     } else {
         const ArenaConfigDTO arena = ranks->GetRankConfig(ranks->GetCurrentRankOrder());
         const auto place = static_cast<std::size_t>(myOrder - 1);

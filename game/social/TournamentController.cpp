@@ -286,7 +286,7 @@ void TournamentController::ShowTournamentPopup(ClaimHandler onClaim, std::functi
         if (RewardController* rewards = owner != nullptr ? owner->_rewardController.Get() : nullptr) {
             rewards->ClaimTournamentReward(reward);
         } else {
-            SkipPendingCall("TournamentController", "RewardController.ClaimTournamentReward");
+            SkipAbsentControllerCall("TournamentController", "RewardController.ClaimTournamentReward");
         }
     };
     auto show = [self = engine::ObjectRef<TournamentController>(this), claim = std::move(claim),

@@ -44,7 +44,7 @@ void StarterSceneController::InitNetwork() {
     if (NetworkController* network = _networkController.Get()) {
         network->Init();
     } else {
-        SkipPendingCall(Caller, "NetworkController.Init");
+        SkipAbsentControllerCall(Caller, "NetworkController.Init");
     }
 }
 
@@ -54,7 +54,7 @@ void StarterSceneController::InitUser() {
         return;
     }
     // Without the profile controller the sequence goes on as if the profile were ready.
-    SkipPendingCall(Caller, "UserController.InitUser");
+    SkipAbsentControllerCall(Caller, "UserController.InitUser");
     OnUserReady();
 }
 
@@ -82,7 +82,7 @@ void StarterSceneController::InitSync() {
     if (SyncController* sync = _syncController.Get()) {
         sync->Init();
     } else {
-        SkipPendingCall(Caller, "SyncController.Init");
+        SkipAbsentControllerCall(Caller, "SyncController.Init");
     }
 }
 
@@ -91,8 +91,8 @@ void StarterSceneController::CountSession() {
         user->IncreaseSessionCount();
         user->CheckMaxLevelChanged();
     } else {
-        SkipPendingCall(Caller, "UserController.IncreaseSessionCount");
-        SkipPendingCall(Caller, "UserController.CheckMaxLevelChanged");
+        SkipAbsentControllerCall(Caller, "UserController.IncreaseSessionCount");
+        SkipAbsentControllerCall(Caller, "UserController.CheckMaxLevelChanged");
     }
 }
 
@@ -108,7 +108,7 @@ void StarterSceneController::OpenMenuScene() {
         loader->OpenScene(std::string(MenuSceneName));
         return;
     }
-    SkipPendingCall(Caller, "SceneLoadingController.OpenScene(\"MenuScene\")");
+    SkipAbsentControllerCall(Caller, "SceneLoadingController.OpenScene(\"MenuScene\")");
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         engine::Log::Info("StarterSceneController: loading MenuScene through the engine");
         scenes->LoadScene(MenuSceneName);

@@ -12,8 +12,8 @@
 #include "game/core/PendingCalls.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/notifications/NotificationController.h"
 #include "game/records/GameConstants.h"
-#include "game/store/NotificationController.h"
 
 namespace quendle {
 namespace {
@@ -168,7 +168,7 @@ void LifeController::SetLifeFullNotification(int seconds) {
             locator != nullptr ? locator->NotificationController.Get() : nullptr) {
         notifications->SetLifeFullNotification(seconds);
     } else {
-        SkipPendingCall("LifeController", "NotificationController.SetLifeFullNotification");
+        SkipAbsentControllerCall("LifeController", "NotificationController.SetLifeFullNotification");
     }
 }
 

@@ -20,8 +20,8 @@
 #include "game/meta/profile/SyncController.h"
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
+#include "game/notifications/NotificationController.h"
 #include "game/records/SyncFlagEnum.h"
-#include "game/store/NotificationController.h"
 #include "plugins/VeltoLocalNotificationController.h"
 
 namespace quendle {

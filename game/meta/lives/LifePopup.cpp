@@ -175,7 +175,7 @@ void LifePopup::OnGetWithAdButtonClicked() {
     PlayClickButtonAudio();
     AdvertisementController* ads = _advertisementController.Get();
     if (ads == nullptr) {
-        SkipPendingCall("LifePopup", "AdvertisementController.ShowRewardedVideo(Life)");
+        SkipAbsentControllerCall("LifePopup", "AdvertisementController.ShowRewardedVideo(Life)");
         return;
     }
     if (!ads->IsRewardedVideoLoaded()) {

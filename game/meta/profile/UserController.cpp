@@ -252,7 +252,7 @@ void UserController::OnCountryAnswer(const CountryCodeResponseDTO& answer) {
     if (flags != nullptr) {
         known = flags->HasCountry(code);
     } else {
-        SkipPendingCall("UserController", "CountryFlagController.HasCountry");
+        SkipAbsentControllerCall("UserController", "CountryFlagController.HasCountry");
     }
     SetCountryCode(known ? code : "unknown");
 }

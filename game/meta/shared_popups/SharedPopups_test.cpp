@@ -20,16 +20,22 @@
 #include "game/meta/popups/PopupController.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/meta/profile/SettingsController.h"
+#include "game/meta/shared_popups/AspectRatioUIArranger.h"
+#include "game/meta/shared_popups/ClockUI.h"
 #include "game/meta/shared_popups/GDPRPopup.h"
+#include "game/meta/shared_popups/LinkOpeners.h"
 #include "game/meta/shared_popups/NicknamePopup.h"
 #include "game/meta/shared_popups/NoConnectionPopup.h"
 #include "game/meta/shared_popups/PopupLinks.h"
+#include "game/meta/shared_popups/RateUsPopup.h"
 #include "game/meta/shared_popups/SettingsPopup.h"
 #include "game/meta/shared_popups/SharedPopupsContent.h"
-#include "game/meta/shared_popups/SmallWidgets.h"
 #include "game/meta/shared_popups/SuggestionPopup.h"
 #include "game/meta/shared_popups/TextPatterns.h"
+#include "game/meta/shared_popups/UIButtonIconPosition.h"
 #include "game/meta/shared_popups/UILevelProgressSegmented.h"
+#include "game/meta/shared_popups/UIRewardEntryBurstEffect.h"
+#include "game/meta/shared_popups/UITapToPlayAnimation.h"
 
 namespace quendle {
 namespace {
@@ -301,7 +307,7 @@ TEST_F(SharedPopupsTest, TheSegmentedBarFillsPastItsPaddingAndWholeAtTheLastSegm
     EXPECT_FLOAT_EQ(bar.progressImage->FillAmount(), 1.0f);
 }
 
-TEST_F(SharedPopupsTest, TheSmallWidgetsMoveTurnRememberAndOpenTheirLinks) {
+TEST_F(SharedPopupsTest, TheLittleWidgetsMoveTurnRememberAndOpenTheirLinks) {
     engine::World& world = engine.GetWorld();
     engine::GameObject& button = world.CreateObject("Button");
     auto& icon = world.CreateObject("Icon", &button).AddComponent<engine::RectTransform>();

@@ -1,4 +1,4 @@
-#include "game/meta/menu/LevelMapUI.h"
+#include "game/menu/LevelMapUI.h"
 
 #include <memory>
 
@@ -79,7 +79,7 @@ void LevelMapUI::OnLevelMapItemButtonClicked(int level) {
     if (MatchMakingController* match = _matchMakingController.Get()) {
         match->StartMatch(1);
     } else {
-        SkipPendingCall("LevelMapUI", "MatchMakingController.StartMatch(1)");
+        SkipAbsentControllerCall("LevelMapUI", "MatchMakingController.StartMatch(1)");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/meta/menu/LevelMapContent.h"
+#include "game/menu/LevelMapContent.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -10,8 +10,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/WidgetBuilder.h"
-#include "game/meta/menu/LevelMapItem.h"
-#include "game/meta/menu/LevelMapUI.h"
+#include "game/menu/LevelMapItem.h"
+#include "game/menu/LevelMapUI.h"
 #include "plugins/VeltoVerticalScrollRectPoolController.h"
 
 namespace quendle {

@@ -1,4 +1,4 @@
-#include "game/meta/menu/MenuScene.h"
+#include "game/menu/MenuScene.h"
 
 #include <memory>
 
@@ -17,10 +17,10 @@
 #include "game/core/WidgetBuilder.h"
 #include "game/laser_rush/LaserRushBarUI.h"
 #include "game/laser_rush/LaserRushContent.h"
+#include "game/menu/LevelMapContent.h"
+#include "game/menu/MenuSceneController.h"
 #include "game/meta/lives/LifeBarUI.h"
 #include "game/meta/lives/LifeUiContent.h"
-#include "game/meta/menu/LevelMapContent.h"
-#include "game/meta/menu/MenuSceneController.h"
 #include "game/meta/quests/DestroyBricksQuestUI.h"
 #include "game/meta/quests/GoldBarUI.h"
 #include "game/meta/quests/QuestUiContent.h"

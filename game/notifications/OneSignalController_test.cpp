@@ -1,4 +1,4 @@
-#include "game/store/OneSignalController.h"
+#include "game/notifications/OneSignalController.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/services/testing/EngineHarness.h"
-#include "game/store/RemoteNotificationController.h"
+#include "game/notifications/RemoteNotificationController.h"
 #include "plugins/VeltoLogController.h"
 
 namespace quendle {

@@ -1,4 +1,4 @@
-#include "game/store/NotificationController.h"
+#include "game/notifications/NotificationController.h"
 
 #include "engine/prefs/Preferences.h"
 #include "engine/routine/Waits.h"

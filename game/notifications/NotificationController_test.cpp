@@ -1,4 +1,4 @@
-#include "game/store/NotificationController.h"
+#include "game/notifications/NotificationController.h"
 
 #include <gtest/gtest.h>
 

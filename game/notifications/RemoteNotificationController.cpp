@@ -1,7 +1,7 @@
-#include "game/store/RemoteNotificationController.h"
+#include "game/notifications/RemoteNotificationController.h"
 
 #include "game/core/ControllerManager.h"
-#include "game/store/OneSignalController.h"
+#include "game/notifications/OneSignalController.h"
 
 namespace quendle {
 

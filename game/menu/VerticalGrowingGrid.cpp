@@ -1,4 +1,4 @@
-#include "game/meta/menu/VerticalGrowingGrid.h"
+#include "game/menu/VerticalGrowingGrid.h"
 
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"

@@ -14,9 +14,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/WidgetBuilder.h"
-#include "game/meta/menu/LevelMapContent.h"
-#include "game/meta/menu/LevelMapItem.h"
-#include "game/meta/menu/LevelMapUI.h"
+#include "game/menu/LevelMapContent.h"
+#include "game/menu/LevelMapItem.h"
+#include "game/menu/LevelMapUI.h"
 #include "plugins/VeltoVerticalScrollRectPoolController.h"
 
 namespace {

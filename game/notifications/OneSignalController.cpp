@@ -1,4 +1,4 @@
-#include "game/store/OneSignalController.h"
+#include "game/notifications/OneSignalController.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/meta/menu/LevelMapItem.h"
+#include "game/menu/LevelMapItem.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ControllerManager.h"
-#include "game/meta/menu/LevelMapUI.h"
+#include "game/menu/LevelMapUI.h"
 #include "game/meta/profile/UserController.h"
 #include "game/records/GameConstants.h"
 

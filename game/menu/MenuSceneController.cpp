@@ -1,4 +1,4 @@
-#include "game/meta/menu/MenuSceneController.h"
+#include "game/menu/MenuSceneController.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,14 +32,14 @@
 #include "game/meta/profile/TimeController.h"
 #include "game/meta/profile/UserController.h"
 #include "game/meta/scenes/SceneLoadingController.h"
+#include "game/notifications/NotificationController.h"
+#include "game/notifications/OneSignalController.h"
 #include "game/records/GameConstants.h"
 #include "game/social/TournamentController.h"
 #include "game/social/guilds/GuildController.h"
 #include "game/store/AdvertisementController.h"
 #include "game/store/AnalyticsController.h"
 #include "game/store/FreeGoldController.h"
-#include "game/store/NotificationController.h"
-#include "game/store/OneSignalController.h"
 #include "plugins/VeltoCoroutineController.h"
 #include "web3/OmnaraWidgetBase.h"
 
@@ -101,7 +101,7 @@ void MenuSceneController::Start() {
     if (AnalyticsController* analytics = _analyticsController.Get()) {
         analytics->SendInternetConnectionEvent();
     } else {
-        SkipPendingCall(Caller, "AnalyticsController.SendInternetConnectionEvent");
+        SkipAbsentControllerCall(Caller, "AnalyticsController.SendInternetConnectionEvent");
     }
     SendRetentionEvents();
     _menuStarted = true;
@@ -147,13 +147,13 @@ void MenuSceneController::RegisterNotifications() {
         notifications->RegisterNotification();
         notifications->StartRoutine(notifications->ScheduleNotifications());
     } else {
-        SkipPendingCall(Caller, "NotificationController.RegisterNotification");
-        SkipPendingCall(Caller, "NotificationController.ScheduleNotifications");
+        SkipAbsentControllerCall(Caller, "NotificationController.RegisterNotification");
+        SkipAbsentControllerCall(Caller, "NotificationController.ScheduleNotifications");
     }
     if (OneSignalController* push = _oneSignalController.Get()) {
         push->RegisterForPushNotifications();
     } else {
-        SkipPendingCall(Caller, "OneSignalController.RegisterForPushNotifications");
+        SkipAbsentControllerCall(Caller, "OneSignalController.RegisterForPushNotifications");
     }
 }
 
@@ -186,7 +186,7 @@ void MenuSceneController::ScheduleInterstitialCheck() {
 void MenuSceneController::CheckInterstitial() {
     AdvertisementController* ads = _advertisementController.Get();
     if (ads == nullptr) {
-        SkipPendingCall(Caller, "AdvertisementController.IsInterstitialLoaded");
+        SkipAbsentControllerCall(Caller, "AdvertisementController.IsInterstitialLoaded");
         return;
     }
     if (ads->IsInterstitialLoaded()) {
@@ -225,7 +225,7 @@ void MenuSceneController::HideBannerLater() {
         if (AdvertisementController* ads = menu->_advertisementController.Get()) {
             ads->HideBanner();
         } else {
-            SkipPendingCall(Caller, "AdvertisementController.HideBanner");
+            SkipAbsentControllerCall(Caller, "AdvertisementController.HideBanner");
         }
     });
 }
@@ -240,7 +240,7 @@ void MenuSceneController::Layout() {
     if (const TournamentController* tournaments = _tournamentController.Get()) {
         tournament = tournaments->IsUserAvailableToJoinTournament();
     } else {
-        SkipPendingCall(Caller, "TournamentController.IsUserAvailableToJoinTournament");
+        SkipAbsentControllerCall(Caller, "TournamentController.IsUserAvailableToJoinTournament");
     }
     SetActive(_tournamentBarUI, tournament);
 
@@ -294,7 +294,7 @@ void MenuSceneController::ArrangeBadges() {
         if (const GuildController* guilds = _guildController.Get()) {
             inGuild = guilds->IsUserJoinedGuild();
         } else {
-            SkipPendingCall(Caller, "GuildController.IsUserJoinedGuild");
+            SkipAbsentControllerCall(Caller, "GuildController.IsUserJoinedGuild");
         }
     }
     if (inGuild) {
@@ -355,7 +355,7 @@ void MenuSceneController::SendRetentionEvents() {
         if (analytics != nullptr) {
             (analytics->*report)();
         } else {
-            SkipPendingCall(Caller, std::string("AnalyticsController.") + name);
+            SkipAbsentControllerCall(Caller, std::string("AnalyticsController.") + name);
         }
     };
     if (lastSent <= 0 && days > 0) {
@@ -404,7 +404,7 @@ void MenuSceneController::OnPlayButtonClicked() {
         if (MatchMakingController* match = _matchMakingController.Get()) {
             match->StartMatch(1);
         } else {
-            SkipPendingCall(Caller, "MatchMakingController.StartMatch(1)");
+            SkipAbsentControllerCall(Caller, "MatchMakingController.StartMatch(1)");
         }
         return;
     }
@@ -424,7 +424,7 @@ void MenuSceneController::OnInfinitePlayButtonClicked() {
                 locator != nullptr ? locator->SceneLoadingController.Get() : nullptr) {
             loader->OpenScene(std::string(GameplaySceneName));
         } else {
-            SkipPendingCall(Caller, "SceneLoadingController.OpenScene(\"GameplayScene\")");
+            SkipAbsentControllerCall(Caller, "SceneLoadingController.OpenScene(\"GameplayScene\")");
         }
         return;
     }

@@ -15,15 +15,12 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/settings/Settings.h"
-#include "framework/ads/AdsInstaller.h"
-#include "framework/ads/modelling/MachineLearningInstaller.h"
-#include "framework/analytics/AnalyticsInstaller.h"
+#include "framework/composition/FrameworkModules.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/StepServices.h"
-#include "framework/economy_ui/EconomyInstaller.h"
 #include "platform_clients/testing/WaitUntil.h"
 #include "web3/ControllerRegistry.h"
 #include "web3/DontDestroyOnLoad.h"
@@ -68,10 +65,7 @@ protected:
         engine::Engine run(TenMillisecondFrames());
         run.Scenes().Register("Framework", [](engine::World& world) {
             norvo::NorvoSceneOptions options;
-            options.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
-            options.extraInstallers.push_back(std::make_shared<norvo::AnalyticsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
+            options.extraInstallers = norvo::FrameworkModuleInstallers(norvo::HostRequiredModules);
             norvo::NorvoFrameworkScene::Build(world, options);
         });
         run.AddBeforeFirstSceneLoad([&run, sdkFirst, this] {

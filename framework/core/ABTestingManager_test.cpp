@@ -1,8 +1,4 @@
 #include "framework/core/ABTestingManager.h"
-#include "framework/ads/AdsInstaller.h"
-#include "framework/ads/modelling/MachineLearningInstaller.h"
-#include "framework/analytics/AnalyticsInstaller.h"
-#include "framework/economy_ui/EconomyInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +9,7 @@
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "engine/log/LogCapture.h"
 #include "engine/remote_settings/RemoteSettings.h"
+#include "framework/composition/FrameworkModules.h"
 #include "framework/core/ABTestingSettings.h"
 #include "framework/core/EngineABTestingAdapter.h"
 #include "framework/core/FirebaseABTestingAdapter.h"
@@ -377,10 +374,7 @@ protected:
         CopyShippedAssets();
         engine.Scenes().Register("Framework", [](engine::World& world) {
             NorvoSceneOptions options;
-            options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
-            options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
+            options.extraInstallers = FrameworkModuleInstallers(HostRequiredModules);
             NorvoFrameworkScene::Build(world, std::move(options));
         });
     }

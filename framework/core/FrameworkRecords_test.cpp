@@ -12,6 +12,8 @@
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/main_thread/MainThread.h"
+#include "framework/content/ContentItemDetails.h"
+#include "framework/content/ContentItemUtility.h"
 #include "framework/core/AccountData.h"
 #include "framework/core/AdvertisementData.h"
 #include "framework/core/CurrencyData.h"
@@ -21,8 +23,6 @@
 #include "framework/core/StoredRecord.h"
 #include "framework/core/TrackingData.h"
 #include "framework/economy_ui/GameModManager.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
-#include "framework/economy_ui/content/ContentItemUtility.h"
 
 namespace norvo {
 namespace {

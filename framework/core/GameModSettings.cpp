@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-#include "framework/economy_ui/content/ContentItemReader.h"
-#include "framework/economy_ui/content/ContentItemUtility.h"
+#include "framework/content/ContentItemReader.h"
+#include "framework/content/ContentItemUtility.h"
 
 namespace norvo {
 namespace {

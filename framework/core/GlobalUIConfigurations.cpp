@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "framework/economy_ui/content/ContentItemUtility.h"
+#include "framework/content/ContentItemUtility.h"
 
 namespace norvo {
 namespace {

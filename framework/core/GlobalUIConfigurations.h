@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/json/JsonFields.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/ContentItemDetails.h"
+#include "framework/content/NorvoContentItem.h"
 
 namespace norvo {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/content/ContentItem.h"
+#include "framework/content/NorvoContentItem.h"
+#include "framework/content/PayoutDrawTypes.h"
 #include "framework/core/IModule.h"
 #include "framework/core/ShopOfferTransaction.h"
-#include "framework/economy_ui/content/ContentItem.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
-#include "framework/economy_ui/content/PayoutDrawTypes.h"
 
 namespace norvo {
 

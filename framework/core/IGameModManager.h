@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/event/Event.h"
+#include "framework/content/ContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 #include "framework/core/IModule.h"
-#include "framework/economy_ui/content/ContentItem.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
 
 namespace norvo {
 

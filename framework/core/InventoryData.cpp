@@ -1,10 +1,10 @@
 #include "framework/core/InventoryData.h"
 
+#include "framework/content/ContentItemDetails.h"
 #include "framework/core/IGameModManager.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/StoredArithmetic.h"
 #include "framework/core/StoredRecord.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
 
 namespace norvo {
 

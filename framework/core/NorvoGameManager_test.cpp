@@ -1,4 +1,5 @@
 #include "framework/core/NorvoGameManager.h"
+#include "framework/composition/FrameworkModules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/ads/AdManager.h"
-#include "framework/ads/AdsInstaller.h"
-#include "framework/ads/modelling/MachineLearningInstaller.h"
 #include "framework/ads/modelling/MachineLearningManager.h"
-#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/ABTestingManager.h"
 #include "framework/core/AbsentAttributionManager.h"
@@ -28,7 +26,6 @@
 #include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/StandInUIManager.h"
-#include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/economy_ui/GameEconomicsManager.h"
 #include "framework/economy_ui/GameModManager.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
@@ -105,10 +102,7 @@ class NorvoGameManagerTest : public testing::FrameworkFixture {
 protected:
     NorvoGameManagerTest() {
         CopyShippedAssets();
-        options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
-        options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
-        options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());
-        options.extraInstallers.push_back(std::make_shared<MachineLearningInstaller>());
+        options.extraInstallers = FrameworkModuleInstallers(HostRequiredModules);
         engine::Preferences::SetCurrent(&store);
         testing::PublisherPeer::StoreAcceptance(store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");

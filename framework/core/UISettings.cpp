@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "framework/economy_ui/content/ContentItemReader.h"
+#include "framework/content/ContentItemReader.h"
 
 namespace norvo {
 

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "framework/content/ContentItemDetails.h"
+#include "framework/content/ContentItemType.h"
 #include "framework/core/IDataManager.h"
 #include "framework/core/IGameModManager.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/ServerTime.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
-#include "framework/economy_ui/content/ContentItemType.h"
 
 namespace norvo {
 namespace {

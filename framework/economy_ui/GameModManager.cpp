@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "framework/content/ContentItemDetails.h"
 #include "framework/core/IDataManager.h"
 #include "framework/core/IGameEconomicsManager.h"
 #include "framework/core/NorvoConfigValue.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/SDKInitializationStep.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
 
 namespace norvo {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/log/LogCapture.h"
+#include "framework/content/ContentItemDetails.h"
+#include "framework/content/ContentItemUtility.h"
 #include "framework/core/GameModSettings.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
-#include "framework/economy_ui/content/ContentItemUtility.h"
 
 namespace norvo {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "framework/content/WrappingInt.h"
 #include "framework/core/IGameEconomicsManager.h"
 #include "framework/core/IGameModManager.h"
 #include "framework/economy_ui/EconomyRecords.h"
-#include "framework/economy_ui/content/WrappingInt.h"
 
 namespace norvo {
 namespace {

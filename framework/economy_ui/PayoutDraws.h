@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/content/ContentItem.h"
+#include "framework/content/PayoutDrawTypes.h"
 #include "framework/economy_ui/PayoutDrawRecords.h"
-#include "framework/economy_ui/content/ContentItem.h"
-#include "framework/economy_ui/content/PayoutDrawTypes.h"
 
 namespace norvo {
 

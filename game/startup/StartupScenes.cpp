@@ -20,18 +20,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/ads/AdsInstaller.h"
-#include "framework/ads/modelling/MachineLearningInstaller.h"
-#include "framework/analytics/AnalyticsInstaller.h"
 #include "framework/analytics/adaptors/AnalyticsAdaptorKinds.h"
-#include "framework/analytics/attribution/AttributionInstaller.h"
+#include "framework/composition/FrameworkModules.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/economy_ui/EconomyInstaller.h"
-#include "framework/economy_ui/auto_quality/AutoQualityInstaller.h"
-#include "framework/economy_ui/notification/NotificationInstaller.h"
-#include "framework/economy_ui/older_economics/GameEconomicsInitializer.h"
-#include "framework/economy_ui/ui/UIInstaller.h"
 #include "game/board/BlockPrefabController.h"
 #include "game/core/AudioController.h"
 #include "game/core/ConfigController.h"
@@ -341,19 +333,7 @@ void StartupScenes::BuildStarterScene(engine::World& world) {
     ControllerManager& locator = root.AddComponent<ControllerManager>();
     // The framework's host and its objects sit beside the controllers, persistent on their own.
     norvo::NorvoSceneOptions framework;
-    framework.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
-    framework.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
-    framework.extraInstallers.push_back(std::make_shared<norvo::UIInstaller>());
-    framework.extraInstallers.push_back(
-        std::make_shared<norvo::AnalyticsInstaller>(norvo::AnalyticsAdaptorKindsOfThisBuild()));
-    framework.extraInstallers.push_back(std::make_shared<norvo::AttributionInstaller>());
-    framework.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
-    framework.extraInstallers.push_back(
-        std::make_shared<NorvoExternals::NorvoNotification::NotificationInstaller>());
-    framework.extraInstallers.push_back(
-        std::make_shared<NorvoExternals::NorvoAutoQuality::AutoQualityInstaller>());
-    framework.extraInstallers.push_back(
-        std::make_shared<NorvoExternals::NorvoGameEconomics::GameEconomicsInstaller>());
+    framework.extraInstallers = norvo::FrameworkModuleInstallers(norvo::AnalyticsAdaptorKindsOfThisBuild());
     locator.NorvoGameManager = norvo::NorvoFrameworkScene::Build(world, std::move(framework));
     ConfigController& config = world.CreateObject("ConfigController", &root).AddComponent<ConfigController>();
     config.SegmentReport = [](int segment) {

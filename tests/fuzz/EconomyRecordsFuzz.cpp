@@ -13,10 +13,10 @@
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/content/ContentItemReader.h"
 #include "framework/core/GameEconomicsSettings.h"
 #include "framework/economy_ui/EconomyRecords.h"
 #include "framework/economy_ui/PayoutDraws.h"
-#include "framework/economy_ui/content/ContentItemReader.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {

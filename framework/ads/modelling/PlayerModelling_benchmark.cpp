@@ -14,13 +14,11 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/ads/AdManager.h"
-#include "framework/ads/AdsInstaller.h"
 #include "framework/ads/modelling/MLFeaturesMVP.h"
-#include "framework/ads/modelling/MachineLearningInstaller.h"
-#include "framework/analytics/AnalyticsInstaller.h"
+#include "framework/ads/modelling/MachineLearningManager.h"
+#include "framework/composition/FrameworkModules.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/economy_ui/EconomyInstaller.h"
 
 namespace {
 
@@ -59,10 +57,7 @@ public:
         services = std::make_unique<engine::EngineServices>(*engine);
         engine->Scenes().Register("Framework", [](engine::World& world) {
             norvo::NorvoSceneOptions options;
-            options.extraInstallers.push_back(std::make_shared<norvo::AdsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<norvo::EconomyInstaller>());
-            options.extraInstallers.push_back(std::make_shared<norvo::AnalyticsInstaller>());
-            options.extraInstallers.push_back(std::make_shared<norvo::MachineLearningInstaller>());
+            options.extraInstallers = norvo::FrameworkModuleInstallers(norvo::HostRequiredModules);
             norvo::NorvoFrameworkScene::Build(world, options);
         });
         engine->Boot("Framework");

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/sprite/Color.h"
-#include "framework/economy_ui/content/ContentItem.h"
+#include "framework/content/ContentItem.h"
 
 namespace engine {
 class Image;

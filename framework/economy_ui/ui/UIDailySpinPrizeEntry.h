@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "framework/economy_ui/content/PayoutDrawTypes.h"
+#include "framework/content/PayoutDrawTypes.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Text.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/content/ContentItemDetails.h"
 
 namespace norvo {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/content/ContentItemDetails.h"
 #include "framework/core/IGameModManager.h"
 #include "framework/core/IUIManager.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
 #include "framework/economy_ui/ui/UINavigationTarget.h"
 #include "framework/economy_ui/ui/UIPanelInfo.h"
 

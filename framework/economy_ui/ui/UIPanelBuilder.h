@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 
 namespace engine {
 class HorizontalOrVerticalLayoutGroup;

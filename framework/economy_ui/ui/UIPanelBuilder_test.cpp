@@ -8,9 +8,9 @@
 
 #include "engine/services/testing/EngineHarness.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "framework/content/ContentItemUtility.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/UISettings.h"
-#include "framework/economy_ui/content/ContentItemUtility.h"
 #include "framework/economy_ui/ui/UINavigationTarget.h"
 #include "framework/economy_ui/ui/UIPanelInfo.h"
 #include "framework/economy_ui/ui/UIScreensFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 
 namespace norvo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/content/ContentItemDetails.h"
 #include "framework/economy_ui/ui/UIFramework.h"
 
 namespace norvo {

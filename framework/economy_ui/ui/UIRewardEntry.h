@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "framework/economy_ui/content/ContentItem.h"
+#include "framework/content/ContentItem.h"
 
 namespace engine {
 class Image;

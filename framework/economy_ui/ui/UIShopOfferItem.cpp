@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/content/ContentItemDetails.h"
 #include "framework/core/InventoryData.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
 #include "framework/economy_ui/ui/UIFramework.h"
 #include "framework/economy_ui/ui/UIShopPanel.h"
 

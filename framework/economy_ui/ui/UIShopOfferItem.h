@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 
 namespace engine {
 class Image;

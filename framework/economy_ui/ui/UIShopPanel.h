@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/event/EventToken.h"
+#include "framework/content/NorvoContentItem.h"
 #include "framework/core/UIEvent.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
 
 namespace engine {
 class Button;

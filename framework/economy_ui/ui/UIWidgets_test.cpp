@@ -5,9 +5,9 @@
 
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "framework/content/ContentItemUtility.h"
 #include "framework/core/CurrencyData.h"
 #include "framework/core/UISettingsButton.h"
-#include "framework/economy_ui/content/ContentItemUtility.h"
 #include "framework/economy_ui/ui/UIButtonNotification.h"
 #include "framework/economy_ui/ui/UICurrencyEntry.h"
 #include "framework/economy_ui/ui/UIEventDispatcher.h"

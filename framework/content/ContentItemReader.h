@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/JsonValue.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 
 namespace norvo {
 

@@ -1,9 +1,9 @@
-#include "framework/economy_ui/content/ContentItemReader.h"
+#include "framework/content/ContentItemReader.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/content/ContentItemDetails.h"
 
 namespace norvo {
 namespace {

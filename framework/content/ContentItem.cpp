@@ -1,6 +1,6 @@
-#include "framework/economy_ui/content/ContentItem.h"
+#include "framework/content/ContentItem.h"
 
-#include "framework/economy_ui/content/WrappingInt.h"
+#include "framework/content/WrappingInt.h"
 
 namespace norvo {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/economy_ui/content/ContentItemDetail.h"
+#include "framework/content/ContentItemDetail.h"
 
 namespace norvo {
 

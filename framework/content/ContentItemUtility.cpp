@@ -1,8 +1,8 @@
-#include "framework/economy_ui/content/ContentItemUtility.h"
+#include "framework/content/ContentItemUtility.h"
 
 #include <utility>
 
-#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/content/ContentItemDetails.h"
 
 namespace norvo {
 namespace {

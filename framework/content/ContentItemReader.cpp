@@ -1,4 +1,4 @@
-#include "framework/economy_ui/content/ContentItemReader.h"
+#include "framework/content/ContentItemReader.h"
 
 #include <array>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "engine/json/JsonCodec.h"
 #include "engine/json/JsonReadState.h"
 #include "engine/settings/SettingsShape.h"
-#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/content/ContentItemDetails.h"
 
 namespace norvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/content/ContentItemDetails.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "framework/economy_ui/content/ContentItemType.h"
+#include "framework/content/ContentItemType.h"
 
 namespace norvo {
 namespace {

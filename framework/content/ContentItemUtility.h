@@ -8,9 +8,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "framework/economy_ui/content/ContentItemType.h"
-#include "framework/economy_ui/content/DetailErrorCode.h"
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/ContentItemType.h"
+#include "framework/content/DetailErrorCode.h"
+#include "framework/content/NorvoContentItem.h"
 
 namespace norvo {
 

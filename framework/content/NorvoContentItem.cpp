@@ -1,8 +1,8 @@
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 
 #include <algorithm>
 
-#include "framework/economy_ui/content/ContentItemUtility.h"
+#include "framework/content/ContentItemUtility.h"
 
 namespace norvo {
 

@@ -1,6 +1,6 @@
-#include "framework/economy_ui/content/ContentItemDetail.h"
+#include "framework/content/ContentItemDetail.h"
 
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 
 namespace norvo {
 

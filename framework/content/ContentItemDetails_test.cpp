@@ -1,11 +1,11 @@
-#include "framework/economy_ui/content/ContentItemDetails.h"
+#include "framework/content/ContentItemDetails.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <map>
 
-#include "framework/economy_ui/content/ContentItem.h"
+#include "framework/content/ContentItem.h"
 
 namespace norvo {
 namespace {

@@ -1,11 +1,11 @@
-#include "framework/economy_ui/content/NorvoContentItem.h"
+#include "framework/content/NorvoContentItem.h"
 
 #include <gtest/gtest.h>
 
 #include <typeindex>
 
-#include "framework/economy_ui/content/ContentItemDetails.h"
-#include "framework/economy_ui/content/ContentItemUtility.h"
+#include "framework/content/ContentItemDetails.h"
+#include "framework/content/ContentItemUtility.h"
 
 namespace norvo {
 namespace {

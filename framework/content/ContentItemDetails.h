@@ -9,8 +9,8 @@
 
 #include "engine/json/JsonFields.h"
 #include "engine/ui/TextAnchor.h"
-#include "framework/economy_ui/content/ContentItemDetail.h"
-#include "framework/economy_ui/content/ContentRules.h"
+#include "framework/content/ContentItemDetail.h"
+#include "framework/content/ContentRules.h"
 
 namespace norvo {
 

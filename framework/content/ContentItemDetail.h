@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/json/JsonFields.h"
-#include "framework/economy_ui/content/DetailErrorCode.h"
+#include "framework/content/DetailErrorCode.h"
 
 namespace norvo {
 

@@ -48,14 +48,16 @@ RunResult Play(const engine::TempFolder& folder, const std::string& extra, bool 
     return run;
 }
 
-// The dump without the player-modelling records, whose GUIDs are new random ones on every
-// installation (and so is the order of their keys).
-std::string WithoutModellingRecords(const std::string& preferences) {
+// The dump without what differs between two runs by design: the player-modelling records, whose
+// GUIDs are new random ones on every installation (and so is the order of their keys), and the web3
+// SDK's install stamp, taken when the SDK starts, after a wait on the wall clock.
+std::string WithoutRunStamps(const std::string& preferences) {
     std::istringstream lines(preferences);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
         if (line.find("\"ml-detail-") == std::string::npos &&
-            line.find("-container\": ") == std::string::npos) {
+            line.find("-container\": ") == std::string::npos &&
+            line.find("\"ovo_install_time\": ") == std::string::npos) {
             kept += line + "\n";
         }
     }
@@ -77,7 +79,7 @@ TEST(AutoplayTest, ShippedLevelsArePlayedFromTapToWinTheSameWayEachRun) {
         << first.autoplayLines[1];
     EXPECT_EQ(first.autoplayLines, second.autoplayLines);
     EXPECT_NE(first.preferences.find("current_user"), std::string::npos);
-    EXPECT_EQ(WithoutModellingRecords(first.preferences), WithoutModellingRecords(second.preferences));
+    EXPECT_EQ(WithoutRunStamps(first.preferences), WithoutRunStamps(second.preferences));
 }
 
 // The profile's level in a preferences dump.

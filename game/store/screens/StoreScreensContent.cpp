@@ -52,12 +52,13 @@ struct Product {
     Handler<Screen> handler;
 };
 
-// A buy button with its caption on top and its price label ("Price") below.
+// A buy button with its caption on top and its price label ("Price") below; in a grid the layout
+// places it, in a row it sits where `anchor` and `offset` say.
 template <typename Screen>
 void AddProduct(engine::GameObject& parent, const Product<Screen>& product, Screen& screen,
-                engine::Vector2 size) {
+                engine::Vector2 size, engine::Vector2 anchor = Centre, engine::Vector2 offset = {}) {
     engine::World& world = parent.GetWorld();
-    engine::Button& button = WidgetBuilder::Button(world, product.name, parent, Centre, size, {},
+    engine::Button& button = WidgetBuilder::Button(world, product.name, parent, anchor, size, offset,
                                                    product.caption, BuyColor, 44.0f);
     button.GetGameObject().GetComponentInChildren<engine::Text>()->SetAlignment(
         engine::TextAnchor::UpperCenter);
@@ -139,7 +140,8 @@ engine::Image& PageSlot(engine::GameObject& content, const char* name, float hei
 }
 
 engine::GameObject& PageGrid(engine::GameObject& content, const char* name, int rows) {
-    constexpr engine::Vector2 Cell{300.0f, 190.0f};
+    // Three cells, their gaps and the padding fill the list's 960 units; wider ones ran past the card.
+    constexpr engine::Vector2 Cell{288.0f, 190.0f};
     constexpr float Gap = 16.0f;
     const float height = Cell.y * static_cast<float>(rows) + Gap * static_cast<float>(rows + 1);
     engine::Image& slot = PageSlot(content, name, height, nullptr);
@@ -193,8 +195,9 @@ void BuildStorePage(engine::GameObject& root) {
 
     engine::GameObject& beginner =
         PageSlot(items, "BeginnerBundleItem", 170.0f, "Beginner Bundle").GetGameObject();
+    // At the row's right end, as the other rows' buttons are: centred it covered the row's title.
     AddProduct<StorePage>(beginner, {"BeginnerBundle", "Beginner", &StorePage::OnBuyBeginnerBundleClicked},
-                          page, {300.0f, 140.0f});
+                          page, {300.0f, 140.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f});
     page._beginnerBundleItem = beginner;
 
     engine::GameObject& bundles = PageGrid(items, "Bundles", 2);
@@ -204,7 +207,7 @@ void BuildStorePage(engine::GameObject& root) {
              {"MegaBundle", "Mega", &StorePage::OnBuyMegaBundleClicked},
              {"GiantBundle", "Giant", &StorePage::OnBuyGiantBundleClicked},
              {"LegendaryBundle", "Legendary", &StorePage::OnBuyLegendaryBundleClicked}}) {
-        AddProduct(bundles, product, page, {300.0f, 190.0f});
+        AddProduct(bundles, product, page, {288.0f, 190.0f});
     }
     engine::GameObject& packs = PageGrid(items, "GoldPacks", 2);
     for (const Product<StorePage>& product :
@@ -214,7 +217,7 @@ void BuildStorePage(engine::GameObject& root) {
                                          {"Gold2000", "2,000", &StorePage::OnBuyGold2000Clicked},
                                          {"Gold4000", "4,000", &StorePage::OnBuyGold4000Clicked},
                                          {"Gold8000", "8,000", &StorePage::OnBuyGold8000Clicked}}) {
-        AddProduct(packs, product, page, {300.0f, 190.0f});
+        AddProduct(packs, product, page, {288.0f, 190.0f});
     }
     AddCommon(card, page, {40.0f, -150.0f}, 1.0f);
 }

@@ -154,6 +154,8 @@ TEST_F(FriendsPopupTest, AGraphAnswerThatListsNoIdsIsAFailedFetch) {
         EXPECT_EQ(Init(), false);
         EXPECT_TRUE(Requests("/getFriends").empty());
         EXPECT_TRUE(log.Contains("Getting facebook friends Error: "));
+        // The answer's friend ids stay out of the log.
+        EXPECT_FALSE(log.Contains("fb-a"));
     }
     // The next answer that lists them is taken.
     facebook->SocialSdk = std::make_shared<FixedGraphSdk>(engine::JsonValue{{"data", {{{"id", "fb-a"}}}}});

@@ -60,7 +60,9 @@ void FriendsController::OnGraphFriends(const device::SocialGraphResult& result,
         }
     }
     if (!readable) {
-        _logger.Log("Getting facebook friends Error: " + result.rawResult);
+        // The raw answer names the player's friends: only its kind reaches the log.
+        _logger.Log(std::string("Getting facebook friends Error: ") +
+                    (result.error ? "the graph refused the request" : "the answer lists no friend ids"));
         if (callback) {
             callback(false);
         }

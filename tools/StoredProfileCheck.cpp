@@ -16,9 +16,9 @@
 #include "framework/core/CurrencyData.h"
 #include "framework/core/InventoryData.h"
 #include "framework/core/PlayerData.h"
-#include "framework/core/StoredAnalyticsEvent.h"
 #include "framework/core/StoredRecord.h"
 #include "framework/core/TrackingData.h"
+#include "framework/platform/StoredAnalyticsEvent.h"
 #include "game/meta/profile/UserController.h"
 
 namespace quendle::tools {

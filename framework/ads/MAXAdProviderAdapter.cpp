@@ -15,7 +15,7 @@
 #include "framework/core/IDataManager.h"
 #include "framework/core/MAXSDKInitializationStep.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatformHost.h"
+#include "framework/platform/NorvoPlatformHost.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {

@@ -7,8 +7,8 @@
 #include "framework/core/GameData.h"
 #include "framework/core/IDataManager.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/core/TrackingData.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/core/IAdManager.h"
 #include "framework/core/IDataManager.h"
 #include "framework/core/IGameEventManager.h"
-#include "framework/core/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

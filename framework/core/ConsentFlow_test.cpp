@@ -16,9 +16,9 @@
 #include "framework/core/FrameworkRunFixture.h"
 #include "framework/core/NewConsentPopUp.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

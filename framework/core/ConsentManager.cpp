@@ -8,8 +8,8 @@
 #include "framework/core/IAnalyticsManager.h"
 #include "framework/core/IAttributionManager.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/platform/NorvoPlatform.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {

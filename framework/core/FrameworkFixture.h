@@ -1,41 +1,25 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
-#include "device/platform_info/DevicePlatform.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
-#include "engine/core/World.h"
-#include "engine/files/Files.h"
-#include "engine/log/LogCapture.h"
-#include "engine/resources/Resources.h"
-#include "engine/runtime/Engine.h"
-#include "engine/services/testing/EngineHarness.h"
-#include "engine/settings/Settings.h"
-#include "engine/settings/SettingsFile.h"
-#include "framework/core/FrameworkTestSupport.h"
-#include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/StepServices.h"
+#include "framework/platform/PlatformHostFixture.h"
 
 namespace norvo::testing {
 
-// The engine harness (10 ms frames, no settings file) with its folder holding the assets root
-// (assets/config/ for fixture assets) and the data folder (data/, where the stand-ins record
-// their calls), and the local stand-ins of the device services.
-class FrameworkFixture : public ::testing::Test, public engine::EngineHarness {
+// The platform host's fixture with the local stand-ins of the device services, which record
+// their calls in its data folder, and the services the start-up steps drive.
+class FrameworkFixture : public PlatformHostFixture {
 protected:
-    FrameworkFixture() : folder(DataFolder()) {
-        std::filesystem::create_directories(folder / "assets" / "config");
-        engine::Resources::SetRoot(folder / "assets");
-        engine::Files::SetDataFolder(folder / "data");
+    FrameworkFixture() {
         socialSdk = std::make_shared<device::LocalSocialSdk>();
         appAnalytics = std::make_shared<device::LocalAppAnalytics>();
         gameAnalytics = std::make_shared<device::LocalGameAnalytics>();
@@ -47,36 +31,12 @@ protected:
         appAnalytics.reset();
         remoteConfig.reset();
         engine.GetWorld().DestroyAll();
-        device::DevicePlatform::SetCurrent({});
     }
 
-    void WriteAsset(const std::string& name, const std::string& text) {
-        ASSERT_TRUE(engine::Files::WriteAllText(folder / "assets" / "config" / (name + ".json"), text));
-    }
-    void UseSettingsFile(const std::string& text) {
-        const auto path = folder / "settings.json";
-        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-        const auto file = engine::SettingsFile::Read(path);
-        ASSERT_TRUE(file) << file.Error();
-        engine::Settings::UseFile(*file);
-    }
-
-    // The shipped framework and device assets, for tests that change one of them.
-    void CopyShippedAssets() {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(engine::Resources::DefaultRoot() / "config")) {
-            std::filesystem::copy_file(entry.path(), folder / "assets" / "config" / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
-
-    // Services whose steps finish on a platform host of the fixture's own (made on first use).
+    // Services whose steps finish on the fixture's platform host.
     StepServices Services() {
-        if (platformHost == nullptr) {
-            platformHost = &engine.GetWorld().CreateObject("Norvo").AddComponent<NorvoPlatformHost>();
-        }
         StepServices steps;
-        steps.runFromMainThread = [list = platformHost->CallbackList()](std::function<void()> action) {
+        steps.runFromMainThread = [list = PlatformHost().CallbackList()](std::function<void()> action) {
             list->Add(std::move(action), 0.0f, false);
         };
         steps.socialSdk = socialSdk;
@@ -90,17 +50,6 @@ protected:
         return steps;
     }
 
-    bool StepUntil(const std::function<bool()>& done) { return norvo::testing::StepUntil(engine, done); }
-    int LineOf(std::string_view fragment) const { return norvo::testing::LineOf(log, fragment); }
-
-    static engine::EngineOptions TenMillisecondFrames() {
-        engine::EngineOptions options;
-        options.frameTime = std::chrono::milliseconds(10);
-        return options;
-    }
-
-    const std::filesystem::path folder;
-    NorvoPlatformHost* platformHost = nullptr;
     std::shared_ptr<device::LocalSocialSdk> socialSdk;
     std::shared_ptr<device::LocalAppAnalytics> appAnalytics;
     std::shared_ptr<device::LocalGameAnalytics> gameAnalytics;

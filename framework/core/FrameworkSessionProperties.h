@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/NorvoEventCache.h"
+#include "framework/platform/NorvoEventCache.h"
 
 namespace norvo {
 

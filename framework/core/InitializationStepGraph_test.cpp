@@ -7,8 +7,8 @@
 
 #include "framework/core/AdManagerInitializationStep.h"
 #include "framework/core/FrameworkFixture.h"
-#include "framework/core/NorvoPlatform.h"
-#include "framework/core/NorvoSettings.h"
+#include "framework/platform/NorvoPlatform.h"
+#include "framework/platform/NorvoSettings.h"
 
 namespace norvo {
 namespace {

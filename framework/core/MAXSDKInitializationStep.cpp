@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-#include "framework/core/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

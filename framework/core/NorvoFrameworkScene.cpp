@@ -35,12 +35,12 @@
 #include "framework/core/NewConsentPopUp.h"
 #include "framework/core/NorvoGameInstaller.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
-#include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/NorvoSceneContext.h"
-#include "framework/core/NorvoSettings.h"
 #include "framework/core/StepServices.h"
 #include "framework/core/UISettings.h"
+#include "framework/platform/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatformHost.h"
+#include "framework/platform/NorvoSettings.h"
 #include "platform_clients/core/PlatformClientsSettings.h"
 
 namespace norvo {

@@ -26,8 +26,8 @@
 #include "framework/core/IMachineLearningManager.h"
 #include "framework/core/IUIManager.h"
 #include "framework/core/NorvoGlobalConfig.h"
-#include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/platform/NorvoPlatformHost.h"
 #include "platform_clients/core/PlatformClientSettings.h"
 
 namespace engine {

@@ -23,11 +23,11 @@
 #include "framework/core/GameStateManager.h"
 #include "framework/core/ModuleBindingFixture.h"
 #include "framework/core/NorvoFrameworkScene.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/StandInUIManager.h"
 #include "framework/economy_ui/GameEconomicsManager.h"
 #include "framework/economy_ui/GameModManager.h"
+#include "framework/platform/NorvoPlatform.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {

@@ -7,8 +7,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/core/NorvoVersion.h"
+#include "framework/platform/NorvoPlatform.h"
 #include "platform_clients/core/TimeText.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/core/NorvoEventCache.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/platform/NorvoEventCache.h"
 
 namespace norvo {
 

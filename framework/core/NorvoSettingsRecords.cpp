@@ -22,8 +22,8 @@
 #include "framework/core/MachineLearningSettings.h"
 #include "framework/core/NorvoGlobalConfig.h"
 #include "framework/core/NorvoInitializationSteps.h"
-#include "framework/core/NorvoPlatformSettings.h"
 #include "framework/core/UISettings.h"
+#include "framework/platform/NorvoPlatformSettings.h"
 
 namespace norvo {
 

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
+#include "framework/platform/MainThreadCallbackList.h"
 
 namespace norvo {
-
-// Hands an action to the main thread from any thread (the platform host's main-thread list).
-using MainThreadRunner = std::function<void(std::function<void()> action)>;
 
 // A node of the start-up graph. Running a step runs its unfinished dependencies first, waits for
 // the last of them, then does the step's own work (InternalStep), which ends, now or later and on

@@ -11,8 +11,8 @@
 #include "device/remote_config/RemoteConfig.h"
 #include "device/social/SocialSdk.h"
 #include "framework/core/ABValueMap.h"
-#include "framework/core/NorvoEventCache.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/platform/NorvoEventCache.h"
 
 namespace norvo {
 

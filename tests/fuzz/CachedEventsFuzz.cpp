@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/log/Log.h"
-#include "framework/core/StoredAnalyticsEvent.h"
+#include "framework/platform/StoredAnalyticsEvent.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

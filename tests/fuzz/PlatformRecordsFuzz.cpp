@@ -9,8 +9,8 @@
 #include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "framework/core/NorvoPlatformRecords.h"
-#include "framework/core/StorableData.h"
+#include "framework/platform/NorvoPlatformRecords.h"
+#include "framework/platform/StorableData.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {

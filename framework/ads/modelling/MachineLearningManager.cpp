@@ -12,8 +12,8 @@
 #include "framework/core/IGameEventManager.h"
 #include "framework/core/NorvoExtensions.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatformHost.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/platform/NorvoPlatformHost.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {

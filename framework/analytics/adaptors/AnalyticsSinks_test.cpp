@@ -35,8 +35,8 @@
 #include "framework/core/IGameEventManager.h"
 #include "framework/core/IUIManager.h"
 #include "framework/core/IntegrationEvents.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/economy_ui/ui/UIInstaller.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

@@ -16,9 +16,9 @@
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/economy_ui/EconomyInstaller.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/analytics/payload/EventPayload.h"
 #include "framework/core/NorvoExtensions.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

@@ -27,10 +27,10 @@
 #include "framework/core/NewConsentPopUp.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/NorvoPlatform.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/economy_ui/ui/UIInstaller.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

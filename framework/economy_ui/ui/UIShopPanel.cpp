@@ -19,11 +19,11 @@
 #include "framework/core/DevelopmentBuild.h"
 #include "framework/core/InventoryData.h"
 #include "framework/core/NorvoExtensions.h"
-#include "framework/core/NorvoSettings.h"
 #include "framework/economy_ui/ui/UIFramework.h"
 #include "framework/economy_ui/ui/UIManager.h"
 #include "framework/economy_ui/ui/UIShopOfferItem.h"
 #include "framework/economy_ui/ui/UIShopTab.h"
+#include "framework/platform/NorvoSettings.h"
 
 namespace norvo {
 namespace {

@@ -7,6 +7,9 @@
 
 namespace norvo {
 
+// Hands an action to the main thread from any thread (the platform host's main-thread list).
+using MainThreadRunner = std::function<void(std::function<void()> action)>;
+
 // The platform host's main-thread list: actions handed in from any thread, each counted down by
 // its delay in game time or in real time and run on the main thread once due. Handed-in actions
 // wait in an intake buffer under its lock until the end of the next frame's processing, so an

@@ -1,4 +1,4 @@
-#include "framework/core/NorvoEventCache.h"
+#include "framework/platform/NorvoEventCache.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/time/DeviceClock.h"
-#include "framework/core/PlatformFixture.h"
-#include "framework/core/StoredAnalyticsEvent.h"
+#include "framework/platform/PlatformFixture.h"
+#include "framework/platform/StoredAnalyticsEvent.h"
 
 namespace norvo {
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
-#include "framework/core/PlatformFixture.h"
+#include "framework/platform/PlatformFixture.h"
 #include "platform_clients/testing/WaitUntil.h"
 
 namespace norvo {

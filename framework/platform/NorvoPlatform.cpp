@@ -1,4 +1,4 @@
-#include "framework/core/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,11 @@
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/runtime/Engine.h"
-#include "framework/core/HeldCallbackList.h"
-#include "framework/core/NorvoLoginRequest.h"
-#include "framework/core/NorvoPlatformHost.h"
-#include "framework/core/NorvoSettings.h"
-#include "framework/core/SystemConsoleRedirector.h"
+#include "framework/platform/HeldCallbackList.h"
+#include "framework/platform/NorvoLoginRequest.h"
+#include "framework/platform/NorvoPlatformHost.h"
+#include "framework/platform/NorvoSettings.h"
+#include "framework/platform/SystemConsoleRedirector.h"
 #include "platform_clients/core/TrackAnalyticsEventsRequestHandler.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/core/NorvoPlatformRecords.h"
+#include "framework/platform/NorvoPlatformRecords.h"
 #include "platform_clients/norvo/LoginRequest.h"
 
 namespace norvo {

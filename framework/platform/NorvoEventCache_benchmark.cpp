@@ -11,7 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "framework/core/NorvoEventCache.h"
+#include "framework/platform/NorvoEventCache.h"
 #include "platform_clients/core/PlatformConsole.h"
 #include "platform_clients/core/Waits.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"

@@ -1,4 +1,4 @@
-#include "framework/core/HeldCallbackList.h"
+#include "framework/platform/HeldCallbackList.h"
 
 #include <utility>
 

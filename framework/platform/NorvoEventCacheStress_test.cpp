@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/core/PlatformFixture.h"
+#include "framework/platform/PlatformFixture.h"
 
 namespace norvo {
 namespace {

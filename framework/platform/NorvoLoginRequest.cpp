@@ -1,4 +1,4 @@
-#include "framework/core/NorvoLoginRequest.h"
+#include "framework/platform/NorvoLoginRequest.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "framework/core/MainThreadCallbackList.h"
+#include "framework/platform/MainThreadCallbackList.h"
 
 #include <exception>
 #include <string>

@@ -1,4 +1,4 @@
-#include "framework/core/NorvoEventCache.h"
+#include "framework/platform/NorvoEventCache.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -8,8 +8,8 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "framework/core/NorvoPlatformHost.h"
-#include "framework/core/StoredAnalyticsEvent.h"
+#include "framework/platform/NorvoPlatformHost.h"
+#include "framework/platform/StoredAnalyticsEvent.h"
 #include "platform_clients/core/TrackAnalyticsEventsRequestHandler.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 #include "platform_clients/norvo/NorvoPlatformUtils.h"

@@ -7,7 +7,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/event/ConcurrentEvent.h"
 #include "engine/routine/RoutineHandle.h"
-#include "framework/core/MainThreadCallbackList.h"
+#include "framework/platform/MainThreadCallbackList.h"
 
 namespace norvo {
 

@@ -10,11 +10,11 @@
 
 #include "engine/event/ConcurrentEvent.h"
 #include "engine/routine/RoutineHandle.h"
-#include "framework/core/AppProperties.h"
-#include "framework/core/NorvoEventCache.h"
-#include "framework/core/NorvoPlatformRecords.h"
-#include "framework/core/NorvoPlatformSettings.h"
-#include "framework/core/StorableData.h"
+#include "framework/platform/AppProperties.h"
+#include "framework/platform/NorvoEventCache.h"
+#include "framework/platform/NorvoPlatformRecords.h"
+#include "framework/platform/NorvoPlatformSettings.h"
+#include "framework/platform/StorableData.h"
 #include "platform_clients/core/RequestStatus.h"
 
 namespace platform_clients {

@@ -9,8 +9,8 @@
 
 #include "Hadrel.h"
 #include "engine/prefs/Preferences.h"
-#include "framework/core/FrameworkFixture.h"
-#include "framework/core/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatform.h"
+#include "framework/platform/PlatformHostFixture.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 #include "platform_clients/testing/ConsoleCapture.h"
 #include "platform_clients/testing/ScaledWaits.h"
@@ -25,13 +25,13 @@ namespace wire = HadrelClient::wire;
 // TLS, with a preferences store of the test's own that outlives the run, so a second run
 // (NewRun) reads what the first left. The peer records every login request and event batch; its
 // answers can be changed, and a login or the batches held at the peer until released.
-class PlatformFixture : public FrameworkFixture {
+class PlatformFixture : public PlatformHostFixture {
 protected:
     static constexpr const char* ApiKey = "api-key-secret";
 
     PlatformFixture() {
         engine::Preferences::SetCurrent(&store);
-        platformHost = &engine.GetWorld().CreateObject("Norvo").AddComponent<NorvoPlatformHost>();
+        PlatformHost();
         ServeLogin();
         ServeTrackEvents();
         NewRun();

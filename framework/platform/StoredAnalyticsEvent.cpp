@@ -1,4 +1,4 @@
-#include "framework/core/StoredAnalyticsEvent.h"
+#include "framework/platform/StoredAnalyticsEvent.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "framework/core/NorvoPlatformHost.h"
+#include "framework/platform/NorvoPlatformHost.h"
 
 #include <utility>
 

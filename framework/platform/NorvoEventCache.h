@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
-#include "framework/core/NorvoPlatformRecords.h"
-#include "framework/core/SDKInitializationStep.h"
-#include "framework/core/StorableData.h"
+#include "framework/platform/MainThreadCallbackList.h"
+#include "framework/platform/NorvoPlatformRecords.h"
+#include "framework/platform/StorableData.h"
 #include "platform_clients/core/AnalyticsEvent.h"
 
 namespace platform_clients {

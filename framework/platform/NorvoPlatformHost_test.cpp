@@ -1,4 +1,4 @@
-#include "framework/core/NorvoPlatformHost.h"
+#include "framework/platform/NorvoPlatformHost.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 
 #include "engine/prefs/Preferences.h"
 #include "engine/time/Time.h"
-#include "framework/core/FrameworkFixture.h"
-#include "framework/core/NorvoPlatformRecords.h"
-#include "framework/core/StorableData.h"
+#include "framework/platform/NorvoPlatformRecords.h"
+#include "framework/platform/PlatformHostFixture.h"
+#include "framework/platform/StorableData.h"
 
 namespace norvo {
 namespace {
 
-class NorvoPlatformHostTest : public testing::FrameworkFixture {
+class NorvoPlatformHostTest : public testing::PlatformHostFixture {
 protected:
     NorvoPlatformHostTest()
         : host(engine.GetWorld().CreateObject("Norvo").AddComponent<NorvoPlatformHost>()) {}

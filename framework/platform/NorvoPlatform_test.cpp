@@ -1,4 +1,4 @@
-#include "framework/core/NorvoPlatform.h"
+#include "framework/platform/NorvoPlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "device/platform_info/DeviceIdentity.h"
 #include "engine/files/Files.h"
 #include "engine/time/Time.h"
-#include "framework/core/PlatformFixture.h"
+#include "framework/platform/PlatformFixture.h"
 #include "platform_clients/testing/WaitUntil.h"
 
 namespace norvo {

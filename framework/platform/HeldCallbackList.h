@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "framework/core/MainThreadCallbackList.h"
+#include "framework/platform/MainThreadCallbackList.h"
 
 namespace norvo {
 

@@ -24,6 +24,7 @@
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
 #include "framework/economy_ui/EconomyInstaller.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace norvo::testing {
 
@@ -39,6 +40,7 @@ protected:
         PublisherPeer::StoreAcceptance(*store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
         TrackingData::ResetFirstSessionEvent();
+        options.extraInstallers = HostModuleInstallers();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());

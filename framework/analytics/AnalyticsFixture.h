@@ -26,6 +26,7 @@
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
 #include "framework/economy_ui/EconomyInstaller.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace norvo::testing {
 
@@ -239,6 +240,7 @@ protected:
                 return adaptor;
             };
         }
+        options.extraInstallers = HostModuleInstallers();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>(std::move(kinds)));

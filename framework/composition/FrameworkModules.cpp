@@ -12,6 +12,7 @@
 #include "framework/economy_ui/notification/NotificationInstaller.h"
 #include "framework/economy_ui/older_economics/GameEconomicsInitializer.h"
 #include "framework/economy_ui/ui/UIInstaller.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace norvo {
 namespace {
@@ -45,7 +46,7 @@ std::vector<std::shared_ptr<engine::Installer>> FrameworkModuleInstallers(
         {FrameworkModule::AutoQuality, Plain<NorvoExternals::NorvoAutoQuality::AutoQualityInstaller>()},
         {FrameworkModule::GameEconomics, Plain<NorvoExternals::NorvoGameEconomics::GameEconomicsInstaller>()},
     };
-    std::vector<std::shared_ptr<engine::Installer>> installers;
+    std::vector<std::shared_ptr<engine::Installer>> installers = HostModuleInstallers();
     for (const auto& [module, make] : modules) {
         if (only.empty() || std::ranges::find(only, module) != only.end()) {
             installers.push_back(make(analyticsAdaptors));

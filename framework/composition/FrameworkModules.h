@@ -22,20 +22,21 @@ enum class FrameworkModule {
     GameEconomics,
 };
 
-// The modules for which the host binds no stand-in of its own: every start binds them (or a
-// test's stand-ins in their place).
+// The feature modules for which the host binds no stand-in of its own: every start binds them (or
+// a test's stand-ins in their place), beside the host modules below them (HostModuleInstallers).
 inline constexpr std::initializer_list<FrameworkModule> HostRequiredModules = {
     FrameworkModule::Ads, FrameworkModule::Economy, FrameworkModule::Analytics,
     FrameworkModule::MachineLearning};
 
 // Every module's installer, in the order the framework binds them, for the scene's extra
-// installers; the analytics module is offered the given adaptor kinds (none: no adaptors). A new
-// module adds its installer to this list and nowhere else.
+// installers: the host modules (framework/host_modules), then the feature modules; the analytics
+// module is offered the given adaptor kinds (none: no adaptors). A new feature module adds its
+// installer to this list and nowhere else.
 std::vector<std::shared_ptr<engine::Installer>> FrameworkModuleInstallers(
     AnalyticsAdaptorKinds analyticsAdaptors = {});
 
-// The installers of the chosen modules only, in the same order (a test binds fewer, or its own
-// stand-ins beside them).
+// The host modules' installers and those of the chosen feature modules only, in the same order (a
+// test binds fewer, or its own stand-ins beside them).
 std::vector<std::shared_ptr<engine::Installer>> FrameworkModuleInstallers(
     std::vector<FrameworkModule> only, AnalyticsAdaptorKinds analyticsAdaptors = {});
 

@@ -1,8 +1,6 @@
 #include "framework/core/ABTestingSettings.h"
 
 #include "engine/log/Log.h"
-#include "framework/core/EngineABTestingAdapter.h"
-#include "framework/core/FirebaseABTestingAdapter.h"
 
 namespace norvo {
 namespace {
@@ -57,20 +55,8 @@ void Wrap(std::vector<ABVariantObjectWrapper>& wrappers, const std::vector<TVari
 
 }  // namespace
 
-ABTestingSettings::ABTestingSettings() : _abtestingAdapter(std::make_shared<ABTestingAdapter>()) {}
-
 void ABTestingSettings::Apply(const Asset& asset) {
-    if (asset.abtestingAdapter == "FirebaseABTestingAdapter") {
-        _abtestingAdapter = std::make_shared<FirebaseABTestingAdapter>(*this);
-    } else if (asset.abtestingAdapter == "EngineABTestingAdapter") {
-        _abtestingAdapter = std::make_shared<EngineABTestingAdapter>();
-    } else {
-        if (asset.abtestingAdapter != "ABTestingAdapter") {
-            engine::Log::Error("[AB TESTING] abtestingAdapter names no adapter: \"" + asset.abtestingAdapter +
-                               "\"; the declared defaults answer");
-        }
-        _abtestingAdapter = std::make_shared<ABTestingAdapter>();
-    }
+    _adapterName = asset.abtestingAdapter;
     _defaultBoolVariants = Variants<ABVariantBool>(asset._defaultBoolVariants);
     _defaultFloatVariants = Variants<ABVariantFloat>(asset._defaultFloatVariants);
     _defaultIntVariants = Variants<ABVariantInt>(asset._defaultIntVariants);

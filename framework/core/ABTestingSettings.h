@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "engine/json/JsonFields.h"
-#include "framework/core/ABTestingManager.h"
 #include "framework/core/ABVariantExport.h"
+#include "framework/core/IABTestingManager.h"
+#include "framework/core/ModuleContext.h"
 #include "framework/core/ModuleSettings.h"
 #include "framework/core/ModuleSettingsInstaller.h"
 
 namespace norvo {
+
+// The A/B testing module's key and contexts, for the framework's module factory and installers.
+struct ABTestingModule : BaseModuleContext {
+    static constexpr std::string_view ModuleKey = "ab-testing-module";
+};
 
 // One declared key with its default, as the settings asset states it.
 template <class T>
@@ -55,14 +61,14 @@ public:
     static constexpr std::string_view SettingsName = ABTestingSettingsAsset::SettingsName;
     using Asset = ABTestingSettingsAsset;
 
-    ABTestingSettings();
+    ABTestingSettings() = default;
     ABTestingSettings(const ABTestingSettings&) = delete;
     ABTestingSettings& operator=(const ABTestingSettings&) = delete;
 
-    // Takes the asset's lists and makes its adapter; an adapter name of no class is logged as an
-    // error and the base adapter, which answers the defaults, used.
+    // Takes the asset's lists and the name of its adapter, which the module makes.
     void Apply(const Asset& asset);
 
+    const std::string& AdapterName() const override { return _adapterName; }
     const std::shared_ptr<ABTestingAdapter>& ABtestingAdapter() const override { return _abtestingAdapter; }
     const std::vector<ABVariantBool>& BoolVariants() const override { return _boolVariants; }
     const std::vector<ABVariantFloat>& FloatVariants() const override { return _floatVariants; }
@@ -80,6 +86,7 @@ public:
     ABValueMap GetAllCustomValues() const override;
     ABValueMap GetAllValues() const override;
 
+    // Takes this adapter in place of the one the asset names.
     void SetABtestingAdapter(std::shared_ptr<ABTestingAdapter> adapter) {
         _abtestingAdapter = std::move(adapter);
     }
@@ -109,6 +116,7 @@ public:
     AllVariantsJsonWrapper GetDefaultVariantsWrapper() const;
 
 private:
+    std::string _adapterName = "ABTestingAdapter";
     std::shared_ptr<ABTestingAdapter> _abtestingAdapter;
     std::vector<ABVariantBool> _defaultBoolVariants;
     std::vector<ABVariantFloat> _defaultFloatVariants;
@@ -123,6 +131,6 @@ private:
 };
 
 using ABTestingSettingsInstaller =
-    ModuleSettingsInstaller<ABTestingSettings, IABTestingSettings, ABTestingManager>;
+    ModuleSettingsInstaller<ABTestingSettings, IABTestingSettings, ABTestingModule>;
 
 }  // namespace norvo

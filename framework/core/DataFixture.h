@@ -13,9 +13,9 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/ads/AdManager.h"
-#include "framework/core/DataManager.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/IAnalyticsManager.h"
+#include "framework/core/IDataManager.h"
 #include "framework/core/IGameEventManager.h"
 #include "framework/core/MachineLearningSettings.h"
 #include "framework/core/ModuleBase.h"
@@ -100,17 +100,20 @@ private:
 
 // The framework on the shipped assets with a preferences store on a SQLite file, a device clock
 // the test moves, player-modelling and ad modules the test drives and an idle analytics module.
+// The test names the host-required modules' installers (HostModuleInstallers(), which the data
+// module's own tests cannot link).
 class DataFixture : public FrameworkFixture {
 protected:
     static constexpr std::int64_t Start = 1'798'327'800'437;
 
-    DataFixture() {
+    explicit DataFixture(std::vector<std::shared_ptr<engine::Installer>> hostModules) {
         CopyShippedAssets();
         // The framework starts at its first publisher login, which the stored consent starts.
         publisher.KeepTheDeviceClock();
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
         OpenStore();
         TrackingData::ResetFirstSessionEvent();
+        options.extraInstallers = std::move(hostModules);
         options.extraInstallers.push_back(std::make_shared<BindNeighbours>(ml, ads));
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         engine.Scenes().Register(
@@ -138,7 +141,7 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return host != nullptr && host->Started(); }));
         return *host;
     }
-    DataManager& Data() { return dynamic_cast<DataManager&>(*NorvoGameManager::Instance()->DataManager()); }
+    IDataManager& Data() { return *NorvoGameManager::Instance()->DataManager(); }
     TrackingData& Tracking() { return *Data().GetTracking()->Data(); }
 
     // Every dispatch of these types, as "Type:item,item".

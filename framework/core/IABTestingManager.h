@@ -19,12 +19,15 @@ enum class MLConfigKeys { Default = 0, AdToleratorTrue = 1, AdToleratorFalse = 2
 
 std::string_view ToString(MLConfigKeys key);
 
-// The A/B module's settings asset: its adapter, the declared keys with their defaults (the
+// The A/B module's settings asset: its adapter by name, the declared keys with their defaults (the
 // default lists and the experiment lists of each type) and the maps of those defaults.
 class IABTestingSettings {
 public:
     virtual ~IABTestingSettings() = default;
 
+    // The adapter's class name, of which the module makes its adapter.
+    virtual const std::string& AdapterName() const = 0;
+    // An adapter given in place of the named one; null when the module makes the named one.
     virtual const std::shared_ptr<ABTestingAdapter>& ABtestingAdapter() const = 0;
     virtual const std::vector<ABVariantBool>& BoolVariants() const = 0;
     virtual const std::vector<ABVariantFloat>& FloatVariants() const = 0;

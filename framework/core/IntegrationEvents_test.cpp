@@ -9,6 +9,7 @@
 #include "engine/log/LogCapture.h"
 #include "framework/core/DataFixture.h"
 #include "framework/core/GameEventManager.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace norvo {
 namespace {
@@ -112,7 +113,10 @@ TEST(IntegrationEventsRefusals, EveryCallButTheSkipRewardIsRefusedWithItsLineBef
     }
 }
 
-class IntegrationEventsOnTheHostTest : public testing::DataFixture {};
+class IntegrationEventsOnTheHostTest : public testing::DataFixture {
+protected:
+    IntegrationEventsOnTheHostTest() : DataFixture(HostModuleInstallers()) {}
+};
 
 TEST_F(IntegrationEventsOnTheHostTest, TheLevelOperationsPublishTheLevelStateUpdateAfterTheirEvent) {
     StartFramework();

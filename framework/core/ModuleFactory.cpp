@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "framework/core/ABTestingManager.h"
+#include "framework/core/ABTestingSettings.h"
 #include "framework/core/AdSettings.h"
 #include "framework/core/AnalyticsSettings.h"
 #include "framework/core/AttributionModule.h"
-#include "framework/core/ConsentManager.h"
-#include "framework/core/DataManager.h"
+#include "framework/core/ConsentSettings.h"
+#include "framework/core/DataSettings.h"
 #include "framework/core/GameEconomicsSettings.h"
 #include "framework/core/GameEventManager.h"
 #include "framework/core/GameModSettings.h"
@@ -30,10 +30,10 @@ constexpr ModuleContexts Of() {
 }
 
 constexpr std::array<ModuleContexts, 12> Modules{
-    Of<MLModule>(),      Of<GameEventManager>(),    Of<DataManager>(),
-    Of<GameModModule>(), Of<ABTestingManager>(),    Of<GameStateManager>(),
+    Of<MLModule>(),      Of<GameEventManager>(),    Of<DataModule>(),
+    Of<GameModModule>(), Of<ABTestingModule>(),     Of<GameStateManager>(),
     Of<AdModule>(),      Of<AnalyticsModule>(),     Of<AttributionModule>(),
-    Of<UIModule>(),      Of<GameEconomicsModule>(), Of<ConsentManager>(),
+    Of<UIModule>(),      Of<GameEconomicsModule>(), Of<ConsentModule>(),
 };
 
 const ModuleContexts* Find(std::string_view moduleKey) {

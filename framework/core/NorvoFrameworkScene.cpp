@@ -21,7 +21,6 @@
 #include "framework/core/AdSettings.h"
 #include "framework/core/AnalyticsSettings.h"
 #include "framework/core/AttributionSettings.h"
-#include "framework/core/ConsentManagementUI.h"
 #include "framework/core/ConsentSettings.h"
 #include "framework/core/ContextSelector.h"
 #include "framework/core/DataSettings.h"
@@ -32,7 +31,7 @@
 #include "framework/core/GameStateSettings.h"
 #include "framework/core/InitializationStepGraph.h"
 #include "framework/core/MachineLearningSettings.h"
-#include "framework/core/NewConsentPopUp.h"
+#include "framework/core/ModuleTemplates.h"
 #include "framework/core/NorvoGameInstaller.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/NorvoSceneContext.h"
@@ -202,10 +201,10 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
                                                                                       installers);
     AddSettingsInstaller<GameEventSettings, IGameEventSettings, GameEventManager>(reader, graph.get(),
                                                                                   installers);
-    AddSettingsInstaller<DataSettings, IDataSettings, DataManager>(reader, graph.get(), installers);
+    AddSettingsInstaller<DataSettings, IDataSettings, DataModule>(reader, graph.get(), installers);
     AddSettingsInstaller<GameModSettings, IGameModSettings, GameModModule>(reader, graph.get(), installers);
-    AddSettingsInstaller<ABTestingSettings, IABTestingSettings, ABTestingManager>(reader, graph.get(),
-                                                                                  installers);
+    AddSettingsInstaller<ABTestingSettings, IABTestingSettings, ABTestingModule>(reader, graph.get(),
+                                                                                 installers);
     AddSettingsInstaller<GameStateSettings, IGameStateSettings, GameStateManager>(reader, graph.get(),
                                                                                   installers);
     AddSettingsInstaller<AdSettings, IAdSettings, AdModule>(reader, graph.get(), installers);
@@ -215,17 +214,18 @@ NorvoGameManager& NorvoFrameworkScene::Build(engine::World& world, NorvoSceneOpt
     AddSettingsInstaller<UISettings, IUISettings, UIModule>(reader, graph.get(), installers);
     AddSettingsInstaller<GameEconomicsSettings, IGameEconomicsSettings, GameEconomicsModule>(
         reader, graph.get(), installers);
-    AddSettingsInstaller<ConsentSettings, IConsentSettings, ConsentManager>(reader, graph.get(), installers);
+    AddSettingsInstaller<ConsentSettings, IConsentSettings, ConsentModule>(reader, graph.get(), installers);
     installers.insert(installers.end(), options.extraInstallers.begin(), options.extraInstallers.end());
 
     const auto clients = reader.Framework<platform_clients::PlatformClientsSettings>();
     const platform_clients::PlatformClientSettings clientSettings = clients.For(clients.hadrelDomain);
 
-    // The consent pop-ups' resource templates, which the UI module shows on its canvases.
-    world.Templates().Register(NewConsentPopUp::TemplateName,
-                               [](engine::GameObject& root) { NewConsentPopUp::Build(root); });
-    world.Templates().Register(ConsentManagementUI::TemplateName,
-                               [](engine::GameObject& root) { ConsentManagementUI::Build(root); });
+    // The modules' resource templates (the consent pop-ups, which the UI module shows).
+    for (const auto& installer : options.extraInstallers) {
+        if (auto* templates = dynamic_cast<ModuleTemplates*>(installer.get())) {
+            templates->RegisterTemplates(world.Templates());
+        }
+    }
 
     world.CreateObject("ContextSelector").AddComponent<ContextSelector>().SetOptions(selectorOptions);
 

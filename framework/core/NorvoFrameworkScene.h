@@ -22,9 +22,10 @@ struct NorvoSceneOptions {
 // "Norvo" (the platform host), "ContextSelector" and "NorvoGameManager" (the host with its
 // container and installers), the device services the start-up steps drive, and the framework's
 // settings: the global configuration, the selector's options, the start-up graph, each module's
-// settings asset and the publisher client's settings; and the consent pop-ups' templates. Every
-// asset that cannot be read, and every graph or module step it names wrongly, is logged with its
-// file and entry, and the framework then does not start; the game around it goes on.
+// settings asset and the publisher client's settings; and the templates its modules' installers
+// bring (ModuleTemplates). Every asset that cannot be read, and every graph or module step it
+// names wrongly, is logged with its file and entry, and the framework then does not start; the
+// game around it goes on.
 class NorvoFrameworkScene final {
 public:
     static NorvoGameManager& Build(engine::World& world, NorvoSceneOptions options = {});

@@ -4,10 +4,10 @@
 
 namespace norvo {
 
-// Binds each module interface to one instance of its manager class, in the framework's order;
-// the ad module (framework/ads), the analytics module (framework/analytics), the game-mod and
-// economy modules (framework/economy_ui) and the UI module (framework/economy_ui/ui) are bound by
-// their own libraries' installers, which callers add to the scene's extra installers.
+// Binds the host's stand-ins for the modules a build may leave out (attribution, UI), which their
+// libraries' installers replace. Every other module is bound by its own library's installer, which
+// callers add to the scene's extra installers (framework/composition lists them all; the
+// host-required ones below the feature modules are in framework/host_modules).
 class NorvoGameInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::DiContainer& container) override;

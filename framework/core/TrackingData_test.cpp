@@ -12,6 +12,8 @@
 #include "framework/core/DataFixture.h"
 #include "framework/core/ServerTime.h"
 #include "framework/core/StoredRecord.h"
+#include "framework/data/DataManager.h"
+#include "framework/host_modules/HostModules.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"
 
 namespace norvo {
@@ -23,6 +25,7 @@ constexpr std::int64_t Day = TrackingData::MILLISECONDS_IN_A_DAY;
 
 class TrackingDataTest : public testing::DataFixture {
 protected:
+    TrackingDataTest() : DataFixture(HostModuleInstallers()) {}
     void SetUp() override {
         StartFramework();
         Record({GameEventType::OnSessionStart, GameEventType::OnSessionEnd, GameEventType::OnSessionContinue,

@@ -9,6 +9,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/economy_ui/GameEconomicsManager.h"
 #include "framework/economy_ui/GameModManager.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace norvo::testing {
 
@@ -17,6 +18,8 @@ namespace norvo::testing {
 // The content is the shipped assets unless the test writes its own before starting.
 class EconomyFixture : public DataFixture {
 protected:
+    EconomyFixture() : DataFixture(HostModuleInstallers()) {}
+
     GameEconomicsManager& Economics() {
         return dynamic_cast<GameEconomicsManager&>(*NorvoGameManager::Instance()->GameEconomicsManager());
     }

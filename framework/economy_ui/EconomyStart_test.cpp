@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/random/Random.h"
-#include "framework/core/ABTestingManager.h"
-#include "framework/core/DataManager.h"
+#include "framework/abtesting/ABTestingManager.h"
+#include "framework/data/DataManager.h"
 #include "framework/economy_ui/EconomyFixture.h"
 
 namespace norvo {

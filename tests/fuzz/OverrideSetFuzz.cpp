@@ -9,7 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
-#include "framework/core/OverrideSet.h"
+#include "framework/abtesting/OverrideSet.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "framework/core/PublisherFixture.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/platform/NorvoPlatform.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace norvo {
 namespace {
@@ -31,6 +32,7 @@ class EventsAtQuitTest : public testing::FrameworkFixture {
 protected:
     EventsAtQuitTest() {
         CopyShippedAssets();
+        options.extraInstallers = HostModuleInstallers();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         options.extraInstallers.push_back(

@@ -17,6 +17,7 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/economy_ui/notification/NotificationInitializer.h"
 #include "framework/economy_ui/notification/NotificationInstaller.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace NorvoExternals::NorvoNotification {
 namespace {
@@ -45,7 +46,7 @@ constexpr std::int64_t MidnightLocalMs = 1'798'416'000'000;
 // notifications on the fixture's data folder and a device clock the test moves.
 class NotificationRun : public norvo::testing::DataFixture {
 protected:
-    NotificationRun() {
+    NotificationRun() : DataFixture(norvo::HostModuleInstallers()) {
         options.extraInstallers.push_back(std::make_shared<NotificationInstaller>());
         options.extraInstallers.push_back(
             std::make_shared<norvo::testing::BindInstance<norvo::IGameEventManager>>(events));

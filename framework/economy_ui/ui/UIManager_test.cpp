@@ -20,17 +20,18 @@
 #include "engine/ui/WidgetTree.h"
 #include "framework/ads/AdsInstaller.h"
 #include "framework/ads/modelling/MachineLearningInstaller.h"
-#include "framework/core/ConsentManagementUI.h"
+#include "framework/consent/ConsentManagementUI.h"
+#include "framework/consent/NewConsentPopUp.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/GameEventManager.h"
 #include "framework/core/ModuleBindingFixture.h"
-#include "framework/core/NewConsentPopUp.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/economy_ui/ui/UIInstaller.h"
 #include "framework/platform/NorvoPlatform.h"
+#include "framework/host_modules/HostModules.h"
 
 namespace norvo {
 namespace {
@@ -64,6 +65,7 @@ protected:
         engine::Engine run(TenMillisecondFrames());
         run.Scenes().Register("Framework", [this](engine::World& world) {
             NorvoSceneOptions options;
+            options.extraInstallers = HostModuleInstallers();
             options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
             options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
             options.extraInstallers.push_back(std::make_shared<UIInstaller>());

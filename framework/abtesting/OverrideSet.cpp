@@ -1,4 +1,4 @@
-#include "framework/core/OverrideSet.h"
+#include "framework/abtesting/OverrideSet.h"
 
 #include <algorithm>
 

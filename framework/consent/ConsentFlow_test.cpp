@@ -11,14 +11,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "framework/core/ConsentManagementUI.h"
+#include "framework/consent/ConsentManagementUI.h"
+#include "framework/consent/NewConsentPopUp.h"
 #include "framework/core/FrameworkFixture.h"
-#include "framework/core/FrameworkRunFixture.h"
-#include "framework/core/NewConsentPopUp.h"
+#include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
 #include "framework/platform/NorvoPlatform.h"
+#include "framework/data/ModuleStartFixture.h"
 
 namespace norvo {
 namespace {
@@ -58,7 +59,11 @@ protected:
     template <class Play>
     void Run(Play play) {
         engine::Engine run(TenMillisecondFrames());
-        testing::RegisterShippedFramework(run);
+        run.Scenes().Register("Framework", [](engine::World& world) {
+            NorvoSceneOptions options;
+            options.extraInstallers = testing::StartInstallersBelowTheList();
+            NorvoFrameworkScene::Build(world, options);
+        });
         run.Boot("Framework");
         play(run, *NorvoGameManager::Instance());
         run.Shutdown();

@@ -1,4 +1,4 @@
-#include "framework/core/DataManager.h"
+#include "framework/data/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "framework/core/DataFixture.h"
 #include "framework/core/ModuleSettings.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/data/ModuleStartFixture.h"
 
 namespace norvo {
 namespace {
@@ -40,7 +41,11 @@ bool HoldsAll(const DataManager& data) {
            data.GetPlayerData()->Data() && data.GetAdData()->Data();
 }
 
-class DataManagerTest : public testing::DataFixture {};
+class DataManagerTest : public testing::DataFixture {
+protected:
+    DataManagerTest() : DataFixture(testing::HostModulesBelowTheList()) {}
+    DataManager& Data() { return dynamic_cast<DataManager&>(testing::DataFixture::Data()); }
+};
 
 TEST_F(DataManagerTest, AnEmptyStoreGetsTheSevenDefaultsInTwoPassesAndBothFlagsForTheFirstStartGrant) {
     StartFramework();

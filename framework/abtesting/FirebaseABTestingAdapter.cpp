@@ -1,4 +1,4 @@
-#include "framework/core/FirebaseABTestingAdapter.h"
+#include "framework/abtesting/FirebaseABTestingAdapter.h"
 
 #include <exception>
 #include <string>

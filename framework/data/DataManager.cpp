@@ -1,4 +1,4 @@
-#include "framework/core/DataManager.h"
+#include "framework/data/DataManager.h"
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"

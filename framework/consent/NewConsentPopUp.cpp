@@ -1,4 +1,4 @@
-#include "framework/core/NewConsentPopUp.h"
+#include "framework/consent/NewConsentPopUp.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "framework/core/EngineABTestingAdapter.h"
+#include "framework/abtesting/EngineABTestingAdapter.h"
 
 #include "engine/remote_settings/RemoteSettings.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/ABTestingManager.h"
+#include "framework/abtesting/ABTestingManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "engine/log/LogCapture.h"
 #include "engine/remote_settings/RemoteSettings.h"
-#include "framework/composition/FrameworkModules.h"
+#include "framework/abtesting/EngineABTestingAdapter.h"
+#include "framework/abtesting/FirebaseABTestingAdapter.h"
 #include "framework/core/ABTestingSettings.h"
-#include "framework/core/EngineABTestingAdapter.h"
-#include "framework/core/FirebaseABTestingAdapter.h"
 #include "framework/core/FirebaseABTestingInitializationStep.h"
 #include "framework/core/FrameworkFixture.h"
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/data/ModuleStartFixture.h"
 #include "tests/peers/HttpsServer.h"
 #include "tests/peers/TestCertificates.h"
 
@@ -374,7 +374,7 @@ protected:
         CopyShippedAssets();
         engine.Scenes().Register("Framework", [](engine::World& world) {
             NorvoSceneOptions options;
-            options.extraInstallers = FrameworkModuleInstallers(HostRequiredModules);
+            options.extraInstallers = testing::StartInstallersBelowTheList();
             NorvoFrameworkScene::Build(world, std::move(options));
         });
     }

@@ -1,9 +1,9 @@
-#include "framework/core/ConsentManager.h"
+#include "framework/consent/ConsentManager.h"
 
 #include "engine/log/Log.h"
 #include "engine/routine/Waits.h"
+#include "framework/consent/ConsentManagementUI.h"
 #include "framework/core/BoolText.h"
-#include "framework/core/ConsentManagementUI.h"
 #include "framework/core/FrameworkBridge.h"
 #include "framework/core/IAnalyticsManager.h"
 #include "framework/core/IAttributionManager.h"

@@ -1,8 +1,9 @@
-#include "framework/core/ABTestingManager.h"
+#include "framework/abtesting/ABTestingManager.h"
 
 #include <exception>
 
 #include "engine/log/Log.h"
+#include "framework/abtesting/ABTestingAdapters.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/SDKInitializationStep.h"
 
@@ -64,13 +65,18 @@ void ABTestingManager::Initialize(std::shared_ptr<IABTestingSettings> settings) 
     engine::Log::Info("[AB TESTING] AB Testing Manager Initialize");
     SetMLOverrides(MLConfigKeys::Default);
     if (settings) {
+        _adapter = settings->ABtestingAdapter();
+        // The settings of the framework's assets are module settings, holding the module step.
+        if (const auto* owner = dynamic_cast<const ModuleSettings*>(settings.get()); !_adapter && owner) {
+            _adapter = MakeABTestingAdapter(settings->AdapterName(), *owner);
+        }
         Fill(_boolCache, settings->DefaultBoolVariants(), settings->BoolVariants(), "Bool");
         Fill(_floatCache, settings->DefaultFloatVariants(), settings->FloatVariants(), "Float");
         Fill(_intCache, settings->DefaultIntVariants(), settings->IntVariants(), "Int");
         Fill(_longCache, settings->DefaultLongVariants(), settings->LongVariants(), "Long");
         Fill(_stringCache, settings->DefaultStringVariants(), settings->StringVariants(), "String");
-        if (_abTestingEnabled() && settings->ABtestingAdapter()) {
-            settings->ABtestingAdapter()->Initialize();
+        if (_abTestingEnabled() && _adapter) {
+            _adapter->Initialize();
         }
     }
     StopWaitingForStep();
@@ -112,9 +118,7 @@ typename TVariant::Value ABTestingManager::Get(const Cache<TVariant>& cache, std
     if (!_abTestingEnabled()) {
         return defaultValue;
     }
-    const std::shared_ptr<IABTestingSettings> settings = GetSettings();
-    ABTestingAdapter* adapter = settings ? settings->ABtestingAdapter().get() : nullptr;
-    auto remote = adapter != nullptr ? ask(*adapter, key, defaultValue) : defaultValue;
+    auto remote = _adapter ? ask(*_adapter, key, defaultValue) : defaultValue;
     const NorvoConfigValue* override =
         _useMLConfigs && _overrideDictionary != nullptr ? _overrideDictionary->Find(key) : nullptr;
     if (override == nullptr) {
@@ -184,17 +188,14 @@ bool ABTestingManager::SetMLOverrides(MLConfigKeys key) {
 }
 
 std::string ABTestingManager::GetRemoteConfigJSON() {
-    const std::shared_ptr<IABTestingSettings> settings = GetSettings();
-    return settings && settings->ABtestingAdapter() ? settings->ABtestingAdapter()->GetKeysJSON()
-                                                    : std::string();
+    return _adapter ? _adapter->GetKeysJSON() : std::string();
 }
 
 void ABTestingManager::OnApplicationPause(bool pause) {
-    const std::shared_ptr<IABTestingSettings> settings = GetSettings();
-    if (settings && _abTestingEnabled()) {
+    if (GetSettings() && _abTestingEnabled()) {
         engine::Log::Info("[AB TESTING] AB Testing Manager Paused");
-        if (settings->ABtestingAdapter()) {
-            settings->ABtestingAdapter()->OnApplicationPause(pause);
+        if (_adapter) {
+            _adapter->OnApplicationPause(pause);
         }
     }
 }

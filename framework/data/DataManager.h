@@ -1,12 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/event/EventToken.h"
+#include "framework/core/DataSettings.h"
 #include "framework/core/IDataManager.h"
 #include "framework/core/ModuleBase.h"
-#include "framework/core/ModuleContext.h"
 
 namespace norvo {
 
@@ -17,10 +16,8 @@ namespace norvo {
 // ad module's interstitials into the tracking record. While the framework runs it notes every few
 // seconds in the stored tracking record that the application still runs, so a killed run's
 // session closes at that time in the next run.
-class DataManager : public ModuleBase<IDataSettings>, public IDataManager, public BaseModuleContext {
+class DataManager : public ModuleBase<IDataSettings>, public IDataManager, public DataModule {
 public:
-    static constexpr std::string_view ModuleKey = "data-module";
-
     ~DataManager() override;
 
     void Initialize(std::shared_ptr<IDataSettings> settings) override;

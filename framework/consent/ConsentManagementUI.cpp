@@ -1,4 +1,4 @@
-#include "framework/core/ConsentManagementUI.h"
+#include "framework/consent/ConsentManagementUI.h"
 
 #include <string>
 #include <utility>

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/event/EventToken.h"
+#include "framework/core/ConsentSettings.h"
 #include "framework/core/IConsentManager.h"
 #include "framework/core/ModuleBase.h"
-#include "framework/core/ModuleContext.h"
 
 namespace norvo {
 
@@ -14,12 +12,8 @@ namespace norvo {
 // and, once the framework has started, to the analytics, attribution and ad modules, and raises
 // ConsentApplied for each. The consent pages' answers reach it through their static event.
 // Main thread.
-class ConsentManager : public ModuleBase<IConsentSettings>,
-                       public IConsentManager,
-                       public PlatformModuleContext {
+class ConsentManager : public ModuleBase<IConsentSettings>, public IConsentManager, public ConsentModule {
 public:
-    static constexpr std::string_view ModuleKey = "consent-module";
-
     ConsentManager() = default;
     ~ConsentManager() override;
     ConsentManager(const ConsentManager&) = delete;

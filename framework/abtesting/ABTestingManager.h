@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/event/EventToken.h"
+#include "framework/abtesting/OverrideSet.h"
+#include "framework/core/ABTestingSettings.h"
 #include "framework/core/IABTestingManager.h"
 #include "framework/core/ModuleBase.h"
-#include "framework/core/ModuleContext.h"
-#include "framework/core/OverrideSet.h"
 
 namespace norvo {
 
@@ -19,12 +19,12 @@ namespace norvo {
 // testing is off, else the adapter's value (asked on every call), replaced by the active override
 // set's entry while "useMLConfigs" read true when the module became ready. The module becomes
 // ready when its step (the remote-configuration step) finishes: it reads the switch and the two
-// override sets, then raises RemoteConfigsFetched and InitCompleted, once each.
+// override sets, then raises RemoteConfigsFetched and InitCompleted, once each. Its adapter is
+// the one the settings give, else the one they name, made at Initialize.
 class ABTestingManager : public ModuleBase<IABTestingSettings>,
                          public IABTestingManager,
-                         public BaseModuleContext {
+                         public ABTestingModule {
 public:
-    static constexpr std::string_view ModuleKey = "ab-testing-module";
     using GlobalSwitch = std::function<bool()>;
 
     ABTestingManager();
@@ -70,6 +70,7 @@ private:
     void StopWaitingForStep();
 
     engine::Event<> _remoteConfigsFetched;
+    std::shared_ptr<ABTestingAdapter> _adapter;
     Cache<ABVariantBool> _boolCache;
     Cache<ABVariantFloat> _floatCache;
     Cache<ABVariantInt> _intCache;

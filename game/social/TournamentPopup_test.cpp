@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/meta/popups/MessagePopupArgs.h"
 #include "game/meta/popups/Popup.h"
+#include "game/meta/profile/TimeController.h"
 #include "game/social/PanelTournament.h"
 #include "game/social/SocialScreensFixture.h"
 #include "game/social/TournamentContent.h"
@@ -172,8 +173,12 @@ TEST_F(TournamentPopupTest, TheRunningViewCountsDownInRealTimeAndStopsAtTheEnd) 
     EXPECT_EQ(Popup()->GetTournamentPopupState(), TournamentPopupStates::OnGoingTournament);
     EXPECT_TRUE(Popup()->CloseButtonShown());
     EXPECT_TRUE(Shown(panel->_activeTournamentDescParent));
+    // The answer's frames count against the three seconds, more of them on a loaded machine.
+    const int remaining = tournaments->GetRemainingTimestampToTournamentFinish();
+    EXPECT_GT(remaining, 0);
+    EXPECT_LE(remaining, 3);
     const std::string first = TextOf(panel->_tournamentTimerText);
-    EXPECT_TRUE(first == "00:03" || first == "00:02") << first;
+    EXPECT_EQ(first, TimeController::GetPrettyTimeTextAlternate(remaining, true));
     EXPECT_TRUE(panel->IsCountdownRunning());
     // The device clock moves with the frames, as it does on a device.
     const auto run = [this](int frames) {

@@ -67,10 +67,14 @@ void OmnaraDataController::Init() {
     NftSelectionPanelBehaviour::NftSelectionPanelClicked.Add(
         this, &OmnaraDataController::OnNftSelectionPanelClicked);
     OmnaraEvent::LevelCompleted.Add(this, &OmnaraDataController::OnLevelCompleted);
-    _client = OvoPlatformController::Client();
-    if (_client != nullptr) {
-        _client->RewardingWindowRequestResulted.Add(this,
-                                                    &OmnaraDataController::OnRewardingWindowRequestResulted);
+    OvoPlatformController::ClientDisposing.Add(this, &OmnaraDataController::ReleaseClient);
+    {
+        std::lock_guard lock(_clientMutex);
+        _client = OvoPlatformController::Client();
+        if (_client != nullptr) {
+            _client->RewardingWindowRequestResulted.Add(
+                this, &OmnaraDataController::OnRewardingWindowRequestResulted);
+        }
     }
     _alive->store(true);
     _isInitialized = true;
@@ -85,11 +89,17 @@ void OmnaraDataController::Dispose() {
     OmnaraCallsController::NftDatasRefreshed.RemoveAll(this);
     NftSelectionPanelBehaviour::NftSelectionPanelClicked.RemoveAll(this);
     OmnaraEvent::LevelCompleted.RemoveAll(this);
+    OvoPlatformController::ClientDisposing.RemoveAll(this);
+    ReleaseClient();
+}
+
+void OmnaraDataController::ReleaseClient() {
+    std::lock_guard lock(_clientMutex);
     if (_client != nullptr) {
         _client->RewardingWindowRequestResulted.RemoveAll(this);
         std::vector<engine::EventToken> registrations;
         {
-            std::lock_guard lock(_balanceRegistrations->mutex);
+            std::lock_guard held(_balanceRegistrations->mutex);
             registrations.swap(_balanceRegistrations->tokens);
         }
         for (const engine::EventToken& registration : registrations) {
@@ -234,6 +244,7 @@ void OmnaraDataController::FinishPass(const std::shared_ptr<Pass>& pass) {
 }
 
 void OmnaraDataController::RequestBalance(const std::string& nftId, BalanceAnswer answer) {
+    std::lock_guard clientLock(_clientMutex);
     ostra::OstraPlatformClient* client = _client;
     if (client == nullptr) {
         OvoLogger::LogError("Token Balance Request Failed With Status:" +

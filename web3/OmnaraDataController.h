@@ -97,6 +97,9 @@ private:
     void OnTokenBalanceRequestResulted(ostra::OstraPlatformClient& client, const std::string& nftId,
                                        const std::string& kroBalance);
     void OnTokenBalanceRequestForRewardResulted(const std::string& nftId, const std::string& kroBalance);
+    // Unsubscribes from the client and lets go of it: at the controller's Dispose, or earlier when
+    // the client is disposed first.
+    void ReleaseClient();
     static std::shared_ptr<NftData> FindNft(const std::string& nftId);
     static void SetNftDatas(NftList nftDatas);
 
@@ -106,7 +109,9 @@ private:
     static inline std::optional<NftList> _nftDatas;
 
     bool _isInitialized = false;
-    // The client whose result events Init subscribed to.
+    // The client whose result events Init subscribed to, until it or this controller goes. Held
+    // while a request is made on it, so the client's disposal waits for that request.
+    std::mutex _clientMutex;
     ostra::OstraPlatformClient* _client = nullptr;
     // The balance registrations still waiting for their final result; shared with them, since
     // one may end itself while this controller goes.

@@ -291,5 +291,23 @@ TEST_F(OmnaraDataControllerTest, AResultForAnotherNftLeavesTheRewardCheckWaiting
     EXPECT_EQ(passes[0][0]->NftBalance(), "8");
 }
 
+// The SDK's client can go before this controller: a root disposed before it initialised its
+// controllers leaves their end to their destructors. The controller lets go of the client as
+// it is disposed, with a balance still waiting on it; later requests find no client and the
+// controller's own dispose comes safely after.
+TEST_F(OmnaraDataControllerTest, AClientDisposedBeforeTheControllerIsLetGoAndNeverUsedAfter) {
+    Answers("7", {{"12.5", 0, 300ms}});
+    Select(Nft("7", "10"));
+    OmnaraCallsController::NftDatasRefreshed.Invoke({Nft("7")});
+    OvoPlatformController::Dispose();
+    controller.GetTokenBalancesForReward();
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error,
+                     "Token Balance Request Failed With Status:ReadyToSend (no web3 platform client)"));
+    controller.Dispose();
+    engine.StepFrames(5);
+    EXPECT_TRUE(rewards.empty());
+}
+
 }  // namespace
 }  // namespace omnara

@@ -285,6 +285,9 @@ void OvoPlatformController::Login() {
 }
 
 void OvoPlatformController::Dispose() {
+    if (Client() != nullptr) {
+        ClientDisposing.Invoke();
+    }
     std::unique_ptr<ostra::OstraPlatformClient> client;
     {
         Platform& platform = State();

@@ -21,6 +21,9 @@ namespace omnara {
 class OvoPlatformController final {
 public:
     static inline engine::ConcurrentEvent<> OstraPlatformLoggedIn;
+    // Raised by Dispose, on the main thread, before the client closes and goes: whoever still
+    // holds it lets go of it and of its events then, whatever order the SDK's parts end in.
+    static inline engine::ConcurrentEvent<> ClientDisposing;
 
     static bool LoggedIn();
     static int LoginAttempts();

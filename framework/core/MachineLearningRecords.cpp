@@ -183,13 +183,26 @@ std::size_t MLDataCollection::LoadEntries() {
     return size;
 }
 
-std::string MLDataCollection::ToJsonText() const {
+std::string MLCollectionSnapshot::ToJsonText() const {
     StoredCollection stored;
     stored._entries.reserve(_entries.size());
-    for (const auto& entry : _entries) {
-        stored._entries.push_back({entry->EntryGUID(), entry->DetailTags()});
+    for (const auto& [guid, tags] : _entries) {
+        stored._entries.push_back({guid, tags});
     }
     return engine::RecordJson::ToText(stored);
+}
+
+std::string MLDataCollection::ToJsonText() const {
+    return Snapshot().ToJsonText();
+}
+
+MLCollectionSnapshot MLDataCollection::Snapshot() const {
+    MLCollectionSnapshot snapshot;
+    snapshot._entries.reserve(_entries.size());
+    for (const auto& entry : _entries) {
+        snapshot._entries.emplace_back(entry->EntryGUID(), entry->DetailTags());
+    }
+    return snapshot;
 }
 
 std::unique_ptr<MLDataCollection> MLDataCollection::FromJsonText(std::string_view text, std::string* error) {

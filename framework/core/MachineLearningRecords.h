@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "framework/core/MLDataDetail.h"
@@ -194,6 +195,18 @@ private:
     std::vector<std::string> _detailTags;
 };
 
+// A container's stored form as it was at one moment (its records' GUIDs and tags), to encode
+// later on any thread.
+class MLCollectionSnapshot {
+public:
+    // The stored form: {"_entries":[{"_entryGUID":...,"_detailTags":[...]}...]}.
+    std::string ToJsonText() const;
+
+private:
+    friend class MLDataCollection;
+    std::vector<std::pair<std::string, std::vector<std::string>>> _entries;
+};
+
 // The records of one container, oldest first.
 class MLDataCollection {
 public:
@@ -208,6 +221,7 @@ public:
 
     // The stored form: {"_entries":[{"_entryGUID":...,"_detailTags":[...]}...]}.
     std::string ToJsonText() const;
+    MLCollectionSnapshot Snapshot() const;
     // Null when the text is not a stored collection.
     static std::unique_ptr<MLDataCollection> FromJsonText(std::string_view text, std::string* error);
 

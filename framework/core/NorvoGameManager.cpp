@@ -210,9 +210,7 @@ engine::RoutineHandle NorvoGameManager::DoAfter(std::function<bool()> condition,
 }
 
 void NorvoGameManager::RunFromMainThread(std::function<void()> action) {
-    if (NorvoPlatformHost* host = _norvoMono.Get()) {
-        host->AddMainThreadCallback(std::move(action), 0.0f, false);
-    } else {
+    if (!_norvoMono.Add(std::move(action), 0.0f, false)) {
         engine::Log::Error("[NORVO] RunFromMainThread: there is no platform host; the action is dropped");
     }
 }

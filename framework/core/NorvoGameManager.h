@@ -27,6 +27,7 @@
 #include "framework/core/IUIManager.h"
 #include "framework/core/NorvoGlobalConfig.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/platform/HeldCallbackList.h"
 #include "framework/platform/NorvoPlatformHost.h"
 #include "platform_clients/core/PlatformClientSettings.h"
 
@@ -121,8 +122,9 @@ public:
     // The run's publisher-platform layer on that client; null on a host that was not kept.
     norvo::NorvoPlatform* Platform() const { return _platform.get(); }
 
-    // Scene data, set by the framework's scene builder before the host wakes.
-    void SetPlatformHost(NorvoPlatformHost& host) { _norvoMono = &host; }
+    // Scene data, set by the framework's scene builder before the host wakes. The host's list is
+    // held itself: workers hand actions in while the main thread sets or destroys the host.
+    void SetPlatformHost(NorvoPlatformHost& host) { _norvoMono.Hold(host.CallbackList()); }
     void SetInitializationGraph(std::shared_ptr<InitializationStepGraph> graph,
                                 std::shared_ptr<StepServices> services);
     void SetPlatformClientSettings(platform_clients::PlatformClientSettings settings) {
@@ -161,7 +163,7 @@ private:
     static inline engine::ObjectRef<NorvoGameManager> _instance;
 
     ::norvo::NorvoGlobalConfig _norvoGlobalConfig;
-    engine::ObjectRef<NorvoPlatformHost> _norvoMono;
+    HeldCallbackList _norvoMono;
     std::shared_ptr<StepServices> _stepServices;
     std::shared_ptr<InitializationStepGraph> _graph;
     std::shared_ptr<SDKInitializationStep> _rootInitStep;

@@ -84,6 +84,10 @@ void NorvoEventCache::DropOldestBeyondBound() {
 }
 
 void NorvoEventCache::QueueStoring() {
+    if (_paused.load()) {
+        StoreAndSaveLocked();
+        return;
+    }
     if (_storingQueued) {
         return;
     }
@@ -147,6 +151,27 @@ void NorvoEventCache::OnRequestSucceeded(platform_clients::RequestHandler& reque
 
 void NorvoEventCache::StorePending() {
     std::lock_guard lock(_pendingAnalyticsEventsLock);
+    StoreLocked();
+}
+
+void NorvoEventCache::StoreAndSaveLocked() {
+    if (_toStore.empty() && _toRemove.empty() && !_lookupChanged) {
+        return;
+    }
+    StoreLocked();
+    engine::Preferences::SaveCurrent();
+}
+
+void NorvoEventCache::OnPauseStatusChanged(bool paused) {
+    _paused.store(paused);
+    if (paused) {
+        // What the frames before the pause gathered: no frame comes to store it.
+        std::lock_guard lock(_pendingAnalyticsEventsLock);
+        StoreAndSaveLocked();
+    }
+}
+
+void NorvoEventCache::StoreLocked() {
     _storingQueued = false;
     engine::Preferences& store = engine::Preferences::Current();
     // An event that left before its entry was written has nothing to delete.
@@ -232,6 +257,12 @@ void NorvoEventCache::Start(NorvoPlatformHost& host) {
         _lookupChanged = false;
         _storingQueued = false;
     }
+    _paused.store(host.IsPaused());
+    _pauseConnection = host.PauseStatusChanged.Connect([weak = weak_from_this()](bool paused) {
+        if (const auto self = weak.lock()) {
+            self->OnPauseStatusChanged(paused);
+        }
+    });
     _norvoEventLookupDataHandler.Load();
     if (!_norvoEventLookupDataHandler.Data()) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/event/ConcurrentEvent.h"
+#include "engine/event/ScopedConnection.h"
 #include "framework/platform/MainThreadCallbackList.h"
 #include "framework/platform/NorvoPlatformRecords.h"
 #include "framework/platform/StorableData.h"
@@ -45,9 +47,13 @@ using SessionPropertyDelegate = std::function<SessionProperty()>;
 // MaxPendingEvents are kept: beyond it (a long run offline) the oldest event is dropped, from
 // the store and from the client's waiting batches, with a warning naming it.
 //
+// While the app is paused no frame runs and the process may be killed at any time: the storage
+// work is then done at once, on the thread that brought it, and the preferences saved, as they
+// are at the pause itself for what was tracked before it.
+//
 // The pending set's lock guards all pending-event work; the client is called with it held, so
-// the client must raise its request events with no lock of its own held. Storage work runs on
-// the main thread only.
+// the client must raise its request events with no lock of its own held. Storage work runs with
+// that lock held, on the main thread, or while paused on the thread that tracked or acknowledged.
 class NorvoEventCache final : public std::enable_shared_from_this<NorvoEventCache> {
 public:
     static constexpr std::string_view KeyPrefix = "norvo_event_";
@@ -64,7 +70,8 @@ public:
         _sessionPropertyFetcher = std::move(fetcher);
     }
     // Main thread: reads the stored events back into the pending set; the host sends them once the
-    // client is logged in. Entries that are missing or unreadable are logged and skipped.
+    // client is logged in, and its pause state decides when storage work is done. Entries that
+    // are missing or unreadable are logged and skipped.
     void Start(NorvoPlatformHost& host);
     // Any thread.
     void Track(const std::string& eventName, platform_clients::OrderedStringMap parameters);
@@ -93,6 +100,10 @@ private:
     void ErasePending(Pending::iterator event);
     void DropOldestBeyondBound();
     void QueueStoring();
+    void StoreLocked();
+    // Stores what was gathered and saves the preferences, when there is anything.
+    void StoreAndSaveLocked();
+    void OnPauseStatusChanged(bool paused);
     std::vector<platform_clients::AnalyticsEvent> ReadStoredEvents();
 
     NorvoPlatformClient& _client;
@@ -108,6 +119,8 @@ private:
     std::vector<Removal> _toRemove;
     bool _lookupChanged = false;
     bool _storingQueued = false;
+    std::atomic<bool> _paused = false;
+    engine::ScopedConnection _pauseConnection;
     StorableData<NorvoEventLookup> _norvoEventLookupDataHandler;
     // The lookup's list, and its stored form between the quotes, kept in step with the pending
     // list while events join at its end and leave at its front (offline, only so); any other

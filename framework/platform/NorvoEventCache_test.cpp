@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "engine/time/DeviceClock.h"
 #include "framework/platform/PlatformFixture.h"
@@ -102,6 +104,37 @@ TEST_F(NorvoEventCacheTest, AKilledRunsEventsAreReplayedWithTheirIdsOnlyAfterThe
     EXPECT_EQ(SentIds(), ids);
     EXPECT_EQ(requested, ids);
     EXPECT_TRUE(log.Contains("Request buffer data cleared."));
+}
+
+// A phone kills a paused app without a quit and no frame runs while it is paused: what the last
+// frame before the pause tracked, what the pause handlers and other threads track while paused,
+// is on disk all the same.
+TEST_F(NorvoEventCacheTest, EventsTrackedBeforeAndWhileThePauseSurviveAKillWhilePaused) {
+    const auto path = folder / "killed-while-paused.db";
+    auto disk = std::make_unique<engine::Preferences>(path);
+    engine::Preferences::SetCurrent(disk.get());
+    ASSERT_TRUE(Initialize());
+    platform->TrackAnalyticsEvent("before_pause", {});
+    engine.SetPaused(true);
+    platform->TrackAnalyticsEvent("while_paused", {});
+    std::thread([this] { platform->TrackAnalyticsEvent("from_a_worker_while_paused", {}); }).join();
+    const std::vector<std::string> ids = PendingIds();
+    ASSERT_EQ(ids.size(), 3u);
+
+    // The kill: no quit, no further frame and no save; the store's file is all that is left.
+    EndRun();
+    disk.reset();
+    disk = std::make_unique<engine::Preferences>(path);
+    engine::Preferences::SetCurrent(disk.get());
+    engine.SetPaused(false);
+    NewRun();
+    ASSERT_TRUE(Initialize());
+    EXPECT_EQ(PendingIds(), ids);
+    LogIn();
+    ASSERT_TRUE(StepUntil([this] { return log.Count("Analytics event removed from queue. ") == 3; }));
+    EXPECT_EQ(SentIds(), ids);
+    EndRun();
+    engine::Preferences::SetCurrent(&store);
 }
 
 TEST_F(NorvoEventCacheTest, MissingCorruptedAndNonJsonEntriesAreSkippedWithTheirLinesAndTheRestReplayed) {

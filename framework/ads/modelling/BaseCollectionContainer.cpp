@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/ads/modelling/ContainerWriter.h"
 
 namespace norvo {
 
@@ -30,6 +31,10 @@ std::size_t BaseCollectionContainer::Load() {
 }
 
 void BaseCollectionContainer::Save() const {
+    if (_writer != nullptr) {
+        _writer->Hand(ContainerKey(), _collection->Snapshot(), engine::Preferences::Current());
+        return;
+    }
     engine::Preferences::Current().SetString(ContainerKey(), _collection->ToJsonText());
 }
 

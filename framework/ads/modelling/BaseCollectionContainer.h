@@ -8,6 +8,8 @@
 
 namespace norvo {
 
+class ContainerWriter;
+
 class ICollectionContainer {
 public:
     virtual ~ICollectionContainer() = default;
@@ -23,6 +25,9 @@ public:
 // One container of player-modelling records, stored as the list of its records' GUIDs and tags
 // under its key. A value that does not parse is logged and the container starts again with one
 // fresh record; the other containers and the detail keys are left as they are. Main thread.
+//
+// With a writer, a save hands the container's form to it, which encodes and stores it on its own
+// thread; without one the container's value is set at once.
 class BaseCollectionContainer : public ICollectionContainer {
 public:
     BaseCollectionContainer() : _collection(std::make_unique<MLDataCollection>()) {}
@@ -40,6 +45,8 @@ public:
     // 0 when the container was made afresh. A container always holds a record afterwards.
     std::size_t Load() override;
     void Save() const override;
+    // The writer outlives the container; null saves at once.
+    void WriteThrough(ContainerWriter* writer) { _writer = writer; }
 
 protected:
     CollectionEntry* Last() const { return _collection->LastEntry(); }
@@ -50,6 +57,7 @@ protected:
 
 private:
     std::unique_ptr<MLDataCollection> _collection;
+    ContainerWriter* _writer = nullptr;
 };
 
 }  // namespace norvo

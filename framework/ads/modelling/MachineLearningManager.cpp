@@ -1,6 +1,7 @@
 #include "framework/ads/modelling/MachineLearningManager.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,20 @@ void Dispatch(GameEventType type, const GameEventData& data) {
 
 MachineLearningManager::MachineLearningManager() {
     _levels.UseSessions(&_sessions);
+    for (BaseCollectionContainer* container : std::initializer_list<BaseCollectionContainer*>{
+             &_levels, &_sessions, &_rewarded, &_interstitials, &_banners}) {
+        container->WriteThrough(&_writer);
+    }
+}
+
+void MachineLearningManager::OnApplicationPause(bool pause) {
+    if (pause) {
+        _writer.Flush();
+    }
+}
+
+void MachineLearningManager::OnApplicationQuit() {
+    _writer.Flush();
 }
 
 MachineLearningManager::~MachineLearningManager() {

@@ -7,6 +7,7 @@
 
 #include "engine/event/EventToken.h"
 #include "framework/ads/modelling/AdContainers.h"
+#include "framework/ads/modelling/ContainerWriter.h"
 #include "framework/ads/modelling/LevelContainer.h"
 #include "framework/ads/modelling/SessionContainer.h"
 #include "framework/ads/modelling/UserModels.h"
@@ -35,6 +36,9 @@ public:
 
     void Initialize(std::shared_ptr<IMachineLearningSettings> settings) override;
     void Update(float deltaTime) override;
+    // The containers' writes handed over so far are on disk before the engine pauses or quits.
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
 
     const MLDataCollection& LevelCollectionContainer() const override { return _levels.Collection(); }
     const MLDataCollection& SessionCollectionContainer() const override { return _sessions.Collection(); }
@@ -72,6 +76,8 @@ private:
     void CallbackSessionStart(const GameEventData* data);
     void SendResults();
 
+    // Before the containers, which hand it their saves: it goes after them, writing what waits.
+    ContainerWriter _writer;
     LevelContainer _levels;
     SessionContainer _sessions;
     RewardedAdContainer _rewarded;

@@ -65,6 +65,7 @@ public:
             engine->Step();
         }
         Fill();
+        engine::Preferences::SaveCurrent();
     }
     ~YearOfPlay() {
         services.reset();
@@ -110,7 +111,8 @@ private:
     }
 
     engine::TempFolder folder{"ml-benchmark"};
-    engine::Preferences preferences;
+    // On a file, as the game's: the engine's saves write it.
+    engine::Preferences preferences{folder / "preferences.db"};
     engine::ManualDeviceClock clock{engine::UnixMilliseconds{Start}};
     engine::ScopedDeviceClock useClock{clock};
     std::unique_ptr<engine::Engine> engine;
@@ -164,6 +166,45 @@ void BM_EveryFeatureReadAloneOverAYearOfPlay(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(play.Records());
 }
 BENCHMARK(BM_EveryFeatureReadAloneOverAYearOfPlay)->Unit(benchmark::kMillisecond);
+
+// The main thread's part of a level start and finish over a year of records, with the save the
+// engine makes after the scene load that starts a level. Levels are minutes apart: the module's
+// writer finishes the container's writes between two, outside the timing (the pause waits for it).
+void BM_LevelStartAndFinishOnTheMainThreadOverAYearOfPlay(benchmark::State& state) {
+    YearOfPlay& play = Play();
+    int level = Days * LevelsPerDay;
+    for (auto _ : state) {
+        play.ML().Levels().StartLevel(level);
+        play.ML().Levels().FinishLevel(level, true);
+        engine::Preferences::SaveCurrent();
+        ++level;
+        state.PauseTiming();
+        play.ML().OnApplicationPause(true);
+        state.ResumeTiming();
+    }
+    state.counters["records"] = static_cast<double>(play.Records());
+}
+BENCHMARK(BM_LevelStartAndFinishOnTheMainThreadOverAYearOfPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the main thread keeps of a container save: the form taken of a year's level records, which
+// the writer then encodes, against encoding it.
+void BM_YearOfLevelRecordsTakenForTheWriter(benchmark::State& state) {
+    YearOfPlay& play = Play();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(play.ML().LevelCollectionContainer().Snapshot());
+    }
+    state.counters["records"] = static_cast<double>(play.ML().LevelCollectionContainer().Entries().size());
+}
+BENCHMARK(BM_YearOfLevelRecordsTakenForTheWriter)->Unit(benchmark::kMillisecond);
+
+void BM_YearOfLevelRecordsEncoded(benchmark::State& state) {
+    YearOfPlay& play = Play();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(play.ML().LevelCollectionContainer().ToJsonText());
+    }
+    state.counters["bytes"] = static_cast<double>(play.ML().LevelCollectionContainer().ToJsonText().size());
+}
+BENCHMARK(BM_YearOfLevelRecordsEncoded)->Unit(benchmark::kMillisecond);
 
 void BM_BothLogisticModels(benchmark::State& state) {
     YearOfPlay& play = Play();

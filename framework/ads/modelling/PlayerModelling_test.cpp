@@ -379,5 +379,22 @@ TEST_F(PlayerModellingTest, SessionsStartedBeforeTheFirstLoginShareOneListenerAn
     EXPECT_EQ(segments, 2);
 }
 
+// Level records reach the file without waiting for the engine's next save, as the profile's saves
+// do, and the module's pause waits for the last of them: a kill while paused loses none.
+TEST_F(PlayerModellingTest, ThePlayedLevelsRecordsAreOnTheFileOnceTheModulePausesWithoutAnEngineSave) {
+    Start();
+    for (int level = 1; level <= 3; ++level) {
+        Play(level, 30'000, level != 2);
+    }
+    ML().OnApplicationPause(true);
+    const engine::Preferences reopened(folder / "preferences.db");
+    const auto stored = MLDataCollection::FromJsonText(reopened.GetString("level-container"), nullptr);
+    ASSERT_NE(stored, nullptr);
+    const auto& held = ML().LevelCollectionContainer().Entries();
+    ASSERT_EQ(stored->Entries().size(), held.size());
+    EXPECT_EQ(stored->Entries().back()->EntryGUID(), held.back()->EntryGUID());
+    EXPECT_EQ(stored->Entries().back()->DetailTags(), held.back()->DetailTags());
+}
+
 }  // namespace
 }  // namespace norvo

@@ -9,6 +9,7 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/time/DeviceClock.h"
 #include "framework/ads/modelling/AdContainers.h"
+#include "framework/ads/modelling/ContainerWriter.h"
 #include "framework/ads/modelling/LevelContainer.h"
 #include "framework/ads/modelling/SessionContainer.h"
 #include "framework/core/NorvoGameManager.h"
@@ -57,6 +58,39 @@ protected:
     engine::ScopedDeviceClock useClock{clock};
     engine::LogCapture log;
 };
+
+// Through a writer, as the module saves them: the containers reach the file from the writer's
+// thread, each in its last form and in the text a save at once writes, once flushed; a writer
+// that goes (the quit) writes what still waits first.
+TEST_F(RecordStoreTest, ContainersSavedThroughAWriterReachTheFileInTheirLastFormOnceFlushed) {
+    ContainerWriter writer;
+    LevelContainer levels;
+    SessionContainer sessions;
+    levels.WriteThrough(&writer);
+    sessions.WriteThrough(&writer);
+    levels.Load();
+    sessions.Load();
+    sessions.StartSession(1, 0);
+    for (int level = 1; level <= 30; ++level) {
+        levels.StartLevel(level);
+        Advance(1000);
+        levels.FinishLevel(level, level % 4 != 0);
+    }
+    writer.Flush();
+    {
+        const engine::Preferences file(folder / "preferences.db");
+        EXPECT_EQ(file.GetString("level-container"), levels.Collection().ToJsonText());
+        EXPECT_EQ(file.GetString("session-container"), sessions.Collection().ToJsonText());
+    }
+    {
+        ContainerWriter last;
+        levels.WriteThrough(&last);
+        levels.StartLevel(31);
+        levels.WriteThrough(nullptr);
+    }
+    const engine::Preferences file(folder / "preferences.db");
+    EXPECT_EQ(file.GetString("level-container"), levels.Collection().ToJsonText());
+}
 
 TEST_F(RecordStoreTest, AFirstRunWritesEachContainerWithOneRecordAndTheReloadReadsItBack) {
     LevelContainer levels;

@@ -18,8 +18,8 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/TrackingData.h"
-#include "framework/platform/NorvoPlatform.h"
 #include "framework/data/ModuleStartFixture.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

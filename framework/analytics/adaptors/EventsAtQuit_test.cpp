@@ -18,8 +18,8 @@
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/economy_ui/EconomyInstaller.h"
-#include "framework/platform/NorvoPlatform.h"
 #include "framework/host_modules/HostModules.h"
+#include "framework/platform/NorvoPlatform.h"
 
 namespace norvo {
 namespace {

@@ -21,9 +21,9 @@ namespace {
 // The profile's controllers against two loopback HTTPS peers, the authentication service (through
 // the device's stand-in) and the game backend with its country lookup; the analytics module is
 // ready when the test says.
-class SignInTest : public testing::MetaFixture {
+class ProfileSignInTest : public testing::MetaFixture {
 protected:
-    SignInTest() {
+    ProfileSignInTest() {
         device::AnonymousAuth::SetCurrent(&localAuth);
         AnalyticsModuleReadiness::SetCheck([this] { return analyticsReady; });
         server.Script("/geo/json",
@@ -36,7 +36,7 @@ protected:
         locator->CountryFlagController = flags;
         engine.Step();
     }
-    ~SignInTest() override {
+    ~ProfileSignInTest() override {
         AnalyticsModuleReadiness::SetCheck({});
         device::AnonymousAuth::SetCurrent(nullptr);
     }
@@ -74,7 +74,7 @@ protected:
     CountryFlagController* flags = nullptr;
 };
 
-TEST_F(SignInTest, NothingHappensUntilTheAnalyticsModuleIsReadyThenTheTokenBecomesTheSession) {
+TEST_F(ProfileSignInTest, NothingHappensUntilTheAnalyticsModuleIsReadyThenTheTokenBecomesTheSession) {
     int tokens = 0;
     auto counting = user->OnTokenReceived.Connect([&tokens] { ++tokens; });
     Seconds(120);
@@ -122,7 +122,7 @@ TEST_F(SignInTest, NothingHappensUntilTheAnalyticsModuleIsReadyThenTheTokenBecom
     EXPECT_EQ(auth.Accounts(), 1);
 }
 
-TEST_F(SignInTest, AttemptsComeAMinuteApartUntilOneSucceedsAndOnlyOneTokenRoutineRuns) {
+TEST_F(ProfileSignInTest, AttemptsComeAMinuteApartUntilOneSucceedsAndOnlyOneTokenRoutineRuns) {
     auth.SetSignInMode(peers::AuthPeer::Mode::Fail);
     analyticsReady = true;
     Seconds(0.3);
@@ -151,7 +151,7 @@ TEST_F(SignInTest, AttemptsComeAMinuteApartUntilOneSucceedsAndOnlyOneTokenRoutin
     EXPECT_EQ(auth.TokenRequests(), 1);
 }
 
-TEST_F(SignInTest, TheTokenIsRefreshedAfterHalfAnHourAndAskedAgainAfterAFailureOrAnEmptyAnswer) {
+TEST_F(ProfileSignInTest, TheTokenIsRefreshedAfterHalfAnHourAndAskedAgainAfterAFailureOrAnEmptyAnswer) {
     analyticsReady = true;
     Seconds(0.3);
     ASSERT_TRUE(Answered([&] { return !user->Token().empty(); }));
@@ -192,10 +192,11 @@ void PrintTo(const CountryCase& c, std::ostream* out) {
     *out << c.stored;
 }
 
-class SignInCountryTest : public SignInTest, public ::testing::WithParamInterface<CountryCase> {};
+class ProfileSignInCountryTest : public ProfileSignInTest,
+                                 public ::testing::WithParamInterface<CountryCase> {};
 
 // A code the flag table has is kept, another is stored as unknown; either is flagged for upload.
-TEST_P(SignInCountryTest, TheCountryIsLookedUpOnceSignedInAndStoredByTheFlagTable) {
+TEST_P(ProfileSignInCountryTest, TheCountryIsLookedUpOnceSignedInAndStoredByTheFlagTable) {
     server.Script("/geo/json", {200, "application/json", {}, GetParam().answer});
     Seconds(20);
     EXPECT_EQ(CountryLookups(), 0);
@@ -207,12 +208,12 @@ TEST_P(SignInCountryTest, TheCountryIsLookedUpOnceSignedInAndStoredByTheFlagTabl
     EXPECT_EQ(user->IsUserSetCountry(), std::string(GetParam().stored) != "unknown");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SignInCountryTest,
+INSTANTIATE_TEST_SUITE_P(Answers, ProfileSignInCountryTest,
                          ::testing::Values(CountryCase{R"({"status":"success","countryCode":"DE"})", "de"},
                                            CountryCase{R"({"status":"success","countryCode":"XX"})",
                                                        "unknown"}));
 
-TEST_F(SignInTest, ASetCountryIsNotLookedUp) {
+TEST_F(ProfileSignInTest, ASetCountryIsNotLookedUp) {
     user->SetCountryCode("fr");
     analyticsReady = true;
     Seconds(0.3);
@@ -222,7 +223,7 @@ TEST_F(SignInTest, ASetCountryIsNotLookedUp) {
     EXPECT_EQ(user->GetCountryCode(), "fr");
 }
 
-TEST_F(SignInTest, AFailedCountryLookupIsAskedAgainASecondOfGameTimeLaterUntilOneSucceeds) {
+TEST_F(ProfileSignInTest, AFailedCountryLookupIsAskedAgainASecondOfGameTimeLaterUntilOneSucceeds) {
     server.Script("/geo/json", {500, "application/json", {}, "{}"});
     analyticsReady = true;
     std::vector<double> askedAt;

@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
                      static_cast<int>(socialAccount.size()), socialAccount.data());
         return 2;
     }
+    // The sign-in service knows the account by the password the social login hands the game.
+    if (const auto social = localPeers.Backend().ScriptedSocialAccount()) {
+        localPeers.Auth().AddAccount(social->userId, social->password);
+    }
     const std::string settings = localPeers.SettingsText();
     if (!settingsOut.empty()) {
         std::error_code ignored;

@@ -12,8 +12,8 @@
 
 namespace quendle {
 
-ProfileSignIn::ProfileSignIn(engine::Component& owner, Hooks hooks)
-    : _owner(owner), _hooks(std::move(hooks)) {}
+ProfileSignIn::ProfileSignIn(engine::Component& owner, const User& profile, Hooks hooks)
+    : _owner(owner), _profile(profile), _hooks(std::move(hooks)) {}
 
 engine::Routine ProfileSignIn::WaitNorvoToInitFirebase() {
     const auto ready = [] { return AnalyticsModuleReadiness::IsInitCompleted(); };
@@ -47,7 +47,11 @@ void ProfileSignIn::SignIn() {
         engine::Log::Error("SignInAnonymouslyAsync encountered an error: no authentication service");
         return;
     }
-    auth->SignInAnonymously(Answer());
+    if (_linked && _linked->userId == _profile.UserId) {
+        auth->SignInWithPassword(_linked->userId, _linked->password, Answer());
+    } else {
+        auth->SignInAnonymously(Answer());
+    }
 }
 
 void ProfileSignIn::OnSignInAnswer(device::AuthOutcome outcome, const device::AuthAccount& account,
@@ -131,8 +135,23 @@ void ProfileSignIn::SetSignedInUserId(std::string userId) {
     _signedInUserId = std::move(userId);
 }
 
-void ProfileSignIn::KeepCredential(const std::string&, std::string password) {
+void ProfileSignIn::KeepCredential(const std::string& userId, std::string password) {
     _password = std::move(password);
+    if (userId.empty() || _password.empty()) {
+        return;
+    }
+    _linked = LinkedAccountCredential{userId, _password};
+    if (!_linked->Write()) {
+        engine::Log::Warning("UserController: the linked account's credential cannot be stored");
+    }
+}
+
+void ProfileSignIn::ReadCredential() {
+    std::optional<LinkedAccountCredential> stored = LinkedAccountCredential::Read();
+    if (stored && !_profile.UserId.empty() && stored->userId == _profile.UserId) {
+        _password = stored->password;
+        _linked = std::move(stored);
+    }
 }
 
 }  // namespace quendle

@@ -7,6 +7,8 @@
 
 #include "device/auth/AnonymousAuth.h"
 #include "engine/routine/Routine.h"
+#include "game/meta/profile/LinkedAccountCredential.h"
+#include "game/records/User.h"
 
 namespace engine {
 class Component;
@@ -16,8 +18,9 @@ namespace quendle {
 
 // The profile's sign-in, once the framework's analytics module is ready: a sign-in attempt every
 // 60 s of game time until one succeeds, then the ID token, asked for at once and again (forced)
-// once 30 minutes have passed, checked every 10 s. Neither tokens, passwords nor user ids are
-// written to the log.
+// once 30 minutes have passed, checked every 10 s. The attempt is anonymous, or, when the profile
+// names an account a social login switched it to and that account's credential is kept, with the
+// credential. Neither tokens, passwords nor user ids are written to the log.
 class ProfileSignIn final {
 public:
     static constexpr double SignInRetrySeconds = 60.0;
@@ -33,7 +36,7 @@ public:
 
     // The routines run on the owner, which owns this sign-in; answers that come after the owner
     // is destroyed are dropped.
-    ProfileSignIn(engine::Component& owner, Hooks hooks);
+    ProfileSignIn(engine::Component& owner, const User& profile, Hooks hooks);
 
     engine::Routine WaitNorvoToInitFirebase();
     engine::Routine InitializeFirebase();
@@ -50,8 +53,11 @@ public:
 
     // The password of the account the profile is linked to; empty when there is none.
     const std::string& Password() const { return _password; }
-    // Keeps the password of the account the profile is linked to, in memory only.
+    // Keeps the password of an account; the credential is stored, before the profile naming the
+    // account is, so that later starts sign in to it.
     void KeepCredential(const std::string& userId, std::string password);
+    // Takes the stored credential when it belongs to the account the profile names.
+    void ReadCredential();
 
 private:
     void SignIn();
@@ -61,8 +67,10 @@ private:
     device::AnonymousAuth::SignInAnswer Answer();
 
     engine::Component& _owner;
+    const User& _profile;
     Hooks _hooks;
     std::string _password;
+    std::optional<LinkedAccountCredential> _linked;
     std::string _token;
     std::optional<std::string> _signedInUserId;
     bool _isFirebaseAvailable = false;

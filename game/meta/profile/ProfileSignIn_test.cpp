@@ -10,6 +10,7 @@
 #include "engine/files/Files.h"
 #include "engine/time/Time.h"
 #include "game/meta/profile/AnalyticsModuleReadiness.h"
+#include "game/meta/profile/LinkedAccountCredential.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/records/SyncFlagEnum.h"
 #include "game/social/flags/CountryFlagController.h"
@@ -245,6 +246,33 @@ TEST_F(ProfileSignInTest, AFailedCountryLookupIsAskedAgainASecondOfGameTimeLater
     const int lookups = CountryLookups();
     PacedSeconds(5);
     EXPECT_EQ(CountryLookups(), lookups);
+}
+
+// The account a social login switched the profile to is signed in with its kept credential at the
+// next start, and only while the profile names it; any other start signs in anonymously.
+TEST_F(ProfileSignInTest, TheLinkedAccountsCredentialSignsInTheProfileThatNamesIt) {
+    auth.AddAccount("uid-linked", "pw-linked-5");
+    user->ResetUserForFacebookLogin("uid-linked", "pw-linked-5");
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "the profile names the account" : "the credential names another");
+        if (!named) {
+            ASSERT_TRUE((LinkedAccountCredential{"uid-else", "pw-else"}.Write()));
+        }
+        const int anonymous = auth.SignIns();
+        const int withPassword = auth.PasswordSignIns();
+        DestroyControllers();
+        OpenPreferences();
+        StartUp();
+        analyticsReady = true;
+        Seconds(0.3);
+        ASSERT_TRUE(Answered([&] { return !user->Token().empty(); }));
+        EXPECT_EQ(auth.PasswordSignIns() - withPassword, named ? 1 : 0);
+        EXPECT_EQ(auth.SignIns() - anonymous, named ? 0 : 1);
+        EXPECT_EQ(user->GetUserId() == "uid-linked", named);
+        EXPECT_EQ(auth.UserOfToken(user->Token()), user->GetUserId());
+        EXPECT_EQ(user->GetUserPassword(), named ? "pw-linked-5" : "");
+        EXPECT_FALSE(log.Contains("pw-linked-5"));
+    }
 }
 
 }  // namespace

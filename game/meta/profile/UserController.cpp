@@ -40,7 +40,8 @@ int UtcNow() {
 
 UserController::UserController()
     : _signIn(std::make_unique<ProfileSignIn>(
-          *this, ProfileSignIn::Hooks{[this] { OnTokenReceived.Invoke(); }, [this] { OnSignedIn(); }})),
+          *this, _currentUser,
+          ProfileSignIn::Hooks{[this] { OnTokenReceived.Invoke(); }, [this] { OnSignedIn(); }})),
       _storage(_currentUser) {}
 
 UserController::~UserController() = default;
@@ -223,6 +224,7 @@ std::string UserController::SavedProgress(const User& user, std::int64_t saveSeq
 
 void UserController::GetUserFromLocalData() {
     _currentUser = _storage.Load(ApplicationVersion());
+    _signIn->ReadCredential();
     TakePassword(_currentUser);
     _isUserLoggedIn = true;
     OnUserDataLoaded.Invoke();

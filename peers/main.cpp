@@ -88,14 +88,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!socialAccount.empty() && !localPeers.Backend().ScriptSocialAccount(socialAccount)) {
+    if (!socialAccount.empty() && !localPeers.ScriptSocialAccount(socialAccount)) {
         std::fprintf(stderr, "quendle-peers: --social-account %.*s is not USERID:NICKNAME:TROPHIES\n",
                      static_cast<int>(socialAccount.size()), socialAccount.data());
         return 2;
-    }
-    // The sign-in service knows the account by the password the social login hands the game.
-    if (const auto social = localPeers.Backend().ScriptedSocialAccount()) {
-        localPeers.Auth().AddAccount(social->userId, social->password);
     }
     const std::string settings = localPeers.SettingsText();
     if (!settingsOut.empty()) {

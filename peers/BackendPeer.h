@@ -52,6 +52,9 @@ public:
     void ScriptSocialAccount(std::optional<SocialAccount> account);
     // "USERID:NICKNAME:TROPHIES", as the command line gives it; the password is made from the id.
     bool ScriptSocialAccount(std::string_view scripted);
+    // The account later social logins belong to; its user id is a known sender too, as once a
+    // player switched to it the game signs in to it.
+    std::optional<SocialAccount> ScriptedSocialAccount() const;
     static constexpr long long FreeGoldIntervalSeconds = 6 * 3600;
 
 private:
@@ -67,7 +70,7 @@ private:
 
     std::string _prefix;
     std::atomic<long> _salt{1000};
-    std::mutex _socialMutex;
+    mutable std::mutex _socialMutex;
     std::optional<SocialAccount> _socialAccount;
     // Per sender, when its next free gold is due (Unix seconds).
     std::mutex _freeGoldMutex;

@@ -32,7 +32,8 @@ std::optional<BackendPeer::Codes> ParseCodes(std::string_view list) {
     return codes.empty() ? std::nullopt : std::optional(std::move(codes));
 }
 
-// The user ids the local sign-in peer hands out ("user-1", ...), and none before sign-in.
+// The user ids the local sign-in peer hands out ("user-1", ...), and none before sign-in; the
+// scripted social account's besides.
 constexpr int KnownUsers = 32;
 
 }  // namespace
@@ -46,6 +47,10 @@ std::optional<std::string> BackendPeer::SenderOf(const RecordedRequest& request)
         if (engine::Sha256::HashHex(_prefix + salt + id + request.body) == hash) {
             return id;
         }
+    }
+    if (const auto social = ScriptedSocialAccount();
+        social && engine::Sha256::HashHex(_prefix + salt + social->userId + request.body) == hash) {
+        return social->userId;
     }
     return std::nullopt;
 }

@@ -32,6 +32,11 @@ bool BackendPeer::ScriptSocialAccount(std::string_view scripted) {
     return true;
 }
 
+std::optional<BackendPeer::SocialAccount> BackendPeer::ScriptedSocialAccount() const {
+    const std::lock_guard lock(_socialMutex);
+    return _socialAccount;
+}
+
 ScriptedReply BackendPeer::AnswerSocialLogin(const RecordedRequest& request) {
     const std::optional<std::string> sender = SenderOf(request);
     if (!sender) {

@@ -73,6 +73,15 @@ std::string LocalPeers::SettingsText() const {
     return engine::Json::DumpIndented(settings) + "\n";
 }
 
+bool LocalPeers::ScriptSocialAccount(std::string_view scripted) {
+    if (!_backend.ScriptSocialAccount(scripted)) {
+        return false;
+    }
+    const auto social = _backend.ScriptedSocialAccount();
+    _auth.AddAccount(social->userId, social->password);
+    return true;
+}
+
 std::vector<std::string> LocalPeers::NewActivity() {
     std::vector<std::string> lines;
     Append(_backend.Server().Requests(), _backendSeen, lines,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "peers/BackendPeer.h"
@@ -39,6 +40,10 @@ public:
 
     // One line for each request that arrived since the previous call, in arrival order per peer.
     std::vector<std::string> NewActivity();
+
+    // "USERID:NICKNAME:TROPHIES": later social logins belong to that account, which the sign-in
+    // service knows by the password the backend hands out with it.
+    bool ScriptSocialAccount(std::string_view scripted);
 
     BackendPeer& Backend() { return _backend; }
     AuthPeer& Auth() { return _auth; }

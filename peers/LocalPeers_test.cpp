@@ -13,6 +13,8 @@
 
 #include "device/auth/LocalAnonymousAuth.h"
 #include "device/remote_config/LocalRemoteConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpClient.h"
@@ -21,9 +23,11 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsFile.h"
 #include "engine/testing/TempFolder.h"
+#include "game/core/ControllerManager.h"
 #include "game/meta/profile/AuthSettings.h"
 #include "game/meta/profile/GameBackendSettings.h"
 #include "game/meta/profile/NetworkController.h"
+#include "game/meta/profile/UserController.h"
 #include "game/records/FbConnectResponseDTO.h"
 #include "game/records/GetFriendsResponseDTO.h"
 #include "game/records/GuildDTO.h"
@@ -241,9 +245,9 @@ TEST_F(LocalPeersTest, TheStoreOperationsAnswerTheirScriptedCodesInTurnThenTheLa
 }
 
 TEST_F(LocalPeersTest, ASocialLoginBelongsToThePlayersOwnAccountOrTheScriptedOneAndEveryIdHasAFriend) {
-    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace"));
-    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount(":Ace:3"));
-    EXPECT_FALSE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace:many"));
+    EXPECT_FALSE(localPeers.ScriptSocialAccount("uid-x:Ace"));
+    EXPECT_FALSE(localPeers.ScriptSocialAccount(":Ace:3"));
+    EXPECT_FALSE(localPeers.ScriptSocialAccount("uid-x:Ace:many"));
     auto& network = engine.GetWorld().CreateObject("Network").AddComponent<quendle::NetworkController>();
     network.Init();
     const auto connect = [&] {
@@ -257,13 +261,43 @@ TEST_F(LocalPeersTest, ASocialLoginBelongsToThePlayersOwnAccountOrTheScriptedOne
     const auto own = connect();
     EXPECT_TRUE(own.success);
     EXPECT_EQ(own.userId, "");
-    ASSERT_TRUE(localPeers.Backend().ScriptSocialAccount("uid-x:Ace:900"));
+    ASSERT_TRUE(localPeers.ScriptSocialAccount("uid-x:Ace:900"));
     const auto other = connect();
     EXPECT_TRUE(other.success);
     EXPECT_EQ(other.userId, "uid-x");
     EXPECT_EQ(other.nickname, "Ace");
     EXPECT_EQ(other.trophy, 900);
     EXPECT_FALSE(other.password.empty());
+    // The game signs in to that account with the password, and only with it.
+    const quendle::AuthSettings& authSettings = quendle::AuthSettings::Current();
+    device::LocalAnonymousAuth auth(engine.MainThread(), authSettings.authAddress, authSettings.caFile);
+    for (const std::string& password : {other.password, std::string("not-") + other.password}) {
+        std::optional<device::AuthOutcome> outcome;
+        std::string userId;
+        auth.SignInWithPassword(
+            "uid-x", password,
+            [&](device::AuthOutcome answered, const device::AuthAccount& account, const std::string&) {
+                outcome = answered;
+                userId = account.userId;
+            });
+        ASSERT_TRUE(Pump([&] { return outcome.has_value(); }));
+        EXPECT_EQ(*outcome == device::AuthOutcome::Completed, password == other.password);
+        EXPECT_EQ(userId, password == other.password ? "uid-x" : "");
+    }
+    // Signed in to it, the game is known to the backend as that account.
+    engine::GameObject& controllers = engine.GetWorld().CreateObject("Controllers");
+    auto& locator = controllers.AddComponent<quendle::ControllerManager>();
+    auto& user = controllers.AddComponent<quendle::UserController>();
+    locator.UserController = user;
+    user.SetSignedInUserId("uid-x");
+    auto& signedIn = controllers.AddComponent<quendle::NetworkController>();
+    signedIn.Init();
+    std::optional<quendle::FbConnectResponseDTO> again;
+    signedIn.FbConnectRequest("fb-1", "token",
+                              [&](const quendle::FbConnectResponseDTO& reply) { again = reply; });
+    ASSERT_TRUE(Pump([&] { return again.has_value(); }));
+    EXPECT_TRUE(again->success);
+    EXPECT_EQ(again->userId, "uid-x");
     // The friends who play are the ones asked for, in that order.
     std::optional<quendle::GetFriendsResponseDTO> friends;
     network.GetFriendsRequest({"fb-2", "fb-3"},

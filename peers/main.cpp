@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!socialAccount.empty() && !localPeers.Backend().ScriptSocialAccount(socialAccount)) {
+    if (!socialAccount.empty() && !localPeers.ScriptSocialAccount(socialAccount)) {
         std::fprintf(stderr, "quendle-peers: --social-account %.*s is not USERID:NICKNAME:TROPHIES\n",
                      static_cast<int>(socialAccount.size()), socialAccount.data());
         return 2;

@@ -32,6 +32,29 @@ std::string Text(const engine::JsonValue& object, const char* key) {
     return engine::Json::Get<std::string>(object, key, std::string());
 }
 
+// A sign-in's reply read as the account it gives.
+std::function<void(AuthOutcome, const std::string&, const std::string&)> AccountOf(
+    AnonymousAuth::SignInAnswer answer) {
+    return [answer](AuthOutcome outcome, const std::string& text, const std::string& failure) {
+        if (outcome != AuthOutcome::Completed) {
+            answer(outcome, {}, failure);
+            return;
+        }
+        const auto parsed = engine::Json::Parse(text);
+        AuthAccount account;
+        if (parsed && parsed->is_object()) {
+            account.userId = Text(*parsed, "userId");
+            account.displayName = Text(*parsed, "displayName");
+            account.refreshToken = Text(*parsed, "refreshToken");
+        }
+        if (account.userId.empty() || account.refreshToken.empty()) {
+            answer(AuthOutcome::Failed, {}, "the service's answer holds no account");
+            return;
+        }
+        answer(AuthOutcome::Completed, account, {});
+    };
+}
+
 }  // namespace
 
 LocalAnonymousAuth::LocalAnonymousAuth(engine::MainThreadQueue& mainThread, std::string address,
@@ -108,25 +131,15 @@ void LocalAnonymousAuth::SignInAnonymously(SignInAnswer answer) {
     }
     engine::JsonValue body = engine::JsonValue::object();
     body["deviceCredential"] = credential;
-    Post(SignInPath, engine::Json::Dump(body),
-         [answer](AuthOutcome outcome, const std::string& text, const std::string& failure) {
-             if (outcome != AuthOutcome::Completed) {
-                 answer(outcome, {}, failure);
-                 return;
-             }
-             const auto parsed = engine::Json::Parse(text);
-             AuthAccount account;
-             if (parsed && parsed->is_object()) {
-                 account.userId = Text(*parsed, "userId");
-                 account.displayName = Text(*parsed, "displayName");
-                 account.refreshToken = Text(*parsed, "refreshToken");
-             }
-             if (account.userId.empty() || account.refreshToken.empty()) {
-                 answer(AuthOutcome::Failed, {}, "the service's answer holds no account");
-                 return;
-             }
-             answer(AuthOutcome::Completed, account, {});
-         });
+    Post(SignInPath, engine::Json::Dump(body), AccountOf(std::move(answer)));
+}
+
+void LocalAnonymousAuth::SignInWithPassword(const std::string& userId, const std::string& password,
+                                            SignInAnswer answer) {
+    engine::JsonValue body = engine::JsonValue::object();
+    body["userId"] = userId;
+    body["password"] = password;
+    Post(PasswordSignInPath, engine::Json::Dump(body), AccountOf(std::move(answer)));
 }
 
 void LocalAnonymousAuth::GetIdToken(const AuthAccount& account, bool forceRefresh, TokenAnswer answer) {

@@ -16,6 +16,7 @@ namespace device {
 // The anonymous authentication on this machine: a small JSON protocol over HTTPS to the
 // service's address (a setting), with the certificate checked as always.
 //   POST <address>/signInAnonymously {"deviceCredential"} -> {"userId","displayName","refreshToken"}
+//   POST <address>/signInWithPassword {"userId","password"} -> {"userId","displayName","refreshToken"}
 //   POST <address>/token {"userId","refreshToken","forceRefresh"} -> {"idToken"}
 // The device credential, a random secret made on the first sign-in, is kept in the data folder
 // (owner-only), so the service gives this device the same account every time. Without an
@@ -27,12 +28,15 @@ public:
     // The largest stored credential taken; a new one is 64 hex digits.
     static constexpr std::size_t MaxCredentialBytes = 256;
     static constexpr const char* SignInPath = "/signInAnonymously";
+    static constexpr const char* PasswordSignInPath = "/signInWithPassword";
     static constexpr const char* TokenPath = "/token";
 
     LocalAnonymousAuth(engine::MainThreadQueue& mainThread, std::string address, std::string caFile);
     ~LocalAnonymousAuth() override;
 
     void SignInAnonymously(SignInAnswer answer) override;
+    void SignInWithPassword(const std::string& userId, const std::string& password,
+                            SignInAnswer answer) override;
     void GetIdToken(const AuthAccount& account, bool forceRefresh, TokenAnswer answer) override;
 
 private:

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "device/auth/LocalAnonymousAuth.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
@@ -13,10 +16,14 @@
 #include "game/glue/SdkFacebookController.h"
 #include "game/glue/SocialLoginFixture.h"
 #include "game/meta/popups/FacebookAlertPopupArgs.h"
+#include "game/meta/profile/AnalyticsModuleReadiness.h"
+#include "game/meta/profile/LinkedAccountCredential.h"
 #include "game/social/FacebookAlertContent.h"
 #include "game/social/FacebookAlertPopup.h"
 #include "game/social/FriendsController.h"
 #include "plugins/VeltoLogController.h"
+#include "tests/peers/AuthPeer.h"
+#include "tests/peers/TestCertificates.h"
 
 namespace quendle {
 namespace {
@@ -234,6 +241,63 @@ TEST_F(SocialAlertTest, NoTokenOrPasswordReachesTheLogThePreferencesOrTheProfile
     for (const std::string& place : places) {
         EXPECT_EQ(place.find(AccessToken), std::string::npos) << place.substr(0, 200);
         EXPECT_EQ(place.find(OtherPassword), std::string::npos) << place.substr(0, 200);
+    }
+}
+
+// The next start signs in as the switched-to account: the restarted game's controllers, then a
+// later process's over the same files, each against the authentication service that knows the
+// account by the password its social login came with.
+TEST_F(SocialAlertTest, AfterOkTheRestartAndALaterStartSignInToTheOtherAccount) {
+    ASSERT_NE(alert, nullptr);
+    peers::AuthPeer auth;
+    auth.AddAccount("uid-other", OtherPassword);
+    device::LocalAnonymousAuth localAuth(engine.MainThread(), auth.Address(),
+                                         peers::TestCertificates::Get().CaFile().string());
+    struct Service {
+        explicit Service(device::AnonymousAuth& service) {
+            device::AnonymousAuth::SetCurrent(&service);
+            AnalyticsModuleReadiness::SetCheck([] { return true; });
+        }
+        ~Service() {
+            AnalyticsModuleReadiness::SetCheck({});
+            device::AnonymousAuth::SetCurrent(nullptr);
+        }
+    } service(localAuth);
+    alert->OnOkClicked();
+    engine.Step();
+    engine.Step();
+    ASSERT_EQ(ControllerManager::Instance(), nullptr);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start == 1 ? "after the restart" : "in a later process");
+        if (start == 2) {
+            DestroyControllers();
+            OpenPreferences();
+        }
+        StartUp();
+        ASSERT_TRUE(StepUntil([&] { return !user->Token().empty(); }, 300));
+        EXPECT_EQ(user->GetUserId(), "uid-other");
+        EXPECT_EQ(auth.UserOfToken(user->Token()), "uid-other");
+        EXPECT_EQ(auth.PasswordSignIns(), start);
+        EXPECT_EQ(auth.SignIns(), 0) << "an anonymous sign-in would name the device's own account";
+
+        // The backend knows the caller as that account: its digest and session name it.
+        const std::size_t before = Requests("/app/getGlobalLeaderboard").size();
+        network->GetGlobalLeaderboardRequest("de", [](const GetLeaderboardResponseDTO&) {});
+        ASSERT_TRUE(StepUntil([&] { return Requests("/app/getGlobalLeaderboard").size() > before; }));
+        const auto requests = server.Requests();
+        const auto sent = *std::find_if(
+            requests.rbegin(), requests.rend(),
+            [](const peers::RecordedRequest& r) { return r.path == "/app/getGlobalLeaderboard"; });
+        EXPECT_EQ(sent.Header("hash"), Digest(SaltOf(sent.body) + "uid-other", sent.body));
+        ASSERT_EQ(sent.cookies.size(), 1u);
+        EXPECT_EQ(auth.UserOfToken(sent.cookies[0].second), "uid-other");
+    }
+    const auto credential = DataFolder() / LinkedAccountCredential::FileName;
+    EXPECT_EQ(std::filesystem::status(credential).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find(OtherPassword), std::string::npos) << line.message;
     }
 }
 

@@ -26,6 +26,8 @@ ScriptedReply ByMode(AuthPeer::Mode mode) {
 
 AuthPeer::AuthPeer() {
     _server.Handle("/signInAnonymously", [this](const RecordedRequest& request) { return SignIn(request); });
+    _server.Handle("/signInWithPassword",
+                   [this](const RecordedRequest& request) { return PasswordSignIn(request); });
     _server.Handle("/token", [this](const RecordedRequest& request) { return Token(request); });
 }
 
@@ -36,6 +38,7 @@ AuthPeer::~AuthPeer() {
     }
     _released.notify_all();
     _server.Unhandle("/signInAnonymously");
+    _server.Unhandle("/signInWithPassword");
     _server.Unhandle("/token");
 }
 
@@ -73,6 +76,16 @@ int AuthPeer::SignIns() const {
     return _signIns;
 }
 
+void AuthPeer::AddAccount(const std::string& userId, const std::string& password) {
+    const std::lock_guard lock(_mutex);
+    _passwordOfUser[userId] = password;
+}
+
+int AuthPeer::PasswordSignIns() const {
+    const std::lock_guard lock(_mutex);
+    return _passwordSignIns;
+}
+
 int AuthPeer::TokenRequests() const {
     const std::lock_guard lock(_mutex);
     return _tokenRequests;
@@ -108,6 +121,29 @@ ScriptedReply AuthPeer::SignIn(const RecordedRequest& request) {
     _userOfRefresh[refresh] = user->second;
     (void)added;
     return Json({{"userId", user->second}, {"displayName", "Anonymous"}, {"refreshToken", refresh}});
+}
+
+ScriptedReply AuthPeer::PasswordSignIn(const RecordedRequest& request) {
+    const std::lock_guard lock(_mutex);
+    ++_passwordSignIns;
+    if (_signInMode != Mode::Answer) {
+        return ByMode(_signInMode);
+    }
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    const auto text = [&body](const char* key) {
+        return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                               : std::string();
+    };
+    const std::string userId = text("userId");
+    const auto known = _passwordOfUser.find(userId);
+    if (userId.empty() || known == _passwordOfUser.end() || known->second != text("password")) {
+        ScriptedReply refused;
+        refused.status = 401;
+        return refused;
+    }
+    const std::string refresh = "refresh-" + std::to_string(++_issued);
+    _userOfRefresh[refresh] = userId;
+    return Json({{"userId", userId}, {"displayName", "Linked"}, {"refreshToken", refresh}});
 }
 
 ScriptedReply AuthPeer::Token(const RecordedRequest& request) {

@@ -3,25 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 
-#include "engine/files/Files.h"
-#include "engine/json/Json.h"
-#include "engine/json/RecordJson.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
-#include "engine/routine/Waits.h"
 #include "engine/time/DeviceClock.h"
 #include "game/core/ControllerManager.h"
 #include "game/core/PendingCalls.h"
 #include "game/core/VersionProvider.h"
-#include "game/meta/profile/AnalyticsModuleReadiness.h"
-#include "game/meta/profile/EncryptionHelper.h"
-#include "game/meta/profile/GameBackendSettings.h"
-#include "game/meta/profile/HashStringHelper.h"
 #include "game/meta/profile/NetworkController.h"
+#include "game/meta/profile/ProfileSignIn.h"
 #include "game/meta/profile/SyncController.h"
 #include "game/records/GameConstants.h"
 #include "game/records/TrackerTypes.h"
@@ -47,7 +38,13 @@ int UtcNow() {
 
 }  // namespace
 
-UserController::UserController() : _logger(velto::VeltoLogLevels::Log, "UserController") {}
+UserController::UserController()
+    : _signIn(std::make_unique<ProfileSignIn>(
+          *this, _currentUser,
+          ProfileSignIn::Hooks{[this] { OnTokenReceived.Invoke(); }, [this] { OnSignedIn(); }})),
+      _storage(_currentUser) {}
+
+UserController::~UserController() = default;
 
 std::string UserController::ApplicationVersion() {
     const VersionProvider& version = VersionProvider::Instance();
@@ -71,16 +68,7 @@ void UserController::InitUser(std::function<void()> onReady) {
 }
 
 void UserController::InOneSave(const std::function<void()>& changes) {
-    if (_holdSaves) {
-        changes();
-        return;
-    }
-    _holdSaves = true;
-    changes();
-    _holdSaves = false;
-    if (_heldSave) {
-        SaveCurrentUser(*std::exchange(_heldSave, std::nullopt));
-    }
+    _storage.InOneSave(changes);
 }
 
 void UserController::FillDefaults() {
@@ -121,102 +109,58 @@ void UserController::FillDefaults() {
     ArrangeFullLifeTimestamp();
 }
 
-engine::Routine UserController::WaitNorvoToInitFirebase() {
-    const auto ready = [] { return AnalyticsModuleReadiness::IsInitCompleted(); };
-    co_await engine::WaitUntil(ready);
-    SetFirebaseAvailable(true);
-    StartRoutine(InitializeFirebase());
-}
-
-engine::Routine UserController::InitializeFirebase() {
-    // A new attempt every minute, whether or not the last one has answered.
-    while (!IsLoggedIn()) {
-        co_await engine::NextFrame();
-        SignInAnonymously();
-        co_await engine::WaitForSeconds(SignInRetrySeconds);
-    }
-}
-
-void UserController::SignInAnonymously() {
-    device::AnonymousAuth* auth = device::AnonymousAuth::Current();
-    if (auth == nullptr) {
-        engine::Log::Error("SignInAnonymouslyAsync encountered an error: no authentication service");
-        return;
-    }
-    const engine::ObjectRef<UserController> self(this);
-    auth->SignInAnonymously(
-        [self](device::AuthOutcome outcome, const device::AuthAccount& account, const std::string& error) {
-            if (UserController* user = self.Get()) {
-                user->OnSignInAnswer(outcome, account, error);
-            }
-        });
-}
-
-void UserController::OnSignInAnswer(device::AuthOutcome outcome, const device::AuthAccount& account,
-                                    const std::string& error) {
-    if (outcome == device::AuthOutcome::Cancelled) {
-        engine::Log::Error("SignInAnonymouslyAsync was canceled.");
-        return;
-    }
-    if (outcome == device::AuthOutcome::Failed) {
-        engine::Log::Error("SignInAnonymouslyAsync encountered an error: " + error);
-        return;
-    }
-    // Attempts still out when the first one succeeded answer with the same account.
-    if (!_account) {
-        _account = account;
-        SetSignedInUserId(account.userId);
-    }
-    engine::Log::Info("User signed in successfully: " + account.displayName);
-    if (!_tokenRoutineStarted) {
-        _tokenRoutineStarted = true;
-        StartRoutine(UpdateToken());
-    }
+void UserController::OnSignedIn() {
     if (!IsUserSetCountry()) {
         FindCountryCode();
     }
 }
 
-engine::Routine UserController::UpdateToken() {
-    const auto inFlight = [this] { return _tokenRequestInFlight; };
-    while (true) {
-        const std::int64_t now = engine::DeviceClock::Current().UtcNowMilliseconds().value;
-        device::AnonymousAuth* auth = device::AnonymousAuth::Current();
-        if (auth != nullptr && _account &&
-            (!_lastTokenTime || std::llabs(now - *_lastTokenTime) >= TokenRefreshMilliseconds)) {
-            _tokenRequestInFlight = true;
-            const engine::ObjectRef<UserController> self(this);
-            auth->GetIdToken(
-                *_account, true,
-                [self](device::AuthOutcome outcome, const std::string& token, const std::string& error) {
-                    if (UserController* user = self.Get()) {
-                        user->OnTokenAnswer(outcome, token, error);
-                    }
-                });
-        }
-        co_await engine::WaitForSeconds(TokenCheckSeconds);
-        co_await engine::WaitWhile(inFlight);
-    }
+engine::Routine UserController::WaitNorvoToInitFirebase() {
+    return _signIn->WaitNorvoToInitFirebase();
 }
 
-void UserController::OnTokenAnswer(device::AuthOutcome outcome, const std::string& token,
-                                   const std::string& error) {
-    _tokenRequestInFlight = false;
-    if (outcome == device::AuthOutcome::Cancelled) {
-        engine::Log::Error("Token Task was canceled.");
-        return;
-    }
-    if (outcome == device::AuthOutcome::Failed) {
-        engine::Log::Error("Token Task encountered an error: " + error);
-        return;
-    }
-    // An empty answer changes nothing: the token is asked for again at the next check.
-    if (token.empty()) {
-        return;
-    }
-    engine::Log::Info("Token Get Success");
-    SetToken(token);
-    _lastTokenTime = engine::DeviceClock::Current().UtcNowMilliseconds().value;
+engine::Routine UserController::InitializeFirebase() {
+    return _signIn->InitializeFirebase();
+}
+
+engine::Routine UserController::UpdateToken() {
+    return _signIn->UpdateToken();
+}
+
+bool UserController::IsTokenRoutineRunning() const {
+    return _signIn->IsTokenRoutineRunning();
+}
+
+const std::string& UserController::Token() const {
+    return _signIn->Token();
+}
+
+void UserController::SetToken(std::string token) {
+    _signIn->SetToken(std::move(token));
+}
+
+void UserController::SetSignedInUserId(std::string userId) {
+    _signIn->SetSignedInUserId(std::move(userId));
+}
+
+std::string UserController::GetUserId() const {
+    return _signIn->GetUserId();
+}
+
+bool UserController::IsLoggedIn() const {
+    return _signIn->IsLoggedIn();
+}
+
+bool UserController::IsFirebaseAvailable() const {
+    return _signIn->IsFirebaseAvailable();
+}
+
+void UserController::SetFirebaseAvailable(bool available) {
+    _signIn->SetFirebaseAvailable(available);
+}
+
+const std::string& UserController::GetUserPassword() const {
+    return _signIn->Password();
 }
 
 void UserController::FindCountryCode() {
@@ -266,85 +210,21 @@ void UserController::ArrangeFullLifeTimestamp() {
 }
 
 std::string UserController::ProfileHash(std::string_view json) {
-    return HashStringHelper::GetSha256Hash(json, GameBackendSettings::Current().profileHashSalt);
+    return ProfileStorage::ProfileHash(json);
 }
 
 std::string UserController::StoredText(const User& user, std::int64_t saveSequence) {
-    // The profile's own members, then the save's number: readers that do not know it skip it.
-    std::string text = engine::RecordJson::ToText(user);
-    text.pop_back();
-    text += ",\"" + std::string(SaveSequenceMember) + "\":" + std::to_string(saveSequence) + "}";
-    return text;
+    return ProfileStorage::StoredText(user, saveSequence);
 }
 
-engine::Result<UserController::StoredCopy> UserController::ParseStoredText(std::string_view text) {
-    auto value = engine::Json::Parse(text);
-    if (!value) {
-        return engine::Result<StoredCopy>::Failure(value.Error());
-    }
-    auto user = engine::RecordJson::FromValue<User>(*value);
-    if (!user) {
-        return engine::Result<StoredCopy>::Failure(user.Error());
-    }
-    // A copy written before saves were numbered counts as the oldest.
-    return engine::Result<StoredCopy>::Success(
-        {std::move(*user), engine::Json::Get<std::int64_t>(*value, SaveSequenceMember, 0)});
-}
-
-std::optional<UserController::StoredCopy> UserController::ReadStoredText(std::string_view text,
-                                                                         std::string_view source) {
-    auto parsed = ParseStoredText(text);
-    if (!parsed) {
-        _logger.Log(velto::VeltoLogLevels::Warning,
-                    std::string(source) + " is unreadable: " + parsed.Error());
-        engine::Log::Warning("UserController: the stored profile in " + std::string(source) +
-                             " is unreadable");
-        return std::nullopt;
-    }
-    return std::move(*parsed);
+std::string UserController::SavedProgress(const User& user, std::int64_t saveSequence,
+                                          std::string_view digest) {
+    return ProfileStorage::SavedProgress(user, saveSequence, digest);
 }
 
 void UserController::GetUserFromLocalData() {
-    engine::Preferences& preferences = engine::Preferences::Current();
-    std::optional<StoredCopy> loaded;
-    bool mirrorTried = false;
-    if (preferences.HasKey(CurrentUserKey)) {
-        engine::Log::Info("Getting CurrentUser from local data.");
-        const std::string text = preferences.GetString(CurrentUserKey);
-        if (!preferences.HasKey(CurrentUserHashKey)) {
-            loaded = ReadMirror();
-            mirrorTried = true;
-            if (!loaded) {
-                const GameBackendSettings& settings = GameBackendSettings::Current();
-                auto plain = EncryptionHelper::Decrypt(text, settings.savePassword, settings.saveSalt);
-                if (plain) {
-                    loaded = ReadStoredText(plain.Value(), "the older stored form");
-                } else {
-                    engine::Log::Warning("UserController: the older stored profile cannot be decrypted: " +
-                                         plain.Message());
-                }
-            }
-        } else if (ProfileHash(text) == preferences.GetString(CurrentUserHashKey)) {
-            loaded = ReadStoredText(text, "the preferences");
-            // The store reaches its file only when flushed, the mirror at every save: after a
-            // crash the mirror may hold later saves, and then it is the copy to take.
-            if (loaded && engine::Files::Exists(GetCurrentUserPath())) {
-                std::optional<StoredCopy> mirror = ReadMirror();
-                if (mirror && mirror->saveSequence > loaded->saveSequence) {
-                    loaded = std::move(mirror);
-                }
-            }
-        }
-    }
-    if (!loaded && !mirrorTried) {
-        loaded = ReadMirror();
-    }
-    if (!loaded) {
-        engine::Log::Info("There is no user in local data.");
-        loaded = StoredCopy{User(ApplicationVersion()), 0};
-    }
-    _currentUser = std::move(loaded->user);
-    _saveSequence = std::max(_saveSequence, loaded->saveSequence);
+    _currentUser = _storage.Load(ApplicationVersion());
+    _signIn->ReadCredential();
     TakePassword(_currentUser);
     _isUserLoggedIn = true;
     OnUserDataLoaded.Invoke();
@@ -352,42 +232,16 @@ void UserController::GetUserFromLocalData() {
 
 void UserController::TakePassword(User& user) {
     if (!user.Password.empty()) {
-        _userPassword = std::exchange(user.Password, std::string());
+        _signIn->KeepCredential(user.UserId, std::exchange(user.Password, std::string()));
     }
 }
 
 void UserController::SaveCurrentUser(bool forceSave) {
-    if (_holdSaves) {
-        _heldSave = _heldSave.value_or(false) || forceSave;
-        return;
-    }
-    const std::string json = StoredText(_currentUser, ++_saveSequence);
-    // A line before and after each save says what it keeps, so that a crash test can tell what
-    // a save promised and whether a kill landed inside one.
-    const std::string digest = ProfileHash(json);
-    const std::string progress = SavedProgress(_currentUser, _saveSequence, digest);
-    engine::Log::Info("UserController: saving the profile: " + progress);
-    engine::Preferences& preferences = engine::Preferences::Current();
-    preferences.SetString(CurrentUserKey, json);
-    preferences.SetString(CurrentUserHashKey, digest);
-    if (!_writer) {
-        _writer =
-            std::make_unique<ProfileWriter>([this](const ProfileWriter::Save& save) { WriteSave(save); });
-    }
-    _writer->Hand({_saveSequence, json, progress, forceSave, GetCurrentUserPath(), &preferences});
-}
-
-void UserController::WriteSave(const ProfileWriter::Save& save) const {
-    const bool stored = save.forced && save.preferences->Save();
-    if (WriteMirror(save.mirror, save.text) || stored) {
-        engine::Log::Info("UserController: the profile is saved: " + save.progress);
-    }
+    _storage.Save(forceSave);
 }
 
 void UserController::FlushSaves() {
-    if (_writer) {
-        _writer->Flush();
-    }
+    _storage.Flush();
 }
 
 void UserController::OnApplicationPause(bool paused) {
@@ -400,92 +254,24 @@ void UserController::OnDestroy() {
     FlushSaves();
 }
 
-std::string UserController::SavedProgress(const User& user, std::int64_t saveSequence,
-                                          std::string_view digest) {
-    return "save=" + std::to_string(saveSequence) + " level=" + std::to_string(user.Level) +
-           " gold=" + std::to_string(user.Gold) +
-           " fullLifeTimestamp=" + std::to_string(user.FullLifeTimestamp) +
-           " infiniteLifeTimestamp=" + std::to_string(user.InfiniteLifeTimestamp) +
-           " digest=" + std::string(digest);
-}
-
 std::optional<User> UserController::LoadCurrentUserFromLocal() {
-    std::optional<StoredCopy> mirror = ReadMirror();
-    return mirror ? std::optional<User>(std::move(mirror->user)) : std::nullopt;
-}
-
-std::optional<UserController::StoredCopy> UserController::ReadMirror() {
-    FlushSaves();
-    const std::filesystem::path path = GetCurrentUserPath();
-    if (!engine::Files::Exists(path)) {
-        _logger.Log(velto::VeltoLogLevels::Warning, "There is no progress data in local!");
-        return std::nullopt;
-    }
-    auto text = engine::Files::ReadAllText(path);
-    std::string error = text ? std::string() : text.Error();
-    if (text) {
-        auto parsed = ParseStoredText(*text);
-        if (parsed) {
-            return std::move(*parsed);
-        }
-        error = parsed.Error();
-    }
-    engine::Files::Delete(path);
-    _logger.Log(velto::VeltoLogLevels::Warning, "Load progress data from local error -> " + error);
-    return std::nullopt;
+    return _storage.LoadMirror();
 }
 
 void UserController::SaveCurrentUserToLocal(const User& user) {
-    // After the writer's saves, which would otherwise overwrite this one.
-    FlushSaves();
-    WriteMirror(StoredText(user, _saveSequence));
-}
-
-bool UserController::WriteMirror(std::string_view text) {
-    return WriteMirror(GetCurrentUserPath(), text);
-}
-
-bool UserController::WriteMirror(const std::filesystem::path& path, std::string_view text) const {
-    // Written whole through a temporary file and owner-only: a crash never leaves half a profile.
-    const auto status = engine::Files::WriteAllText(path, text, engine::FileAccess::OwnerOnly);
-    if (!status) {
-        _logger.Log(velto::VeltoLogLevels::Warning, "Save current user local error -> " + status.Error());
-        return false;
-    }
-    return true;
+    _storage.WriteMirrorOf(user);
 }
 
 void UserController::DeleteCurrentUserFromLocal() {
-    FlushSaves();
-    const auto status = engine::Files::Delete(GetCurrentUserPath());
-    if (!status) {
-        _logger.Log(velto::VeltoLogLevels::Warning,
-                    "Delete current user from local error -> " + status.Error());
-    }
+    _storage.DeleteMirror();
 }
 
 std::filesystem::path UserController::GetCurrentUserPath() const {
-    return engine::Files::DataFolder() / CurrentUserFileName;
+    return ProfileStorage::MirrorPath();
 }
 
 bool UserController::IsCurrentUserExistInLocal() const {
-    return engine::Files::Exists(GetCurrentUserPath());
-}
-
-void UserController::SetToken(std::string token) {
-    if (token.empty()) {
-        return;
-    }
-    _token = std::move(token);
-    OnTokenReceived.Invoke();
-}
-
-void UserController::SetSignedInUserId(std::string userId) {
-    _signedInUserId = std::move(userId);
-}
-
-std::string UserController::GetUserId() const {
-    return _signedInUserId.value_or(std::string());
+    return ProfileStorage::MirrorExists();
 }
 
 void UserController::Flag(SyncFlagEnum flag) {
@@ -813,7 +599,7 @@ void UserController::ResetUserForFacebookLogin(const std::string& userId, const 
     const User old = std::move(_currentUser);
     _currentUser = User(ApplicationVersion());
     _currentUser.UserId = userId;
-    _userPassword = password;
+    _signIn->KeepCredential(userId, password);
     _currentUser.IsPasswordNew = true;
     _currentUser.IsFbLoggedIn = true;
     _currentUser.IsAdsRemoved = old.IsAdsRemoved;

@@ -9,14 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "device/auth/AnonymousAuth.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/Event.h"
-#include "engine/result/Result.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Texture.h"
-#include "game/meta/profile/ProfileWriter.h"
+#include "game/meta/profile/ProfileStorage.h"
 #include "game/records/CountryCodeResponseDTO.h"
 #include "game/records/DestroyBricksQuestDTO.h"
 #include "game/records/GuildDataDTO.h"
@@ -29,12 +27,12 @@
 #include "game/records/SyncFlagEnum.h"
 #include "game/records/TournamentDataDTO.h"
 #include "game/records/User.h"
-#include "plugins/VeltoLogController.h"
 
 namespace quendle {
 
 class ConfigController;
 class NetworkController;
+class ProfileSignIn;
 class SyncController;
 class TimeController;
 
@@ -44,22 +42,16 @@ class TimeController;
 // memberships, lives, tournament and guild, the social link, the privacy notice, the session
 // count) and raises its event.
 //
-// Storage: preferences "current_user" (the profile's JSON) with "current_user_hash" (its digest
-// with the profile salt), mirrored in the file "current_user" of the data folder (written whole,
-// owner-only). The password the backend returns with a linked account is held in memory only: the
-// stored member stays "".
-//
-// Every save is numbered: the stored text ends with the member "SaveSequence". The mirror is
-// written at every save, the store's file only when it is flushed, so after a crash the two may
-// differ; the load takes the copy with the higher number, the preferences' on a tie. A save
-// updates the preferences at once and leaves the disk to a writer thread (ProfileWriter): saves
-// made before it got to them are written as the latest one; pausing and quitting wait for it.
+// Storing the profile is ProfileStorage's job, signing in ProfileSignIn's; this controller keeps
+// the accessors every other component calls and hands those two jobs on. The password the
+// backend returns with a linked account is never stored in the profile: the stored member stays "".
+// Pausing and quitting wait for the saves to reach the disk.
 class UserController final : public engine::Component {
 public:
-    static constexpr std::string_view CurrentUserKey = "current_user";
-    static constexpr std::string_view CurrentUserHashKey = "current_user_hash";
-    static constexpr std::string_view CurrentUserFileName = "current_user";
-    static constexpr std::string_view SaveSequenceMember = "SaveSequence";
+    static constexpr std::string_view CurrentUserKey = ProfileStorage::CurrentUserKey;
+    static constexpr std::string_view CurrentUserHashKey = ProfileStorage::CurrentUserHashKey;
+    static constexpr std::string_view CurrentUserFileName = ProfileStorage::CurrentUserFileName;
+    static constexpr std::string_view SaveSequenceMember = ProfileStorage::SaveSequenceMember;
     // The longest refill there can be: 5 lives of 30 minutes.
     static constexpr int MaxFullLifeLeadSeconds = 9000;
     static constexpr int MaxLastLevelTryCount = 5;
@@ -75,6 +67,7 @@ public:
     std::shared_ptr<const engine::Texture> ProfilePicture;
 
     UserController();
+    ~UserController() override;
 
     // The application's version text, the first-open version of a new profile.
     static std::string ApplicationVersion();
@@ -85,7 +78,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-    // Storage.
+    // Storage (ProfileStorage).
     void GetUserFromLocalData();
     void SaveCurrentUser(bool forceSave);
     // Waits until every save made so far is on disk.
@@ -107,36 +100,31 @@ public:
     // digest=D", D the stored text's digest (the whole profile, none of its values in the clear).
     static std::string SavedProgress(const User& user, std::int64_t saveSequence, std::string_view digest);
 
-    // Sign-in, once the framework's analytics module is ready: anonymous sign-in, a new attempt
-    // every 60 s of game time until one succeeds; then the ID token, asked for at once and again
-    // (forced) once 30 minutes have passed, checked every 10 s; and, when the profile has no
-    // country, the country lookup, asked again 1 s of game time after a failure. Neither tokens
-    // nor user ids are written to the log.
-    static constexpr double SignInRetrySeconds = 60.0;
-    static constexpr double TokenCheckSeconds = 10.0;
-    static constexpr std::int64_t TokenRefreshMilliseconds = 30 * 60 * 1000;
+    // Sign-in (ProfileSignIn), once the framework's analytics module is ready; after each
+    // successful sign-in, when the profile has no country, the country lookup, asked again 1 s of
+    // game time after a failure.
     static constexpr double CountryRetrySeconds = 1.0;
     engine::Routine WaitNorvoToInitFirebase();
     engine::Routine InitializeFirebase();
     engine::Routine UpdateToken();
     void FindCountryCode();
-    bool IsTokenRoutineRunning() const { return _tokenRoutineStarted; }
+    bool IsTokenRoutineRunning() const;
 
     // Sign-in state. The sign-in hands over the account's user id and each fresh token.
-    const std::string& Token() const { return _token; }
+    const std::string& Token() const;
     void SetToken(std::string token);
     void SetSignedInUserId(std::string userId);
     std::string GetUserId() const;
-    bool IsLoggedIn() const { return _signedInUserId.has_value(); }
-    bool IsFirebaseAvailable() const { return _isFirebaseAvailable; }
-    void SetFirebaseAvailable(bool available) { _isFirebaseAvailable = available; }
+    bool IsLoggedIn() const;
+    bool IsFirebaseAvailable() const;
+    void SetFirebaseAvailable(bool available);
     bool IsUserLoggedIn() const { return _isUserLoggedIn; }
     int PlayedGameInSession() const { return 0; }
 
     // The profile itself, for reading; change it through the accessors.
     const User& CurrentUser() const { return _currentUser; }
     // The number of the latest save, read or written.
-    std::int64_t SaveSequence() const { return _saveSequence; }
+    std::int64_t SaveSequence() const { return _storage.SaveSequence(); }
 
     int GetUserLevel() const { return _currentUser.Level; }
     void SetUserLevel(int level);
@@ -268,7 +256,7 @@ public:
     void SetSelectedCarId(int id);
     bool GetIsSignupEventSent() const { return _currentUser.IsSignupEventSent; }
     void SetIsSignupEventSent();
-    const std::string& GetUserPassword() const { return _userPassword; }
+    const std::string& GetUserPassword() const;
     bool GetIsPasswordNew() const { return _currentUser.IsPasswordNew; }
     bool IsUserRegistered() const { return !_currentUser.UserId.empty(); }
     const std::vector<SyncFlagEnum>& GetSyncFlagEnumList() const { return _currentUser.SyncFlagEnumList; }
@@ -281,10 +269,8 @@ public:
     void ResetUserForFacebookLogin(const std::string& userId, const std::string& password);
 
 private:
-    void SignInAnonymously();
-    void OnSignInAnswer(device::AuthOutcome outcome, const device::AuthAccount& account,
-                        const std::string& error);
-    void OnTokenAnswer(device::AuthOutcome outcome, const std::string& token, const std::string& error);
+    // The country lookup of a profile without one follows each successful sign-in.
+    void OnSignedIn();
     void OnCountryAnswer(const CountryCodeResponseDTO& answer);
     // A full-life time more than the longest refill ahead of now is taken as lives full.
     void ArrangeFullLifeTimestamp();
@@ -293,47 +279,19 @@ private:
     void FillDefaults();
     void Save() { SaveCurrentUser(false); }
     void Forced() { SaveCurrentUser(true); }
-    // A stored profile and the number of the save that wrote it (0 before saves were numbered).
-    struct StoredCopy {
-        User user;
-        std::int64_t saveSequence = 0;
-    };
-
-    static engine::Result<StoredCopy> ParseStoredText(std::string_view text);
-    std::optional<StoredCopy> ReadStoredText(std::string_view text, std::string_view source);
-    std::optional<StoredCopy> ReadMirror();
-    // False (after logging why) when the file could not be written.
-    bool WriteMirror(std::string_view text);
-    bool WriteMirror(const std::filesystem::path& path, std::string_view text) const;
-    // A save's disk work, on the writer's thread: the store's file when forced, then the mirror.
-    void WriteSave(const ProfileWriter::Save& save) const;
-    // Keeps the backend's password in memory and out of the stored profile.
+    // Hands the backend's password to the sign-in and keeps it out of the stored profile.
     void TakePassword(User& user);
     PowerUpDTO& FindOrAddPowerUp(std::vector<PowerUpDTO>& list, PowerUpTypes type);
 
     User _currentUser;
-    // The number of the latest save, read or written.
-    std::int64_t _saveSequence = 0;
-    std::string _userPassword;
-    std::string _token;
-    std::optional<std::string> _signedInUserId;
-    bool _isFirebaseAvailable = false;
-    std::optional<device::AuthAccount> _account;
-    // Device UTC milliseconds of the last token; none before the first.
-    std::optional<std::int64_t> _lastTokenTime;
-    bool _tokenRequestInFlight = false;
-    bool _tokenRoutineStarted = false;
     bool _isUserLoggedIn = false;
-    // While set, saves are gathered into one; the held value says whether it must be forced.
-    bool _holdSaves = false;
-    std::optional<bool> _heldSave;
     engine::ObjectRef<SyncController> _syncController;
     engine::ObjectRef<NetworkController> _networkController;
     engine::ObjectRef<ConfigController> _configController;
     engine::ObjectRef<TimeController> _timeController;
-    velto::VeltoLogController _logger;
-    // Last, so that it has written every save and stopped before the members it reads go.
-    std::unique_ptr<ProfileWriter> _writer;
+    std::unique_ptr<ProfileSignIn> _signIn;
+    // After the profile it saves.
+    ProfileStorage _storage;
 };
 
 }  // namespace quendle

@@ -34,9 +34,9 @@ constexpr const char* OlderProfile =
     "3yBCxOmvNG4WReHVBEB3pklSzzZlCZ/";
 constexpr const char* OlderSettings = "nSV54Ol5UIhu7hFe0LHU2BNWSADIk98UPjrDwf6QUZ8f1l+XNmpcfgeHM5fTnORL";
 
-class UserStorageTest : public MetaFixture {
+class ProfileStorageTest : public MetaFixture {
 protected:
-    UserStorageTest() { BuildControllers(); }
+    ProfileStorageTest() { BuildControllers(); }
 
     // Without a save's number, as a build before numbered saves wrote it.
     static std::string ProfileText(const std::string& nickname, int level,
@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
+TEST_F(ProfileStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
     const std::string prefs = ProfileText("FromPrefs", 7);
     const std::string mirror = ProfileText("FromMirror", 9);
     const std::string laterPrefs = ProfileText("FromPrefs", 7, 3);
@@ -142,7 +142,7 @@ TEST_F(UserStorageTest, TheLoadTakesTheFirstSourceThatYieldsAProfile) {
     }
 }
 
-TEST_F(UserStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSameText) {
+TEST_F(ProfileStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSameText) {
     user->InitUser({});
     user->SetGold(12);
     user->FlushSaves();
@@ -160,7 +160,7 @@ TEST_F(UserStorageTest, ASaveStoresTheTextWithItsHashAndAnOwnerOnlyMirrorOfTheSa
     EXPECT_EQ(reopened.GetString("current_user"), stored);
 }
 
-TEST_F(UserStorageTest, AFailedMirrorWriteReachesTheEngineLogOfAShippedRun) {
+TEST_F(ProfileStorageTest, AFailedMirrorWriteReachesTheEngineLogOfAShippedRun) {
     user->InitUser({});
     // The locator's wake turned the studio logger off, as in a shipped run.
     ASSERT_FALSE(velto::VeltoLogController::IsLoggingEnabled);
@@ -176,7 +176,7 @@ TEST_F(UserStorageTest, AFailedMirrorWriteReachesTheEngineLogOfAShippedRun) {
     EXPECT_EQ(ProfileOf(store->GetString("current_user")), engine::RecordJson::ToText(user->CurrentUser()));
 }
 
-TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
+TEST_F(ProfileStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
     // A stored profile whose full-life stamp lies too far ahead: its reset is a forced save.
     User stored("1.0");
     stored.FullLifeTimestamp = static_cast<int>(StartUtcMs / 1000) + 100000;
@@ -200,7 +200,7 @@ TEST_F(UserStorageTest, TheStartUpDefaultsLandInTheStoreAndTheMirror) {
     EXPECT_EQ(ProfileOf(*mirror), engine::RecordJson::ToText(user->CurrentUser()));
 }
 
-TEST_F(UserStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
+TEST_F(ProfileStorageTest, TheBackendsPasswordIsHeldInMemoryAndStoredEmpty) {
     user->InitUser({});
     user->ResetUserForFacebookLogin("fb-user", "s3cret-pass");
     EXPECT_EQ(user->GetUserPassword(), "s3cret-pass");
@@ -249,7 +249,7 @@ private:
     pid_t _pid;
 };
 
-TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
+TEST_F(ProfileStorageTest, AProfileSurvivesAKillDuringASave) {
     if (const char* folder = std::getenv(SaveLoopFolderVariable)) {
         // The saving run: it dies with the test process and never returns.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -328,7 +328,7 @@ TEST_F(UserStorageTest, AProfileSurvivesAKillDuringASave) {
     EXPECT_GE(user->GetGold(), 20);
 }
 
-TEST_F(UserStorageTest, ProgressSavedSinceTheLastFlushSurvivesAKill) {
+TEST_F(ProfileStorageTest, ProgressSavedSinceTheLastFlushSurvivesAKill) {
     const int now = static_cast<int>(StartUtcMs / 1000);
     struct Case {
         const char* name;
@@ -384,7 +384,7 @@ TEST_F(UserStorageTest, ProgressSavedSinceTheLastFlushSurvivesAKill) {
     }
 }
 
-TEST_F(UserStorageTest, SettingsAreReadPlainWithTheirMarkAndDecryptedWithoutIt) {
+TEST_F(ProfileStorageTest, SettingsAreReadPlainWithTheirMarkAndDecryptedWithoutIt) {
     auto& settings = engine.GetWorld().CreateObject("Settings").AddComponent<SettingsController>();
     store->SetString("settings", OlderSettings);
     settings.GetSettingsFromLocalData();

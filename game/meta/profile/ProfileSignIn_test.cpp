@@ -10,6 +10,7 @@
 #include "engine/files/Files.h"
 #include "engine/time/Time.h"
 #include "game/meta/profile/AnalyticsModuleReadiness.h"
+#include "game/meta/profile/LinkedAccountCredential.h"
 #include "game/meta/profile/MetaFixture.h"
 #include "game/records/SyncFlagEnum.h"
 #include "game/social/flags/CountryFlagController.h"
@@ -21,9 +22,9 @@ namespace {
 // The profile's controllers against two loopback HTTPS peers, the authentication service (through
 // the device's stand-in) and the game backend with its country lookup; the analytics module is
 // ready when the test says.
-class SignInTest : public testing::MetaFixture {
+class ProfileSignInTest : public testing::MetaFixture {
 protected:
-    SignInTest() {
+    ProfileSignInTest() {
         device::AnonymousAuth::SetCurrent(&localAuth);
         AnalyticsModuleReadiness::SetCheck([this] { return analyticsReady; });
         server.Script("/geo/json",
@@ -36,7 +37,7 @@ protected:
         locator->CountryFlagController = flags;
         engine.Step();
     }
-    ~SignInTest() override {
+    ~ProfileSignInTest() override {
         AnalyticsModuleReadiness::SetCheck({});
         device::AnonymousAuth::SetCurrent(nullptr);
     }
@@ -74,7 +75,7 @@ protected:
     CountryFlagController* flags = nullptr;
 };
 
-TEST_F(SignInTest, NothingHappensUntilTheAnalyticsModuleIsReadyThenTheTokenBecomesTheSession) {
+TEST_F(ProfileSignInTest, NothingHappensUntilTheAnalyticsModuleIsReadyThenTheTokenBecomesTheSession) {
     int tokens = 0;
     auto counting = user->OnTokenReceived.Connect([&tokens] { ++tokens; });
     Seconds(120);
@@ -122,7 +123,7 @@ TEST_F(SignInTest, NothingHappensUntilTheAnalyticsModuleIsReadyThenTheTokenBecom
     EXPECT_EQ(auth.Accounts(), 1);
 }
 
-TEST_F(SignInTest, AttemptsComeAMinuteApartUntilOneSucceedsAndOnlyOneTokenRoutineRuns) {
+TEST_F(ProfileSignInTest, AttemptsComeAMinuteApartUntilOneSucceedsAndOnlyOneTokenRoutineRuns) {
     auth.SetSignInMode(peers::AuthPeer::Mode::Fail);
     analyticsReady = true;
     Seconds(0.3);
@@ -151,7 +152,7 @@ TEST_F(SignInTest, AttemptsComeAMinuteApartUntilOneSucceedsAndOnlyOneTokenRoutin
     EXPECT_EQ(auth.TokenRequests(), 1);
 }
 
-TEST_F(SignInTest, TheTokenIsRefreshedAfterHalfAnHourAndAskedAgainAfterAFailureOrAnEmptyAnswer) {
+TEST_F(ProfileSignInTest, TheTokenIsRefreshedAfterHalfAnHourAndAskedAgainAfterAFailureOrAnEmptyAnswer) {
     analyticsReady = true;
     Seconds(0.3);
     ASSERT_TRUE(Answered([&] { return !user->Token().empty(); }));
@@ -192,10 +193,11 @@ void PrintTo(const CountryCase& c, std::ostream* out) {
     *out << c.stored;
 }
 
-class SignInCountryTest : public SignInTest, public ::testing::WithParamInterface<CountryCase> {};
+class ProfileSignInCountryTest : public ProfileSignInTest,
+                                 public ::testing::WithParamInterface<CountryCase> {};
 
 // A code the flag table has is kept, another is stored as unknown; either is flagged for upload.
-TEST_P(SignInCountryTest, TheCountryIsLookedUpOnceSignedInAndStoredByTheFlagTable) {
+TEST_P(ProfileSignInCountryTest, TheCountryIsLookedUpOnceSignedInAndStoredByTheFlagTable) {
     server.Script("/geo/json", {200, "application/json", {}, GetParam().answer});
     Seconds(20);
     EXPECT_EQ(CountryLookups(), 0);
@@ -207,12 +209,12 @@ TEST_P(SignInCountryTest, TheCountryIsLookedUpOnceSignedInAndStoredByTheFlagTabl
     EXPECT_EQ(user->IsUserSetCountry(), std::string(GetParam().stored) != "unknown");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SignInCountryTest,
+INSTANTIATE_TEST_SUITE_P(Answers, ProfileSignInCountryTest,
                          ::testing::Values(CountryCase{R"({"status":"success","countryCode":"DE"})", "de"},
                                            CountryCase{R"({"status":"success","countryCode":"XX"})",
                                                        "unknown"}));
 
-TEST_F(SignInTest, ASetCountryIsNotLookedUp) {
+TEST_F(ProfileSignInTest, ASetCountryIsNotLookedUp) {
     user->SetCountryCode("fr");
     analyticsReady = true;
     Seconds(0.3);
@@ -222,7 +224,7 @@ TEST_F(SignInTest, ASetCountryIsNotLookedUp) {
     EXPECT_EQ(user->GetCountryCode(), "fr");
 }
 
-TEST_F(SignInTest, AFailedCountryLookupIsAskedAgainASecondOfGameTimeLaterUntilOneSucceeds) {
+TEST_F(ProfileSignInTest, AFailedCountryLookupIsAskedAgainASecondOfGameTimeLaterUntilOneSucceeds) {
     server.Script("/geo/json", {500, "application/json", {}, "{}"});
     analyticsReady = true;
     std::vector<double> askedAt;
@@ -244,6 +246,33 @@ TEST_F(SignInTest, AFailedCountryLookupIsAskedAgainASecondOfGameTimeLaterUntilOn
     const int lookups = CountryLookups();
     PacedSeconds(5);
     EXPECT_EQ(CountryLookups(), lookups);
+}
+
+// The account a social login switched the profile to is signed in with its kept credential at the
+// next start, and only while the profile names it; any other start signs in anonymously.
+TEST_F(ProfileSignInTest, TheLinkedAccountsCredentialSignsInTheProfileThatNamesIt) {
+    auth.AddAccount("uid-linked", "pw-linked-5");
+    user->ResetUserForFacebookLogin("uid-linked", "pw-linked-5");
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "the profile names the account" : "the credential names another");
+        if (!named) {
+            ASSERT_TRUE((LinkedAccountCredential{"uid-else", "pw-else"}.Write()));
+        }
+        const int anonymous = auth.SignIns();
+        const int withPassword = auth.PasswordSignIns();
+        DestroyControllers();
+        OpenPreferences();
+        StartUp();
+        analyticsReady = true;
+        Seconds(0.3);
+        ASSERT_TRUE(Answered([&] { return !user->Token().empty(); }));
+        EXPECT_EQ(auth.PasswordSignIns() - withPassword, named ? 1 : 0);
+        EXPECT_EQ(auth.SignIns() - anonymous, named ? 0 : 1);
+        EXPECT_EQ(user->GetUserId() == "uid-linked", named);
+        EXPECT_EQ(auth.UserOfToken(user->Token()), user->GetUserId());
+        EXPECT_EQ(user->GetUserPassword(), named ? "pw-linked-5" : "");
+        EXPECT_FALSE(log.Contains("pw-linked-5"));
+    }
 }
 
 }  // namespace

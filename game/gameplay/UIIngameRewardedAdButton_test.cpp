@@ -159,8 +159,8 @@ namespace {
 
 using norvo::WatchedAdModule;
 
-// The framework started with its ad module over the ad-mediation stand-in, as the game starts
-// it; the button sits on a button of its own.
+// The framework started with the modules its host needs, the ad module over the ad-mediation
+// stand-in; the button sits on a button of its own.
 class RewardedAdButtonTest : public norvo::testing::AdsFixture {
 protected:
     RewardedAdButtonTest() {

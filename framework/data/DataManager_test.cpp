@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/json/RecordJson.h"
-#include "framework/core/DataFixture.h"
 #include "framework/core/ModuleSettings.h"
 #include "framework/core/SDKInitializationStep.h"
+#include "framework/data/DataFixture.h"
 #include "framework/data/ModuleStartFixture.h"
 
 namespace norvo {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/DataFixture.h"
 #include "framework/core/NorvoGameManager.h"
+#include "framework/data/DataFixture.h"
 #include "framework/economy_ui/GameEconomicsManager.h"
 #include "framework/economy_ui/GameModManager.h"
 #include "framework/host_modules/HostModules.h"

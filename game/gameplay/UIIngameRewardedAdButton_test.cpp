@@ -9,22 +9,14 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/settings/Settings.h"
-#include "engine/settings/SettingsFile.h"
 #include "engine/ui/Button.h"
-#include "framework/core/AdManagerInitializationStep.h"
-#include "framework/core/AdSettings.h"
+#include "framework/ads/AdsFixture.h"
 #include "framework/core/GameState.h"
 #include "framework/core/IAdManager.h"
 #include "framework/core/IGameEventManager.h"
 #include "framework/core/IGameStateManager.h"
-#include "framework/core/MAXSDKInitializationStep.h"
 #include "framework/core/NorvoGameManager.h"
-#include "framework/core/PublisherFixture.h"
-#include "framework/platform/FrameworkTestSupport.h"
-#include "game/core/SceneNames.h"
 #include "game/gameplay/UIIngameRewardedAdButton.h"
-#include "tests/harness/GameHarness.h"
 
 // In the framework's namespace, where the ad events' delegate names are declared.
 namespace norvo {
@@ -167,22 +159,12 @@ namespace {
 
 using norvo::WatchedAdModule;
 
-// The booted game with its started framework, whose ad module runs over the ad-mediation
-// stand-in; the button sits on a button of its own in the menu scene.
-class RewardedAdButtonTest : public ::testing::Test, public testing::GameHarness {
+// The framework started with the modules its host needs, the ad module over the ad-mediation
+// stand-in; the button sits on a button of its own.
+class RewardedAdButtonTest : public norvo::testing::AdsFixture {
 protected:
-    norvo::testing::PublisherPeer publisher;
-
     RewardedAdButtonTest() {
-        // The framework starts at the first publisher login, which the stored consent starts.
-        norvo::testing::PublisherPeer::StoreAcceptance(preferences);
-        engine::Settings::UseFile(
-            engine::SettingsFile::FromText("{" + publisher.SettingsMember() + "}", "test").Value());
-        InstallGame();
-        engine.Boot("StarterScene");
-        EXPECT_GT(FramesUntilScene(MenuSceneName), 0);
-        host = norvo::NorvoGameManager::Instance();
-        EXPECT_TRUE(Until([&] { return host->Started(); }));
+        host = &StartFramework();
         watched = std::make_unique<WatchedAdModule>(*host->AdManager());
         skips =
             host->GameEventManager()->SubscribeGameEvent(norvo::GameEventType::OnSkipLevelRewardApplied,
@@ -202,19 +184,11 @@ protected:
         engine.Shutdown();  // the publisher client goes before its peer
     }
 
-    bool Until(const std::function<bool()>& done) { return norvo::testing::StepUntil(engine, done); }
     std::size_t Listening() const {
         return watched->Listening("RewardedAdRewarded") + watched->Listening("RewardedAdFinished");
     }
     norvo::GameState State() const { return host->GameStateManager()->GetCurrentState(); }
     std::string RewardedUnit() const { return host->AdSettings()->GetRewardedAdID(); }
-    device::LocalAdMediation& Mediation() const {
-        const auto& settings = dynamic_cast<const norvo::AdSettings&>(*host->AdSettings());
-        const auto step = std::dynamic_pointer_cast<norvo::AdManagerInitializationStep>(
-            settings.ModuleInitializationStep());
-        const auto sdk = std::dynamic_pointer_cast<norvo::MAXSDKInitializationStep>(step->ProviderInitStep());
-        return dynamic_cast<device::LocalAdMediation&>(*sdk->Mediation());
-    }
     // The next shows of the rewarded unit end as the user does; its reloads answer or never do.
     void Script(const std::string& userAction, bool reloadsAnswer = true) {
         device::AdUnitScript script;
@@ -224,7 +198,7 @@ protected:
         Mediation().ScriptUnit(script);
     }
     bool Ready() {
-        return Until([&] { return host->AdManager()->RewardedAdReadyToShow(); });
+        return StepUntil([&] { return host->AdManager()->RewardedAdReadyToShow(); });
     }
     // Another placement's ad takes the loaded one; the unit's reload then never answers.
     void UseUpTheLoadedAd() {
@@ -234,7 +208,7 @@ protected:
         const engine::EventToken token = host->AdManager()->SubscribeRewardedAdFinished(
             [&](const std::string& context, const std::string&) { over = over || context == "Other"; });
         host->AdManager()->ShowRewardedAd("Other");
-        EXPECT_TRUE(Until([&] { return over; }));
+        EXPECT_TRUE(StepUntil([&] { return over; }));
         host->AdManager()->UnsubscribeRewardedAdFinished(token);
         engine.StepFrames(20);
         ASSERT_FALSE(host->AdManager()->RewardedAdReadyToShow());
@@ -267,7 +241,7 @@ TEST_F(RewardedAdButtonTest, OnlyAWatchedAdSkipsTheLevelAndEveryRequestLetsGoOfT
         button->Press();
         EXPECT_EQ(watched->shown, std::vector<std::string>{"SkipLevel"});
 
-        EXPECT_TRUE(Until([&] { return !adButton->IsWaitingForDismissal(); }));
+        EXPECT_TRUE(StepUntil([&] { return !adButton->IsWaitingForDismissal(); }));
         engine.StepFrames(3);
         EXPECT_EQ(skipped, c.reward ? 1 : 0);
         EXPECT_EQ(State(), c.reward ? norvo::GameState::GameOverVictory : norvo::GameState::CoreGame);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/log/LogCapture.h"
-#include "framework/core/DataFixture.h"
 #include "framework/core/GameEventManager.h"
+#include "framework/data/DataFixture.h"
 #include "framework/host_modules/HostModules.h"
 
 namespace norvo {

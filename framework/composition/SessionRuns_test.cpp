@@ -11,8 +11,8 @@
 
 #include "Hadrel.h"
 #include "engine/prefs/Preferences.h"
+#include "framework/composition/FrameworkRunFixture.h"
 #include "framework/core/FrameworkFixture.h"
-#include "framework/core/FrameworkRunFixture.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
 #include "framework/core/ServerTime.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/json/RecordJson.h"
-#include "framework/core/DataFixture.h"
 #include "framework/core/ServerTime.h"
 #include "framework/core/StoredRecord.h"
+#include "framework/data/DataFixture.h"
 #include "framework/data/DataManager.h"
 #include "framework/host_modules/HostModules.h"
 #include "platform_clients/norvo/NorvoPlatformClient.h"

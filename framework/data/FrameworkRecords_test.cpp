@@ -17,11 +17,11 @@
 #include "framework/core/AccountData.h"
 #include "framework/core/AdvertisementData.h"
 #include "framework/core/CurrencyData.h"
-#include "framework/core/DataFixture.h"
 #include "framework/core/InventoryData.h"
 #include "framework/core/PlayerData.h"
 #include "framework/core/StoredRecord.h"
 #include "framework/core/TrackingData.h"
+#include "framework/data/DataFixture.h"
 #include "framework/economy_ui/GameModManager.h"
 
 namespace norvo {

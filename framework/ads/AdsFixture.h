@@ -22,7 +22,6 @@
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
-#include "framework/core/TrackingData.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 
 namespace norvo::testing {
@@ -38,7 +37,6 @@ protected:
         // The framework starts after a publisher login, which waits for the player's consent.
         PublisherPeer::StoreAcceptance(*store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
-        TrackingData::ResetFirstSessionEvent();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());
         options.extraInstallers.push_back(std::make_shared<AnalyticsInstaller>());

@@ -10,7 +10,6 @@
 #include "device/ad_mediation/LocalAdMediation.h"
 #include "device/app_analytics/LocalAppAnalytics.h"
 #include "device/game_analytics/LocalGameAnalytics.h"
-#include "device/platform_info/DevicePlatform.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
 #include "engine/core/World.h"
@@ -47,7 +46,6 @@ protected:
         appAnalytics.reset();
         remoteConfig.reset();
         engine.GetWorld().DestroyAll();
-        device::DevicePlatform::SetCurrent({});
     }
 
     void WriteAsset(const std::string& name, const std::string& text) {

@@ -32,7 +32,8 @@ private:
 class AmbientRegistry final {
 public:
     // Every enlisted slot back to its start-up state, every registered reset run; the test
-    // harnesses call it before and after each test.
+    // harnesses call it before and after each test. It clears the slots of objects that install
+    // themselves while they live (an engine, its services) too, so it runs when none is alive.
     static void ResetAll();
 
 private:

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/QuendleMain.h"
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
-#include "engine/settings/Settings.h"
 
 namespace app {
 namespace {
@@ -21,11 +21,10 @@ protected:
                  ("quendle-framework-data-" + std::to_string(getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(folder);
-        engine::Settings::Reset();
+        engine::AmbientRegistry::ResetAll();
     }
     ~FrameworkDataRun() override {
-        engine::Settings::Reset();
-        engine::Files::SetDataFolder({});
+        engine::AmbientRegistry::ResetAll();
         std::filesystem::remove_all(folder);
     }
 

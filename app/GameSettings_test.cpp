@@ -25,12 +25,12 @@
 #include "device/social/LocalSocialSdk.h"
 #include "device/store/LocalPlatformStore.h"
 #include "device/wallet_app/LocalWalletApp.h"
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/json/RecordJson.h"
 #include "engine/log/LogCapture.h"
 #include "engine/resources/Resources.h"
-#include "engine/services/EngineGlobals.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/TempFolder.h"
 #include "framework/core/ABTestingSettings.h"
@@ -100,8 +100,8 @@ bool Holds(const engine::JsonValue& actual, const engine::JsonValue& expected) {
 
 class GameSettingsTest : public ::testing::Test {
 protected:
-    GameSettingsTest() { engine::ResetEngineGlobals(); }
-    ~GameSettingsTest() override { engine::ResetEngineGlobals(); }
+    GameSettingsTest() { engine::AmbientRegistry::ResetAll(); }
+    ~GameSettingsTest() override { engine::AmbientRegistry::ResetAll(); }
 
     engine::TempFolder folder{"settings"};
 };

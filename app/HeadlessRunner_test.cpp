@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
-#include "engine/services/EngineGlobals.h"
 #include "engine/testing/FileModes.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/time/DeviceClock.h"
@@ -74,7 +74,7 @@ protected:
         options.dataDir = folder / "data";
         options.frameTime = std::chrono::milliseconds{10};
     }
-    ~HeadlessRun() override { engine::ResetEngineGlobals(); }
+    ~HeadlessRun() override { engine::AmbientRegistry::ResetAll(); }
 
     std::filesystem::path Script(const std::string& text) {
         const auto path = folder / "script.txt";

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/log/Log.h"
 
 namespace velto {
@@ -54,5 +55,11 @@ std::string VeltoLogController::BuildLog(std::string_view message, std::string_v
     line.append("[").append(tag).append("] -> ").append(message);
     return line;
 }
+
+namespace {
+
+const engine::AmbientReset loggingReset{[] { VeltoLogController::IsLoggingEnabled = false; }};
+
+}  // namespace
 
 }  // namespace velto

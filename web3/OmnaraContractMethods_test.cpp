@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/evm_gateway/JsonRpcEvmGateway.h"
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/log/LogCapture.h"
 #include "engine/main_thread/MainThreadQueue.h"
@@ -61,14 +62,11 @@ protected:
         settings.timeoutSeconds = 1.0;
         _gateway.emplace(_queue, settings);
         device::EvmGateway::SetCurrent(&*_gateway);
-        _previousClock = engine::DeviceClock::SetCurrent(&_clock);
+        engine::DeviceClock::SetCurrent(&_clock);
     }
     ~OmnaraContractMethodsTest() override {
-        engine::DeviceClock::SetCurrent(_previousClock);
-        device::EvmGateway::SetCurrent(nullptr);
+        engine::AmbientRegistry::ResetAll();
         _gateway.reset();
-        engine::Settings::Reset();
-        engine::Files::SetDataFolder({});
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
     }
@@ -113,7 +111,6 @@ protected:
     engine::MainThreadQueue _queue;
     std::optional<device::JsonRpcEvmGateway> _gateway;
     engine::ManualDeviceClock _clock{engine::UnixMilliseconds{NowMilliseconds}};
-    const engine::DeviceClock* _previousClock = nullptr;
     engine::LogCapture _log;
     const std::string _wallet = ContractPeer::DefaultWallet;
 };
@@ -334,8 +331,7 @@ TEST(OmnaraContractLocalPeersTest, TheSettingsFileLeadsTheReadsToTheContractPeer
     EXPECT_EQ(localPeers.NewActivity(),
               std::vector<std::string>{"contract: ownerOf on endpoint " +
                                        std::to_string(OmnaraContractMethods::RpcIndex())});
-    device::EvmGateway::SetCurrent(nullptr);
-    engine::Settings::Reset();
+    engine::AmbientRegistry::ResetAll();
 }
 
 TEST(OmnaraContractMethodsErrorTest, AnErrorCountsAnAttemptOfItsOwnReadOnly) {

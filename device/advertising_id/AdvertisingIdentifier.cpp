@@ -1,23 +1,20 @@
 #include "device/advertising_id/AdvertisingIdentifier.h"
 
-#include <atomic>
+#include "engine/ambient/Ambient.h"
 
 namespace device {
 namespace {
 
-std::atomic<AdvertisingIdentifier*>& Slot() {
-    static std::atomic<AdvertisingIdentifier*> service{nullptr};
-    return service;
-}
+constinit engine::Ambient<AdvertisingIdentifier*> slot;
 
 }  // namespace
 
 AdvertisingIdentifier* AdvertisingIdentifier::Current() {
-    return Slot().load();
+    return slot.Get();
 }
 
 AdvertisingIdentifier* AdvertisingIdentifier::SetCurrent(AdvertisingIdentifier* service) {
-    return Slot().exchange(service);
+    return slot.Set(service);
 }
 
 }  // namespace device

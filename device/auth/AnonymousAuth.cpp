@@ -1,23 +1,20 @@
 #include "device/auth/AnonymousAuth.h"
 
+#include "engine/ambient/Ambient.h"
+
 namespace device {
 namespace {
 
-AnonymousAuth*& Slot() {
-    static AnonymousAuth* auth = nullptr;
-    return auth;
-}
+constinit engine::Ambient<AnonymousAuth*> slot;
 
 }  // namespace
 
 AnonymousAuth* AnonymousAuth::Current() {
-    return Slot();
+    return slot.Get();
 }
 
 AnonymousAuth* AnonymousAuth::SetCurrent(AnonymousAuth* auth) {
-    AnonymousAuth* previous = Slot();
-    Slot() = auth;
-    return previous;
+    return slot.Set(auth);
 }
 
 }  // namespace device

@@ -1,23 +1,20 @@
 #include "device/evm_gateway/EvmGateway.h"
 
-#include <atomic>
+#include "engine/ambient/Ambient.h"
 
 namespace device {
 namespace {
 
-std::atomic<EvmGateway*>& Slot() {
-    static std::atomic<EvmGateway*> current{nullptr};
-    return current;
-}
+constinit engine::Ambient<EvmGateway*> slot;
 
 }  // namespace
 
 EvmGateway* EvmGateway::Current() {
-    return Slot().load();
+    return slot.Get();
 }
 
 EvmGateway* EvmGateway::SetCurrent(EvmGateway* gateway) {
-    return Slot().exchange(gateway);
+    return slot.Set(gateway);
 }
 
 }  // namespace device

@@ -1,14 +1,11 @@
 #include "device/install_attribution/InstallAttribution.h"
 
-#include <atomic>
+#include "engine/ambient/Ambient.h"
 
 namespace device {
 namespace {
 
-std::atomic<InstallAttribution*>& Slot() {
-    static std::atomic<InstallAttribution*> current{nullptr};
-    return current;
-}
+constinit engine::Ambient<InstallAttribution*> slot;
 
 }  // namespace
 
@@ -19,11 +16,11 @@ bool InstallAttribution::IsApiKey(std::string_view key) {
 }
 
 InstallAttribution* InstallAttribution::Current() {
-    return Slot().load();
+    return slot.Get();
 }
 
 InstallAttribution* InstallAttribution::SetCurrent(InstallAttribution* service) {
-    return Slot().exchange(service);
+    return slot.Set(service);
 }
 
 }  // namespace device

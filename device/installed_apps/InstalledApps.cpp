@@ -1,23 +1,20 @@
 #include "device/installed_apps/InstalledApps.h"
 
-#include <atomic>
+#include "engine/ambient/Ambient.h"
 
 namespace device {
 namespace {
 
-std::atomic<InstalledApps*>& Slot() {
-    static std::atomic<InstalledApps*> current{nullptr};
-    return current;
-}
+constinit engine::Ambient<InstalledApps*> slot;
 
 }  // namespace
 
 InstalledApps* InstalledApps::Current() {
-    return Slot().load();
+    return slot.Get();
 }
 
 InstalledApps* InstalledApps::SetCurrent(InstalledApps* apps) {
-    return Slot().exchange(apps);
+    return slot.Set(apps);
 }
 
 }  // namespace device

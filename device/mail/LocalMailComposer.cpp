@@ -1,23 +1,21 @@
 #include "device/mail/LocalMailComposer.h"
 
+#include "engine/ambient/Ambient.h"
 #include "engine/log/Log.h"
 
 namespace device {
 namespace {
 
-MailComposer*& Slot() {
-    static MailComposer* current = nullptr;
-    return current;
-}
+constinit engine::Ambient<MailComposer*> slot;
 
 }  // namespace
 
 MailComposer* MailComposer::Current() {
-    return Slot();
+    return slot.Get();
 }
 
 void MailComposer::SetCurrent(MailComposer* composer) {
-    Slot() = composer;
+    slot.Set(composer);
 }
 
 void LocalMailComposer::Compose(const std::string& recipient) {

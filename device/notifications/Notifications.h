@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/json/JsonFields.h"
 
 #include "engine/time/UnixTime.h"
@@ -84,11 +85,9 @@ public:
     virtual std::optional<LaunchNotification> LaunchedBy() const = 0;
 
     // The service of this run; null until one is installed (the game's installer does).
-    static Notifications* Current() { return _current; }
+    static Notifications* Current() { return _current.Get(); }
     // Installs a service (nullptr removes it); returns the previous one.
-    static Notifications* SetCurrent(Notifications* notifications) {
-        return std::exchange(_current, notifications);
-    }
+    static Notifications* SetCurrent(Notifications* notifications) { return _current.Set(notifications); }
 
 protected:
     Notifications() = default;
@@ -96,7 +95,7 @@ protected:
     Notifications& operator=(const Notifications&) = default;
 
 private:
-    static inline Notifications* _current = nullptr;
+    static inline constinit engine::Ambient<Notifications*> _current;
 };
 
 }  // namespace device

@@ -3,23 +3,24 @@
 #include <utility>
 
 #include "device/platform_info/DevicePlatform.h"
+#include "engine/ambient/Ambient.h"
 
 namespace device {
 namespace {
 
-AppVersion& Slot() {
-    static AppVersion current;
+engine::Ambient<AppVersion>& Slot() {
+    static engine::Ambient<AppVersion> current;
     return current;
 }
 
 }  // namespace
 
 const AppVersion& AppVersion::Current() {
-    return Slot();
+    return Slot().Get();
 }
 
 void AppVersion::SetCurrent(AppVersion version) {
-    Slot() = std::move(version);
+    Slot().Set(std::move(version));
 }
 
 std::string ApplicationVersion() {

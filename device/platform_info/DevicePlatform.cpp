@@ -2,22 +2,24 @@
 
 #include <utility>
 
+#include "engine/ambient/Ambient.h"
+
 namespace device {
 namespace {
 
-DevicePlatform& Slot() {
-    static DevicePlatform current;
+engine::Ambient<DevicePlatform>& Slot() {
+    static engine::Ambient<DevicePlatform> current;
     return current;
 }
 
 }  // namespace
 
 const DevicePlatform& DevicePlatform::Current() {
-    return Slot();
+    return Slot().Get();
 }
 
 void DevicePlatform::SetCurrent(DevicePlatform platform) {
-    Slot() = std::move(platform);
+    Slot().Set(std::move(platform));
 }
 
 }  // namespace device

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/event/Event.h"
 #include "engine/json/JsonValue.h"
 
@@ -76,9 +77,9 @@ public:
     virtual void ProvideUserConsent(bool consent) = 0;
 
     // The service of this run; null until one is installed (the game's installer does).
-    static PushService* Current() { return _current; }
+    static PushService* Current() { return _current.Get(); }
     // Installs a service (nullptr removes it); returns the previous one.
-    static PushService* SetCurrent(PushService* service) { return std::exchange(_current, service); }
+    static PushService* SetCurrent(PushService* service) { return _current.Set(service); }
 
 protected:
     PushService() = default;
@@ -86,7 +87,7 @@ protected:
     PushService& operator=(const PushService&) = default;
 
 private:
-    static inline PushService* _current = nullptr;
+    static inline constinit engine::Ambient<PushService*> _current;
 };
 
 }  // namespace device

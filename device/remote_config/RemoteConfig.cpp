@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cctype>
 #include <charconv>
+
+#include "engine/ambient/Ambient.h"
 
 namespace device {
 namespace {
 
-std::atomic<RemoteConfig*>& Slot() {
-    static std::atomic<RemoteConfig*> current{nullptr};
-    return current;
-}
+constinit engine::Ambient<RemoteConfig*> slot;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -68,16 +66,15 @@ bool RemoteConfigValue::BooleanValue() const {
 }
 
 RemoteConfig::~RemoteConfig() {
-    RemoteConfig* self = this;
-    Slot().compare_exchange_strong(self, nullptr);
+    slot.Replace(this, nullptr);
 }
 
 RemoteConfig* RemoteConfig::Current() {
-    return Slot().load();
+    return slot.Get();
 }
 
 void RemoteConfig::SetCurrent(RemoteConfig* service) {
-    Slot().store(service);
+    slot.Set(service);
 }
 
 }  // namespace device

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
+
 namespace device {
 
 // The platform stores a purchase can go through.
@@ -105,8 +107,8 @@ public:
     // None when the store holds no receipt of the membership.
     virtual std::optional<SubscriptionInfo> GetSubscriptionInfo(const std::string& id) const = 0;
 
-    static PlatformStore* Current() { return _current; }
-    static PlatformStore* SetCurrent(PlatformStore* store) { return std::exchange(_current, store); }
+    static PlatformStore* Current() { return _current.Get(); }
+    static PlatformStore* SetCurrent(PlatformStore* store) { return _current.Set(store); }
 
 protected:
     PlatformStore() = default;
@@ -114,7 +116,7 @@ protected:
     PlatformStore& operator=(const PlatformStore&) = default;
 
 private:
-    static inline PlatformStore* _current = nullptr;
+    static inline constinit engine::Ambient<PlatformStore*> _current;
 };
 
 }  // namespace device

@@ -1,23 +1,20 @@
 #include "device/wallet_app/WalletApp.h"
 
-#include <atomic>
+#include "engine/ambient/Ambient.h"
 
 namespace device {
 namespace {
 
-std::atomic<WalletApp*>& Slot() {
-    static std::atomic<WalletApp*> current{nullptr};
-    return current;
-}
+constinit engine::Ambient<WalletApp*> slot;
 
 }  // namespace
 
 WalletApp* WalletApp::Current() {
-    return Slot().load();
+    return slot.Get();
 }
 
 WalletApp* WalletApp::SetCurrent(WalletApp* app) {
-    return Slot().exchange(app);
+    return slot.Set(app);
 }
 
 }  // namespace device

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ambient/Ambient.h"
+
 namespace engine {
 namespace {
 
@@ -75,5 +77,14 @@ CrashLog& CrashLog::Current() {
     static CrashLog log;
     return log;
 }
+
+namespace {
+
+const AmbientReset crashLogReset{[] {
+    CrashLog::Current().Clear();
+    CrashLog::Current().SetUserId("");
+}};
+
+}  // namespace
 
 }  // namespace engine

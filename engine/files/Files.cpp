@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/ambient/Ambient.h"
+
 namespace engine {
 namespace {
 
@@ -248,5 +250,11 @@ Status Files::MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
     }
     return Status::Success();
 }
+
+namespace {
+
+const AmbientReset dataFolderReset{[] { Files::SetDataFolder({}); }};
+
+}  // namespace
 
 }  // namespace engine

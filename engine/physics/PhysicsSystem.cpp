@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Box2DConvert.h"
@@ -19,7 +20,7 @@ namespace engine {
 
 namespace {
 
-PhysicsSystem* current = nullptr;
+constinit Ambient<PhysicsSystem*> current;
 
 using Listener = std::pair<ObjectRef<Component>, PhysicsListener*>;
 
@@ -82,9 +83,7 @@ void Tell(Collider& self, Call&& call) {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : _world({0.0f, -9.81f}), _previous(current) {
-    current = this;
-}
+PhysicsSystem::PhysicsSystem() : _world({0.0f, -9.81f}), _previous(current.Set(this)) {}
 
 PhysicsSystem::PhysicsSystem(Engine& engine) : PhysicsSystem() {
     _engine = &engine;
@@ -101,13 +100,11 @@ PhysicsSystem::~PhysicsSystem() {
     if (_engine != nullptr) {
         _engine->RemoveHook(_hook);
     }
-    if (current == this) {
-        current = _previous;
-    }
+    current.Replace(this, _previous);
 }
 
 PhysicsSystem* PhysicsSystem::Current() {
-    return current;
+    return current.Get();
 }
 
 void PhysicsSystem::SetGravity(Vector2 gravity) {

@@ -1,5 +1,6 @@
 #include "engine/pool/ObjectPools.h"
 
+#include "engine/ambient/Ambient.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
@@ -7,23 +8,18 @@
 namespace engine {
 namespace {
 
-ObjectPools*& CurrentPools() {
-    static ObjectPools* current = nullptr;
-    return current;
-}
+constinit Ambient<ObjectPools*> current;
 
 }  // namespace
 
-ObjectPools::ObjectPools(World& world) : _world(world), _previous(CurrentPools()) {
-    CurrentPools() = this;
-}
+ObjectPools::ObjectPools(World& world) : _world(world), _previous(current.Set(this)) {}
 
 ObjectPools::~ObjectPools() {
-    CurrentPools() = _previous;
+    current.Set(_previous);
 }
 
 ObjectPools* ObjectPools::Current() {
-    return CurrentPools();
+    return current.Get();
 }
 
 ObjectPool& ObjectPools::Pool(std::string_view templateName) {

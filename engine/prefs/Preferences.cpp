@@ -1,15 +1,15 @@
 #include "engine/prefs/Preferences.h"
 
-#include <atomic>
 #include <charconv>
 #include <utility>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
 
-std::atomic<Preferences*> currentPreferences{nullptr};
+constinit Ambient<Preferences*> currentPreferences;
 
 // The float's shortest text read as a double, so that a dump shows 0.1 for 0.1f.
 double ShortestAsDouble(float value) {
@@ -30,8 +30,7 @@ Preferences::Preferences(std::filesystem::path databasePath)
 }
 
 Preferences::~Preferences() {
-    Preferences* self = this;
-    currentPreferences.compare_exchange_strong(self, nullptr);
+    currentPreferences.Replace(this, nullptr);
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -154,7 +153,7 @@ bool Preferences::IsPersistent() const {
 }
 
 Preferences& Preferences::Current() {
-    if (Preferences* installed = currentPreferences.load()) {
+    if (Preferences* installed = currentPreferences.Get()) {
         return *installed;
     }
     static Preferences memoryOnly;
@@ -166,11 +165,11 @@ Preferences& Preferences::Current() {
 }
 
 void Preferences::SetCurrent(Preferences* preferences) {
-    currentPreferences.store(preferences);
+    currentPreferences.Set(preferences);
 }
 
 bool Preferences::SaveCurrent() {
-    Preferences* installed = currentPreferences.load();
+    Preferences* installed = currentPreferences.Get();
     return installed == nullptr || installed->Save();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/remote_settings/RemoteSettings.h"
 
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -87,5 +88,11 @@ RemoteSettings& RemoteSettings::Current() {
     static RemoteSettings settings;
     return settings;
 }
+
+namespace {
+
+const AmbientReset remoteSettingsReset{[] { (void)RemoteSettings::Current().LoadText("{}"); }};
+
+}  // namespace
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -148,5 +149,11 @@ JsonResult<JsonValue> Resources::LoadJson(std::string_view name) {
     }
     return parsed;
 }
+
+namespace {
+
+const AmbientReset rootReset{[] { Resources::SetRoot({}); }};
+
+}  // namespace
 
 }  // namespace engine

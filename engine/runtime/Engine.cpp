@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/ambient/Ambient.h"
 #include "engine/main_thread/MainThread.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Guarded.h"
@@ -7,7 +8,7 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
+constinit Ambient<Engine*> currentEngine;
 
 }  // namespace
 
@@ -19,10 +20,9 @@ Engine::Engine(EngineOptions options)
       _clock(_realClock->Now()),
       _world(std::make_unique<World>()),
       _scenes(std::make_unique<SceneManager>(*_world)),
-      _previousEngine(currentEngine),
+      _previousEngine(currentEngine.Set(this)),
       _previousClock(FrameClock::SetCurrent(&_clock)),
       _previousScenes(SceneManager::SetCurrent(_scenes.get())) {
-    currentEngine = this;
     MainThread::Mark();
     // Every load, the frame loop's and the direct ones alike: what the old scene wrote while it
     // was destroyed and what the new one wrote while waking reach the disk.
@@ -35,11 +35,11 @@ Engine::~Engine() {
     _world.reset();
     SceneManager::SetCurrent(_previousScenes);
     FrameClock::SetCurrent(_previousClock);
-    currentEngine = _previousEngine;
+    currentEngine.Set(_previousEngine);
 }
 
 Engine* Engine::Current() {
-    return currentEngine;
+    return currentEngine.Get();
 }
 
 Engine::HookId Engine::AddFixedStepHook(Hook hook) {

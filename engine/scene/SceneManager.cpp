@@ -4,13 +4,14 @@
 #include <exception>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
 
-SceneManager* currentManager = nullptr;
+constinit Ambient<SceneManager*> currentManager;
 
 }  // namespace
 
@@ -102,13 +103,11 @@ Scene SceneManager::ActiveScene() const {
 }
 
 SceneManager* SceneManager::Current() {
-    return currentManager;
+    return currentManager.Get();
 }
 
 SceneManager* SceneManager::SetCurrent(SceneManager* manager) {
-    SceneManager* previous = currentManager;
-    currentManager = manager;
-    return previous;
+    return currentManager.Set(manager);
 }
 
 }  // namespace engine

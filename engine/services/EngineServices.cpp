@@ -1,12 +1,13 @@
 #include "engine/services/EngineServices.h"
 
+#include "engine/ambient/Ambient.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
 
-EngineServices* current = nullptr;
+constinit Ambient<EngineServices*> current;
 
 }  // namespace
 
@@ -15,8 +16,7 @@ EngineServices::EngineServices(Engine& engine, AudioOutput audio)
       _tweens(std::make_unique<TweenDriver>(engine)),
       _physics(std::make_unique<PhysicsSystem>(engine)),
       _pools(std::make_unique<ObjectPools>(engine.GetWorld())),
-      _previous(current) {
-    current = this;
+      _previous(current.Set(this)) {
     if (audio == AudioOutput::Device) {
         _device = AudioSystem::UseDevice();
         if (!_device) {
@@ -36,13 +36,11 @@ EngineServices::~EngineServices() {
         // Back to a recording backend, so the device closes while the run still owns it.
         AudioSystem::Use(nullptr);
     }
-    if (current == this) {
-        current = _previous;
-    }
+    current.Replace(this, _previous);
 }
 
 EngineServices* EngineServices::Current() {
-    return current;
+    return current.Get();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -111,5 +112,11 @@ Status Settings::Failure(std::string_view source, std::string_view path, std::st
     error += message;
     return Status::Failure(std::move(error));
 }
+
+namespace {
+
+const AmbientReset settingsReset{&Settings::Reset};
+
+}  // namespace
 
 }  // namespace engine

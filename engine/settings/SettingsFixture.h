@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/files/Files.h"
 #include "engine/json/JsonFields.h"
 #include "engine/resources/Resources.h"
@@ -64,14 +65,13 @@ protected:
 
     void SetUp() override {
         WriteAsset("Service", ServiceAsset);
+        AmbientRegistry::ResetAll();
         Resources::SetRoot(_dir / "assets");
         ::unsetenv(ServiceSettings::KeyVariable);
-        Settings::Reset();
     }
     void TearDown() override {
-        Settings::Reset();
+        AmbientRegistry::ResetAll();
         ::unsetenv(ServiceSettings::KeyVariable);
-        Resources::SetRoot({});
     }
 
     void WriteAsset(const std::string& name, const std::string& text) {

@@ -1,12 +1,13 @@
 #include "engine/time/DeviceClock.h"
 
-#include <atomic>
 #include <ctime>
+
+#include "engine/ambient/Ambient.h"
 
 namespace engine {
 namespace {
 
-std::atomic<const DeviceClock*> overrideClock{nullptr};
+constinit Ambient<const DeviceClock*> overrideClock;
 
 }  // namespace
 
@@ -17,12 +18,12 @@ UnixMilliseconds DeviceClock::LocalNowMilliseconds() const {
 
 const DeviceClock& DeviceClock::Current() {
     static const SystemDeviceClock system;
-    const DeviceClock* installed = overrideClock.load();
+    const DeviceClock* installed = overrideClock.Get();
     return installed != nullptr ? *installed : system;
 }
 
 const DeviceClock* DeviceClock::SetCurrent(const DeviceClock* clock) {
-    return overrideClock.exchange(clock);
+    return overrideClock.Set(clock);
 }
 
 UnixMilliseconds SystemDeviceClock::UtcNowMilliseconds() const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ambient/Ambient.h"
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,7 @@ bool ToPositiveNanoseconds(double seconds, std::chrono::nanoseconds& out) {
     return out.count() > 0;
 }
 
-FrameClock* currentClock = nullptr;
+constinit Ambient<FrameClock*> currentClock;
 
 }  // namespace
 
@@ -100,13 +102,12 @@ bool FrameClock::BeginFixedStep() {
 
 FrameClock& FrameClock::Current() {
     static FrameClock fallback;
-    return currentClock != nullptr ? *currentClock : fallback;
+    FrameClock* current = currentClock.Get();
+    return current != nullptr ? *current : fallback;
 }
 
 FrameClock* FrameClock::SetCurrent(FrameClock* clock) {
-    FrameClock* previous = currentClock;
-    currentClock = clock;
-    return previous;
+    return currentClock.Set(clock);
 }
 
 }  // namespace engine

@@ -2,26 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/ambient/Ambient.h"
+
 namespace engine {
 namespace {
 
-TweenManager*& CurrentManager() {
-    static TweenManager* current = nullptr;
-    return current;
-}
+constinit Ambient<TweenManager*> current;
 
 }  // namespace
 
 TweenManager& TweenManager::Current() {
     static TweenManager fallback;
-    TweenManager* current = CurrentManager();
-    return current != nullptr ? *current : fallback;
+    TweenManager* installed = current.Get();
+    return installed != nullptr ? *installed : fallback;
 }
 
 TweenManager* TweenManager::SetCurrent(TweenManager* manager) {
-    TweenManager* previous = CurrentManager();
-    CurrentManager() = manager;
-    return previous;
+    return current.Set(manager);
 }
 
 Tweener& TweenManager::Float(float from, float to, float duration, std::function<void(float)> onValue) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 
@@ -82,5 +83,11 @@ const std::vector<std::string>& Display::OpenedUrls() {
 void Display::Reset() {
     State() = DisplayState{};
 }
+
+namespace {
+
+const AmbientReset displayReset{&Display::Reset};
+
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <set>
 #include <variant>
 
+#include "engine/ambient/Ambient.h"
+
 namespace engine {
 
 namespace {
@@ -161,5 +163,11 @@ void Input::BeginFrame() {
 void Input::Reset() {
     State() = InputState{};
 }
+
+namespace {
+
+const AmbientReset inputReset{&Input::Reset};
+
+}  // namespace
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ambient/Ambient.h"
+
 namespace engine {
 
 namespace {
@@ -41,5 +43,11 @@ void QualitySettings::SetQualityLevel(int level) {
 void QualitySettings::Reset() {
     State() = QualityState{};
 }
+
+namespace {
+
+const AmbientReset qualityReset{&QualitySettings::Reset};
+
+}  // namespace
 
 }  // namespace engine

@@ -22,7 +22,6 @@
 #include "framework/core/NorvoFrameworkScene.h"
 #include "framework/core/NorvoGameManager.h"
 #include "framework/core/PublisherFixture.h"
-#include "framework/core/TrackingData.h"
 #include "framework/economy_ui/EconomyInstaller.h"
 #include "framework/host_modules/HostModules.h"
 
@@ -39,7 +38,6 @@ protected:
         // The framework starts after a publisher login, which waits for the player's consent.
         PublisherPeer::StoreAcceptance(*store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
-        TrackingData::ResetFirstSessionEvent();
         options.extraInstallers = HostModuleInstallers();
         options.extraInstallers.push_back(std::make_shared<AdsInstaller>());
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());

@@ -230,7 +230,6 @@ protected:
         engine::Preferences::SetCurrent(store.get());
         PublisherPeer::StoreAcceptance(*store);
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
-        TrackingData::ResetFirstSessionEvent();
         ListAdaptors({{"First", "AnalyticsModule"}, {"Second", "NorvoPlatform"}});
         AnalyticsAdaptorKinds kinds;
         for (const char* name : {"First", "Second", "Third"}) {

@@ -83,7 +83,7 @@ void NorvoGameManager::Awake() {
     const bool kept = Instance() == nullptr;
     if (kept) {
         _started = false;
-        _instance = this;
+        _instance.Set(this);
         GetWorld().DontDestroyOnLoad(GetGameObject());
         LastReachability().reset();
         _platformConsole = std::make_unique<platform_clients::PlatformConsole>();

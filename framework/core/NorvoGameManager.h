@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/event/Event.h"
@@ -67,7 +68,7 @@ public:
     NorvoGameManager();
     ~NorvoGameManager() override;
 
-    static NorvoGameManager* Instance() { return _instance.Get(); }
+    static NorvoGameManager* Instance() { return _instance.Get().Get(); }
 
     IABTestingManager* ABTestingManager() const { return _abTestingManager.get(); }
     IGameStateManager* GameStateManager() const { return _gameStateManager.get(); }
@@ -160,7 +161,7 @@ private:
     void OnIDFAResponseReceived(const std::optional<std::string>& idfa, bool trackingEnabled,
                                 const std::string& errorMessage);
 
-    static inline engine::ObjectRef<NorvoGameManager> _instance;
+    static inline engine::Ambient<engine::ObjectRef<NorvoGameManager>> _instance;
 
     ::norvo::NorvoGlobalConfig _norvoGlobalConfig;
     HeldCallbackList _norvoMono;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "device/platform_info/AppFacts.h"
+#include "engine/ambient/Ambient.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/DeviceClock.h"
@@ -129,6 +130,12 @@ bool TrackingData::DidSendFirstSessionEvent() {
 void TrackingData::ResetFirstSessionEvent() {
     didSendFirstSessionEvent = false;
 }
+
+namespace {
+
+const engine::AmbientReset firstSessionReset{&TrackingData::ResetFirstSessionEvent};
+
+}  // namespace
 
 void TrackingData::ProcessAppPause() {
     if (!_visible) {

@@ -112,7 +112,6 @@ protected:
         publisher.KeepTheDeviceClock();
         UseSettingsFile("{" + publisher.SettingsMember() + "}");
         OpenStore();
-        TrackingData::ResetFirstSessionEvent();
         options.extraInstallers = std::move(hostModules);
         options.extraInstallers.push_back(std::make_shared<BindNeighbours>(ml, ads));
         options.extraInstallers.push_back(std::make_shared<EconomyInstaller>());

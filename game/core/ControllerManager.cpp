@@ -35,7 +35,7 @@ void ControllerManager::Awake() {
     ApplyDisplaySettings();
 
     if (Instance() == nullptr) {
-        _instance = this;
+        _instance.Set(this);
         GetWorld().DontDestroyOnLoad(GetGameObject());
     } else {
         engine::Log::Error("ControllerManager already exist!");

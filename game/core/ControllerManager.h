@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 
@@ -59,7 +60,7 @@ public:
     static constexpr int TargetFrameRate = 60;
 
     // The registered locator; null before the first one wakes and once it is destroyed.
-    static ControllerManager* Instance() { return _instance.Get(); }
+    static ControllerManager* Instance() { return _instance.Get().Get(); }
 
     engine::ObjectRef<::norvo::NorvoGameManager> NorvoGameManager;
     engine::ObjectRef<::quendle::AnalyticsController> AnalyticsController;
@@ -107,7 +108,7 @@ public:
 private:
     void ApplyDisplaySettings();
 
-    static inline engine::ObjectRef<ControllerManager> _instance;
+    static inline engine::Ambient<engine::ObjectRef<ControllerManager>> _instance;
 };
 
 }  // namespace quendle

@@ -3,19 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/testing/EngineHarness.h"
-#include "game/core/PendingCalls.h"
-#include "game/core/QuendleUtil.h"
 
 namespace quendle::testing {
 
-// The engine harness for the core controllers' tests, with the core's own globals reset too:
-// the remembered aspect ratio and the calls already reported as skipped.
-class CoreFixture : public ::testing::Test, public engine::EngineHarness {
-protected:
-    CoreFixture() {
-        QuendleUtil::ResetAspectRatio();
-        ForgetSkippedCalls();
-    }
-};
+// The engine harness for the core controllers' tests; its reset also forgets the core's own
+// state (the remembered aspect ratio, the calls already reported as skipped).
+class CoreFixture : public ::testing::Test, public engine::EngineHarness {};
 
 }  // namespace quendle::testing

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/log/Log.h"
 
 namespace quendle {
@@ -45,5 +46,11 @@ void ForgetSkippedCalls() {
     const std::scoped_lock lock(LoggedMutex());
     Logged().clear();
 }
+
+namespace {
+
+const engine::AmbientReset skippedCallsReset{&ForgetSkippedCalls};
+
+}  // namespace
 
 }  // namespace quendle

@@ -1,5 +1,6 @@
 #include "game/core/QuendleUtil.h"
 
+#include "engine/ambient/Ambient.h"
 #include "engine/log/Log.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/Camera.h"
@@ -51,5 +52,11 @@ engine::Vector2 QuendleUtil::WorldPositionToCanvasPosition(const engine::RectTra
     const engine::Vector2 size = canvas.GetRect().Size();
     return {viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f};
 }
+
+namespace {
+
+const engine::AmbientReset aspectRatioReset{&QuendleUtil::ResetAspectRatio};
+
+}  // namespace
 
 }  // namespace quendle

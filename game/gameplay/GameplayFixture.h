@@ -14,7 +14,6 @@
 #include "engine/services/testing/EngineHarness.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/PendingCalls.h"
 #include "game/core/SceneNames.h"
 #include "game/gameplay/GamePlaySceneController.h"
 #include "game/gameplay/GameplaySceneBuilder.h"
@@ -32,7 +31,6 @@ protected:
         options.frameTime = std::chrono::milliseconds{20};
         _harness = std::make_unique<engine::EngineHarness>(options);
         engine::Random::InitState(11);
-        ForgetSkippedCalls();
         _ui = std::make_unique<engine::UiSystem>(Engine());
         GameplaySceneBuilder::Install(Engine(), _harness->services);
         Engine().Scenes().Register(std::string(MenuSceneName), [](engine::World&) {});

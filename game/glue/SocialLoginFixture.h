@@ -43,7 +43,6 @@ protected:
         engine.Step();
     }
     ~SocialLoginFixture() override {
-        velto::VeltoLogController::IsLoggingEnabled = false;
         // The client's open connection would hold the server's stop for its idle time-out;
         // after an account switch the controllers have gone already.
         if (ControllerManager::Instance() != nullptr) {

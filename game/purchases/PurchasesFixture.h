@@ -34,7 +34,6 @@ class PurchasesFixture : public MetaFixture {
 protected:
     ~PurchasesFixture() override {
         device::PlatformStore::SetCurrent(nullptr);
-        velto::VeltoLogController::IsLoggingEnabled = false;
         engine::Time::SetTimeScale(1.0);
     }
 

@@ -32,10 +32,6 @@ protected:
         push.script = {subscribe};
         engine::Settings::SetCurrent(push);
     }
-    ~BootRemindersTest() override {
-        velto::VeltoLogController::IsLoggingEnabled = false;
-        engine::Settings::Reset();
-    }
 
     std::vector<engine::JsonValue> Calls() const {
         std::vector<engine::JsonValue> calls;

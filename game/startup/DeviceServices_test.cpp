@@ -38,10 +38,6 @@ protected:
         backend.caFile = peers::TestCertificates::Get().CaFile().string();
         GameBackendSettings::SetCurrent(backend);
     }
-    ~AdvertisingIdentifierRunTest() override {
-        velto::VeltoLogController::IsLoggingEnabled = false;
-        engine::Settings::Reset();
-    }
 
     // Boots to the menu and waits for the session's identifier answer.
     const SessionDataController& Boot() {

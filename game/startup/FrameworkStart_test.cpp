@@ -21,8 +21,6 @@ namespace {
 
 class FrameworkStartTest : public testing::StarterSceneFixture {
 protected:
-    ~FrameworkStartTest() override { engine::Settings::Reset(); }
-
     int LineOf(std::string_view fragment) const { return norvo::testing::LineOf(log, fragment); }
 
     // Boots the starter scene against the publisher peer with the consent stored, so the

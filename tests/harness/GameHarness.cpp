@@ -1,8 +1,6 @@
 #include "tests/harness/GameHarness.h"
 
 #include "engine/log/Log.h"
-#include "game/core/PendingCalls.h"
-#include "game/core/QuendleUtil.h"
 #include "game/startup/GameInstaller.h"
 
 namespace quendle::testing {
@@ -11,8 +9,6 @@ GameHarness::GameHarness(std::chrono::nanoseconds frameTime) : EngineHarness(fra
     // The player has answered the framework's consent pop-up (what its yes stores), so a fresh
     // install's pop-up does not cover the screens the tests play.
     preferences.SetString("norvo_platform_UserConsentData", R"({"_ATTPermittedForNorvo":true})");
-    QuendleUtil::ResetAspectRatio();
-    ForgetSkippedCalls();
 }
 
 void GameHarness::InstallGame() {

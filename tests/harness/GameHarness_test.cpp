@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "device/mail/MailComposer.h"
+#include "device/platform_info/DevicePlatform.h"
+#include "engine/crash_log/CrashLog.h"
 #include "engine/files/Files.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "game/board/BoardPhysics.h"
+#include "game/meta/profile/InternetReachability.h"
+#include "plugins/VeltoLogController.h"
 
 namespace quendle::testing {
 namespace {
@@ -40,6 +45,39 @@ TEST(GameHarness, BootsTheInstalledGameToTheMenuAndCleansUpAfterwards) {
     EXPECT_EQ(&engine::Preferences::Current(), &outside);
     EXPECT_EQ(engine::EngineServices::Current(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+struct SilentComposer final : device::MailComposer {
+    void Compose(const std::string&) override {}
+};
+
+// What a test installs and leaves behind, in any layer, is gone for the next harness: no
+// harness lists the slots it resets.
+TEST(GameHarness, ANewHarnessFindsNothingTheLastTestLeftInAnyLayer) {
+    SilentComposer composer;
+    int reporterCalls = 0;
+    {
+        GameHarness harness;
+        device::DevicePlatform platform;
+        platform.deviceModel = "left over";
+        device::DevicePlatform::SetCurrent(platform);
+        device::MailComposer::SetCurrent(&composer);
+        InternetReachability::SetReporter([&reporterCalls] {
+            ++reporterCalls;
+            return NetworkReachability::NotReachable;
+        });
+        velto::VeltoLogController::IsLoggingEnabled = true;
+        engine::CrashLog::Current().SetUserId("left-over");
+        engine::CrashLog::Current().Write("left over");
+    }
+    GameHarness next;
+    EXPECT_EQ(device::DevicePlatform::Current().deviceModel, device::DevicePlatform{}.deviceModel);
+    EXPECT_EQ(device::MailComposer::Current(), nullptr);
+    (void)InternetReachability::Current();
+    EXPECT_EQ(reporterCalls, 0);
+    EXPECT_FALSE(velto::VeltoLogController::IsLoggingEnabled);
+    EXPECT_EQ(engine::CrashLog::Current().UserId(), "");
+    EXPECT_TRUE(engine::CrashLog::Current().Lines().empty());
 }
 
 TEST(GameHarness, CountsTheFramesUntilAConditionHolds) {

@@ -1,7 +1,6 @@
 #include "engine/services/testing/EngineHarness.h"
 
 #include "engine/files/Files.h"
-#include "engine/services/EngineGlobals.h"
 
 namespace engine {
 namespace {
@@ -24,14 +23,12 @@ EngineHarness::EngineHarness(std::chrono::nanoseconds frameTime) : EngineHarness
 
 EngineHarness::EngineHarness(const EngineHarnessOptions& options)
     : clock(options.start, options.utcOffset), engine(HeadlessFrames(options.frameTime)) {
-    ResetEngineGlobals();
     Files::SetDataFolder(dataFolder.Path());
     Preferences::SetCurrent(&preferences);
 }
 
 EngineHarness::~EngineHarness() {
     engine.GetWorld().DestroyAll();
-    ResetEngineGlobals();
 }
 
 void EngineHarness::SetScreen(int width, int height) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/ambient/Ambient.h"
 #include "engine/log/LogCapture.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/runtime/Engine.h"
@@ -24,14 +25,14 @@ struct EngineHarnessOptions {
 };
 
 // A headless engine for tests: fixed frame times (10 ms unless told otherwise) and the run's
-// engine services, the engine's globals reset (ResetEngineGlobals), a memory-only preferences
+// engine services, every ambient slot reset (AmbientRegistry::ResetAll), a memory-only preferences
 // store, a data folder of its own (fresh, removed afterwards) and a device clock at a known
 // instant (unless told otherwise the millisecond part of its UTC and local time is 437).
 // FramesUntil steps until a condition holds.
 //
 // Declare it (or derive from it) before anything that refers to its engine. At the end the
 // world's objects are destroyed while the services and this store are still the current ones;
-// then the globals are reset again.
+// once all of the harness has ended, the ambient state is reset again.
 class EngineHarness {
 public:
     static constexpr std::int64_t StartUtcMs = EngineHarnessOptions::DefaultStartUtcMs;
@@ -49,6 +50,14 @@ public:
     // Steps until `done` holds after a frame; the frames taken, or -1 after `limit`.
     int FramesUntil(const std::function<bool()>& done, int limit = 500);
 
+    // First built and last gone, so the resets come before anything installs itself and after
+    // everything has ended.
+    struct FreshAmbient {
+        FreshAmbient() { AmbientRegistry::ResetAll(); }
+        ~FreshAmbient() { AmbientRegistry::ResetAll(); }
+        FreshAmbient(const FreshAmbient&) = delete;
+        FreshAmbient& operator=(const FreshAmbient&) = delete;
+    } freshAmbient;
     TempFolder dataFolder{"harness"};
     LogCapture log;
     Preferences preferences;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/crash_log/CrashLog.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/Engine.h"
 #include "engine/services/testing/EngineHarness.h"
@@ -67,7 +66,6 @@ protected:
 
     PopupFixture() {
         JournalPopup::Journal = &journal;
-        engine::CrashLog::Current().Clear();
         engine::World& world = engine.GetWorld();
         world.Templates().Register(TemplateName, [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();

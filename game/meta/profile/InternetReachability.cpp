@@ -2,26 +2,28 @@
 
 #include <utility>
 
+#include "engine/ambient/Ambient.h"
+
 namespace quendle {
 namespace {
 
-InternetReachability::Reporter& Override() {
-    static InternetReachability::Reporter reporter;
+engine::Ambient<InternetReachability::Reporter>& Override() {
+    static engine::Ambient<InternetReachability::Reporter> reporter;
     return reporter;
 }
 
 }  // namespace
 
 NetworkReachability InternetReachability::Current() {
-    if (Override()) {
-        return Override()();
+    if (const Reporter& reporter = Override().Get()) {
+        return reporter();
     }
     static const engine::Reachability device;
     return device.Current();
 }
 
 void InternetReachability::SetReporter(Reporter reporter) {
-    Override() = std::move(reporter);
+    Override().Set(std::move(reporter));
 }
 
 }  // namespace quendle

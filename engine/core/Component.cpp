@@ -13,6 +13,13 @@ World& Component::GetWorld() const {
     return _gameObject->GetWorld();
 }
 
+void Component::RanDefault(unsigned char callback) {
+    _noOwn |= callback;
+    if (_gameObject != nullptr) {
+        _gameObject->GetWorld()._passSlotsStale = true;
+    }
+}
+
 const std::string& Component::Name() const {
     return _gameObject->Name();
 }

@@ -67,9 +67,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults mark the component, so the loops pass over a type without its own one.
+    virtual void FixedUpdate() { RanDefault(NoFixedUpdate); }
+    virtual void Update() { RanDefault(NoUpdate); }
+    virtual void LateUpdate() { RanDefault(NoLateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -81,6 +82,9 @@ protected:
 
 private:
     friend class World;
+
+    enum : unsigned char { NoFixedUpdate = 1, NoUpdate = 2, NoLateUpdate = 4 };
+    void RanDefault(unsigned char callback);
 
     GameObject* _gameObject = nullptr;
     std::map<std::string, std::function<Routine()>, std::less<>> _namedRoutines;
@@ -95,6 +99,8 @@ private:
     // Asked for this component itself, not only inherited from its object.
     bool _destroyOwn = false;
     bool _destroyCalled = false;
+    // Which of the frame callbacks ran the empty default.
+    unsigned char _noOwn = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -136,6 +137,78 @@ TEST(Hierarchy, MovingUnderAnInactiveParentDeactivates) {
     EXPECT_EQ(counter.disables, 1);
     row.GetTransform().SetParent(nullptr);
     EXPECT_EQ(counter.enables, 2);
+}
+
+// Readers keep world values while the stamps stay: whatever changes a world placement (or scale),
+// on the transform itself or above it, must move its stamp on.
+TEST(Hierarchy, StampsMoveOnWheneverAWorldPlacementChanges) {
+    struct Seen {
+        std::uint64_t stamp;
+        std::uint64_t scaleStamp;
+        Vector3 position;
+        float angle;
+        Vector3 scale;
+    };
+    World world;
+    std::vector<Transform*> transforms;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* parent =
+            i == 0 ? nullptr : &transforms[static_cast<std::size_t>(i - 1) / 2]->GetGameObject();
+        transforms.push_back(&world.CreateObject("T" + std::to_string(i), parent).GetTransform());
+    }
+    const auto read = [](const Transform& t) {
+        return Seen{t.PoseStamp(), t.ScaleStamp(), t.Position(), t.Angle(), t.LossyScale()};
+    };
+    std::vector<Seen> seen;
+    for (const Transform* t : transforms) {
+        seen.push_back(read(*t));
+    }
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> value(-3.0f, 3.0f);
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t at = random() % transforms.size();
+        Transform& t = *transforms[at];
+        switch (random() % 8) {
+            case 0:
+                t.SetLocalPosition({value(random), value(random), 0.0f});
+                break;
+            case 1:
+                t.SetLocalAngle(value(random) * 30.0f);
+                break;
+            case 2:
+                t.SetLocalScale({value(random), value(random), 1.0f});
+                break;
+            case 3:
+                t.Rotate(value(random));
+                break;
+            case 4:
+                t.SetPosition({value(random), value(random), 1.0f});
+                break;
+            case 5:
+                t.SetAngle(value(random) * 30.0f);
+                break;
+            default: {
+                // Only under an earlier transform: no cycles.
+                Transform* parent = at == 0 || random() % 3 == 0 ? nullptr : transforms[random() % at];
+                t.SetParent(parent, random() % 2 == 0);
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < transforms.size(); ++i) {
+            const Seen now = read(*transforms[i]);
+            EXPECT_GE(now.stamp, seen[i].stamp);
+            if (now.stamp == seen[i].stamp) {
+                EXPECT_EQ(now.position, seen[i].position) << "round " << round << ", transform " << i;
+                EXPECT_EQ(now.angle, seen[i].angle) << "round " << round << ", transform " << i;
+            }
+            if (now.scaleStamp == seen[i].scaleStamp) {
+                EXPECT_EQ(now.scale, seen[i].scale) << "round " << round << ", transform " << i;
+            }
+            seen[i] = now;
+        }
+    }
+    // Reading moves nothing.
+    EXPECT_EQ(transforms[5]->PoseStamp(), read(*transforms[5]).stamp);
 }
 
 }  // namespace

@@ -265,6 +265,37 @@ TEST_F(Lifecycle, DestroyDuringUpdateStopsLaterCallsThatFrame) {
     EXPECT_EQ(world.ObjectCount(), 1);
 }
 
+// The frame loops pass over components whose types have no callback of their own; those that
+// have one keep their creation order through additions, destructions and compaction.
+TEST_F(Lifecycle, FrameCallbacksKeepCreationOrderBesideComponentsWithoutThem) {
+    struct UpdateOnly : Component {
+        UpdateOnly(Calls& into, std::string name) : calls(into), id(std::move(name)) {}
+        void Update() override { calls.push_back(id + ".Update"); }
+        Calls& calls;
+        std::string id;
+    };
+    struct Plain : Component {};
+    GameObject& object = world.CreateObject("Row");
+    object.AddComponent<Plain>();
+    object.AddComponent<UpdateOnly>(calls, "a");
+    auto& b = object.AddComponent<Recorder>(calls, "b");
+    object.AddComponent<Plain>();
+    TakeCalls();
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"b.Start", "a.Update", "b.Update", "b.LateUpdate"}));
+
+    world.Destroy(b);
+    object.AddComponent<UpdateOnly>(calls, "c");
+    world.CreateObject("Later").AddComponent<Recorder>(calls, "d");
+    TakeCalls();
+    Frame(world);
+    EXPECT_EQ(TakeCalls(), (Calls{"d.Start", "a.Update", "c.Update", "d.Update", "d.LateUpdate",
+                                  "b.OnDisable", "b.OnDestroy"}));
+    Frame(world);
+    world.RunFixedUpdate();
+    EXPECT_EQ(TakeCalls(), (Calls{"a.Update", "c.Update", "d.Update", "d.LateUpdate", "d.FixedUpdate"}));
+}
+
 TEST_F(Lifecycle, AChildMovedOutOfAPendingDestructionLivesOnUnlessItWasDestroyedItself) {
     GameObject& crate = world.CreateObject("Crate");
     crate.AddComponent<Recorder>(calls, "crate");

@@ -101,6 +101,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
     _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 float Transform::Angle() const {
@@ -109,6 +110,23 @@ float Transform::Angle() const {
 
 void Transform::SetAngle(float degrees) {
     _localAngle = _parent != nullptr ? degrees - _parent->Angle() : degrees;
+    Touch();
+}
+
+std::uint64_t Transform::PoseStamp() const {
+    std::uint64_t stamp = _changed;
+    for (const Transform* at = _parent; at != nullptr; at = at->_parent) {
+        stamp = std::max(stamp, at->_changed);
+    }
+    return stamp;
+}
+
+std::uint64_t Transform::ScaleStamp() const {
+    std::uint64_t stamp = _scaleChanged;
+    for (const Transform* at = _parent; at != nullptr; at = at->_parent) {
+        stamp = std::max(stamp, at->_scaleChanged);
+    }
+    return stamp;
 }
 
 Vector3 Transform::LossyScale() const {

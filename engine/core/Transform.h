@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,29 +39,56 @@ public:
     Transform* Find(std::string_view path) const;
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        Touch();
+    }
     Vector3 Position() const;
     void SetPosition(Vector3 position);
 
     float LocalAngle() const { return _localAngle; }
-    void SetLocalAngle(float degrees) { _localAngle = degrees; }
+    void SetLocalAngle(float degrees) {
+        _localAngle = degrees;
+        Touch();
+    }
     float Angle() const;
     void SetAngle(float degrees);
 
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        TouchScale();
+    }
     // The product of the local scales up the hierarchy.
     Vector3 LossyScale() const;
 
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
-    void Rotate(float degrees) { _localAngle += degrees; }
+    void Rotate(float degrees) {
+        _localAngle += degrees;
+        Touch();
+    }
+
+    // Grows whenever the world placement may have changed (a local value or the parent of this
+    // transform or of one above it was set): readers that keep a world value recompute it only
+    // when this moved on. Never 0.
+    std::uint64_t PoseStamp() const;
+    // The same for the world scale alone (a local scale or a parent set).
+    std::uint64_t ScaleStamp() const;
 
 private:
     friend class GameObject;
     friend class World;
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    void Touch() { _changed = ++lastChange; }
+    void TouchScale() {
+        Touch();
+        _scaleChanged = _changed;
+    }
+
+    // One count for all transforms (main thread only), so stamps of different chains compare.
+    static inline std::uint64_t lastChange = 0;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -68,6 +96,8 @@ private:
     Vector3 _localPosition;
     float _localAngle = 0.0f;
     Vector3 _localScale = Vector3::One();
+    std::uint64_t _changed = ++lastChange;
+    std::uint64_t _scaleChanged = _changed;
 };
 
 }  // namespace engine

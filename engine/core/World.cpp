@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 #include "engine/log/Log.h"
@@ -55,16 +56,32 @@ void World::Guard(Component& component, const char* name, Callback&& callback) {
 }
 
 template <class Callback>
-void World::ForEachStarted(const char* name, Callback&& callback) {
-    // Components added during the pass are not started yet, so a size snapshot loses nothing.
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
+void World::ForEachStarted(const char* name, unsigned char noOwn, Callback&& callback) {
+    // Components added during the pass are not started yet, so a snapshot of the list loses nothing.
+    const std::vector<std::size_t> slots = PassSlots(noOwn);
+    for (const std::size_t slot : slots) {
+        Component* component = slot < _components.size() ? _components[slot] : nullptr;
         if (component != nullptr && component->_live && component->_started &&
-            !component->_destroyRequested) {
+            !component->_destroyRequested && (component->_noOwn & noOwn) == 0) {
             Guard(*component, name, [&] { callback(*component); });
         }
     }
+}
+
+const std::vector<std::size_t>& World::PassSlots(unsigned char noOwn) {
+    if (_passSlotsStale) {
+        _passSlotsStale = false;
+        for (int pass = 0; pass < 3; ++pass) {
+            std::vector<std::size_t>& slots = _passSlots[pass];
+            slots.clear();
+            for (std::size_t i = 0; i < _components.size(); ++i) {
+                if (_components[i] != nullptr && (_components[i]->_noOwn & (1u << pass)) == 0) {
+                    slots.push_back(i);
+                }
+            }
+        }
+    }
+    return _passSlots[std::countr_zero(noOwn)];
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -74,6 +91,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     _objects.push_back(std::move(created));
     if (parent != nullptr && parent->IsAlive()) {
         object._transform._parent = &parent->_transform;
+        object._transform.TouchScale();
         parent->_transform._children.push_back(&object._transform);
         object._scene = parent->_scene;
         if (parent->_destroyRequested) {
@@ -129,6 +147,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Component> owned) {
     component._slot = _components.size();
     object._components.push_back(std::move(owned));
     _components.push_back(&component);
+    _passSlotsStale = true;
     if (object._destroyRequested) {
         component._destroyRequested = true;
     } else if (_batchDepth > 0) {
@@ -271,15 +290,15 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-    ForEachStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachStarted("FixedUpdate", Component::NoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    ForEachStarted("Update", [](Component& c) { c.Update(); });
+    ForEachStarted("Update", Component::NoUpdate, [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdate() {
-    ForEachStarted("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachStarted("LateUpdate", Component::NoLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {
@@ -453,6 +472,7 @@ void World::Bury(GameObject& object) {
     if (Transform* parent = object._transform._parent) {
         std::erase(parent->_children, &object._transform);
         object._transform._parent = nullptr;
+        object._transform.TouchScale();
     } else {
         std::erase(_roots, &object);
     }
@@ -483,6 +503,7 @@ void World::Compact() {
     }
     _needsCompaction = false;
     std::erase(_components, nullptr);
+    _passSlotsStale = true;
     for (std::size_t i = 0; i < _components.size(); ++i) {
         _components[i]->_slot = i;
     }
@@ -546,6 +567,7 @@ void World::SetParent(GameObject& child, GameObject* parent, bool worldPositionS
         std::erase(_roots, &child);
     }
     transform._parent = newParent;
+    transform.TouchScale();
     if (newParent != nullptr) {
         newParent->_children.push_back(&transform);
         SetSceneRecursive(child, parent->_scene);
@@ -567,6 +589,7 @@ void World::SetParent(GameObject& child, GameObject* parent, bool worldPositionS
         auto divide = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
         transform._localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
                                  divide(scale.z, parentScale.z)};
+        transform.TouchScale();
     }
     if (wasActive != child.ActiveInHierarchy()) {
         PropagateActivity(child, !wasActive);

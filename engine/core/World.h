@@ -154,10 +154,15 @@ private:
     template <class Callback>
     void Guard(Component& component, const char* name, Callback&& callback);
     template <class Callback>
-    void ForEachStarted(const char* name, Callback&& callback);
+    void ForEachStarted(const char* name, unsigned char noOwn, Callback&& callback);
+    const std::vector<std::size_t>& PassSlots(unsigned char noOwn);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // For FixedUpdate, Update and LateUpdate, the slots of the components not known to run the
+    // empty default, in slot order; rebuilt once components were added, compacted or marked.
+    std::vector<std::size_t> _passSlots[3];
+    bool _passSlotsStale = true;
     std::vector<GameObject*> _roots;
     std::vector<std::unique_ptr<GameObject>> _buriedObjects;
     std::vector<std::unique_ptr<Component>> _buriedComponents;

@@ -2,6 +2,8 @@
 
 #include <box2d/b2_math.h>
 
+#include <cstdint>
+
 #include "engine/math/Vector2.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -18,6 +20,10 @@ struct BodyLink final {
     GameObject* object = nullptr;
     Vector2 position;
     float angle = 0.0f;  // degrees, as the transform has it
+    // The transform's pose stamp when `position` and `angle` were read from it: while it stays,
+    // they are what the transform would say. 0 when they must be read again.
+    std::uint64_t stamp = 0;
+    float z = 0.0f;  // the transform's world depth, read with `position`
     b2Vec2 bodyPosition{0.0f, 0.0f};
     float bodyAngle = 0.0f;  // radians, as Box2D has it
     bool bringBack = false;

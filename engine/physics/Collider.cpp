@@ -81,6 +81,7 @@ void Collider::ShapeChanged() {
         return;
     }
     _placement = CurrentPlacement();
+    _placementStamp = 0;
     _system->Simulation().SetShape(_id, PlacedShape(_placement));
 }
 
@@ -107,6 +108,13 @@ Collider::Placement Collider::CurrentPlacement() const {
         placement.angle = GetTransform().Angle() - bodyTransform.Angle();
     }
     return placement;
+}
+
+// On its body's own object only the scale places a collider; on a child, both poses do.
+std::uint64_t Collider::PlacementStamp(const RigidBody* body) const {
+    return body != nullptr && &body->GetGameObject() != &GetGameObject()
+               ? std::max(GetTransform().PoseStamp(), body->GetTransform().PoseStamp())
+               : GetTransform().ScaleStamp();
 }
 
 ShapeDef Collider::PlacedShape(const Placement& placement) const {
@@ -155,6 +163,7 @@ void Collider::Enter() {
         body = _ownBody->body;
     }
     _placement = CurrentPlacement();
+    _placementStamp = 0;
     _layer = GetGameObject().Layer();
     ColliderDef def;
     def.shape = PlacedShape(_placement);
@@ -186,10 +195,17 @@ void Collider::Refresh() {
     if (!IsInWorld()) {
         return;
     }
-    const Placement placement = CurrentPlacement();
-    if (!(placement == _placement)) {
-        _placement = placement;
-        _system->Simulation().SetShape(_id, PlacedShape(_placement));
+    const RigidBody* body = _rigidBody.Get();
+    if (const std::uint64_t stamp = PlacementStamp(body);
+        stamp != _placementStamp || body != _placementBody) {
+        const Placement placement = CurrentPlacement();
+        if (!(placement == _placement)) {
+            _placement = placement;
+            _system->Simulation().SetShape(_id, PlacedShape(_placement));
+        }
+        // One that differs from itself (NaN) is worked out again at every step, as it compares.
+        _placementStamp = placement == placement ? stamp : 0;
+        _placementBody = body;
     }
     if (const int layer = GetGameObject().Layer(); layer != _layer) {
         _layer = layer;

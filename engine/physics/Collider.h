@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -65,6 +66,7 @@ private:
 
     RigidBody* NearestRigidBody() const;
     Placement CurrentPlacement() const;
+    std::uint64_t PlacementStamp(const RigidBody* body) const;
     ShapeDef PlacedShape(const Placement& placement) const;
     void Enter();
     void Leave();
@@ -75,6 +77,10 @@ private:
     ObjectRef<RigidBody> _rigidBody;
     std::unique_ptr<BodyLink> _ownBody;
     Placement _placement;
+    // The stamp of what the placement was worked out from and the body it was worked out with;
+    // a stamp of 0 works it out again.
+    std::uint64_t _placementStamp = 0;
+    const RigidBody* _placementBody = nullptr;
     int _layer = 0;
     bool _trigger = false;
     // Switched off by the system while a destruction was pending; a lifted request switches it on.

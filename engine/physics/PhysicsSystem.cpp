@@ -1,7 +1,10 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <new>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -24,26 +27,29 @@ constinit Ambient<PhysicsSystem*> current;
 
 using Listener = std::pair<ObjectRef<Component>, PhysicsListener*>;
 
-// Whether a component hears physics events is a property of its type: the cross cast, the
-// dearest part of a delivery, is made only for the types that do.
-bool MayListen(const Component& component) {
-    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+// Whether a component hears physics events is a property of its type, and so is where its
+// listener part lies within it (a complete type has one layout): the cross cast, the dearest part
+// of a delivery, is made once for each type.
+PhysicsListener* AsListener(Component& component) {
+    constexpr std::ptrdiff_t Deaf = PTRDIFF_MIN;
+    thread_local std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> known;
     const std::type_info& type = typeid(component);
-    for (const auto& [seen, listens] : known) {
+    char* const base = reinterpret_cast<char*>(&component);
+    for (const auto& [seen, offset] : known) {
         // By address: a type seen through another copy of its type_info only adds an entry.
         if (seen == &type) {
-            return listens;
+            return offset == Deaf ? nullptr : std::launder(reinterpret_cast<PhysicsListener*>(base + offset));
         }
     }
-    const bool listens = dynamic_cast<const PhysicsListener*>(&component) != nullptr;
-    known.emplace_back(&type, listens);
-    return listens;
+    auto* listener = dynamic_cast<PhysicsListener*>(&component);
+    known.emplace_back(&type, listener == nullptr ? Deaf : reinterpret_cast<char*>(listener) - base);
+    return listener;
 }
 
 void Collect(const GameObject& object, std::vector<Listener>& listeners) {
     for (Component* component : object.Components()) {
-        if (MayListen(*component)) {
-            listeners.emplace_back(component, dynamic_cast<PhysicsListener*>(component));
+        if (PhysicsListener* listener = AsListener(*component)) {
+            listeners.emplace_back(component, listener);
         }
     }
 }
@@ -79,6 +85,11 @@ void Tell(Collider& self, Call&& call) {
     }
     listeners.clear();
     pool.push_back(std::move(listeners));
+}
+
+// A pose that differs from itself (NaN) never agrees with the last one read: it is read again.
+bool Agreeable(Vector2 position, float angle) {
+    return position == position && angle == angle;
 }
 
 }  // namespace
@@ -153,9 +164,17 @@ void PhysicsSystem::LeaveDestroyed() {
 void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vector2>& position,
                          const std::optional<float>& angle) {
     const Transform& transform = link.object->GetTransform();
-    const Vector2 now = transform.Position().XY();
-    const float nowAngle = transform.Angle();
-    const bool transformMoved = now != link.position || nowAngle != link.angle;
+    Vector2 now = link.position;
+    float nowAngle = link.angle;
+    bool transformMoved = false;
+    if (const std::uint64_t stamp = transform.PoseStamp(); stamp != link.stamp) {
+        const Vector3 world = transform.Position();
+        now = world.XY();
+        link.z = world.z;
+        nowAngle = transform.Angle();
+        transformMoved = now != link.position || nowAngle != link.angle;
+        link.stamp = Agreeable(now, nowAngle) ? stamp : 0;
+    }
     const bool called = position.has_value() || angle.has_value();
     // Dynamic bodies always move their transforms; kinematic ones unless their transform is
     // driving them this step; static ones only when game code moved the body itself.
@@ -179,8 +198,7 @@ void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vect
 }
 
 void PhysicsSystem::BringBack(BodyLink& link) {
-    const b2Vec2 position = _world.Position(link.body);
-    const float angle = _world.Angle(link.body);
+    const auto [position, angle] = _world.Pose(link.body);
     if (!link.bringBack) {
         // Sent by its transform: where it arrived is the agreed pose, rounding and all.
         link.bodyPosition = position;
@@ -192,15 +210,20 @@ void PhysicsSystem::BringBack(BodyLink& link) {
     }
     Transform& transform = link.object->GetTransform();
     if (position != link.bodyPosition) {
-        transform.SetPosition({position.x, position.y, transform.Position().z});
+        const float z =
+            link.stamp != 0 && link.stamp == transform.PoseStamp() ? link.z : transform.Position().z;
+        transform.SetPosition({position.x, position.y, z});
     }
     if (angle != link.bodyAngle) {
         transform.SetAngle(ToDegrees(angle));
     }
     link.bodyPosition = position;
     link.bodyAngle = angle;
-    link.position = transform.Position().XY();
+    const Vector3 placed = transform.Position();
+    link.position = placed.XY();
+    link.z = placed.z;
     link.angle = transform.Angle();
+    link.stamp = Agreeable(link.position, link.angle) ? transform.PoseStamp() : 0;
 }
 
 void PhysicsSystem::Step(float dt) {

@@ -181,6 +181,12 @@ float PhysicsWorld::Angle(BodyId id) const {
     return slot != nullptr ? slot->body->GetAngle() : 0.0f;
 }
 
+std::pair<b2Vec2, float> PhysicsWorld::Pose(BodyId id) const {
+    const BodySlot* slot = Find(id);
+    return slot != nullptr ? std::pair(slot->body->GetPosition(), slot->body->GetAngle())
+                           : std::pair(b2Vec2(0.0f, 0.0f), 0.0f);
+}
+
 void PhysicsWorld::SetPose(BodyId id, b2Vec2 position, float angle) {
     BodySlot* slot = Find(id);
     if (slot == nullptr || !ShapeGeometry::IsFinite(position) || !std::isfinite(angle)) {

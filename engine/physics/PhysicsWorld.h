@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/CollisionMatrix.h"
@@ -58,6 +59,8 @@ public:
     bool IsSimulated(BodyId id) const;
     b2Vec2 Position(BodyId id) const;
     float Angle(BodyId id) const;
+    // Both with one lookup (the origin and 0 for a dead id).
+    std::pair<b2Vec2, float> Pose(BodyId id) const;
     // Teleports: contacts do not see the way there.
     void SetPose(BodyId id, b2Vec2 position, float angle);
     // Dynamic bodies teleport; others are driven to the pose during the next step (or jump

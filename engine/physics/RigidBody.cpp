@@ -83,6 +83,7 @@ void RigidBody::SetPosition(Vector2 position) {
     if (_system != nullptr) {
         _system->Simulation().SetPose(_link.body, ToBox2D(position), _system->Simulation().Angle(_link.body));
         _link.position = transform.Position().XY();
+        _link.stamp = 0;
         _link.bodyPosition = _system->Simulation().Position(_link.body);
     }
 }
@@ -95,6 +96,7 @@ void RigidBody::SetRotation(float degrees) {
         _system->Simulation().SetPose(_link.body, _system->Simulation().Position(_link.body),
                                       ToRadians(degrees));
         _link.angle = transform.Angle();
+        _link.stamp = 0;
         _link.bodyAngle = _system->Simulation().Angle(_link.body);
     }
 }

@@ -125,8 +125,8 @@ b2DistanceProxy ShapeGeometry::CoreProxy(const b2Shape& shape) {
     return proxy;
 }
 
-bool ShapeGeometry::Overlap(const b2DistanceProxy& a, const b2Transform& transformA, const b2DistanceProxy& b,
-                            const b2Transform& transformB) {
+float ShapeGeometry::Distance(const b2DistanceProxy& a, const b2Transform& transformA,
+                              const b2DistanceProxy& b, const b2Transform& transformB) {
     b2DistanceInput input;
     input.proxyA = a;
     input.proxyB = b;
@@ -137,7 +137,24 @@ bool ShapeGeometry::Overlap(const b2DistanceProxy& a, const b2Transform& transfo
     cache.count = 0;
     b2DistanceOutput output;
     b2Distance(&output, &cache, &input);
-    return output.distance < 10.0f * b2_epsilon;
+    return output.distance;
+}
+
+bool ShapeGeometry::Overlap(const b2DistanceProxy& a, const b2Transform& transformA, const b2DistanceProxy& b,
+                            const b2Transform& transformB) {
+    // Outlines are no nearer than the gap between their bounds, and a gap beyond the margin (far
+    // above the rounding of either computation) is far beyond the touch distance: the dear
+    // distance is left for the pairs that may meet.
+    constexpr float ApartMargin = 1e-3f;
+    const b2AABB boundsA = Bounds(a, transformA);
+    const b2AABB boundsB = Bounds(b, transformB);
+    if (boundsA.lowerBound.x - boundsB.upperBound.x > ApartMargin ||
+        boundsB.lowerBound.x - boundsA.upperBound.x > ApartMargin ||
+        boundsA.lowerBound.y - boundsB.upperBound.y > ApartMargin ||
+        boundsB.lowerBound.y - boundsA.upperBound.y > ApartMargin) {
+        return false;
+    }
+    return Distance(a, transformA, b, transformB) < TouchDistance;
 }
 
 b2AABB ShapeGeometry::Bounds(const b2DistanceProxy& proxy, const b2Transform& transform) {

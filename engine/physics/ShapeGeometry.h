@@ -25,7 +25,13 @@ public:
 
     // The shape's exact outline as a distance proxy (polygon skin removed).
     static b2DistanceProxy CoreProxy(const b2Shape& shape);
-    // True when the two outlines touch or intersect.
+    // Outlines nearer than this touch.
+    static constexpr float TouchDistance = 10.0f * b2_epsilon;
+    // The distance between two outlines, 0 when they intersect (the full computation).
+    static float Distance(const b2DistanceProxy& a, const b2Transform& transformA, const b2DistanceProxy& b,
+                          const b2Transform& transformB);
+    // True when the two outlines touch or intersect: as Distance says, without computing it for
+    // outlines whose bounds lie apart.
     static bool Overlap(const b2DistanceProxy& a, const b2Transform& transformA, const b2DistanceProxy& b,
                         const b2Transform& transformB);
     // The tight bounding box of a proxy placed at `transform`.

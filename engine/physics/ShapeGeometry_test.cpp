@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,38 @@ TEST(ShapeGeometryTest, OverlapIsExactWithoutThePolygonSkin) {
     EXPECT_TRUE(ShapeGeometry::Overlap(pa, origin, pb, b2Transform(b2Vec2(0.999f, 0.999f), b2Rot(0))));
     EXPECT_TRUE(b2TestOverlap(&ShapeGeometry::AsShape(a), 0, &ShapeGeometry::AsShape(b), 0, origin,
                               b2Transform(b2Vec2(1.005f, 0), b2Rot(0))));
+}
+
+// The overlap test leaves out pairs whose bounds lie apart; it must answer as the full distance
+// computation does, near the edges above all (just touching, just apart, turned, circles).
+TEST(ShapeGeometryTest, OverlapAnswersAsTheFullDistanceComputation) {
+    std::vector<ShapeGeometry::Built> shapes(4);
+    std::string error;
+    ASSERT_TRUE(ShapeGeometry::Build(ShapeDef::Box({1.0f, 0.5f}), shapes[0], error));
+    ASSERT_TRUE(ShapeGeometry::Build(ShapeDef::Circle(0.3f), shapes[1], error));
+    ASSERT_TRUE(ShapeGeometry::Build(ShapeDef::Polygon({{0, 0}, {2, 0}, {1, 2}}), shapes[2], error));
+    ASSERT_TRUE(ShapeGeometry::Build(ShapeDef::Box({7.2f, 0.8f}), shapes[3], error));
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-3.0f, 3.0f);
+    std::uniform_real_distribution<float> nudge(-0.002f, 0.002f);
+    int overlapping = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const b2DistanceProxy a = ShapeGeometry::CoreProxy(ShapeGeometry::AsShape(shapes[random() % 4]));
+        const b2DistanceProxy b = ShapeGeometry::CoreProxy(ShapeGeometry::AsShape(shapes[random() % 4]));
+        const b2Transform ta(b2Vec2(place(random), place(random)), b2Rot(i % 3 == 0 ? place(random) : 0.0f));
+        b2Transform tb(b2Vec2(place(random), place(random)), b2Rot(i % 3 == 1 ? place(random) : 0.0f));
+        if (i % 2 == 0) {
+            // Right at an edge of a's bounds: touching, just inside or just apart.
+            const b2AABB bounds = ShapeGeometry::Bounds(a, ta);
+            const b2AABB other = ShapeGeometry::Bounds(b, b2Transform(b2Vec2(0, 0), tb.q));
+            tb.p.x = bounds.upperBound.x - other.lowerBound.x + nudge(random);
+        }
+        const bool expected = ShapeGeometry::Distance(a, ta, b, tb) < ShapeGeometry::TouchDistance;
+        overlapping += expected ? 1 : 0;
+        ASSERT_EQ(ShapeGeometry::Overlap(a, ta, b, tb), expected) << "case " << i;
+    }
+    EXPECT_GT(overlapping, 2000);
+    EXPECT_LT(overlapping, 18000);
 }
 
 }  // namespace

@@ -69,6 +69,14 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void Preferences::SetStrings(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    std::lock_guard lock(_mutex);
+    for (const auto& [key, value] : values) {
+        _values.insert_or_assign(std::string(key), std::string(value));
+        _changes.insert_or_assign(std::string(key), std::string(value));
+    }
+}
+
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     std::lock_guard lock(_mutex);
     _values.insert_or_assign(std::string(key), value);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/json/JsonValue.h"
 #include "engine/prefs/PreferenceValue.h"
@@ -41,6 +43,8 @@ public:
     void SetFloat(std::string_view key, float value);
     // An empty text is a stored value like any other.
     void SetString(std::string_view key, std::string_view value);
+    // Sets the texts at once: a save or a read on another thread finds all of them or none.
+    void SetStrings(std::initializer_list<std::pair<std::string_view, std::string_view>> values);
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // How many times DeleteAll has run on this store, so holders of values read from it can tell

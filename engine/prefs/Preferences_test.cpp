@@ -165,6 +165,31 @@ TEST_F(PreferencesTest, SurvivesAKillDuringASaveBurst) {
     }
 }
 
+// The profile keeps a text and its hash: a save on another thread must take both from one change.
+TEST_F(PreferencesTest, TextsSetTogetherAreSeenTogetherByAnotherThread) {
+    Preferences prefs(_path);
+    std::atomic<bool> done{false};
+    int torn = 0;
+    std::thread saver([&] {
+        for (int i = 0; i < 2000; ++i) {
+            prefs.Save();
+            const JsonValue all = prefs.ToJson();
+            if (all.value("text", std::string()) != all.value("hash", std::string())) {
+                ++torn;
+            }
+        }
+        done = true;
+    });
+    for (int i = 0; !done; ++i) {
+        const std::string value = std::to_string(i);
+        prefs.SetStrings({{"text", value}, {"hash", value}});
+    }
+    saver.join();
+    EXPECT_EQ(torn, 0);
+    Preferences reopened(_path);
+    EXPECT_EQ(reopened.GetString("text"), reopened.GetString("hash"));
+}
+
 // Another program holding the file locked: the save gives up after a brief wait (it runs on the
 // main thread), keeps its changes, and the next save after the lock is gone writes them all.
 TEST_F(PreferencesTest, ASaveFindingTheFileLockedWaitsBrieflyAndTheNextOneWritesEverything) {

@@ -135,8 +135,8 @@ void ProfileStorage::Save(bool forceSave) {
     const std::string progress = SavedProgress(_profile, _saveSequence, digest);
     engine::Log::Info("UserController: saving the profile: " + progress);
     engine::Preferences& preferences = engine::Preferences::Current();
-    preferences.SetString(CurrentUserKey, json);
-    preferences.SetString(CurrentUserHashKey, digest);
+    // Together: the writer thread's save must never find a text beside another save's hash.
+    preferences.SetStrings({{CurrentUserKey, json}, {CurrentUserHashKey, digest}});
     if (!_writer) {
         _writer =
             std::make_unique<ProfileWriter>([this](const ProfileWriter::Save& save) { WriteSave(save); });

@@ -124,6 +124,25 @@ bool PreferencesDatabase::Open(PreferenceMap& values) {
     return true;
 }
 
+PreferencesDatabase::Outcome PreferencesDatabase::IntegrityCheck(const char* pragma, std::string& verdict) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(_db, pragma, -1, &raw, nullptr);
+    Statement check(raw);
+    if (code != SQLITE_OK) {
+        _lastError = sqlite3_errmsg(_db);
+        return (code & 0xFF) == SQLITE_ERROR ? Outcome::Corrupt : Classify(code);
+    }
+    verdict.clear();
+    while ((code = sqlite3_step(check.get())) == SQLITE_ROW) {
+        verdict += (verdict.empty() ? "" : "\n") + ColumnText(check.get(), 0);
+    }
+    if (code != SQLITE_DONE) {
+        _lastError = sqlite3_errmsg(_db);
+        return Classify(code);
+    }
+    return Outcome::Ok;
+}
+
 PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values) {
     if (_path.has_parent_path()) {
         // A failure shows as the open's own below.
@@ -151,19 +170,25 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
         return schemaError(code);
     }
 
-    sqlite3_stmt* raw = nullptr;
-    code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &raw, nullptr);
-    Statement check(raw);
-    if (code != SQLITE_OK) {
-        _lastError = sqlite3_errmsg(_db);
-        return schemaError(code);
+    // The quick check finds damaged pages and leaves the file as it is; a key index out of step
+    // with the rows passes it, and the next write through that index would lose rows the file
+    // still holds: the full check finds that, and the index is rebuilt from the rows.
+    std::string verdict;
+    if (auto outcome = IntegrityCheck("PRAGMA quick_check", verdict); outcome != Outcome::Ok) {
+        return outcome;
     }
-    code = sqlite3_step(check.get());
-    if (code != SQLITE_ROW) {
-        _lastError = sqlite3_errmsg(_db);
-        return Classify(code);
+    if (verdict == "ok") {
+        if (auto outcome = IntegrityCheck("PRAGMA integrity_check", verdict); outcome != Outcome::Ok) {
+            return outcome;
+        }
+        if (verdict != "ok" && Exec("REINDEX") == Outcome::Ok) {
+            Log::Warning("Rebuilt the key index of " + _path.string());
+            if (auto outcome = IntegrityCheck("PRAGMA integrity_check", verdict); outcome != Outcome::Ok) {
+                return outcome;
+            }
+        }
     }
-    if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+    if (verdict != "ok") {
         // The check lists every damaged page, one per line; the first few say enough for the log.
         std::replace(verdict.begin(), verdict.end(), '\n', ' ');
         if (verdict.size() > 160) {
@@ -172,8 +197,8 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
         _lastError = "integrity check: " + verdict;
         return Outcome::Corrupt;
     }
-    check.reset();
 
+    sqlite3_stmt* raw = nullptr;
     if (auto outcome = Exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind "
                             "TEXT NOT NULL, value)");
         outcome != Outcome::Ok) {

@@ -46,6 +46,8 @@ private:
     Outcome TryOpen(PreferenceMap& values);
     Outcome TryWrite(bool clearAll, const Changes& changes);
     Outcome Exec(const char* sql);
+    // Runs one of the file's own checks: `verdict` is "ok" or its findings, one per line.
+    Outcome IntegrityCheck(const char* pragma, std::string& verdict);
     Outcome Classify(int code) const;
     void Close();
     void MakeOwnerOnly() const;

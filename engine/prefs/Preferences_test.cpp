@@ -165,6 +165,72 @@ TEST_F(PreferencesTest, SurvivesAKillDuringASaveBurst) {
     }
 }
 
+// A file whose key index lost rows passes SQLite's quick check; writing through that index
+// would duplicate or lose the rows it misses. The store rebuilds the index on open.
+TEST_F(PreferencesTest, AKeyIndexOutOfStepWithTheRowsIsRebuiltAndNothingIsLost) {
+    std::filesystem::create_directories(_path.parent_path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
+    const auto exec = [db](const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    };
+    const char* table = "(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
+    exec(std::string("CREATE TABLE preferences ") + table);
+    exec(
+        "INSERT INTO preferences VALUES ('Level','int',42), ('MusicVolume','float',0.5), "
+        "('Name','string','x')");
+    // A twin table whose index misses the middle row; the two indexes then trade their pages.
+    exec(std::string("CREATE TABLE twin ") + table);
+    exec("INSERT INTO twin VALUES ('Level','int',42), ('Name','string','x')");
+    const auto rootOf = [db](const char* index) {
+        std::string root;
+        const std::string sql =
+            std::string("SELECT rootpage FROM sqlite_schema WHERE name = '") + index + "'";
+        sqlite3_exec(
+            db, sql.c_str(),
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0];
+                return 0;
+            },
+            &root, nullptr);
+        return root;
+    };
+    const std::string preferencesRoot = rootOf("sqlite_autoindex_preferences_1");
+    const std::string twinRoot = rootOf("sqlite_autoindex_twin_1");
+    exec("PRAGMA writable_schema = ON");
+    exec("UPDATE sqlite_schema SET rootpage = " + twinRoot +
+         " WHERE name = 'sqlite_autoindex_preferences_1'");
+    exec("UPDATE sqlite_schema SET rootpage = " + preferencesRoot +
+         " WHERE name = 'sqlite_autoindex_twin_1'");
+    sqlite3_close(db);
+
+    {
+        Preferences prefs(_path);
+        ASSERT_TRUE(prefs.IsPersistent());
+        EXPECT_EQ(prefs.GetInt("Level"), 42);
+        EXPECT_EQ(prefs.GetFloat("MusicVolume"), 0.5f);
+        prefs.SetFloat("MusicVolume", 0.75f);
+        prefs.SetString("Name", "y");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_FALSE(std::filesystem::exists(_path.string() + ".corrupt"));
+    Preferences reopened(_path);
+    EXPECT_EQ(reopened.GetInt("Level"), 42);
+    EXPECT_EQ(reopened.GetFloat("MusicVolume"), 0.75f);
+    EXPECT_EQ(reopened.GetString("Name"), "y");
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
+    std::string verdict;
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0];
+            return 0;
+        },
+        &verdict, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(verdict, "ok");
+}
+
 // The profile keeps a text and its hash: a save on another thread must take both from one change.
 TEST_F(PreferencesTest, TextsSetTogetherAreSeenTogetherByAnotherThread) {
     Preferences prefs(_path);

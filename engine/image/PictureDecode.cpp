@@ -106,7 +106,10 @@ std::optional<Texture> PictureDecode::Decode(std::span<const std::uint8_t> encod
         error = SDL_GetError();
         return std::nullopt;
     }
-    SDL_Surface* surface = IMG_LoadTyped_RW(source, 1, kind == Kind::Png ? "PNG" : "JPG");
+    // The format's own loader: the typed load still sniffs every format first, and would hand
+    // downloaded bytes holding "<svg" to the vector-picture parser.
+    SDL_Surface* surface = kind == Kind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_RWclose(source);
     if (surface == nullptr) {
         error = std::string("undecodable picture: ") + IMG_GetError();
         return std::nullopt;

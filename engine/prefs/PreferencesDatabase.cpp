@@ -143,6 +143,16 @@ PreferencesDatabase::Outcome PreferencesDatabase::IntegrityCheck(const char* pra
     return Outcome::Ok;
 }
 
+PreferencesDatabase::Outcome PreferencesDatabase::Damaged(std::string verdict) {
+    // The check lists every damaged page, one per line; the first few say enough for the log.
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    if (verdict.size() > 160) {
+        verdict = verdict.substr(0, 160) + " ...";
+    }
+    _lastError = "integrity check: " + verdict;
+    return Outcome::Corrupt;
+}
+
 PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values) {
     if (_path.has_parent_path()) {
         // A failure shows as the open's own below.
@@ -170,51 +180,59 @@ PreferencesDatabase::Outcome PreferencesDatabase::TryOpen(PreferenceMap& values)
         return schemaError(code);
     }
 
-    // The quick check finds damaged pages and leaves the file as it is; a key index out of step
-    // with the rows passes it, and the next write through that index would lose rows the file
-    // still holds: the full check finds that, and the index is rebuilt from the rows.
+    // The quick check finds damaged pages and leaves the file as it is.
     std::string verdict;
     if (auto outcome = IntegrityCheck("PRAGMA quick_check", verdict); outcome != Outcome::Ok) {
         return outcome;
     }
-    if (verdict == "ok") {
-        if (auto outcome = IntegrityCheck("PRAGMA integrity_check", verdict); outcome != Outcome::Ok) {
-            return outcome;
-        }
-        if (verdict != "ok" && Exec("REINDEX") == Outcome::Ok) {
-            Log::Warning("Rebuilt the key index of " + _path.string());
-            if (auto outcome = IntegrityCheck("PRAGMA integrity_check", verdict); outcome != Outcome::Ok) {
-                return outcome;
-            }
-        }
-    }
     if (verdict != "ok") {
-        // The check lists every damaged page, one per line; the first few say enough for the log.
-        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-        if (verdict.size() > 160) {
-            verdict = verdict.substr(0, 160) + " ...";
-        }
-        _lastError = "integrity check: " + verdict;
-        return Outcome::Corrupt;
+        return Damaged(verdict);
     }
 
-    sqlite3_stmt* raw = nullptr;
     if (auto outcome = Exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind "
                             "TEXT NOT NULL, value)");
         outcome != Outcome::Ok) {
         return outcome;
     }
-    code = sqlite3_prepare_v2(_db, "SELECT key, kind, value FROM preferences", -1, &raw, nullptr);
-    Statement select(raw);
+    const char* select = "SELECT key, kind, value FROM preferences";
+    sqlite3_stmt* raw = nullptr;
+    code = sqlite3_prepare_v2(_db, select, -1, &raw, nullptr);
+    Statement shape(raw);
     if (code != SQLITE_OK) {
         // A table of another shape: some other program's file, not ours to reuse.
         _lastError = std::string("not a preferences database: ") + sqlite3_errmsg(_db);
         return Outcome::Corrupt;
     }
-    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = ColumnText(select.get(), 0);
+    shape.reset();
+
+    // A key index out of step with the rows passes the quick check, and the next write through it
+    // would lose or double rows the file still holds: the full check finds that, and the index is
+    // rebuilt from the rows. Only a file of our own shape gets here, so nothing else is changed.
+    if (auto outcome = IntegrityCheck("PRAGMA integrity_check(preferences)", verdict);
+        outcome != Outcome::Ok) {
+        return outcome;
+    }
+    if (verdict != "ok" && Exec("REINDEX preferences") == Outcome::Ok) {
+        Log::Warning("Rebuilt the key index of " + _path.string());
+        if (auto outcome = IntegrityCheck("PRAGMA integrity_check(preferences)", verdict);
+            outcome != Outcome::Ok) {
+            return outcome;
+        }
+    }
+    if (verdict != "ok") {
+        return Damaged(verdict);
+    }
+
+    code = sqlite3_prepare_v2(_db, select, -1, &raw, nullptr);
+    Statement rows(raw);
+    if (code != SQLITE_OK) {
+        _lastError = sqlite3_errmsg(_db);
+        return Classify(code);
+    }
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(rows.get(), 0);
         std::string reason;
-        if (auto value = ReadValue(select.get(), ColumnText(select.get(), 1), reason)) {
+        if (auto value = ReadValue(rows.get(), ColumnText(rows.get(), 1), reason)) {
             values.insert_or_assign(std::move(key), std::move(*value));
         } else {
             Log::Warning("Skipping preference '" + key + "' in " + _path.string() + ": " + reason);

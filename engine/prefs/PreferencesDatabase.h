@@ -48,6 +48,8 @@ private:
     Outcome Exec(const char* sql);
     // Runs one of the file's own checks: `verdict` is "ok" or its findings, one per line.
     Outcome IntegrityCheck(const char* pragma, std::string& verdict);
+    // Keeps the check's findings as the error and calls the file unreadable.
+    Outcome Damaged(std::string verdict);
     Outcome Classify(int code) const;
     void Close();
     void MakeOwnerOnly() const;

@@ -221,7 +221,7 @@ TEST_F(PreferencesTest, AKeyIndexOutOfStepWithTheRowsIsRebuiltAndNothingIsLost) 
     ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
     std::string verdict;
     sqlite3_exec(
-        db, "PRAGMA integrity_check",
+        db, "PRAGMA integrity_check(preferences)",
         [](void* out, int, char** values, char**) {
             *static_cast<std::string*>(out) += values[0];
             return 0;

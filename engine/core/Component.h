@@ -68,6 +68,7 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // The empty defaults mark the component, so the loops pass over a type without its own one.
+    // An override never calls the default: the mark would take it out of that loop for good.
     virtual void FixedUpdate() { RanDefault(NoFixedUpdate); }
     virtual void Update() { RanDefault(NoUpdate); }
     virtual void LateUpdate() { RanDefault(NoLateUpdate); }

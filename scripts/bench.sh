@@ -16,8 +16,14 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for target in $targets; do
   binary=$(find build/release -type f -name "$target" -perm -u+x | head -n 1)
+  # The physics ratio compares two runs of ~0.1 s each, which a shared machine shifts by several
+  # per cent: both sides run many times, interleaved, and the least time of each counts.
+  repeat=()
+  if [ "$target" = quendle_engine_physics_benchmark ]; then
+    repeat=(--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true)
+  fi
   "$binary" --benchmark_format=json --benchmark_out="$out/$target.json" \
-    --benchmark_out_format=json >/dev/null
+    --benchmark_out_format=json "${repeat[@]}" >/dev/null
 done
 
 python3 - "$out" <<'PY'
@@ -41,12 +47,15 @@ for path in sorted(glob.glob(sys.argv[1] + "/*.json")):
         if run.get("run_type") == "aggregate" or "cpu_time" not in run:
             continue
         name = run["name"]
-        # CPU time: the machine is shared, and wall time counts the waits for a core.
+        # CPU time: the machine is shared, and wall time counts the waits for a core. Of repeated
+        # runs the least, as the others only add what the machine took away.
         ms = run["cpu_time"] * scale[run.get("time_unit", "ns")]
-        times[name] = ms
-        target = next((t for pattern, t in targets.items() if re.fullmatch(pattern + r"(/iterations:\d+)?", name)), None)
-        rows.append((name, f"{ms:.4f} ms", f"<= {target} ms" if target else "",
-                     "" if target is None else ("ok" if ms <= target else "OVER")))
+        times[name] = min(ms, times.get(name, ms))
+
+for name, ms in times.items():
+    target = next((t for pattern, t in targets.items() if re.fullmatch(pattern + r"(/iterations:\d+)?", name)), None)
+    rows.append((name, f"{ms:.4f} ms", f"<= {target} ms" if target else "",
+                 "" if target is None else ("ok" if ms <= target else "OVER")))
 
 for name, ms in list(times.items()):
     if name.startswith("OurComponents/"):

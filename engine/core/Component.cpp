@@ -42,16 +42,20 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
 }
 
 RoutineHandle Component::StartRoutine(std::string_view name) {
-    const auto found = _namedRoutines.find(name);
-    if (found == _namedRoutines.end()) {
-        Log::Error("No routine named '" + std::string(name) + "' on '" + Name() + "'");
-        return {};
+    if (_namedRoutines != nullptr) {
+        if (const auto found = _namedRoutines->find(name); found != _namedRoutines->end()) {
+            return StartRoutine(found->second(), std::string(name));
+        }
     }
-    return StartRoutine(found->second(), std::string(name));
+    Log::Error("No routine named '" + std::string(name) + "' on '" + Name() + "'");
+    return {};
 }
 
 void Component::RegisterRoutine(std::string name, std::function<Routine()> factory) {
-    _namedRoutines[std::move(name)] = std::move(factory);
+    if (_namedRoutines == nullptr) {
+        _namedRoutines = std::make_unique<NamedRoutines>();
+    }
+    (*_namedRoutines)[std::move(name)] = std::move(factory);
 }
 
 bool Component::StopRoutine(RoutineHandle routine) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,6 @@ private:
     void RanDefault(unsigned char callback);
 
     GameObject* _gameObject = nullptr;
-    std::map<std::string, std::function<Routine()>, std::less<>> _namedRoutines;
     std::size_t _slot = 0;
     bool _enabled = true;
     bool _awoken = false;
@@ -102,6 +102,10 @@ private:
     bool _destroyCalled = false;
     // Which of the frame callbacks ran the empty default.
     unsigned char _noOwn = 0;
+    // Held apart, made on the first registration: few components name routines, and the fields
+    // above, read by every frame and physics pass, stay on one cache line with the derived ones.
+    using NamedRoutines = std::map<std::string, std::function<Routine()>, std::less<>>;
+    std::unique_ptr<NamedRoutines> _namedRoutines;
 };
 
 }  // namespace engine

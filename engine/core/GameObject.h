@@ -69,7 +69,17 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // The live components in order: a copy, so that handlers called over it may add or destroy
+    // components. VisitComponents does not copy; its visit must do neither.
     std::vector<Component*> Components() const;
+    template <class Visit>
+    void VisitComponents(Visit&& visit) const {
+        for (const auto& component : _components) {
+            if (component->IsAlive()) {
+                visit(*component);
+            }
+        }
+    }
 
 private:
     friend class World;

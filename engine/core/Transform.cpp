@@ -95,40 +95,6 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current == this ? nullptr : current);
 }
 
-Vector3 Transform::Position() const {
-    return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
-
-void Transform::SetPosition(Vector3 position) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
-    Touch();
-}
-
-float Transform::Angle() const {
-    return _parent != nullptr ? _parent->Angle() + _localAngle : _localAngle;
-}
-
-void Transform::SetAngle(float degrees) {
-    _localAngle = _parent != nullptr ? degrees - _parent->Angle() : degrees;
-    Touch();
-}
-
-std::uint64_t Transform::PoseStamp() const {
-    std::uint64_t stamp = _changed;
-    for (const Transform* at = _parent; at != nullptr; at = at->_parent) {
-        stamp = std::max(stamp, at->_changed);
-    }
-    return stamp;
-}
-
-std::uint64_t Transform::ScaleStamp() const {
-    std::uint64_t stamp = _scaleChanged;
-    for (const Transform* at = _parent; at != nullptr; at = at->_parent) {
-        stamp = std::max(stamp, at->_scaleChanged);
-    }
-    return stamp;
-}
-
 Vector3 Transform::LossyScale() const {
     return _parent != nullptr ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
 }

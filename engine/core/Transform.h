@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -43,16 +44,24 @@ public:
         _localPosition = position;
         Touch();
     }
-    Vector3 Position() const;
-    void SetPosition(Vector3 position);
+    Vector3 Position() const {
+        return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    }
+    void SetPosition(Vector3 position) {
+        _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+        Touch();
+    }
 
     float LocalAngle() const { return _localAngle; }
     void SetLocalAngle(float degrees) {
         _localAngle = degrees;
         Touch();
     }
-    float Angle() const;
-    void SetAngle(float degrees);
+    float Angle() const { return _parent != nullptr ? _parent->Angle() + _localAngle : _localAngle; }
+    void SetAngle(float degrees) {
+        _localAngle = _parent != nullptr ? degrees - _parent->Angle() : degrees;
+        Touch();
+    }
 
     Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 scale) {
@@ -72,10 +81,22 @@ public:
 
     // Grows whenever the world placement may have changed (a local value or the parent of this
     // transform or of one above it was set): readers that keep a world value recompute it only
-    // when this moved on. Never 0.
-    std::uint64_t PoseStamp() const;
+    // when this moved on. Never 0. Read for every body at every step, hence inline.
+    std::uint64_t PoseStamp() const {
+        std::uint64_t stamp = _changed;
+        for (const Transform* at = _parent; at != nullptr; at = at->_parent) {
+            stamp = std::max(stamp, at->_changed);
+        }
+        return stamp;
+    }
     // The same for the world scale alone (a local scale or a parent set).
-    std::uint64_t ScaleStamp() const;
+    std::uint64_t ScaleStamp() const {
+        std::uint64_t stamp = _scaleChanged;
+        for (const Transform* at = _parent; at != nullptr; at = at->_parent) {
+            stamp = std::max(stamp, at->_scaleChanged);
+        }
+        return stamp;
+    }
 
 private:
     friend class GameObject;
@@ -90,14 +111,15 @@ private:
     // One count for all transforms (main thread only), so stamps of different chains compare.
     static inline std::uint64_t lastChange = 0;
 
+    // What every physics step reads and writes comes first, on as few cache lines as can be.
     GameObject* _gameObject;
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    std::uint64_t _changed = ++lastChange;
+    std::uint64_t _scaleChanged = _changed;
     Vector3 _localPosition;
     float _localAngle = 0.0f;
     Vector3 _localScale = Vector3::One();
-    std::uint64_t _changed = ++lastChange;
-    std::uint64_t _scaleChanged = _changed;
+    std::vector<Transform*> _children;
 };
 
 }  // namespace engine

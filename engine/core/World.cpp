@@ -25,9 +25,7 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out, bool acti
 }
 
 void AppendComponents(const GameObject& object, std::vector<ObjectRef<Component>>& out) {
-    for (Component* component : object.Components()) {
-        out.emplace_back(*component);
-    }
+    object.VisitComponents([&](Component& component) { out.emplace_back(component); });
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ Collider::Placement Collider::CurrentPlacement() const {
 }
 
 // On its body's own object only the scale places a collider; on a child, both poses do.
-std::uint64_t Collider::PlacementStamp(const RigidBody* body) const {
+inline std::uint64_t Collider::PlacementStamp(const RigidBody* body) const {
     return body != nullptr && &body->GetGameObject() != &GetGameObject()
                ? std::max(GetTransform().PoseStamp(), body->GetTransform().PoseStamp())
                : GetTransform().ScaleStamp();
@@ -192,12 +192,14 @@ void Collider::Leave() {
 }
 
 void Collider::Refresh() {
-    if (!IsInWorld()) {
+    const RigidBody* body = _rigidBody.Get();
+    const std::uint64_t stamp = PlacementStamp(body);
+    const int layer = GetGameObject().Layer();
+    // Every collider at every step: what has not changed is not looked up in the world.
+    if ((stamp == _placementStamp && body == _placementBody && layer == _layer) || !IsInWorld()) {
         return;
     }
-    const RigidBody* body = _rigidBody.Get();
-    if (const std::uint64_t stamp = PlacementStamp(body);
-        stamp != _placementStamp || body != _placementBody) {
+    if (stamp != _placementStamp || body != _placementBody) {
         const Placement placement = CurrentPlacement();
         if (!(placement == _placement)) {
             _placement = placement;
@@ -207,7 +209,7 @@ void Collider::Refresh() {
         _placementStamp = placement == placement ? stamp : 0;
         _placementBody = body;
     }
-    if (const int layer = GetGameObject().Layer(); layer != _layer) {
+    if (layer != _layer) {
         _layer = layer;
         _system->Simulation().SetLayer(_id, layer);
     }

@@ -72,11 +72,10 @@ private:
     void Leave();
     void Refresh();
 
+    // What every step reads comes first, so that it shares cache lines.
     PhysicsSystem* _system = nullptr;
     ColliderId _id;
     ObjectRef<RigidBody> _rigidBody;
-    std::unique_ptr<BodyLink> _ownBody;
-    Placement _placement;
     // The stamp of what the placement was worked out from and the body it was worked out with;
     // a stamp of 0 works it out again.
     std::uint64_t _placementStamp = 0;
@@ -85,6 +84,8 @@ private:
     bool _trigger = false;
     // Switched off by the system while a destruction was pending; a lifted request switches it on.
     bool _offForDestruction = false;
+    std::unique_ptr<BodyLink> _ownBody;
+    Placement _placement;
     Vector2 _offset;
     PhysicsMaterial _material;
     float _density = 1.0f;

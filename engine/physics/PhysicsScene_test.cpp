@@ -362,6 +362,25 @@ public:
     std::vector<GameObject*> objects;
 };
 
+// The listeners after the first are held weakly: one that an earlier handler destroys at once is
+// skipped, the rest still hear.
+TEST_F(PhysicsSceneTest, AListenerAnEarlierOneDestroysAtOnceHearsNothing) {
+    Walls();
+    GameObject& brick = Object("Brick", {0.0f, 2.0f}, BrickLayer);
+    brick.AddComponent<BoxCollider>(Vector2{0.65f, 0.65f});
+    Recorder& first = Listen(brick);
+    Recorder& second = Listen(brick);
+    Listen(brick);
+    first.onContact = [&, secondRef = ObjectRef<Recorder>(second)](const Collision&) {
+        if (secondRef) {
+            world.DestroyImmediate(*secondRef);
+        }
+    };
+    Ball("Ball", {0.0f, 1.4f}, {0.0f, 5.0f});
+    engine.StepFrames(10);
+    EXPECT_EQ(Count("Brick contact Ball (Ball)"), 2);
+}
+
 TEST_F(PhysicsSceneTest, AnObjectMovedOutOfAPendingDestructionTakesPartInTheStepsAgain) {
     GameObject& holder = Object("Holder", {0.0f, 0.0f});
     GameObject& brick = Object("Brick", {0.0f, 2.0f}, BrickLayer, &holder);

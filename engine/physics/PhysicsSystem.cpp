@@ -11,6 +11,7 @@
 
 #include "engine/ambient/Ambient.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider.h"
@@ -25,7 +26,13 @@ namespace {
 
 constinit Ambient<PhysicsSystem*> current;
 
-using Listener = std::pair<ObjectRef<Component>, PhysicsListener*>;
+// The first listener of a delivery is called before any handler runs; the others may be destroyed
+// by the handlers before them, so they are held by weak handles as well.
+struct Listener {
+    Component* component;
+    PhysicsListener* listener;
+    ObjectRef<Component> handle;
+};
 
 // Whether a component hears physics events is a property of its type, and so is where its
 // listener part lies within it (a complete type has one layout): the cross cast, the dearest part
@@ -47,16 +54,18 @@ PhysicsListener* AsListener(Component& component) {
 }
 
 void Collect(const GameObject& object, std::vector<Listener>& listeners) {
-    for (Component* component : object.Components()) {
-        if (PhysicsListener* listener = AsListener(*component)) {
-            listeners.emplace_back(component, listener);
+    object.VisitComponents([&](Component& component) {
+        if (PhysicsListener* listener = AsListener(component)) {
+            listeners.push_back(
+                {&component, listener,
+                 listeners.empty() ? ObjectRef<Component>() : ObjectRef<Component>(component)});
         }
-    }
+    });
 }
 
 // The collider's object hears, and so does its body's object when that is another one (a body
-// with colliders on child objects). Handlers may destroy components: hold them by weak handles.
-// The lists come from a pool, one per nesting level, so that a delivery allocates nothing.
+// with colliders on child objects). The lists come from a pool, one per nesting level, so that a
+// delivery allocates nothing.
 template <class Call>
 void Tell(Collider& self, Call&& call) {
     thread_local std::vector<std::vector<Listener>> pool;
@@ -70,9 +79,10 @@ void Tell(Collider& self, Call&& call) {
         body != nullptr && &body->GetGameObject() != &self.GetGameObject()) {
         Collect(body->GetGameObject(), listeners);
     }
-    for (const auto& [handle, listener] : listeners) {
-        const Component* component = handle.Get();
-        if (component == nullptr || !component->IsActiveAndEnabled() || component->IsDestroyRequested()) {
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        const auto& [component, listener, handle] = listeners[i];
+        if ((i > 0 && handle.Get() == nullptr) || !component->IsActiveAndEnabled() ||
+            component->IsDestroyRequested()) {
             continue;
         }
         try {
@@ -164,10 +174,17 @@ void PhysicsSystem::LeaveDestroyed() {
 void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vector2>& position,
                          const std::optional<float>& angle) {
     const Transform& transform = link.object->GetTransform();
+    const bool called = position.has_value() || angle.has_value();
+    const std::uint64_t stamp = transform.PoseStamp();
+    if (stamp == link.stamp && link.placed && !called) {
+        // Nothing moved it, as for most bodies at most steps: it only comes back if it moves.
+        link.bringBack = type != BodyType::Static;
+        return;
+    }
     Vector2 now = link.position;
     float nowAngle = link.angle;
     bool transformMoved = false;
-    if (const std::uint64_t stamp = transform.PoseStamp(); stamp != link.stamp) {
+    if (stamp != link.stamp) {
         const Vector3 world = transform.Position();
         now = world.XY();
         link.z = world.z;
@@ -175,7 +192,6 @@ void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vect
         transformMoved = now != link.position || nowAngle != link.angle;
         link.stamp = Agreeable(now, nowAngle) ? stamp : 0;
     }
-    const bool called = position.has_value() || angle.has_value();
     // Dynamic bodies always move their transforms; kinematic ones unless their transform is
     // driving them this step; static ones only when game code moved the body itself.
     link.bringBack = type == BodyType::Dynamic || called || (type == BodyType::Kinematic && !transformMoved);

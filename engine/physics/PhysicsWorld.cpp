@@ -57,30 +57,6 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     }
 }
 
-PhysicsWorld::BodySlot* PhysicsWorld::Find(BodyId id) {
-    if (id.index >= _bodies.size()) {
-        return nullptr;
-    }
-    BodySlot& slot = _bodies[id.index];
-    return slot.body != nullptr && slot.generation == id.generation ? &slot : nullptr;
-}
-
-const PhysicsWorld::BodySlot* PhysicsWorld::Find(BodyId id) const {
-    return const_cast<PhysicsWorld*>(this)->Find(id);
-}
-
-PhysicsWorld::ColliderSlot* PhysicsWorld::Find(ColliderId id) {
-    if (id.index >= _colliders.size()) {
-        return nullptr;
-    }
-    ColliderSlot& slot = _colliders[id.index];
-    return slot.alive && slot.generation == id.generation ? &slot : nullptr;
-}
-
-const PhysicsWorld::ColliderSlot* PhysicsWorld::Find(ColliderId id) const {
-    return const_cast<PhysicsWorld*>(this)->Find(id);
-}
-
 BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
     b2BodyDef b2Def;
     b2Def.type = ToBox2D(def.type);
@@ -124,10 +100,6 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     ++slot->generation;
     std::erase(_targets, id);
     _freeBodies.push_back(id.index);
-}
-
-bool PhysicsWorld::IsAlive(BodyId id) const {
-    return Find(id) != nullptr;
 }
 
 BodyType PhysicsWorld::GetType(BodyId id) const {
@@ -179,12 +151,6 @@ b2Vec2 PhysicsWorld::Position(BodyId id) const {
 float PhysicsWorld::Angle(BodyId id) const {
     const BodySlot* slot = Find(id);
     return slot != nullptr ? slot->body->GetAngle() : 0.0f;
-}
-
-std::pair<b2Vec2, float> PhysicsWorld::Pose(BodyId id) const {
-    const BodySlot* slot = Find(id);
-    return slot != nullptr ? std::pair(slot->body->GetPosition(), slot->body->GetAngle())
-                           : std::pair(b2Vec2(0.0f, 0.0f), 0.0f);
 }
 
 void PhysicsWorld::SetPose(BodyId id, b2Vec2 position, float angle) {
@@ -343,10 +309,6 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     _freeColliders.push_back(id.index);
 }
 
-bool PhysicsWorld::IsAlive(ColliderId id) const {
-    return Find(id) != nullptr;
-}
-
 void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
     ColliderSlot* slot = Find(id);
     if (slot == nullptr || slot->def.enabled == enabled) {
@@ -462,11 +424,6 @@ void PhysicsWorld::SetDensity(ColliderId id, float density) {
 BodyId PhysicsWorld::BodyOf(ColliderId id) const {
     const ColliderSlot* slot = Find(id);
     return slot != nullptr ? slot->body : BodyId{};
-}
-
-void* PhysicsWorld::UserData(ColliderId id) const {
-    const ColliderSlot* slot = Find(id);
-    return slot != nullptr ? slot->def.userData : nullptr;
 }
 
 void PhysicsWorld::Promote(BodySlot& slot) {

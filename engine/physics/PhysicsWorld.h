@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
     BodyId CreateBody(const BodyDef& def);
     // Destroys the body's colliders with it; pending events that name them are dropped.
     void DestroyBody(BodyId id);
-    bool IsAlive(BodyId id) const;
+    bool IsAlive(BodyId id) const { return Find(id) != nullptr; }
     BodyType GetType(BodyId id) const;
     void SetType(BodyId id, BodyType type);
     void SetSimulated(BodyId id, bool simulated);
@@ -60,7 +61,11 @@ public:
     b2Vec2 Position(BodyId id) const;
     float Angle(BodyId id) const;
     // Both with one lookup (the origin and 0 for a dead id).
-    std::pair<b2Vec2, float> Pose(BodyId id) const;
+    std::pair<b2Vec2, float> Pose(BodyId id) const {
+        const BodySlot* slot = Find(id);
+        return slot != nullptr ? std::pair(slot->body->GetPosition(), slot->body->GetAngle())
+                               : std::pair(b2Vec2(0.0f, 0.0f), 0.0f);
+    }
     // Teleports: contacts do not see the way there.
     void SetPose(BodyId id, b2Vec2 position, float angle);
     // Dynamic bodies teleport; others are driven to the pose during the next step (or jump
@@ -78,7 +83,7 @@ public:
     // can repair it; a dead body gives a null id.
     ColliderId CreateCollider(BodyId body, const ColliderDef& def);
     void DestroyCollider(ColliderId id);
-    bool IsAlive(ColliderId id) const;
+    bool IsAlive(ColliderId id) const { return Find(id) != nullptr; }
     void SetColliderEnabled(ColliderId id, bool enabled);
     bool IsColliderEnabled(ColliderId id) const;
     void SetShape(ColliderId id, const ShapeDef& shape);
@@ -90,7 +95,10 @@ public:
     void SetRestitution(ColliderId id, float restitution);
     void SetDensity(ColliderId id, float density);
     BodyId BodyOf(ColliderId id) const;
-    void* UserData(ColliderId id) const;
+    void* UserData(ColliderId id) const {
+        const ColliderSlot* slot = Find(id);
+        return slot != nullptr ? slot->def.userData : nullptr;
+    }
     // Whether trigger `a` and collider `b` overlapped at the last step (order does not matter).
     bool IsInside(ColliderId a, ColliderId b) const { return _sensorPass.IsInside(a, b); }
 
@@ -148,10 +156,17 @@ private:
         bool shapeValid = false;
     };
 
-    BodySlot* Find(BodyId id);
-    const BodySlot* Find(BodyId id) const;
-    ColliderSlot* Find(ColliderId id);
-    const ColliderSlot* Find(ColliderId id) const;
+    // Every step looks bodies and colliders up many times over: the lookups are inline.
+    BodySlot* Find(BodyId id) {
+        BodySlot* slot = id.index < _bodies.size() ? &_bodies[id.index] : nullptr;
+        return slot != nullptr && slot->body != nullptr && slot->generation == id.generation ? slot : nullptr;
+    }
+    const BodySlot* Find(BodyId id) const { return const_cast<PhysicsWorld*>(this)->Find(id); }
+    ColliderSlot* Find(ColliderId id) {
+        ColliderSlot* slot = id.index < _colliders.size() ? &_colliders[id.index] : nullptr;
+        return slot != nullptr && slot->alive && slot->generation == id.generation ? slot : nullptr;
+    }
+    const ColliderSlot* Find(ColliderId id) const { return const_cast<PhysicsWorld*>(this)->Find(id); }
     void Rebuild(ColliderId id, ColliderSlot& slot);
     void CreateFixture(ColliderId id, ColliderSlot& slot);
     void DestroyFixture(ColliderId id, ColliderSlot& slot);

@@ -84,6 +84,9 @@ TEST_F(ComponentRoutines, StartIsRefusedOnAnInactiveObject) {
 
 TEST_F(ComponentRoutines, StartAndStopByName) {
     LogCapture log;
+    // Before any registration as after it, an unknown name is refused.
+    EXPECT_FALSE(host.StartRoutine("Countdown").IsValid());
+    EXPECT_TRUE(log.Contains(LogType::Error, "No routine named 'Countdown' on 'Screen'"));
     host.RegisterRoutine("Countdown", [this] { return host.Ticker("count"); });
     EXPECT_TRUE(host.StartRoutine("Countdown").IsValid());
     EXPECT_TRUE(host.StartRoutine("Countdown").IsValid());

@@ -22,8 +22,13 @@ for target in $targets; do
   if [ "$target" = quendle_engine_physics_benchmark ]; then
     repeat=(--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true)
   fi
-  "$binary" --benchmark_format=json --benchmark_out="$out/$target.json" \
-    --benchmark_out_format=json "${repeat[@]}" >/dev/null
+  # What the code under measurement logs stays out of the table, unless the run fails.
+  if ! "$binary" --benchmark_format=json --benchmark_out="$out/$target.json" \
+    --benchmark_out_format=json "${repeat[@]}" >/dev/null 2>"$out/$target.log"; then
+    cat "$out/$target.log" >&2
+    echo "bench.sh: $target failed" >&2
+    exit 1
+  fi
 done
 
 python3 - "$out" <<'PY'

@@ -313,8 +313,9 @@ TEST_F(FriendsPopupTest, ConnectWithTheSameAccountShowsTheLinkedPanelAndWithAnot
     server.Script("/fbConnect",
                   Signed(testing::Connect(true, "uid-other", testing::OtherPassword, "Rival", 777), Me));
     popup->OnFacebookConnectButtonClicked();
+    // Queued behind the social popup once the answer is in, which stays blocked until it is closed.
+    ASSERT_TRUE(StepUntil([&] { return popups->QueuedCount() == 1; }));
     StepFrames(10);
-    // Queued behind the social popup, which stays blocked until it is closed.
     EXPECT_EQ(Find<FacebookAlertPopup>(), nullptr);
     EXPECT_FALSE(popup->InputGroup->Interactable());
     popup->OnCloseButtonClicked();

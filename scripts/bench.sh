@@ -16,9 +16,10 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for target in $targets; do
   binary=$(find build/release -type f -name "$target" -perm -u+x | head -n 1)
-  # The physics ratio compares two runs of ~0.1 s each, which a shared machine shifts by several
-  # per cent: both sides run many times, interleaved, and the least time of each counts.
-  repeat=()
+  # A shared machine shifts single runs by several per cent, so each benchmark runs three times
+  # and the least time counts. The physics ratio compares two runs of ~0.1 s each: both sides
+  # run fifteen times, interleaved.
+  repeat=(--benchmark_repetitions=3)
   if [ "$target" = quendle_engine_physics_benchmark ]; then
     repeat=(--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true)
   fi

@@ -159,6 +159,9 @@ TEST_F(AnalyticsSinksTest, OneSessionReachesEverySinkInItsOwnVocabularyAndNoIdOr
     Ads().DispatchImpressionDataEvent(
         {"StandInNetwork", AdFormat::Interstitial, "quendle-interstitial", "inter-place", 0.01, "USD", {}});
     host.UIManager()->DispatchUIEvent(UIEventType::OnSoundButtonClicked, {"True"});
+    // The ad network's answer on whether consent law applies comes on its own time; the change
+    // carries it, so it is waited for.
+    ASSERT_TRUE(StepUntil([&] { return Ads().IsConsentApplicable() != ConsentApplicability::Unknown; }));
     host.ConsentManager()->ApplyConsent(ConsentChangeReason::UserInitiated, true, true, false);
     auto& attribution = dynamic_cast<device::LocalAttributionService&>(
         *Step<AdjustSDKInitializationStep>("Attribution").Service());

@@ -177,7 +177,8 @@ void PhysicsSystem::Send(BodyLink& link, BodyType type, const std::optional<Vect
     const bool called = position.has_value() || angle.has_value();
     const std::uint64_t stamp = transform.PoseStamp();
     if (stamp == link.stamp && link.placed && !called) {
-        // Nothing moved it, as for most bodies at most steps: it only comes back if it moves.
+        // Nothing moved it, as for most bodies at most steps: a static body stays put, the others
+        // are read back after the step.
         link.bringBack = type != BodyType::Static;
         return;
     }

@@ -46,7 +46,12 @@ protected:
         engine.Scenes().Register(
             "Framework", [this](engine::World& world) { NorvoFrameworkScene::Build(world, options); });
     }
-    ~AdsFixture() override { engine::Preferences::SetCurrent(nullptr); }
+    ~AdsFixture() override {
+        // The framework goes before the store: player modelling writes its containers into it
+        // from a thread of its own until the quit has flushed them.
+        engine.Shutdown();
+        engine::Preferences::SetCurrent(nullptr);
+    }
 
     // Replaces a remote variant's default value in the copied A/B asset (before the start).
     void SetRemoteDefault(const std::string& key, const std::string& from, const std::string& to) {

@@ -84,12 +84,7 @@ protected:
     }
 
     NorvoGameManager& StartFramework() {
-        engine.Boot("Framework");
-        NorvoGameManager* host = NorvoGameManager::Instance();
-        EXPECT_NE(host, nullptr);
-        NoteEvents();
-        EXPECT_TRUE(StepUntil([&] { return host != nullptr && host->Started(); }));
-        return *host;
+        return FrameworkFixture::StartFramework([this] { NoteEvents(); });
     }
     AdManager& Ads() { return dynamic_cast<AdManager&>(*NorvoGameManager::Instance()->AdManager()); }
     MAXAdProviderAdapter& Adapter() { return dynamic_cast<MAXAdProviderAdapter&>(*Ads().Adapter()); }

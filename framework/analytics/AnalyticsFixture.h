@@ -274,13 +274,6 @@ protected:
                 R"(, "advertisementEnabled": true, "attributionEnabled": true, "abTestingEnabled": true})");
     }
 
-    NorvoGameManager& StartFramework() {
-        engine.Boot("Framework");
-        NorvoGameManager* host = NorvoGameManager::Instance();
-        EXPECT_NE(host, nullptr);
-        EXPECT_TRUE(StepUntil([&] { return host != nullptr && host->Started(); }));
-        return *host;
-    }
     static NorvoGameManager& Host() { return *NorvoGameManager::Instance(); }
     static AnalyticsManager& Analytics() {
         return dynamic_cast<AnalyticsManager&>(*Host().AnalyticsManager());

@@ -10,6 +10,7 @@
 #include "device/game_analytics/LocalGameAnalytics.h"
 #include "device/remote_config/LocalRemoteConfig.h"
 #include "device/social/LocalSocialSdk.h"
+#include "framework/core/NorvoGameManager.h"
 #include "framework/core/StepServices.h"
 #include "framework/platform/PlatformHostFixture.h"
 
@@ -31,6 +32,20 @@ protected:
         appAnalytics.reset();
         remoteConfig.reset();
         engine.GetWorld().DestroyAll();
+    }
+
+    // Boots the "Framework" scene the fixture registered and waits until its host has started;
+    // `booted` runs on the host between the two. The device stand-ins answer from their workers:
+    // bounded by time, not by frames.
+    NorvoGameManager& StartFramework(const std::function<void()>& booted = {}) {
+        engine.Boot("Framework");
+        NorvoGameManager* host = NorvoGameManager::Instance();
+        EXPECT_NE(host, nullptr);
+        if (booted) {
+            booted();
+        }
+        EXPECT_TRUE(StepUntil([&] { return host != nullptr && host->Started(); }));
+        return *host;
     }
 
     // Services whose steps finish on the fixture's platform host.

@@ -132,14 +132,6 @@ protected:
         PublisherPeer::StoreAcceptance(*store);
     }
 
-    NorvoGameManager& StartFramework() {
-        engine.Boot("Framework");
-        NorvoGameManager* host = NorvoGameManager::Instance();
-        EXPECT_NE(host, nullptr);
-        // The device stand-ins answer from their workers: bounded by time, not by frames.
-        EXPECT_TRUE(StepUntil([&] { return host != nullptr && host->Started(); }));
-        return *host;
-    }
     IDataManager& Data() { return *NorvoGameManager::Instance()->DataManager(); }
     TrackingData& Tracking() { return *Data().GetTracking()->Data(); }
 
